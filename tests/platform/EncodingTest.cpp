@@ -1,0 +1,47 @@
+#include "platform/Encoding.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Encoding, Windows1252AndUtf8MeetLosslessly)
+{
+    struct Case
+    {
+        std::string bytes;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"plain ASCII", "plain ASCII"},
+        {"\xe9t\xe9", "\xc3\xa9t\xc3\xa9"}, // été
+        {"\x80", "\xe2\x82\xac"},           // euro sign
+        {"l\x92"
+         "enrob\xe9",
+         "l\xe2\x80\x99"
+         "enrob\xc3\xa9"},        // right single quote
+        {"\x85", "\xe2\x80\xa6"}, // ellipsis
+        {"\x81\x8d\x8f\x90\x9d", "\xc2\x81\xc2\x8d\xc2\x8f\xc2\x90\xc2\x9d"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(Windows1252ToUtf8(c.bytes), c.utf8);
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes);
+    }
+}
+
+TEST(Encoding, CharactersWithoutAWindows1252CodeBecomeQuestionMarks)
+{
+    EXPECT_EQ(Utf8ToWindows1252("\xe2\x88\x9e mm"), "? mm");     // infinity sign
+    EXPECT_EQ(Utf8ToWindows1252("a\xf0\x9f\x98\x80z"), "a?z");   // emoji, four bytes
+    EXPECT_EQ(Utf8ToWindows1252("bad \xc3 tail"), "bad ? tail"); // truncated sequence
+    EXPECT_EQ(Utf8ToWindows1252("\xed\xa0\x80"), "???");         // encoded surrogate
+}
+
+TEST(Encoding, DecodesCodePoints)
+{
+    EXPECT_EQ(DecodeUtf8("a\xc3\xa9\xe2\x82\xac"), (std::u32string{U'a', 0xE9, 0x20AC}));
+    std::string out;
+    AppendUtf8(out, 0x1F600);
+    EXPECT_EQ(out, "\xf0\x9f\x98\x80");
+}
