@@ -48,4 +48,17 @@ std::optional<std::int32_t> ParseInteger(std::string_view text)
     return static_cast<std::int32_t>(magnitude);
 }
 
+std::string FormatHexUpper(std::uint32_t value, int width)
+{
+    char hex[9] = {};
+    std::to_chars(hex, hex + 8, value, 16);
+    std::string digits(hex);
+    for (char& c : digits)
+        if (c >= 'a' && c <= 'f')
+            c = static_cast<char>(c - 'a' + 'A');
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
+    return digits;
+}
+
 } // namespace platform
