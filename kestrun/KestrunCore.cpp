@@ -299,7 +299,9 @@ bool WriteAll(int fd, std::string_view bytes)
 bool WriteThroughTemporary(const std::filesystem::path& destination, std::string_view bytes, mode_t mode)
 {
     const std::filesystem::path folder = destination.has_parent_path() ? destination.parent_path() : ".";
-    std::string temporary = (folder / ("." + destination.filename().string() + ".XXXXXX")).string();
+    std::string hiddenName(".");
+    hiddenName.append(destination.filename().string()).append(".XXXXXX");
+    std::string temporary = (folder / hiddenName).string();
     TFileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.Get() < 0)
         return false;

@@ -4,6 +4,7 @@
 #include "kestrun/KestrunCore.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -40,9 +41,18 @@ TResult WriteResult(const std::optional<std::string>& result, char* buffer, std:
     return TResult::Done;
 }
 
-bool ValidBuffer(const char* buffer, const std::uint16_t* length)
+// The text exports' arguments: a length to report into, a buffer behind it, and every text present.
+// On a refusal the length (when there is one) says that nothing was written.
+bool AcceptTextCall(std::initializer_list<const char*> texts, const char* buffer, std::uint16_t* length)
 {
-    return length != nullptr && (buffer != nullptr || *length == 0);
+    if (length == nullptr)
+        return false;
+    for (const char* text : texts)
+        if (text == nullptr)
+            buffer = nullptr;
+    if (buffer == nullptr)
+        *length = 0;
+    return buffer != nullptr;
 }
 
 } // namespace
@@ -53,13 +63,8 @@ extern "C" int DECDecrypt(const char* text, const char* separator, const char* p
     return Guarded(
         [&]
         {
-            if (!ValidBuffer(buffer, length))
+            if (!AcceptTextCall({text, separator, password}, buffer, length))
                 return TResult::InvalidArgument;
-            if (text == nullptr || separator == nullptr || password == nullptr)
-            {
-                *length = 0;
-                return TResult::InvalidArgument;
-            }
             return WriteResult(kestrun::DecryptText(text, separator, password), buffer, length);
         });
 }
@@ -69,13 +74,8 @@ extern "C" int DECMD5FromFile(const char* path, char* buffer, std::uint16_t* len
     return Guarded(
         [&]
         {
-            if (!ValidBuffer(buffer, length))
+            if (!AcceptTextCall({path}, buffer, length))
                 return TResult::InvalidArgument;
-            if (path == nullptr)
-            {
-                *length = 0;
-                return TResult::InvalidArgument;
-            }
             return WriteResult(kestrun::FileDigestHex(path), buffer, length);
         });
 }

@@ -1,0 +1,17 @@
+# Fails unless "nm -D --defined-only LIBRARY" lists exactly the four exports of the encryption library.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+    OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${listing}")
+set(names)
+foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^.* " "" name "${line}")
+    list(APPEND names ${name})
+endforeach()
+list(SORT names)
+set(expected DECDecrypt DECDecryptFromFile DECEncryptFromFile DECMD5FromFile)
+if(NOT names STREQUAL expected)
+    message(FATAL_ERROR "${LIBRARY} exports [${names}] instead of [${expected}]")
+endif()
