@@ -1,0 +1,71 @@
+#pragma once
+// The layered system in the wave-number domain: at a wave number m, the four coefficients of every layer
+// from the interface matrices (partial bonding lives in the ratio R and the sliding term S of each
+// interface; the last layer may be transversely isotropic), the six kernels that turn them into the
+// response at a depth, and the measure that tells the integration over m when to stop. Lengths are in
+// units of the first layer's thickness.
+#include "compute/VariableGlobaleSouple.h"
+
+struct TKernels
+{
+    double K1 = 0.0;
+    double K2 = 0.0;
+    double K3 = 0.0;
+    double K4 = 0.0;
+    double K5 = 0.0;
+    double K6 = 0.0;
+};
+
+struct TMatrix2
+{
+    double a11 = 0.0;
+    double a12 = 0.0;
+    double a21 = 0.0;
+    double a22 = 0.0;
+};
+
+// What stays fixed during one run: counts, materials and the interface terms.
+struct TLayerSetUp
+{
+    int layerCount = 0;
+    TLayerValues poisson;
+    TLayerValues interfaceDepth; // z_i, bottom of layer i; z_0 = 0 is implied
+    TLayerValues ratio;          // R_i
+    TLayerValues sliding;        // S_i
+    double lastAnisotropy = 1.0; // n_N
+    double rootK = 1.0;          // K of the last layer
+};
+
+class TLayerSystem
+{
+public:
+    void SetUp(const TLayerSetUp& setUp) { m_setUp = setUp; }
+    void Clear();
+
+    // Coefficients A_i, B_i, C_i, D_i of every layer at wave number m (m > 0).
+    void ComputeCoefficients(double m);
+    // Kernels at depth z of layer 1..N, from the coefficients of the last ComputeCoefficients.
+    TKernels KernelsAt(double z, int layer) const;
+    double ConvergenceMeasure() const;
+
+private:
+    bool LastLayerIsotropic() const { return m_setUp.lastAnisotropy == 1.0; }
+    double InterfaceDepth(int i) const { return i == 0 ? 0.0 : m_setUp.interfaceDepth[i]; }
+    void ChainFromTheBottom();
+    void CloseAtTheSurface();
+    TKernels FirstLayerKernels(double z) const;
+    TKernels InnerLayerKernels(double z, int layer) const;
+    TKernels LastLayerKernels(double z) const;
+
+    TLayerSetUp m_setUp;
+    double m_wave = 0.0;
+    // Chained 2 by 2 matrices T_i and T'_i per interface.
+    TBoundedArray<TMatrix2, 1, kMaxLayers> m_chain;
+    TBoundedArray<TMatrix2, 1, kMaxLayers> m_chainPrime;
+    double m_qa = 0.0;
+    double m_qb = 0.0;
+    TLayerValues m_a;
+    TLayerValues m_b;
+    TLayerValues m_c;
+    TLayerValues m_d;
+};
