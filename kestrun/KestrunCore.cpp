@@ -168,12 +168,14 @@ std::optional<std::string> Open(TSealed sealed, std::string_view password, std::
         sealed.tag.size() != kTagSize || sealed.ciphertext.size() > kLargestContent)
         return std::nullopt;
     const TCipherContext context = StartCipher(0, password, sealed, associated);
-    std::string clear;
-    if (!context || !Transform(context.get(), sealed.ciphertext, clear))
+    if (!context)
         return std::nullopt;
+    // The clear content exists only in memory until the tag has been verified, and is wiped if it fails.
+    std::string clear;
     std::array<unsigned char, 16> rest{};
     int finalLength = 0;
-    if (EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
+    if (!Transform(context.get(), sealed.ciphertext, clear) ||
+        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
                             sealed.tag.data()) != 1 ||
         EVP_CipherFinal_ex(context.get(), rest.data(), &finalLength) != 1 || finalLength != 0)
     {
