@@ -1,5 +1,6 @@
 #include "compute/CalculHalfSpace.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -208,13 +209,18 @@ THalfSpaceIntegrals HalfSpaceIntegrals(double radius, double distance, double de
     const double a = radius;
     const double r = distance;
     const double z = depth;
-    const double step = std::numbers::pi / kEdgeIntervals;
+    static const std::array<double, kEdgeIntervals + 1> cosines = []
+    {
+        std::array<double, kEdgeIntervals + 1> values{};
+        for (int i = 0; i <= kEdgeIntervals; ++i)
+            values[static_cast<std::size_t>(i)] = std::cos(i * std::numbers::pi / kEdgeIntervals);
+        return values;
+    }();
     THalfSpaceIntegrals sum;
     for (int i = 0; i <= kEdgeIntervals; ++i)
     {
-        const double phi = i * step;
         const double weight = (i == 0 || i == kEdgeIntervals) ? 0.5 : 1.0;
-        const double cosPhi = std::cos(phi);
+        const double cosPhi = cosines[static_cast<std::size_t>(i)];
         const double bigR = std::sqrt(r * r + a * a + 2.0 * a * r * cosPhi + z * z);
         const double lever = (a + r * cosPhi) * weight;
         const double inverseCube = 1.0 / (bigR * bigR * bigR);
@@ -226,7 +232,7 @@ THalfSpaceIntegrals HalfSpaceIntegrals(double radius, double distance, double de
         sum.I5 -= edge / bigR;
         sum.I6 -= z * edge * inverseCube;
     }
-    const double scale = step / std::numbers::pi;
+    const double scale = 1.0 / kEdgeIntervals;
     return {sum.I1 * scale, sum.I2 * scale, sum.I3 * scale, sum.I4 * scale, sum.I5 * scale, sum.I6 * scale};
 }
 

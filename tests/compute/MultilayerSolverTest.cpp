@@ -440,18 +440,32 @@ TEST(MultilayerSolver, NearlyIsotropicLastLayerMatchesTheIsotropicOne)
     }
 }
 
-// A truly anisotropic half-space still satisfies the boundary condition under the load.
-TEST(MultilayerSolver, AnisotropicHalfSpaceCarriesThePressureAtTheSurface)
+// Reference: the surface closed forms. Just below the surface the buried formulas, built from other
+// integrals, must meet them, for the isotropic and a truly anisotropic half-space, inside and outside the
+// load. (Horizontal stresses jump at the surface under the load's edge only.)
+TEST(MultilayerSolver, HalfSpaceJustBelowTheSurfaceMeetsTheSurfaceClosedForms)
 {
-    TSolverState s = MakeStructure({{100.0, 0.3, 0.0, 1.0, 1.5}});
-    AddLoad(s, 0.0, 0.0);
-    AddPoint(s, 0.0, 0.0);
-    AddDepth(s, 0.0, 1);
-    AddDepth(s, 1e-3, 1);
-    RunSolver(s);
-    EXPECT_DOUBLE_EQ(s.g_arrSigmaZ[1][1], -0.662);
-    EXPECT_NEAR(s.g_arrSigmaZ[1][2], -0.662, 1e-4);
-    EXPECT_NEAR(s.g_arrDisplacementZ[1][2], s.g_arrDisplacementZ[1][1], 1e-5 * s.g_arrDisplacementZ[1][1]);
+    for (const double anisotropy : {1.0, 1.5, 0.8})
+    {
+        TSolverState s = MakeStructure({{100.0, 0.3, 0.0, 1.0, anisotropy}});
+        AddLoad(s, 0.0, 0.0);
+        AddPoint(s, 0.0, 0.0);
+        AddPoint(s, 60.0, 45.0);
+        AddPoint(s, -240.0, 180.0);
+        AddDepth(s, 0.0, 1);
+        AddDepth(s, 0.01, 1);
+        RunSolver(s);
+        const double p = 0.662;
+        const double scaleOfW = s.g_arrDisplacementZ[1][1];
+        for (int i = 1; i <= s.g_intPointCount; ++i)
+            for (const TNamedResult& r : kResults)
+            {
+                SCOPED_TRACE("anisotropy " + std::to_string(anisotropy) + ", point " + std::to_string(i) +
+                             ", " + r.name);
+                const double tolerance = r.displacement ? 1e-4 * scaleOfW : 1e-3 * p;
+                EXPECT_NEAR(Result(s, r, i, 2), Result(s, r, i, 1), tolerance);
+            }
+    }
 }
 
 TEST(MultilayerSolver, AdherenceBelowTheFloorActsAsTheFloorAndIsWrittenBack)
