@@ -1,0 +1,36 @@
+#include "foundation/DatabaseBuilder.h"
+
+#include "platform/FileIO.h"
+#include "platform/SqlDatabase.h"
+
+#include <system_error>
+
+void BuildDatabase(const std::filesystem::path& file, std::string_view key,
+                   const std::vector<std::string>& scripts)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec))
+        throw platform::StratovaError("The database [" + file.string() + "] already exists.");
+    try
+    {
+        const auto db = platform::TSqlDatabase::Create(file, key);
+        db->Execute("BEGIN");
+        for (const std::string& script : scripts)
+            db->ExecuteScript(script);
+        db->Execute("COMMIT");
+    }
+    catch (const platform::SqlError& e)
+    {
+        std::filesystem::remove(file, ec);
+        throw platform::StratovaError("The database [" + file.string() + "] cannot be built: " + e.what());
+    }
+}
+
+void BuildDatabaseFromFiles(const std::filesystem::path& file, std::string_view key,
+                            const std::vector<std::filesystem::path>& scriptFiles)
+{
+    std::vector<std::string> scripts;
+    for (const std::filesystem::path& script : scriptFiles)
+        scripts.push_back(platform::ReadFileBytes(script));
+    BuildDatabase(file, key, scripts);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A thin owner of SQLCipher connections and statements: the program's password-protected databases.
+// Errors throw SqlError with the engine's message; nothing here knows the program's tables.
+#include "platform/StratovaError.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform
+{
+
+class SqlError : public StratovaError
+{
+public:
+    using StratovaError::StratovaError;
+};
+
+struct SqlNull
+{
+    bool operator==(const SqlNull&) const = default;
+};
+// One column value as the engine stores it.
+using SqlValue = std::variant<SqlNull, std::int64_t, double, std::string>;
+
+class TSqlStatement
+{
+public:
+    TSqlStatement(sqlite3* db, std::string_view sql);
+    ~TSqlStatement();
+    TSqlStatement(TSqlStatement&& other) noexcept;
+    TSqlStatement(const TSqlStatement&) = delete;
+    TSqlStatement& operator=(const TSqlStatement&) = delete;
+
+    // Parameters are numbered from 1.
+    TSqlStatement& Bind(int index, const SqlValue& value);
+    // True while a row is available; false when done.
+    bool Step();
+    int ColumnCount() const;
+    std::string ColumnName(int column) const;
+    SqlValue Column(int column) const;
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+class TSqlDatabase
+{
+public:
+    // Opens an existing file read-write (never creates one) and applies the key when it is not empty.
+    // A wrong key shows only at the first query, so the open probes the schema before returning.
+    static std::unique_ptr<TSqlDatabase> OpenExisting(const std::filesystem::path& path,
+                                                      std::string_view key);
+    // Creates a new encrypted file (the file must not exist yet).
+    static std::unique_ptr<TSqlDatabase> Create(const std::filesystem::path& path, std::string_view key);
+    ~TSqlDatabase();
+    TSqlDatabase(const TSqlDatabase&) = delete;
+    TSqlDatabase& operator=(const TSqlDatabase&) = delete;
+
+    void Execute(std::string_view sql);
+    // Runs a text of several statements, as an SQL script file holds them.
+    void ExecuteScript(std::string_view sql);
+    TSqlStatement Prepare(std::string_view sql);
+    // The column names of a table in their stored order.
+    std::vector<std::string> ColumnNames(std::string_view table);
+    std::int64_t Changes() const;
+    sqlite3* Handle() const { return m_db; }
+
+private:
+    explicit TSqlDatabase(sqlite3* db)
+        : m_db(db)
+    {
+    }
+    static std::unique_ptr<TSqlDatabase> OpenWithFlags(const std::filesystem::path& path,
+                                                       std::string_view key, int flags);
+    sqlite3* m_db;
+};
+
+// The engine's own versions, for the start-up check and the status bar.
+std::string SqliteVersion();
+std::string CipherVersion();
+
+} // namespace platform

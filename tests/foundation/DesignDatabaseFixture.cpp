@@ -1,0 +1,46 @@
+#include "DesignDatabaseFixture.h"
+
+#include "foundation/DatabaseBuilder.h"
+#include "platform/FileIO.h"
+#include "platform/SqlDatabase.h"
+
+std::filesystem::path DataFolder()
+{
+    return STRATOVA_DATA_DIR;
+}
+
+void DesignDatabaseTest::Build(const std::string& rowsSql)
+{
+    const auto file = m_folder / "dimension.sqlite";
+    BuildDatabase(file, kKey, {platform::ReadFileBytes(DataFolder() / "database" / "schema.sql"), rowsSql});
+    ASSERT_EQ(m_db.Open(file, kKey), 0);
+}
+
+void DesignDatabaseTest::Sql(const std::string& sql)
+{
+    platform::TSqlDatabase::OpenExisting(m_db.DatabasePath(), kKey)->ExecuteScript(sql);
+}
+
+int DesignDatabaseTest::Count(const std::string& table)
+{
+    auto db = platform::TSqlDatabase::OpenExisting(m_db.DatabasePath(), kKey);
+    auto statement = db->Prepare("SELECT count(*) FROM " + table);
+    statement.Step();
+    return static_cast<int>(std::get<std::int64_t>(statement.Column(0)));
+}
+
+void DesignDatabaseTest::AllowNulls(const std::string& table)
+{
+    auto db = platform::TSqlDatabase::OpenExisting(m_db.DatabasePath(), kKey);
+    std::string create;
+    {
+        auto statement = db->Prepare("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        statement.Bind(1, table);
+        ASSERT_TRUE(statement.Step()) << table;
+        create = std::get<std::string>(statement.Column(0));
+    }
+    for (std::size_t at = create.find("NOT NULL"); at != std::string::npos; at = create.find("NOT NULL"))
+        create.erase(at, 8);
+    db->ExecuteScript("ALTER TABLE " + table + " RENAME TO Relaxed_; " + create + "; INSERT INTO " + table +
+                      " SELECT * FROM Relaxed_; DROP TABLE Relaxed_;");
+}
