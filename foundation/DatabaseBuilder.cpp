@@ -3,6 +3,7 @@
 #include "platform/FileIO.h"
 #include "platform/SqlDatabase.h"
 
+#include <algorithm>
 #include <system_error>
 
 void BuildDatabase(const std::filesystem::path& file, std::string_view key,
@@ -33,4 +34,14 @@ void BuildDatabaseFromFiles(const std::filesystem::path& file, std::string_view 
     for (const std::filesystem::path& script : scriptFiles)
         scripts.push_back(platform::ReadFileBytes(script));
     BuildDatabase(file, key, scripts);
+}
+
+std::vector<std::filesystem::path> DesignSchemaFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".sql")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }

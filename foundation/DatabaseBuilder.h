@@ -14,3 +14,6 @@ void BuildDatabase(const std::filesystem::path& file, std::string_view key,
 // The same with scripts read from files (UTF-8 SQL text).
 void BuildDatabaseFromFiles(const std::filesystem::path& file, std::string_view key,
                             const std::vector<std::filesystem::path>& scriptFiles);
+
+// The schema files of a folder ("*.sql"), in the order of their names.
+std::vector<std::filesystem::path> DesignSchemaFiles(const std::filesystem::path& folder);

@@ -12,7 +12,11 @@ std::filesystem::path DataFolder()
 void DesignDatabaseTest::Build(const std::string& rowsSql)
 {
     const auto file = m_folder / "dimension.sqlite";
-    BuildDatabase(file, kKey, {platform::ReadFileBytes(DataFolder() / "database" / "schema.sql"), rowsSql});
+    std::vector<std::string> scripts;
+    for (const auto& schema : DesignSchemaFiles(DataFolder() / "database" / "schema"))
+        scripts.push_back(platform::ReadFileBytes(schema));
+    scripts.push_back(rowsSql);
+    BuildDatabase(file, kKey, scripts);
     ASSERT_EQ(m_db.Open(file, kKey), 0);
 }
 

@@ -1,4 +1,4 @@
--- Tables of the design databases ("dimension.sqlite" of each language and "dimbydefault.sqlite").
+-- Tables of the design databases: parameters and climate ("dimension.sqlite" of each language and "dimbydefault.sqlite").
 -- Every read takes the columns by position, so each table lists its columns in the order the program
 -- reads them. Keys are INTEGER PRIMARY KEY, so rows read back in key order. Booleans are INTEGER 0/1.
 
@@ -33,15 +33,3 @@ CREATE TABLE RayonnementMensuel (
     Mai REAL NOT NULL, Juin REAL NOT NULL, Juillet REAL NOT NULL, Aout REAL NOT NULL,
     Septembre REAL NOT NULL, Octobre REAL NOT NULL, Novembre REAL NOT NULL, Decembre REAL NOT NULL
 );
-
--- ---- adherence -------------------------------------------------------------------------------------
-
--- ---- asphalt mixes with known moduli ---------------------------------------------------------------
-
--- ---- materials -------------------------------------------------------------------------------------
-
--- ---- traffic and loading devices -------------------------------------------------------------------
-
--- ---- corrected daily truck number ------------------------------------------------------------------
-
--- ---- thermal gradients and joint links -------------------------------------------------------------
