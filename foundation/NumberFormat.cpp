@@ -1,0 +1,105 @@
+#include "foundation/NumberFormat.h"
+
+#include <array>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace
+{
+
+std::atomic<char> g_userDecimalSeparator{'.'};
+
+// Every double has a finite decimal expansion with at most 1074 digits after the point, so this
+// precision makes std::to_chars write the value exactly.
+constexpr int kExactPrecision = 1074;
+// Sign, up to 309 integer digits, the point and the fraction digits.
+constexpr std::size_t kExactBufferSize = 1 + 309 + 1 + kExactPrecision + 16;
+
+// Adds one unit in the last place of a string of decimal digits; returns false when it carries out.
+bool IncrementDigits(std::string& digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it)
+    {
+        if (*it != '9')
+        {
+            ++*it;
+            return true;
+        }
+        *it = '0';
+    }
+    return false;
+}
+
+bool AllZero(std::string_view digits)
+{
+    return digits.find_first_not_of('0') == std::string_view::npos;
+}
+
+std::string NonFiniteText(double x)
+{
+    if (std::isnan(x))
+        return "NAN";
+    return x < 0 ? "-INF" : "INF";
+}
+
+} // namespace
+
+void SetUserDecimalSeparator(char separator)
+{
+    g_userDecimalSeparator.store(separator);
+}
+
+char UserDecimalSeparator()
+{
+    return g_userDecimalSeparator.load();
+}
+
+std::string FormatFixed(double x, int decimals, char separator)
+{
+    if (!std::isfinite(x))
+        return NonFiniteText(x);
+    const auto kept = static_cast<std::size_t>(decimals > 0 ? decimals : 0);
+    std::array<char, kExactBufferSize> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
+                                      std::chars_format::fixed, kExactPrecision);
+    const std::string_view exact(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::size_t point = exact.find('.');
+    const std::string_view integerPart = exact.substr(0, point);
+    const std::string_view fraction = exact.substr(point + 1);
+
+    // The kept digits without the point, rounded on the first dropped digit: the expansion is exact,
+    // so a dropped digit of 5 or more means at least half a unit, and a tie goes away from zero.
+    std::string digits(integerPart);
+    digits.append(fraction.substr(0, kept));
+    if (kept >= fraction.size())
+        digits.append(kept - fraction.size(), '0');
+    else if (fraction[kept] >= '5' && !IncrementDigits(digits))
+        digits.insert(digits.begin(), '1');
+
+    const std::size_t integerLength = digits.size() - kept;
+    std::string text;
+    if (std::signbit(x) && !AllZero(digits))
+        text += '-';
+    text.append(digits, 0, integerLength);
+    if (kept > 0)
+    {
+        text += separator;
+        text.append(digits, integerLength, kept);
+    }
+    return text;
+}
+
+double RoundHalfEven(double x)
+{
+    if (!std::isfinite(x))
+        return x;
+    const double below = std::floor(x);
+    // Exact: the difference only holds the fraction bits of x.
+    const double fraction = x - below;
+    double rounded = below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0))
+        rounded = below + 1.0;
+    return rounded == 0.0 ? std::copysign(0.0, x) : rounded;
+}

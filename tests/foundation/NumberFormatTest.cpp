@@ -1,0 +1,119 @@
+#include "foundation/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+// Expected digits come from the exact binary value of each double (Python's decimal.Decimal(x)), rounded
+// by hand half away from zero.
+TEST(NumberFormat, RoundsTheExactBinaryValueHalfAwayFromZero)
+{
+    struct Case
+    {
+        double x;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.5, 0, "1"},
+        {1.5, 0, "2"},
+        {-1.5, 0, "-2"},
+        {0.125, 2, "0.13"},
+        {0.625, 2, "0.63"}, // a true tie: rounding to even would give 0.62
+        {-0.625, 2, "-0.63"},
+        {2.675, 2, "2.67"}, // 2.67499999999999982236...
+        {1.005, 2, "1.00"}, // 1.00499999999999989341...
+        {8.345, 2, "8.35"}, // 8.34500000000000063948...
+        {9.995, 2, "9.99"}, // 9.99499999999999921840...
+        {9.9999, 2, "10.00"},
+        {999.5, 0, "1000"},
+        {1234.5678, 1, "1234.6"},
+        {3.0, 3, "3.000"},
+        {3.7, -1, "4"},
+        {0.1, 20, "0.10000000000000000555"}, // 0.1000000000000000055511151...
+        {1e21, 0, "1000000000000000000000"},
+        {5e-324, 3, "0.000"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.text));
+        EXPECT_EQ(FormatFixed(c.x, c.decimals, '.'), c.text);
+    }
+}
+
+TEST(NumberFormat, NeverWritesMinusZeroAndNamesNonFiniteValues)
+{
+    struct Case
+    {
+        double x;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-0.0, 0, "0"},
+        {-0.0, 1, "0.0"},
+        {-0.001, 2, "0.00"},
+        {-0.4, 0, "0"},
+        {-0.005, 2, "-0.01"}, // -0.005000000000000000104...
+        {std::numeric_limits<double>::infinity(), 2, "INF"},
+        {-std::numeric_limits<double>::infinity(), 2, "-INF"},
+        {std::numeric_limits<double>::quiet_NaN(), 2, "NAN"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.text));
+        EXPECT_EQ(FormatFixed(c.x, c.decimals, '.'), c.text);
+    }
+}
+
+TEST(NumberFormat, WritesTheGivenSeparator)
+{
+    EXPECT_EQ(FormatFixed(3.75, 2, ','), "3,75");
+    EXPECT_EQ(FormatFixed(-1234.5, 1, ','), "-1234,5");
+    EXPECT_EQ(FormatFixed(3.75, 0, ','), "4");
+}
+
+TEST(NumberFormat, KeepsTheUserSeparatorProgramWide)
+{
+    EXPECT_EQ(UserDecimalSeparator(), '.');
+    struct Restore
+    {
+        ~Restore() { SetUserDecimalSeparator('.'); }
+    } restore;
+    SetUserDecimalSeparator(',');
+    EXPECT_EQ(UserDecimalSeparator(), ',');
+    EXPECT_EQ(FormatFixed(0.5, 1, UserDecimalSeparator()), "0,5");
+}
+
+TEST(NumberFormat, RoundsHalvesToEven)
+{
+    struct Case
+    {
+        double x;
+        double rounded;
+    };
+    const Case cases[] = {
+        {2.5, 2.0},
+        {3.5, 4.0},
+        {-2.5, -2.0},
+        {-3.5, -4.0},
+        {0.5, 0.0},
+        {1.5, 2.0},
+        {2.4999999999999996, 2.0},
+        {2.6, 3.0},
+        {-2.6, -3.0},
+        {7.0, 7.0},
+        {4503599627370497.0, 4503599627370497.0}, // 2^52 + 1: every double from here is whole
+        {1e300, 1e300},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(FormatFixed(c.x, 17, '.'));
+        EXPECT_EQ(RoundHalfEven(c.x), c.rounded);
+    }
+    EXPECT_TRUE(std::signbit(RoundHalfEven(-0.4)));
+}
