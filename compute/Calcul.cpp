@@ -17,7 +17,7 @@ constexpr double kBesselSeriesEnd = 1e-6;
 // Above x = 7 the terms of Hankel's expansion fall below 1e-6 within 10 terms; a safety net only.
 constexpr int kMaxAsymptoticTerms = 30;
 // Far beyond any pavement: an integration that has not converged after this many Weddle panels never will.
-constexpr long long kMaxPanels = 1'000'000;
+constexpr long long kMaxPanels = 100'000;
 
 [[noreturn]] void Fail(const std::string& why)
 {

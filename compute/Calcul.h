@@ -22,6 +22,7 @@ public:
     // input changes, whatever happens. Throws NumericError, writing no result, when an input is out of
     // range or the arithmetic fails (division by zero, invalid operation, overflow).
     void Compute(TSolverState& state);
+    // Zeroes every work array; the first thing Compute does.
     void Clear();
 
     static double BesselJ0(double x);

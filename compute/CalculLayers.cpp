@@ -51,16 +51,8 @@ struct TInterfaceProducts
     TMatrix2 x4;
 };
 
-} // namespace
-
-void TLayerSystem::Clear()
-{
-    *this = TLayerSystem();
-}
-
-namespace
-{
-
+// The blocks of interface i at wave number m (lambda = m z_i) and their four products. The last interface
+// has no U block: nothing grows with depth in the half-space below it.
 TInterfaceProducts InterfaceProducts(const TLayerSetUp& s, int i, double m)
 {
     const double l = m * s.interfaceDepth[i];

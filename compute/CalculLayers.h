@@ -40,7 +40,6 @@ class TLayerSystem
 {
 public:
     void SetUp(const TLayerSetUp& setUp) { m_setUp = setUp; }
-    void Clear();
 
     // Coefficients A_i, B_i, C_i, D_i of every layer at wave number m (m > 0).
     void ComputeCoefficients(double m);
