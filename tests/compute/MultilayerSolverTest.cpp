@@ -95,9 +95,11 @@ TSolverState HomogeneousStack()
 }
 
 // A stiff asphalt layer on a granular base and a soft soil, the usual flexible pavement.
-TSolverState FlexiblePavement(double asphaltAdherence = 1.0)
+TSolverState FlexiblePavement(double asphaltAdherence = 1.0, double soilAnisotropy = 1.0)
 {
-    return MakeStructure({{5400.0, 0.35, 120.0, asphaltAdherence}, {400.0, 0.35, 250.0}, {50.0, 0.35, 0.0}});
+    return MakeStructure({{5400.0, 0.35, 120.0, asphaltAdherence},
+                          {400.0, 0.35, 250.0},
+                          {50.0, 0.35, 0.0, 1.0, soilAnisotropy}});
 }
 
 } // namespace
@@ -297,13 +299,21 @@ TEST(MultilayerSolver, TwoLoadsEqualTheSumOfSingleLoads)
 
 // Reference: equilibrium and compatibility. At every interface w, sigma z and the shear are the same just
 // above and just below; a bonded interface also keeps the horizontal displacement, while a sliding one
-// (adherence 0.001, under the asphalt) carries almost no shear and lets the layers slip.
+// (adherence 0.001, under the asphalt) carries almost no shear and lets the layers slip. The same holds
+// over a transversely isotropic soil.
 TEST(MultilayerSolver, InterfacesTransmitTractionsAndBondedOnesKeepTheLayersTogether)
 {
-    for (const double adherence : {1.0, 0.001})
+    struct Case
     {
-        SCOPED_TRACE("adherence under the asphalt " + std::to_string(adherence));
-        TSolverState s = FlexiblePavement(adherence);
+        double adherence;
+        double soilAnisotropy;
+    };
+    for (const Case& c : {Case{1.0, 1.0}, Case{0.001, 1.0}, Case{1.0, 1.5}, Case{0.001, 0.7}})
+    {
+        const double adherence = c.adherence;
+        SCOPED_TRACE("adherence under the asphalt " + std::to_string(adherence) + ", soil anisotropy " +
+                     std::to_string(c.soilAnisotropy));
+        TSolverState s = FlexiblePavement(adherence, c.soilAnisotropy);
         AddLoad(s, 0.0, 0.0);
         AddPoint(s, 0.0, 0.0);
         AddPoint(s, 100.0, 60.0);
