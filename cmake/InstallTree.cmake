@@ -1,13 +1,68 @@
 # Lays out the installed tree that the program's folder constants expect:
 #   bin/ config/ database/<language>/ templates/images/<language>/ files/cases/ reports/templates/ help/<language>/
+# The databases are built here from the SQL text of data/, encrypted with the passwords the program
+# derives at run time, and "config.ini.aec" is made beside "config.ini".
 set(STRATOVA_LANGUAGE_FOLDERS Francais English)
+set(STRATOVA_TREE ${CMAKE_BINARY_DIR}/tree)
+set(data ${PROJECT_SOURCE_DIR}/data)
+
+file(GLOB STRATOVA_SCHEMA_FILES CONFIGURE_DEPENDS ${data}/database/schema/*.sql)
+file(GLOB STRATOVA_SENTENCE_FILES CONFIGURE_DEPENDS ${data}/database/sentences/*.sql)
+
+# stratova_build_database(<output> <primary|secondary> <sql files...>)
+function(stratova_build_database output password)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${output}
+        COMMAND stratova-dbtool build ${output} ${password} ${ARGN}
+        DEPENDS stratova-dbtool ${ARGN}
+        COMMENT "Building ${output}"
+        VERBATIM)
+endfunction()
+
+set(tree_outputs)
+
+file(GLOB default_rows CONFIGURE_DEPENDS ${data}/database/rows/default/*.sql)
+stratova_build_database(${STRATOVA_TREE}/database/dimbydefault.sqlite secondary ${STRATOVA_SCHEMA_FILES} ${default_rows})
+list(APPEND tree_outputs ${STRATOVA_TREE}/database/dimbydefault.sqlite)
+
+stratova_build_database(${STRATOVA_TREE}/database/stratova_languages.sqlite secondary
+    ${data}/database/sentences_schema.sql ${STRATOVA_SENTENCE_FILES})
+list(APPEND tree_outputs ${STRATOVA_TREE}/database/stratova_languages.sqlite)
+
+foreach(language ${STRATOVA_LANGUAGE_FOLDERS})
+    file(GLOB language_rows CONFIGURE_DEPENDS ${data}/database/rows/${language}/*.sql)
+    stratova_build_database(${STRATOVA_TREE}/database/${language}/dimension.sqlite primary
+        ${STRATOVA_SCHEMA_FILES} ${language_rows})
+    list(APPEND tree_outputs ${STRATOVA_TREE}/database/${language}/dimension.sqlite)
+endforeach()
+
+set(marker ${STRATOVA_TREE}/database/ImportantToFindDatabaseApp.sqlite)
+add_custom_command(OUTPUT ${marker}
+    COMMAND stratova-dbtool marker ${marker}
+    DEPENDS stratova-dbtool
+    VERBATIM)
+list(APPEND tree_outputs ${marker})
+
+# The configuration and its companion, whose first line is the encrypted digest of the configuration.
+set(config ${STRATOVA_TREE}/config/config.ini)
+add_custom_command(OUTPUT ${config} ${config}.aec
+    COMMAND ${CMAKE_COMMAND} -E copy ${data}/config/config.ini ${config}
+    COMMAND sh -c "\"$1\" key-source primary | \"$2\" config-companion \"$3\"" sh
+            $<TARGET_FILE:stratova-dbtool> $<TARGET_FILE:kestrun-tool> ${config}
+    DEPENDS ${data}/config/config.ini stratova-dbtool kestrun-tool
+    COMMENT "Making config.ini and its encrypted digest"
+    VERBATIM)
+list(APPEND tree_outputs ${config} ${config}.aec)
+
+add_custom_target(installed_data ALL DEPENDS ${tree_outputs})
 
 install(DIRECTORY DESTINATION files/cases)
 install(DIRECTORY DESTINATION reports/templates)
-install(DIRECTORY DESTINATION config)
 foreach(language ${STRATOVA_LANGUAGE_FOLDERS})
-    install(DIRECTORY DESTINATION database/${language})
+    install(FILES ${STRATOVA_TREE}/database/${language}/dimension.sqlite DESTINATION database/${language})
     install(DIRECTORY DESTINATION templates/images/${language})
     install(DIRECTORY DESTINATION help/${language})
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/data/config/config.ini DESTINATION config)
+install(FILES ${STRATOVA_TREE}/database/dimbydefault.sqlite ${STRATOVA_TREE}/database/stratova_languages.sqlite
+    ${marker} DESTINATION database)
+install(FILES ${config} ${config}.aec DESTINATION config)
