@@ -223,9 +223,10 @@ void TCalculCls::Normalise()
     m_distanceMax /= h1;
 }
 
-// The first step shrinks when a lower layer is much softer than the first (its response then varies
-// quickly with m) and grows for small loads; no step may exceed half a period of the Bessel functions of
-// the largest radius or distance.
+// The first step shrinks when a lower layer is much softer than the first and grows for small loads. No
+// step may exceed the bound that the doubling respects, 0.5 over the largest radius or distance: a first
+// step above it under a load wider than the first layer is thick (a thin first layer that is not stiffer
+// than the rest) steps over whole periods of J1(m a) and gave stresses wrong by their own size.
 void TCalculCls::ChooseStepAndTolerance()
 {
     double modulusMin = m_modulus[1];
@@ -238,6 +239,8 @@ void TCalculCls::ChooseStepAndTolerance()
         m_step *= 1.0 + 0.1 * std::log(1.0 / m_radiusMax);
     if (m_step * m_distanceMax > 0.5)
         m_step = 0.5 / m_distanceMax;
+    if (m_step * m_radiusMax > 0.5)
+        m_step = 0.5 / m_radiusMax;
     m_tolerance = 1e-7 / m_radiusMax;
 }
 

@@ -227,6 +227,31 @@ TEST(MultilayerSolver, HomogeneousStackEqualsTheHalfSpaceClosedFormsInEveryLayer
     EXPECT_NEAR(s.g_arrDisplacementZ[1][1], 2.0 * (1.0 - nu * nu) * p * a / e, 1e-12);
 }
 
+// Reference: as above. A first layer of 2 mm under a circle of 150 mm gives the largest first step; the
+// step must still resolve the Bessel functions of the load.
+TEST(MultilayerSolver, ThinFirstLayerUnderAWideLoadStillEqualsTheHalfSpace)
+{
+    TSolverState s = MakeStructure({{100.0, 0.35, 2.0}, {100.0, 0.35, 98.0}, {100.0, 0.35, 0.0}});
+    AddLoad(s, 0.0, 0.0);
+    AddPoint(s, 0.0, 0.0);
+    AddDepth(s, 2.0, 1);
+    AddDepth(s, 2.0, 2);
+    AddDepth(s, 50.0, 2);
+    AddDepth(s, 100.0, 3);
+    RunSolver(s);
+    const double p = 0.662, a = 150.0, e = 100.0, nu = 0.35;
+    for (int k = 1; k <= s.g_intDepthCount; ++k)
+    {
+        const double z = s.g_arrDepth[k];
+        SCOPED_TRACE("depth slot " + std::to_string(k));
+        const double bigR = std::sqrt(a * a + z * z);
+        const double sigmaZ = -p * (1.0 - std::pow(z / bigR, 3.0));
+        const double w = (1.0 + nu) * p * a / e * (a / bigR + (1.0 - 2.0 * nu) * (bigR - z) / a);
+        EXPECT_NEAR(s.g_arrSigmaZ[1][k], sigmaZ, 1e-4 * std::abs(sigmaZ));
+        EXPECT_NEAR(s.g_arrDisplacementZ[1][k], w, 1e-4 * w);
+    }
+}
+
 // Reference: the one-layer path, which takes the closed forms alone. Off the axis the multilayer path
 // integrates over the wave number in the lower layers, so this compares two independent computations.
 TEST(MultilayerSolver, HomogeneousStackEqualsTheHalfSpaceOffTheAxis)
