@@ -143,16 +143,134 @@ public:
     int DeleteRayonnementMensuel(std::int32_t villeId, TDBRequestKind kind);
 
     // ---- adherence ---------------------------------------------------------------------------------
+    int LoadModelAdherence(std::int32_t id, TDBRequestKind kind, std::vector<TModelADH>& list);
+    // rkTypeAdherence selects the row by Id, rkModelAdherence the rows of one model by ModelID.
+    int LoadTypeAdherence(std::int32_t value, TDBRequestKind kind, std::vector<TTypeADH>& list);
+    // Entry code div 10 of every row of the interface kind receives the code and the coefficient rounded
+    // to two decimals. Rows whose code names no period (below 10, or 50 and above) are ignored; entries
+    // that no row names keep their values.
+    int LoadAdherenceCouches(std::int32_t typeAdherenceId, TACoucheADH& entries);
+    int SaveModelAdherence(TDBRequestKind kind, const TModelADH& record);
+    int SaveTypeAdherence(TDBRequestKind kind, const TTypeADH& record);
+    // rkAppend adds one row per entry 1 to 4 under the Ids following the largest one (1 to 4 in an
+    // empty table); rkUpdate overwrites code and coefficient of the kind's first four rows in key order
+    // with entries 1 to 4, leaving any further row untouched. Coefficients are rounded to two decimals.
+    int SaveAdherenceCouches(std::int32_t typeAdherenceId, TDBRequestKind kind, const TACoucheADH& entries);
+    int DeleteModelAdherence(std::int32_t id, TDBRequestKind kind);
+    int DeleteTypeAdherence(std::int32_t id, TDBRequestKind kind);
+    // Removes every coefficient row of the interface kind. No deleter of this family cascades.
+    int DeleteAdherenceCouches(std::int32_t typeAdherenceId, TDBRequestKind kind);
 
     // ---- asphalt mixes with known moduli -----------------------------------------------------------
+    // The values of one mix in key order; the list is cleared first.
+    int LoadKnownModuliAsphaltValues(std::int32_t nameId, THMAValueListCls& values);
+    // Clears the mix and fills it from its row and its values; no row gives 0 with the mix cleared.
+    int LoadKnownModuliAsphalt(std::int32_t id, TKnownModuliAsphaltCls& mix);
+    // Appends every wearing-course mix (or every other mix) with its values to the list.
+    int LoadKnownModuliAsphaltList(bool wearingCourse, std::vector<TKnownModuliAsphaltCls>& list);
+    // rkAppend writes the value under the next free Id (the value keeps its own Id); rkUpdate overwrites
+    // the row of the value's Id.
+    int SaveKnownModuliAsphaltValue(TDBRequestKind kind, const THMAValueCls& value);
+    int SaveKnownModuliAsphaltValues(TDBRequestKind kind, const THMAValueListCls& values);
+    // The mix's row under its own Id, then each of its values with the same kind.
+    int SaveKnownModuliAsphalt(TDBRequestKind kind, const TKnownModuliAsphaltCls& mix);
+    int DeleteKnownModuliAsphaltValue(std::int32_t id);
+    int DeleteKnownModuliAsphaltValues(std::int32_t nameId);
+    // Removes the mix's row and every value that names the mix.
+    int DeleteKnownModuliAsphalt(std::int32_t id);
 
     // ---- materials ---------------------------------------------------------------------------------
+    // Readers take rkAll or the table's own key kind (rkFondation for both foundation tables); writers
+    // rkAppend (key = the id argument, not the record's) or rkUpdate; deleters rkDelete. Joint types
+    // have no deleter of their own: DeleteById with "TypeTransfertJoint".
+    int LoadMaterials(std::int32_t materialId, TDBRequestKind kind, std::vector<TMaterial>& list);
+    int LoadCouchesRoulEnrobe(std::int32_t id, TDBRequestKind kind, std::vector<TCouchesREnrobe>& list);
+    int SaveCouchesRoulEnrobe(std::int32_t id, TDBRequestKind kind, const TCouchesREnrobe& record);
+    int DeleteCouchesRoulEnrobe(std::int32_t id, TDBRequestKind kind);
+    int LoadSousCouchesEnrobe(std::int32_t id, TDBRequestKind kind, std::vector<TSousCouchesEnrobe>& list);
+    int SaveSousCouchesEnrobe(std::int32_t id, TDBRequestKind kind, const TSousCouchesEnrobe& record);
+    int DeleteSousCouchesEnrobe(std::int32_t id, TDBRequestKind kind);
+    int LoadBeton(std::int32_t id, TDBRequestKind kind, std::vector<TBeton>& list);
+    int SaveBeton(std::int32_t id, TDBRequestKind kind, const TBeton& record);
+    int DeleteBeton(std::int32_t id, TDBRequestKind kind);
+    int LoadFondationNonLiee(std::int32_t id, TDBRequestKind kind, std::vector<TFondationNL>& list);
+    int SaveFondationNonLiee(std::int32_t id, TDBRequestKind kind, const TFondationNL& record);
+    int DeleteFondationNonLiee(std::int32_t id, TDBRequestKind kind);
+    int LoadFondationLiee(std::int32_t id, TDBRequestKind kind, std::vector<TFondationL>& list);
+    int SaveFondationLiee(std::int32_t id, TDBRequestKind kind, const TFondationL& record);
+    int DeleteFondationLiee(std::int32_t id, TDBRequestKind kind);
+    int LoadSousFondation(std::int32_t id, TDBRequestKind kind, std::vector<TSousFondation>& list);
+    int SaveSousFondation(std::int32_t id, TDBRequestKind kind, const TSousFondation& record);
+    int DeleteSousFondation(std::int32_t id, TDBRequestKind kind);
+    int LoadSol(std::int32_t id, TDBRequestKind kind, std::vector<TSol>& list);
+    int SaveSol(std::int32_t id, TDBRequestKind kind, const TSol& record);
+    int DeleteSol(std::int32_t id, TDBRequestKind kind);
+    int LoadTypeTransfertJoint(std::int32_t id, TDBRequestKind kind, std::vector<TTypeTransfertJoint>& list);
+    int SaveTypeTransfertJoint(std::int32_t id, TDBRequestKind kind, const TTypeTransfertJoint& record);
 
     // ---- traffic and loading devices ---------------------------------------------------------------
+    // "Trafics": the corrected-daily-truck parameters Id is written only when positive (else Null on an
+    // append, unchanged on an update); a Null or non-integer in it or in a corrected number reads as -1.
+    int LoadTrafics(std::int32_t id, TDBRequestKind kind, std::vector<TTrafic>& list);
+    int SaveTrafics(std::int32_t id, TDBRequestKind kind, const TTrafic& record);
+    int DeleteTrafics(std::int32_t id, TDBRequestKind kind);
+    // rkTrafics selects the classes of traficId, rkHistogrammesTrafic the class of id.
+    int LoadHistogrammesTrafic(std::int32_t id, std::int32_t traficId, TDBRequestKind kind,
+                               std::vector<THistoTrafic>& list);
+    // rkAppend adds one row per record under the Ids that follow the largest of the table (1 on an empty
+    // table), each with its record's own TraficId; rkUpdate overwrites the classes of traficId in key
+    // order, and fails (-2, nothing changed) when the list has fewer records than the model has classes.
+    int SaveHistogrammesTrafic(std::int32_t traficId, TDBRequestKind kind,
+                               const std::vector<THistoTrafic>& list);
+    // Removes every class of traficId.
+    int DeleteHistogrammesTrafic(std::int32_t traficId, TDBRequestKind kind);
+    int LoadLoadsByDevice(std::int32_t id, TDBRequestKind kind, std::vector<TLoadByDevice>& list);
 
     // ---- corrected daily truck number --------------------------------------------------------------
+    int LoadCTDNLaneNumber(std::int32_t id, TDBRequestKind kind, std::vector<TCTDNLaneNumberCls>& list);
+    int LoadCTDNLaneWidth(std::int32_t id, TDBRequestKind kind, std::vector<TCTDNLaneWidthCls>& list);
+    int LoadCTDNDimSpeed(std::int32_t id, TDBRequestKind kind, std::vector<TCTDNDimSpeedCls>& list);
+    int LoadCorrectedTrucksDailyNumberParams(std::int32_t id, TDBRequestKind kind,
+                                             std::vector<TCTDNParamsCls>& list);
+    // The same rows with their factor records cleared.
+    int LoadTrafficCTDNParams(std::int32_t id, TDBRequestKind kind, std::vector<TTrafficCTDNParamsCls>& list);
+    // Writes the row of params.Id (-1 when it is not positive).
+    int SaveCorrectedTrucksDailyNumberParams(TDBRequestKind kind, const TCTDNParamsCls& params);
+    // The items of a drop-down list: each row's wording with its Id, lock flag and state. 0 done; -1 when
+    // a row's Id is not an integer (listing stops there, earlier items stay); -2 on any other failure.
+    int ListCTDNLaneNumber(std::vector<TDBListItem>& list);
+    int ListCTDNDimSpeed(std::vector<TDBListItem>& list);
+    // With narrowOnly, only the widths available for a two-way roadway at most 5 m wide.
+    int ListCTDNLaneWidth(std::vector<TDBListItem>& list, bool narrowOnly);
 
     // ---- thermal gradients and joint links ---------------------------------------------------------
+    // Readers: rkAll or the kinds named after a parent or the table itself; a selecting kind with a zero
+    // key (for rkGrThLayerPeriode, either of the two) gives -1. Rows of a model come in key order, which
+    // is the order the editor wrote them (numbers 1 to 3).
+    int LoadGrThModels(std::int32_t id, TDBRequestKind kind, std::vector<TGTModel>& list);
+    // rkGrThModels: the layers of one model; rkGrThLayers: one layer.
+    int LoadGrThLayers(std::int32_t key, TDBRequestKind kind, std::vector<TGTLayer>& list);
+    // rkGrThModels: the periods of one model; rkGrThPeriodes: one period.
+    int LoadGrThPeriodes(std::int32_t key, TDBRequestKind kind, std::vector<TGTPeriode>& list);
+    // rkGrThLayers by layerId, rkGrThPeriodes by periodeId, rkGrThLayerPeriode by both, rkGrThValues by id.
+    int LoadGrThValues(std::int32_t id, std::int32_t layerId, std::int32_t periodeId, TDBRequestKind kind,
+                       std::vector<TGTValue>& list);
+    // rkLTAJ_ThGrModel by link Id, rkTypeTransfertJoint by joint type, rkGrThModels by model; any other
+    // kind reads every link.
+    int LoadLTAJ_ThGrModel(std::int32_t key, TDBRequestKind kind, std::vector<TLTAJ_ThGrModelCls>& list);
+    // The models linked to a joint type, in model Id order, each with its link's default flag.
+    int LoadGrThModelsOfJointType(std::int32_t jointTypeId, std::vector<TThGrModelFromLTAJCls>& list);
+    // The joint types linked to a model, in joint type Id order.
+    int LoadJointTypesOfGrThModel(std::int32_t modelId, std::vector<TTypeTransfertJoint>& list);
+
+    // Writers use the record's own Id: rkAppend writes it as the key, rkUpdate finds the row by it.
+    int SaveGrThModels(TDBRequestKind kind, const TGTModel& record);
+    int SaveGrThLayers(TDBRequestKind kind, const TGTLayer& record);
+    int SaveGrThPeriodes(TDBRequestKind kind, const TGTPeriode& record);
+    // rkUpdate rewrites the row of the record's layer and period (its key stays), not the row of its Id.
+    int SaveGrThValues(TDBRequestKind kind, const TGTValue& record);
+    // A link Id of 0 or below gives -1; every kind but rkUpdate appends.
+    int SaveLTAJ_ThGrModel(TDBRequestKind kind, const TLTAJ_ThGrModelCls& link);
 
 private:
     // Which request kind selects rows by which column; rkAll needs no entry.
