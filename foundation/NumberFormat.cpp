@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 
 namespace
@@ -102,4 +103,92 @@ double RoundHalfEven(double x)
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0))
         rounded = below + 1.0;
     return rounded == 0.0 ? std::copysign(0.0, x) : rounded;
+}
+
+std::string FormatGeneral15(double x, char separator)
+{
+    if (!std::isfinite(x))
+        throw std::domain_error("A number that is not finite cannot be written: " + NonFiniteText(x));
+    if (x == 0.0)
+        return "0";
+    // Fifteen significant digits, correctly rounded: "d.dddddddddddddde+XX".
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14).ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const bool negative = text.front() == '-';
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (char c : text.substr(negative ? 1 : 0, e - (negative ? 1 : 0)))
+        if (c != '.')
+            digits += c;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+
+    std::string result = negative ? "-" : "";
+    if (exponent >= 15 || exponent < -4)
+    {
+        result += digits.substr(0, 1);
+        if (digits.size() > 1)
+            result += separator + digits.substr(1);
+        return result + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0)
+        return result + "0" + separator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto integerDigits = static_cast<std::size_t>(exponent + 1);
+    if (digits.size() <= integerDigits)
+        return result + digits + std::string(integerDigits - digits.size(), '0');
+    return result + digits.substr(0, integerDigits) + separator + digits.substr(integerDigits);
+}
+
+std::optional<double> ParsePortableReal(std::string_view text)
+{
+    std::string normal;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    {
+        if (text[i] == '-')
+            normal += '-';
+        ++i;
+    }
+    int mantissaDigits = 0;
+    bool separatorSeen = false;
+    for (; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c >= '0' && c <= '9')
+        {
+            normal += c;
+            ++mantissaDigits;
+        }
+        else if ((c == ',' || c == '.') && !separatorSeen)
+        {
+            normal += '.';
+            separatorSeen = true;
+        }
+        else
+            break;
+    }
+    if (mantissaDigits == 0)
+        return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+    {
+        normal += 'e';
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            normal += text[i++];
+        const std::size_t exponentStart = i;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            normal += text[i];
+        if (i == exponentStart)
+            return std::nullopt;
+    }
+    if (i != text.size())
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (error != std::errc() || end != normal.data() + normal.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }

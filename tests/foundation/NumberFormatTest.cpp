@@ -117,3 +117,83 @@ TEST(NumberFormat, RoundsHalvesToEven)
     }
     EXPECT_TRUE(std::signbit(RoundHalfEven(-0.4)));
 }
+
+TEST(NumberFormat, GeneralFormatKeepsFifteenSignificantDigits)
+{
+    struct Case
+    {
+        double value;
+        const char* point;
+    };
+    const Case cases[] = {
+        {0.0, "0"},
+        {0.1, "0.1"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {2.0 / 3.0, "0.666666666666667"},
+        {6074342.45, "6074342.45"},
+        {-0.5, "-0.5"},
+        {100.0, "100"},
+        {0.0001, "0.0001"},
+        {0.00012, "0.00012"},
+        {1e-5, "1E-5"},
+        {8e-6, "8E-6"},
+        {-1.5e-7, "-1.5E-7"},
+        {1e20, "1E20"},
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E15"},
+        {0.1 + 0.2, "0.3"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.point);
+        EXPECT_EQ(FormatGeneral15(c.value, '.'), c.point);
+        std::string comma = c.point;
+        for (char& ch : comma)
+            if (ch == '.')
+                ch = ',';
+        EXPECT_EQ(FormatGeneral15(c.value, ','), comma);
+        // Written under one separator, read under any: the same value to 15 digits, and writing again
+        // gives the same text.
+        const auto back = ParsePortableReal(comma);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(FormatGeneral15(*back, '.'), c.point);
+    }
+    EXPECT_THROW(FormatGeneral15(std::numeric_limits<double>::quiet_NaN(), '.'), std::domain_error);
+    EXPECT_THROW(FormatGeneral15(-std::numeric_limits<double>::infinity(), '.'), std::domain_error);
+}
+
+TEST(NumberFormat, PortableRealsAcceptEitherSeparatorAndExponents)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"1,5E-5", 1.5e-5},
+        {"1.5E-5", 1.5e-5},
+        {"-0,25", -0.25},
+        {"+3", 3.0},
+        {"7", 7.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"1e3", 1000.0},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1.234,5", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"0x1p3", std::nullopt},
+        {"1e", std::nullopt},
+        {"1e999", std::nullopt},
+        {"e5", std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParsePortableReal(c.text), c.value);
+    }
+}

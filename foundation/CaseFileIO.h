@@ -1,0 +1,100 @@
+#pragma once
+// The line-per-element text of case files: a writer that builds the lines (each element on one line,
+// indented by steps of two blanks) and a reader that finds a section by scanning and then takes the
+// following lines by position. Files are Windows-1252 with CR LF line ends; text in memory is UTF-8.
+#include "foundation/untWebTools.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A section that cannot be read or written as expected; section readers and writers turn it into their
+// failure result.
+class TCaseFileError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TCaseFileWriter
+{
+public:
+    // Reals are written with this decimal separator (the user's, at the time of saving).
+    explicit TCaseFileWriter(char decimalSeparator);
+
+    void Line(int indent, std::string_view text);
+    void Open(int indent, std::string_view name);         // "<name>"
+    void Close(int indent, std::string_view name);        // "</name>"
+    void EmptyElement(int indent, std::string_view name); // "<name />"
+    // A leaf element: the value trimmed, with line breaks turned into blanks; a blank value is written
+    // as the empty element.
+    void Text(int indent, std::string_view name, std::string_view value);
+    void Int(int indent, std::string_view name, std::int64_t value);
+    // Up to 15 significant digits; a value that is not finite throws TCaseFileError.
+    void Real(int indent, std::string_view name, double value);
+    // "True" / "False".
+    void BoolWord(int indent, std::string_view name, bool value);
+
+    char DecimalSeparator() const { return m_separator; }
+    const std::vector<std::string>& Lines() const { return m_lines; }
+    // The file's bytes: Windows-1252, every line ended by CR LF.
+    std::string Bytes() const;
+    // Replaces the file only once every byte is on disk (throws platform::StratovaError otherwise).
+    void SaveTo(const std::filesystem::path& path) const;
+
+private:
+    TWebToolsCls m_tags;
+    char m_separator;
+    std::vector<std::string> m_lines;
+};
+
+class TCaseFileReader
+{
+public:
+    // Lines end with CR LF or LF alone.
+    static TCaseFileReader FromBytes(std::string_view windows1252Bytes);
+    // Throws platform::StratovaError when the file cannot be read.
+    static TCaseFileReader FromFile(const std::filesystem::path& path);
+
+    void Rewind() { m_position = 0; }
+    // From the current line on, finds the first line holding the element (its opening tag or its empty
+    // form) and stands after it. False when the file ends first.
+    bool ScanFor(std::string_view name);
+    bool RewindAndScan(std::string_view name);
+    // The next line; false at the end of the file.
+    bool NextLine(std::string& line);
+    bool AtEnd() const { return m_position >= m_lines.size(); }
+
+    // Takes the next line and reads the element there: Null for the empty form, the text as written
+    // otherwise (an opening tag alone gives an empty text). Throws TCaseFileError when the file ends or
+    // the line does not hold that element.
+    TTagValue Value(std::string_view name);
+    // Typed reads of the next line; a Null value or a text that is not of the type throws TCaseFileError.
+    std::string Text(std::string_view name);
+    std::string TextOrEmpty(std::string_view name); // a Null value reads as the empty text
+    std::int32_t Int(std::string_view name);
+    double Real(std::string_view name); // "," or "." and exponents
+    // "True" in any letter case, or a non-zero integer, is true.
+    bool Bool(std::string_view name);
+    // The next line must hold this opening or closing tag alone (throws otherwise).
+    void Expect(std::string_view tag);
+    // True when the next line holds the empty form of the element (the line is then taken).
+    bool TakeEmptyElement(std::string_view name);
+
+    const std::vector<std::string>& Lines() const { return m_lines; }
+    std::size_t Position() const { return m_position; }
+
+private:
+    explicit TCaseFileReader(std::vector<std::string> lines)
+        : m_lines(std::move(lines))
+    {
+    }
+    const std::string& TakeLine(std::string_view expected);
+
+    TWebToolsCls m_tags;
+    std::vector<std::string> m_lines;
+    std::size_t m_position = 0;
+};

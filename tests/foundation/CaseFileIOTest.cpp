@@ -1,0 +1,104 @@
+#include "foundation/CaseFileIO.h"
+
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+TEST(CaseFileIO, WriterBuildsIndentedElementLinesInWindows1252)
+{
+    TCaseFileWriter writer(',');
+    writer.Open(2, "climate_table");
+    writer.Open(4, "climate_record");
+    writer.Text(6, "name", "  Besançon  ");
+    writer.Text(6, "note", "two\r\nlines");
+    writer.Text(6, "empty", "   ");
+    writer.Int(6, "count", -3);
+    writer.Real(6, "frost_index", 0.1);
+    writer.BoolWord(6, "locked", false);
+    writer.Close(4, "climate_record");
+    writer.EmptyElement(4, "other_record");
+    writer.Close(2, "climate_table");
+    EXPECT_EQ(writer.Bytes(), "  <climate_table>\r\n"
+                              "    <climate_record>\r\n"
+                              "      <name>Besan\xe7on</name>\r\n"
+                              "      <note>two lines</note>\r\n"
+                              "      <empty />\r\n"
+                              "      <count>-3</count>\r\n"
+                              "      <frost_index>0,1</frost_index>\r\n"
+                              "      <locked>False</locked>\r\n"
+                              "    </climate_record>\r\n"
+                              "    <other_record />\r\n"
+                              "  </climate_table>\r\n");
+    EXPECT_THROW(writer.Real(6, "bad", std::numeric_limits<double>::quiet_NaN()), TCaseFileError);
+}
+
+TEST(CaseFileIO, ReaderScansForASectionThenReadsByPosition)
+{
+    // LF-only line ends read like CR LF; values are taken as written.
+    TCaseFileReader reader = TCaseFileReader::FromBytes("<dataroot>\n"
+                                                        "  <climate_table>\r\n"
+                                                        "    <climate_record>\n"
+                                                        "      <name> Besan\xe7on &amp; co </name>\n"
+                                                        "      <frost_index>1,5E-5</frost_index>\n"
+                                                        "      <months>12</months>\n"
+                                                        "      <known_depth>tRuE</known_depth>\n"
+                                                        "      <city />\n"
+                                                        "      <open>\n"
+                                                        "    </climate_record>\n");
+    EXPECT_FALSE(reader.RewindAndScan("climate"));
+    ASSERT_TRUE(reader.RewindAndScan("climate_table"));
+    reader.Expect("<climate_record>");
+    EXPECT_EQ(reader.Text("name"), " Besançon &amp; co ");
+    EXPECT_DOUBLE_EQ(reader.Real("frost_index"), 1.5e-5);
+    EXPECT_EQ(reader.Int("months"), 12);
+    EXPECT_TRUE(reader.Bool("known_depth"));
+    EXPECT_TRUE(reader.Value("city").IsNull());
+    const TTagValue open = reader.Value("open");
+    EXPECT_TRUE(open.IsText());
+    EXPECT_EQ(open.Text(), "");
+    EXPECT_THROW(reader.Value("name"), TCaseFileError) << "another element on the line";
+    EXPECT_THROW(reader.Value("name"), TCaseFileError) << "end of file";
+}
+
+TEST(CaseFileIO, TypedReadsRefuseNullsAndForeignTexts)
+{
+    struct Case
+    {
+        const char* line;
+        bool intFails;
+        bool realFails;
+    };
+    const Case cases[] = {
+        {"<v />", true, true},       {"<v>abc</v>", true, true}, {"<v>nan</v>", true, true},
+        {"<v>1.5</v>", true, false}, {"<v>7</v>", false, false}, {"<v>99999999999</v>", true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        TCaseFileReader ints = TCaseFileReader::FromBytes(std::string(c.line) + "\r\n");
+        TCaseFileReader reals = TCaseFileReader::FromBytes(std::string(c.line) + "\r\n");
+        if (c.intFails)
+            EXPECT_THROW(ints.Int("v"), TCaseFileError);
+        else
+            EXPECT_NO_THROW(ints.Int("v"));
+        if (c.realFails)
+            EXPECT_THROW(reals.Real("v"), TCaseFileError);
+        else
+            EXPECT_NO_THROW(reals.Real("v"));
+    }
+    TCaseFileReader reader = TCaseFileReader::FromBytes("<name />\n<name />\n");
+    EXPECT_EQ(reader.TextOrEmpty("name"), "");
+    EXPECT_THROW(reader.Text("name"), TCaseFileError);
+}
+
+TEST(CaseFileIO, SavedFileReadsBackTheSameText)
+{
+    testsupport::TempFolder folder;
+    TCaseFileWriter writer('.');
+    writer.Text(0, "name", "é°€œ’");
+    writer.Text(0, "strange", "ő");
+    writer.SaveTo(folder / "case.dca");
+    TCaseFileReader reader = TCaseFileReader::FromFile(folder / "case.dca");
+    EXPECT_EQ(reader.Text("name"), "é°€œ’");
+    EXPECT_EQ(reader.Text("strange"), "?") << "no Windows-1252 code: written as a question mark";
+}
