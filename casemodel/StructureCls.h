@@ -1,0 +1,117 @@
+#pragma once
+// What the three pavement structures share: the user's failure probability, the summary results of the
+// design computation, the frost-check results, the result arrays and the codes of a case and its layers.
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+enum class TStructureKind : int
+{
+    None = 0,
+    Rigid = 1,
+    SemiRigid = 2,
+    Flexible = 3,
+};
+
+enum class TReinforceKind : int
+{
+    NewPavement = 0,
+    WestergaardStrengthening = 1,
+    OverlayOnConcrete = 2,
+    OverlayOnAsphalt = 3,
+    InlayOnConcrete = 4,
+    InlayOnAsphalt = 5,
+    InlayWithoutExistingLayer = 6,
+    OverlayOnKnownModuliAsphalt = 7,
+    InlayOnKnownModuliAsphalt = 8,
+};
+
+enum class TSurfaceLayerMaterial : int
+{
+    ExistingConcrete = 1,
+    ExistingAsphalt = 2,
+    CatalogueWearingCourse = 3,
+    CatalogueLowerLayer = 4,
+    NewConcrete = 5,
+    KnownModuliWearingCourse = 6,
+    KnownModuliLowerLayer = 7,
+    ExistingAsphaltSecondOverlay = 8,
+};
+
+// A table of reals indexed [row][column] from 0, every row of the same length. Access outside the sized
+// lengths throws std::out_of_range.
+class TMultiArray2
+{
+public:
+    std::size_t Rows() const { return m_rows; }
+    std::size_t Columns() const { return m_columns; }
+    // Keeps the values whose indices stay within the new lengths; new cells hold 0.
+    void Resize(std::size_t rows, std::size_t columns);
+    // Every cell 0: how the structures size their result tables before a computation fills them.
+    void SizeZeroed(std::size_t rows, std::size_t columns);
+    double& At(std::size_t row, std::size_t column);
+    double At(std::size_t row, std::size_t column) const;
+
+private:
+    std::size_t m_rows = 0;
+    std::size_t m_columns = 0;
+    std::vector<double> m_cells;
+};
+
+// A table of reals indexed [row][period][column] from 0.
+class TMultiArray3
+{
+public:
+    std::size_t Rows() const { return m_rows; }
+    std::size_t Periods() const { return m_periods; }
+    std::size_t Columns() const { return m_columns; }
+    void Resize(std::size_t rows, std::size_t periods, std::size_t columns);
+    void SizeZeroed(std::size_t rows, std::size_t periods, std::size_t columns);
+    double& At(std::size_t row, std::size_t period, std::size_t column);
+    double At(std::size_t row, std::size_t period, std::size_t column) const;
+
+private:
+    std::size_t Index(std::size_t row, std::size_t period, std::size_t column) const;
+    std::size_t m_rows = 0;
+    std::size_t m_periods = 0;
+    std::size_t m_columns = 0;
+    std::vector<double> m_cells;
+};
+
+using TMultiArraysCS = TMultiArray2;   // flexible: [traffic class][column]
+using TMultiArraysCS2 = TMultiArray3;  // flexible: [traffic class][climatic period][column]
+using TMultiArraysCSR = TMultiArray2;  // semi-rigid: [traffic class][column]
+using TMultiArraysCSR2 = TMultiArray3; // semi-rigid: [traffic class][climatic period][column]
+using TMultiArrays = TMultiArray2;     // rigid result tables
+
+// Failure criteria; 4 means not computed.
+inline constexpr std::uint8_t kFailureModeNotComputed = 4;
+
+class TStructureCls
+{
+public:
+    virtual ~TStructureCls() = default;
+
+    double ReferenceTemperature = 15.0;
+    std::uint8_t FailureModeAtUser = kFailureModeNotComputed;
+    double FrostRequiredThickness = 0.0;
+    double FrostDepth = 0.0;
+    double RequiredSubfoundationThickness = 0.0;
+    double UserFailureProbability = 0.0; // %; the only field of this class kept in the case file
+    double YearsToUserProbability = 0.0;
+    double VehiclesToUserProbability = 0.0;
+    double FinalFailureProbability = 0.0;
+    double AllowedYears = 0.0;
+    double AllowedTrucks = 0.0;
+    double AllowedTrucksAtUserProbability = 0.0;
+    std::uint8_t FailureMode = kFailureModeNotComputed;
+};
+
+// The base of the structures with bituminous surface layers (flexible and semi-rigid).
+class TBituminousStructureCls : public TStructureCls
+{
+public:
+    double BoundLayerProbability = 0.0; // %, bound-layer criterion at the design traffic
+    double SoilProbability = 0.0;       // %, soil criterion at the design traffic
+};
