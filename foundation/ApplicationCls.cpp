@@ -1,6 +1,7 @@
 #include "foundation/ApplicationCls.h"
 
 #include "platform/NumberSyntax.h"
+#include "platform/SqlDatabase.h"
 #include "platform/StratovaError.h"
 #include "platform/VersionInfo.h"
 
@@ -109,6 +110,34 @@ TFileVersionInfo TApplicationCls::GetFileVersionInfo(const std::filesystem::path
     info.InfoInferred = (flags & 16) != 0;
     info.FileType = FileTypeText(RecordNumber(*record, "FileType"), RecordNumber(*record, "FileSubtype"));
     return info;
+}
+
+std::string TApplicationCls::GetADOVersion()
+{
+    try
+    {
+        if (!platform::CipherVersion().empty())
+            return platform::SqliteVersion();
+    }
+    catch (const std::exception&)
+    {
+    }
+    return "0.0";
+}
+
+bool DatabaseEngineVersionAccepted(const std::string& version)
+{
+    const std::size_t first = version.find('.');
+    const std::size_t second = version.find('.', first == std::string::npos ? first : first + 1);
+    const auto major = platform::ParseInteger(version.substr(0, first));
+    const auto minor =
+        first == std::string::npos
+            ? std::optional<std::int32_t>(0)
+            : platform::ParseInteger(version.substr(
+                  first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
+    if (!major || !minor)
+        return false;
+    return *major > 3 || (*major == 3 && *minor >= 15);
 }
 
 std::string FileTypeText(std::uint32_t fileType, std::uint32_t fileSubtype)

@@ -95,6 +95,8 @@ public:
     // The program's version, "major.minor.release.build".
     static std::string GetFileVersion();
     static TFileVersionInfo GetFileVersionInfo(const std::filesystem::path& file);
+    // The version of the database engine ("3.15.2"), or "0.0" when the encrypted engine does not answer.
+    static std::string GetADOVersion();
 
 private:
     TReportCls m_report;
@@ -105,6 +107,9 @@ private:
 
 // The file type of a version record as words; empty for a type or subtype without a name.
 std::string FileTypeText(std::uint32_t fileType, std::uint32_t fileSubtype);
+
+// Whether the database engine is recent enough: version 3.15 or later.
+bool DatabaseEngineVersionAccepted(const std::string& version);
 
 // The real path of the running program.
 std::filesystem::path RunningProgramFile();

@@ -114,3 +114,21 @@ TEST(HardwareTools, SerialIsTwoGroupsOfFourUpperCaseDigits)
     EXPECT_EQ(GetComputerNameText(), GetComputerNameText());
     EXPECT_FALSE(GetComputerNameText().empty());
 }
+
+TEST(Application, DatabaseEngineMustBeAtLeast315)
+{
+    EXPECT_TRUE(DatabaseEngineVersionAccepted(TApplicationCls::GetADOVersion()));
+    struct Case
+    {
+        const char* version;
+        bool accepted;
+    };
+    const Case cases[] = {{"3.15.2", true}, {"3.15", true},    {"3.40.1", true},
+                          {"4.0", true},    {"3.14.9", false}, {"2.8", false},
+                          {"0.0", false},   {"", false},       {"x.y", false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.version);
+        EXPECT_EQ(DatabaseEngineVersionAccepted(c.version), c.accepted);
+    }
+}
