@@ -1,152 +1,11 @@
 #include "foundation/KnownModuliAsphaltCls.h"
 
-#include "foundation/NumberFormat.h"
-#include "foundation/RegionalSettings.h"
-#include "platform/NumberSyntax.h"
-
 #include <algorithm>
-#include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <istream>
-#include <ostream>
-#include <stdexcept>
 
 namespace
 {
-
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kTrueText = "True";
-constexpr std::string_view kFalseText = "False";
-
-// Raised inside the readers when a line does not hold what the writer puts there.
-class TCaseFileFormatError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// ---- writing -----------------------------------------------------------------------------------------
-
-std::string Deeper(std::string_view indentation)
-{
-    return std::string(indentation) + "  ";
-}
-
-void WriteElement(const TWebToolsCls& tags, std::ostream& file, std::string_view indentation,
-                  std::string_view name, const TTagValue& value)
-{
-    file << indentation << tags.MakeTag(name, value) << kLineEnd;
-}
-
-void WriteOpening(const TWebToolsCls& tags, std::ostream& file, std::string_view indentation,
-                  std::string_view name)
-{
-    WriteElement(tags, file, indentation, name, TTagValue::Null());
-}
-
-void WriteClosing(const TWebToolsCls& tags, std::ostream& file, std::string_view indentation,
-                  std::string_view name)
-{
-    WriteElement(tags, file, indentation, name, TTagValue());
-}
-
-TTagValue IntegerText(std::int32_t value)
-{
-    return std::to_string(value);
-}
-
-// Reals as the case file writes them: up to 15 significant digits, the user's decimal separator.
-TTagValue RealText(double value)
-{
-    std::array<char, 40> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
-    std::string text(buffer.data(), result.ptr);
-    std::replace(text.begin(), text.end(), '.', UserDecimalSeparator());
-    return text;
-}
-
-TTagValue BooleanText(bool value)
-{
-    return std::string(value ? kTrueText : kFalseText);
-}
-
-// ---- reading -----------------------------------------------------------------------------------------
-
-std::string ReadLine(std::istream& file)
-{
-    std::string line;
-    if (!std::getline(file, line))
-        throw TCaseFileFormatError("the file ends early");
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
-}
-
-// The value of the element that the next line must hold: Null for its empty form, otherwise the text
-// (empty for an opening tag alone). A line without the element is out of place and fails the read.
-TTagValue ReadElement(const TWebToolsCls& tags, std::istream& file, std::string_view name)
-{
-    TTagValue value;
-    if (tags.GetTagValue(ReadLine(file), name, value) == 0)
-        throw TCaseFileFormatError("the element " + std::string(name) + " is missing");
-    return value;
-}
-
-const std::string& RequiredText(const TTagValue& value, std::string_view name)
-{
-    if (value.IsNull())
-        throw TCaseFileFormatError("the element " + std::string(name) + " has no value");
-    return value.Text();
-}
-
-std::int32_t ReadInteger(const TWebToolsCls& tags, std::istream& file, std::string_view name)
-{
-    const std::optional<std::int32_t> number =
-        platform::ParseInteger(RequiredText(ReadElement(tags, file, name), name));
-    if (!number)
-        throw TCaseFileFormatError("the element " + std::string(name) + " is not an integer");
-    return *number;
-}
-
-double ReadReal(const TWebToolsCls& tags, std::istream& file, std::string_view name)
-{
-    TRegionalSettings numbers;
-    const double number = numbers.StringToFloatLocal(RequiredText(ReadElement(tags, file, name), name));
-    if (numbers.ErrorCode() != TRegionalSettings::Code::Done)
-        throw TCaseFileFormatError("the element " + std::string(name) + " is not a number");
-    return number;
-}
-
-// A text element left blank was written in the empty form: it reads as the empty text.
-std::string ReadText(const TWebToolsCls& tags, std::istream& file, std::string_view name)
-{
-    const TTagValue value = ReadElement(tags, file, name);
-    return value.IsNull() ? std::string() : value.Text();
-}
-
-bool ReadBoolean(const TWebToolsCls& tags, std::istream& file, std::string_view name)
-{
-    const std::string& text = RequiredText(ReadElement(tags, file, name), name);
-    return std::equal(text.begin(), text.end(), kTrueText.begin(), kTrueText.end(),
-                      [](char a, char b) {
-                          return std::toupper(static_cast<unsigned char>(a)) ==
-                                 std::toupper(static_cast<unsigned char>(b));
-                      });
-}
-
-// Opens a record or table: false for its empty form, which holds nothing.
-bool ReadOpening(const TWebToolsCls& tags, std::istream& file, std::string_view name)
-{
-    return !ReadElement(tags, file, name).IsNull();
-}
-
-void SkipLine(std::istream& file)
-{
-    ReadLine(file);
-}
 
 // Runs a reader or writer body, turning any failure into false.
 template <class Body>
@@ -160,6 +19,26 @@ bool Guarded(Body body)
     {
         return false;
     }
+}
+
+// Opens a record or table on the next line: false for its empty form, which holds nothing.
+bool ReadOpening(TCaseFileReader& file, std::string_view name)
+{
+    return !file.Value(name).IsNull();
+}
+
+void ReadClosing(TCaseFileReader& file, std::string_view name)
+{
+    file.Expect("</" + std::string(name) + ">");
+}
+
+// "True" in any letter case, and nothing else, is true.
+bool ReadTrueWord(TCaseFileReader& file, std::string_view name)
+{
+    const std::string text = file.Text(name);
+    constexpr std::string_view kTrue = "TRUE";
+    return std::equal(text.begin(), text.end(), kTrue.begin(), kTrue.end(),
+                      [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; });
 }
 
 constexpr std::string_view kMaterialRecord = "material_record";
@@ -203,77 +82,73 @@ double LookUp(const std::vector<TPoint>& points, double temperature)
 
 // ---- THMAValueCls ------------------------------------------------------------------------------------
 
-bool THMAValueCls::WriteToCaseFile(const TWebToolsCls& tags, std::string_view indentation,
-                                   std::ostream& file) const
+bool THMAValueCls::WriteToCaseFile(int indent, TCaseFileWriter& file) const
 {
     return Guarded(
         [&]
         {
-            const std::string fields = Deeper(indentation);
-            WriteOpening(tags, file, indentation, kValueRecord);
-            WriteElement(tags, file, fields, "id", IntegerText(Id));
-            WriteElement(tags, file, fields, "known_moduli_asphalt_name_id", IntegerText(NameId));
-            WriteElement(tags, file, fields, "temperature", RealText(Temperature));
-            WriteElement(tags, file, fields, "frequence", RealText(Frequency));
-            WriteElement(tags, file, fields, "modulus", RealText(Modulus));
-            WriteClosing(tags, file, indentation, kValueRecord);
-            return file.good();
+            file.Open(indent, kValueRecord);
+            file.Int(indent + 2, "id", Id);
+            file.Int(indent + 2, "known_moduli_asphalt_name_id", NameId);
+            file.Real(indent + 2, "temperature", Temperature);
+            file.Real(indent + 2, "frequence", Frequency);
+            file.Real(indent + 2, "modulus", Modulus);
+            file.Close(indent, kValueRecord);
+            return true;
         });
 }
 
-bool THMAValueCls::ReadFromCaseFile(const TWebToolsCls& tags, std::istream& file)
+bool THMAValueCls::ReadFromCaseFile(TCaseFileReader& file)
 {
     return Guarded(
         [&]
         {
-            if (!ReadOpening(tags, file, kValueRecord))
+            if (!ReadOpening(file, kValueRecord))
                 return true;
-            Id = ReadInteger(tags, file, "id");
-            NameId = ReadInteger(tags, file, "known_moduli_asphalt_name_id");
-            Temperature = ReadReal(tags, file, "temperature");
-            Frequency = ReadReal(tags, file, "frequence");
-            Modulus = ReadReal(tags, file, "modulus");
-            SkipLine(file);
+            Id = file.Int("id");
+            NameId = file.Int("known_moduli_asphalt_name_id");
+            Temperature = file.Real("temperature");
+            Frequency = file.Real("frequence");
+            Modulus = file.Real("modulus");
+            ReadClosing(file, kValueRecord);
             return true;
         });
 }
 
 // ---- THMAValueListCls --------------------------------------------------------------------------------
 
-bool THMAValueListCls::WriteToCaseFile(const TWebToolsCls& tags, std::string_view indentation,
-                                       std::ostream& file) const
+bool THMAValueListCls::WriteToCaseFile(int indent, TCaseFileWriter& file) const
 {
     return Guarded(
         [&]
         {
-            const std::string records = Deeper(indentation);
-            WriteOpening(tags, file, indentation, kValueTable);
-            WriteElement(tags, file, records, "count", IntegerText(Count()));
+            file.Open(indent, kValueTable);
+            file.Int(indent + 2, "count", Count());
             for (const THMAValueCls& value : m_values)
-                if (!value.WriteToCaseFile(tags, records, file))
+                if (!value.WriteToCaseFile(indent + 2, file))
                     return false;
-            WriteClosing(tags, file, indentation, kValueTable);
-            return file.good();
+            file.Close(indent, kValueTable);
+            return true;
         });
 }
 
-bool THMAValueListCls::ReadFromCaseFile(const TWebToolsCls& tags, std::istream& file)
+bool THMAValueListCls::ReadFromCaseFile(TCaseFileReader& file)
 {
     Clear();
     return Guarded(
         [&]
         {
-            if (!ReadOpening(tags, file, kValueTable))
+            if (!ReadOpening(file, kValueTable))
                 return true;
-            const std::int32_t count = ReadInteger(tags, file, "count");
+            const std::int32_t count = file.Int("count");
             for (std::int32_t i = 0; i < count; ++i)
             {
                 THMAValueCls value;
-                if (!value.ReadFromCaseFile(tags, file))
+                if (!value.ReadFromCaseFile(file))
                     return false;
                 Add(value);
             }
-            SkipLine(file);
+            ReadClosing(file, kValueTable);
             return true;
         });
 }
@@ -348,46 +223,50 @@ std::optional<double> TKnownModuliAsphaltCls::ModulusAtTemperature(double temper
     return modulus;
 }
 
-bool TKnownModuliAsphaltCls::WriteToCaseFile(const TWebToolsCls& tags, std::string_view indentation,
-                                             std::ostream& file) const
+bool TKnownModuliAsphaltCls::WriteToCaseFile(int indent, TCaseFileWriter& file) const
 {
-    return Guarded(
+    // The record goes to the file whole or not at all.
+    TCaseFileWriter record(file.DecimalSeparator());
+    const bool written = Guarded(
         [&]
         {
-            const std::string fields = Deeper(indentation);
-            WriteOpening(tags, file, indentation, kMaterialRecord);
-            WriteElement(tags, file, fields, "id", IntegerText(Id));
-            WriteElement(tags, file, fields, "name", Name);
-            WriteElement(tags, file, fields, "is_wearing_course", BooleanText(WearingCourse));
-            WriteElement(tags, file, fields, "epsi6", RealText(Epsi6));
-            if (!Values.WriteToCaseFile(tags, fields, file))
+            record.Open(indent, kMaterialRecord);
+            record.Int(indent + 2, "id", Id);
+            record.Text(indent + 2, "name", Name);
+            record.BoolWord(indent + 2, "is_wearing_course", WearingCourse);
+            record.Real(indent + 2, "epsi6", Epsi6);
+            if (!Values.WriteToCaseFile(indent + 2, record))
                 return false;
-            WriteElement(tags, file, fields, "state", IntegerText(State));
-            WriteElement(tags, file, fields, "locked", BooleanText(false));
-            WriteElement(tags, file, fields, "formula", std::string());
-            WriteClosing(tags, file, indentation, kMaterialRecord);
-            return file.good();
+            record.Int(indent + 2, "state", State);
+            record.BoolWord(indent + 2, "locked", false);
+            record.EmptyElement(indent + 2, "formula");
+            record.Close(indent, kMaterialRecord);
+            return true;
         });
+    if (written)
+        for (const std::string& line : record.Lines())
+            file.Line(0, line);
+    return written;
 }
 
-bool TKnownModuliAsphaltCls::ReadFromCaseFile(const TWebToolsCls& tags, std::istream& file)
+bool TKnownModuliAsphaltCls::ReadFromCaseFile(TCaseFileReader& file)
 {
     return Guarded(
         [&]
         {
-            if (!ReadOpening(tags, file, kMaterialRecord))
+            if (!ReadOpening(file, kMaterialRecord))
                 return true;
-            Id = ReadInteger(tags, file, "id");
-            Name = ReadText(tags, file, "name");
-            WearingCourse = ReadBoolean(tags, file, "is_wearing_course");
-            Epsi6 = ReadReal(tags, file, "epsi6");
-            if (!Values.ReadFromCaseFile(tags, file))
+            Id = file.Int("id");
+            Name = file.TextOrEmpty("name");
+            WearingCourse = ReadTrueWord(file, "is_wearing_course");
+            Epsi6 = file.Real("epsi6");
+            if (!Values.ReadFromCaseFile(file))
                 return false;
-            // The copy in a case file is never locked and has no state of its own.
-            ReadElement(tags, file, "state");
-            ReadElement(tags, file, "locked");
-            ReadElement(tags, file, "formula");
-            SkipLine(file);
+            // The copy in a case file is neither locked nor delivered: state and lock are not taken.
+            file.Value("state");
+            file.Value("locked");
+            file.Value("formula");
+            ReadClosing(file, kMaterialRecord);
             return true;
         });
 }

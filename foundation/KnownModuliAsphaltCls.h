@@ -2,18 +2,14 @@
 // Asphalt mixes whose stiffness was measured: a list of moduli by temperature and loading frequency in
 // place of a modulus derived from the mix's composition. The design computation looks the modulus of a
 // surface layer up by temperature; the case file keeps a copy of each mix a structure uses.
-#include "foundation/untWebTools.h"
+#include "foundation/CaseFileIO.h"
 
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-// Case-file sections are written to and read from text streams holding the file's lines (UTF-8 in
-// memory, lines ended by CR LF); the case file converts to and from the file's encoding.
 
 // One measured point of a mix.
 class THMAValueCls
@@ -22,10 +18,12 @@ public:
     // Both Ids and every number 0.
     void Clear() { *this = THMAValueCls(); }
 
-    // The value record at the given indentation, its fields two blanks deeper.
-    bool WriteToCaseFile(const TWebToolsCls& tags, std::string_view indentation, std::ostream& file) const;
-    // Reads the value record starting at the next line; the empty record form reads nothing.
-    bool ReadFromCaseFile(const TWebToolsCls& tags, std::istream& file);
+    // The value record at the indentation (blanks), its fields two blanks deeper. False when a number
+    // cannot be written.
+    bool WriteToCaseFile(int indent, TCaseFileWriter& file) const;
+    // Reads the value record starting at the next line; its empty form reads nothing. False when a line
+    // does not hold the element expected there or a number is blank or does not convert.
+    bool ReadFromCaseFile(TCaseFileReader& file);
 
     std::int32_t Id = 0;     // row in "KnownModuliAsphaltValue"
     std::int32_t NameId = 0; // the mix's Id
@@ -50,10 +48,12 @@ public:
     std::vector<THMAValueCls>::const_iterator begin() const { return m_values.begin(); }
     std::vector<THMAValueCls>::const_iterator end() const { return m_values.end(); }
 
-    // The value table with its count at the given indentation, the values two blanks deeper.
-    bool WriteToCaseFile(const TWebToolsCls& tags, std::string_view indentation, std::ostream& file) const;
-    // Clears the list, then reads the value table starting at the next line.
-    bool ReadFromCaseFile(const TWebToolsCls& tags, std::istream& file);
+    // The value table with its count at the indentation, the values two blanks deeper; false at the
+    // first value that cannot be written.
+    bool WriteToCaseFile(int indent, TCaseFileWriter& file) const;
+    // Clears the list, then reads the value table starting at the next line; its empty form holds no
+    // value.
+    bool ReadFromCaseFile(TCaseFileReader& file);
 
 private:
     std::vector<THMAValueCls> m_values;
@@ -83,12 +83,14 @@ public:
     // usable stiffness, and the caller must say so instead of computing with it.
     std::optional<double> ModulusAtTemperature(double temperature) const;
 
-    // The mix record at the given indentation (fields two blanks deeper); state, lock and the
-    // catalogue-only numbers are not kept.
-    bool WriteToCaseFile(const TWebToolsCls& tags, std::string_view indentation, std::ostream& file) const;
-    // Reads the mix record starting at the next line; the empty record form reads nothing. A blank name
-    // reads as the empty text.
-    bool ReadFromCaseFile(const TWebToolsCls& tags, std::istream& file);
+    // The mix record at the indentation (blanks), its fields two blanks deeper: the copy of the mix that
+    // a surface layer keeps. The lock is written as "False" and the catalogue-only numbers not at all.
+    // False when a number cannot be written; nothing is written then.
+    bool WriteToCaseFile(int indent, TCaseFileWriter& file) const;
+    // Reads the mix record starting at the next line; its empty form reads nothing. State and lock are
+    // read past, a blank name reads as the empty text. False when a line does not hold the element
+    // expected there or a number is blank or does not convert.
+    bool ReadFromCaseFile(TCaseFileReader& file);
 
     std::int32_t Id = 0;    // row in "KnownModuliAsphaltName"
     std::int32_t State = 0; // Etat
