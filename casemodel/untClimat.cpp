@@ -1,0 +1,200 @@
+#include "casemodel/untClimat.h"
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+
+constexpr std::string_view kTable = "climate_table";
+constexpr std::string_view kRecord = "climate_record";
+constexpr std::string_view kRadiationTable = "monthly_radiance";
+constexpr std::string_view kTemperatureTable = "monthly_temperature";
+constexpr int kRecordIndent = 4;
+constexpr int kFieldIndent = 6;
+
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
+
+// The one place where the 1-based months and seasons meet the arrays.
+template <class Values>
+auto& Slot(Values& values, int index, const char* what)
+{
+    if (index < 1 || static_cast<std::size_t>(index) > values.size())
+        throw std::out_of_range(std::string(what) + " " + std::to_string(index) + " is outside 1.." +
+                                std::to_string(values.size()));
+    return values[static_cast<std::size_t>(index - 1)];
+}
+
+std::string Tag(std::string_view name, bool closing = false)
+{
+    return (closing ? "</" : "<") + std::string(name) + ">";
+}
+
+// A class outside 0..2 would send the frost check past its factors; the writer refuses it as well, so
+// that no file is saved that cannot be read back.
+void CheckFrostClass(std::int32_t groundFreezing)
+{
+    if (groundFreezing < 0 || groundFreezing > 2)
+        throw TCaseFileError("\"ground_freezing\" " + std::to_string(groundFreezing) + " is outside 0..2.");
+}
+
+bool IsTrueWord(const std::string& text)
+{
+    std::string upper = text;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper == "TRUE";
+}
+
+} // namespace
+
+void TClimatCls::Clear()
+{
+    CityId = 0;
+    Name.clear();
+    FrostIndex = 0.0;
+    WaterslickDepth = 0.0;
+    IsSet = false;
+    GroundFreezing = 0;
+    m_monthlyTemperatures.fill(0.0);
+    m_monthlyRadiations.fill(0.0);
+}
+
+double TClimatCls::GetMonthlyTemperature(int month) const
+{
+    return Slot(m_monthlyTemperatures, month, "Month");
+}
+
+void TClimatCls::SetMonthlyTemperature(int month, double value)
+{
+    Slot(m_monthlyTemperatures, month, "Month") = value;
+}
+
+double TClimatCls::GetMonthlyRadiation(int month) const
+{
+    return Slot(m_monthlyRadiations, month, "Month");
+}
+
+void TClimatCls::SetMonthlyRadiation(int month, double value)
+{
+    Slot(m_monthlyRadiations, month, "Month") = value;
+}
+
+double TClimatCls::GetSeasonTemperature(int season) const
+{
+    return Slot(m_seasons, season, "Season");
+}
+
+void TClimatCls::SetSeasonTemperature(int season, double value)
+{
+    Slot(m_seasons, season, "Season") = value;
+}
+
+// ---- case file ---------------------------------------------------------------------------------------
+
+void TClimatCls::WriteMonthlyTable(TCaseFileWriter& writer, std::string_view table,
+                                   const TMonthly& values) const
+{
+    const std::string tableName = std::string(table) + "_table";
+    const std::string recordName = std::string(table) + "_record";
+    writer.Open(kFieldIndent, tableName);
+    for (std::size_t month = 0; month < values.size(); ++month)
+    {
+        writer.Open(kFieldIndent + 2, recordName);
+        writer.Text(kFieldIndent + 4, "name", kMonthNames[month]);
+        writer.Real(kFieldIndent + 4, "value", values[month]);
+        writer.Close(kFieldIndent + 2, recordName);
+    }
+    writer.Close(kFieldIndent, tableName);
+}
+
+bool TClimatCls::WriteToCaseFile(TCaseFileWriter& writer) const
+{
+    try
+    {
+        if (IsSet)
+            CheckFrostClass(GroundFreezing);
+        writer.Open(2, kTable);
+        if (!IsSet)
+            writer.EmptyElement(kRecordIndent, kRecord);
+        else
+        {
+            writer.Open(kRecordIndent, kRecord);
+            writer.Text(kFieldIndent, "name", Name);
+            writer.Real(kFieldIndent, "frost_index", FrostIndex);
+            writer.Int(kFieldIndent, "ground_freezing", GroundFreezing);
+            writer.BoolWord(kFieldIndent, "known_depth", KnownDepth);
+            writer.Real(kFieldIndent, "waterslick_depth", WaterslickDepth);
+            writer.BoolWord(kFieldIndent, "locked", false);
+            writer.Int(kFieldIndent, "state", 0);
+            WriteMonthlyTable(writer, kRadiationTable, m_monthlyRadiations);
+            WriteMonthlyTable(writer, kTemperatureTable, m_monthlyTemperatures);
+            writer.Close(kRecordIndent, kRecord);
+        }
+        writer.Close(2, kTable);
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+// Months are taken by position: the month names in the file are not looked at.
+void TClimatCls::ReadMonthlyTable(TCaseFileReader& reader, std::string_view table, TMonthly& values)
+{
+    const std::string tableName = std::string(table) + "_table";
+    const std::string recordName = std::string(table) + "_record";
+    reader.Expect(Tag(tableName));
+    for (double& value : values)
+    {
+        reader.Expect(Tag(recordName));
+        reader.Value("name");
+        value = reader.Real("value");
+        reader.Expect(Tag(recordName, true));
+    }
+    reader.Expect(Tag(tableName, true));
+}
+
+bool TClimatCls::ReadFromCaseFile(TCaseFileReader& reader)
+{
+    try
+    {
+        const bool found = reader.RewindAndScan(kTable);
+        Clear();
+        if (!found || reader.Value(kRecord).IsNull())
+            return true;
+        Name = reader.TextOrEmpty("name");
+        FrostIndex = reader.Real("frost_index");
+        GroundFreezing = reader.Int("ground_freezing");
+        CheckFrostClass(GroundFreezing);
+        KnownDepth = IsTrueWord(reader.Text("known_depth"));
+        WaterslickDepth = reader.Real("waterslick_depth");
+        reader.Value("locked");
+        reader.Value("state");
+        ReadMonthlyTable(reader, kRadiationTable, m_monthlyRadiations);
+        ReadMonthlyTable(reader, kTemperatureTable, m_monthlyTemperatures);
+        IsSet = true;
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+bool TClimatCls::CaseFileHasClimate(TCaseFileReader& reader)
+{
+    try
+    {
+        return reader.RewindAndScan(kTable) && !reader.Value(kRecord).IsNull();
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
