@@ -3,6 +3,7 @@
 // them, and a reader over the same bytes with one line replaced, to show how a reader meets a damaged
 // file.
 #include "foundation/CaseFileIO.h"
+#include "platform/Encoding.h"
 
 #include "tests/support/TempFolder.h"
 
@@ -18,13 +19,15 @@ inline std::string SectionFile(std::string_view name)
                                   ("sections_" + std::string(name) + ".dca"));
 }
 
-// The bytes with the first occurrence of `from` replaced by `to` (which must occur).
+// The file's bytes with the first occurrence of `from` replaced by `to` (both UTF-8 texts, compared and
+// written in the file's Windows-1252 form; `from` must occur).
 inline std::string Replaced(std::string bytes, std::string_view from, std::string_view to)
 {
-    const std::size_t at = bytes.find(from);
+    const std::string from1252 = platform::Utf8ToWindows1252(from);
+    const std::size_t at = bytes.find(from1252);
     if (at == std::string::npos)
         throw std::invalid_argument("Not in the fixture: " + std::string(from));
-    return bytes.replace(at, from.size(), to);
+    return bytes.replace(at, from1252.size(), platform::Utf8ToWindows1252(to));
 }
 
 // What a section writer produces with the given decimal separator ("<writer failed>" when it reports a
