@@ -1,0 +1,567 @@
+#include "casemodel/AsphaltStructureCls.h"
+
+#include "foundation/CaseFileIO.h"
+#include "foundation/KnownModuliAsphaltCls.h"
+#include "foundation/TextTools.h"
+#include "foundation/VersionTools.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace
+{
+
+constexpr int kTableIndent = 2;
+constexpr int kRecordIndent = 4;
+constexpr int kFieldIndent = 6;
+
+constexpr std::string_view kSurfaceLayerTable = "surface_layer_table";
+constexpr std::string_view kReinforceRecord = "surface_layer_reinforce";
+constexpr std::string_view kSurfaceLayerRecord = "surface_layer_record";
+constexpr std::string_view kMixRecord = "material_record";
+constexpr std::string_view kExtraParamTable = "extra_param_table";
+constexpr std::string_view kUserFailureProbability = "user_failure_probability";
+// The first file version whose asphalt structures carry the extra table.
+constexpr std::string_view kExtraTableVersion = "1.3.0.0";
+// File versions written before a surface layer kept its database Id, and before it kept epsi6. The file
+// version is compared as written: only these exact texts lack the elements.
+constexpr std::string_view kVersionWithoutLayerId = "1.0.0.0";
+constexpr std::string_view kVersionWithoutEpsi6 = "1.1.0.0";
+
+std::string OpeningTag(std::string_view name)
+{
+    return "<" + std::string(name) + ">";
+}
+
+std::string ClosingTag(std::string_view name)
+{
+    return "</" + std::string(name) + ">";
+}
+
+// Runs a section body; any failure inside it (a line out of place, a value that is not a number, a mix
+// that cannot be found) makes the section fail without reaching the caller as an exception.
+template <class Body>
+bool Guarded(Body body)
+{
+    try
+    {
+        body();
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+void ScanForTable(TCaseFileReader& reader, std::string_view table)
+{
+    if (!reader.RewindAndScan(table))
+        throw TCaseFileError("The file has no \"" + std::string(table) + "\".");
+}
+
+// True when the next line is the given opening or closing tag alone; the line is not taken.
+bool NextLineIs(const TCaseFileReader& reader, std::string_view tag)
+{
+    const auto& lines = reader.Lines();
+    return reader.Position() < lines.size() && TrimControl(lines[reader.Position()]) == tag;
+}
+
+void SkipLine(TCaseFileReader& reader)
+{
+    std::string line;
+    reader.NextLine(line);
+}
+
+// Takes the next line when it is the given tag alone.
+bool TakeLineIf(TCaseFileReader& reader, std::string_view tag)
+{
+    if (!NextLineIs(reader, tag))
+        return false;
+    SkipLine(reader);
+    return true;
+}
+
+// Takes the record line: false for the empty record form, true for the opening tag; anything else on
+// that line fails the section.
+bool TakeRecordOpening(TCaseFileReader& reader, std::string_view record)
+{
+    if (reader.TakeEmptyElement(record))
+        return false;
+    reader.Expect(OpeningTag(record));
+    return true;
+}
+
+// A flag kept as a word: true exactly for "TRUE" in any letter case; an empty element fails.
+bool ReadTrueWord(TCaseFileReader& reader, std::string_view name)
+{
+    std::string text = reader.Text(name);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return text == "TRUE";
+}
+
+void SkipLockedAndState(TCaseFileReader& reader)
+{
+    reader.Value("locked");
+    reader.Value("state");
+}
+
+void WriteLockedAndState(TCaseFileWriter& writer)
+{
+    writer.BoolWord(kFieldIndent, "locked", false);
+    writer.Int(kFieldIndent, "state", 0);
+}
+
+TSurfaceLayerMaterial ReadMaterial(TCaseFileReader& reader)
+{
+    const std::int32_t code = reader.Int("material");
+    if (code < static_cast<int>(TSurfaceLayerMaterial::ExistingConcrete) ||
+        code > static_cast<int>(TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay))
+        throw TCaseFileError("\"material\" is not a surface-layer material: " + std::to_string(code));
+    return static_cast<TSurfaceLayerMaterial>(code);
+}
+
+// ---- the mix block of a known-moduli layer ---------------------------------------------------------
+
+void WriteLayerMix(TCaseFileWriter& writer, std::int32_t mixId, IKnownModuliSource& mixes)
+{
+    // A mix the source does not know (deleted since, or an Id of another language's database) would
+    // be written as an empty block that names no mix: the section fails instead.
+    TKnownModuliAsphaltCls mix;
+    if (mixes.LoadKnownModuliAsphalt(mixId, mix) != 0 || mix.Id == 0)
+        throw TCaseFileError("Impossible to read known moduli asphalt data");
+    if (!mix.WriteToCaseFile(kFieldIndent, writer))
+        throw TCaseFileError("Impossible to export known moduli asphalt data");
+}
+
+void ReadLayerMix(TCaseFileReader& reader, TSurfaceLayer& layer)
+{
+    TKnownModuliAsphaltCls mix;
+    if (!mix.ReadFromCaseFile(reader))
+        throw TCaseFileError("Impossible to import known moduli asphalt data");
+    // The measured moduli at 0, 15 and 30 °C also preset the moduli of periods 1 to 3.
+    for (std::size_t k = 0; k < layer.KnownModulus.size(); ++k)
+    {
+        layer.KnownModulus[k] = mix.GetModulusAt(static_cast<int>(k) + 1);
+        layer.ModulusPeriod[k] = layer.KnownModulus[k];
+    }
+}
+
+// ---- unbound layers ----------------------------------------------------------------------------------
+
+struct TUnboundLayerSection
+{
+    std::string_view table;
+    std::string_view record;
+};
+
+constexpr TUnboundLayerSection kFoundationSection{"foundation_table", "foundation_record"};
+constexpr TUnboundLayerSection kSubfoundationSection{"subfoundation_table", "subfoundation_record"};
+
+bool WriteUnboundLayer(TCaseFileWriter& writer, const TUnboundLayerSection& section, bool present,
+                       const std::string& name, double thickness, double modulus, double poisson)
+{
+    return Guarded(
+        [&]
+        {
+            writer.Open(kTableIndent, section.table);
+            if (present)
+            {
+                writer.Open(kRecordIndent, section.record);
+                writer.Text(kFieldIndent, "name", name);
+                writer.Real(kFieldIndent, "thickness", thickness);
+                writer.Real(kFieldIndent, "modulus", modulus);
+                writer.Real(kFieldIndent, "poisson_coef", poisson);
+                WriteLockedAndState(writer);
+                writer.Close(kRecordIndent, section.record);
+            }
+            else
+                writer.EmptyElement(kRecordIndent, section.record);
+            writer.Close(kTableIndent, section.table);
+        });
+}
+
+// An empty record means no such layer: its fields are cleared.
+bool ReadUnboundLayer(TCaseFileReader& reader, const TUnboundLayerSection& section, std::string& name,
+                      double& thickness, double& modulus, double& poisson)
+{
+    return Guarded(
+        [&]
+        {
+            ScanForTable(reader, section.table);
+            if (!TakeRecordOpening(reader, section.record))
+            {
+                name.clear();
+                thickness = modulus = poisson = 0.0;
+                return;
+            }
+            name = reader.TextOrEmpty("name");
+            thickness = reader.Real("thickness");
+            modulus = reader.Real("modulus");
+            poisson = reader.Real("poisson_coef");
+            SkipLockedAndState(reader);
+            reader.Expect(ClosingTag(section.record));
+            reader.Expect(ClosingTag(section.table));
+        });
+}
+
+} // namespace
+
+bool IsKnownModuliMaterial(TSurfaceLayerMaterial material)
+{
+    return material == TSurfaceLayerMaterial::KnownModuliWearingCourse ||
+           material == TSurfaceLayerMaterial::KnownModuliLowerLayer;
+}
+
+std::size_t CheckedCount(int count, const char* what)
+{
+    if (count < 0)
+        throw std::invalid_argument(std::string("A negative count of ") + what + ": " +
+                                    std::to_string(count));
+    return static_cast<std::size_t>(count);
+}
+
+TAsphaltStructureCls::TAsphaltStructureCls(double binderDensityRatio, TIncompleteSurfaceForm incompleteForm)
+    : BinderDensityRatio(binderDensityRatio)
+    , m_incompleteForm(incompleteForm)
+{
+}
+
+// ---- accessors ---------------------------------------------------------------------------------------
+
+TSurfaceLayer& TAsphaltStructureCls::Layer(int i)
+{
+    if (i < 1 || i > kMaxSurfaceLayers)
+        throw std::out_of_range("Surface layer " + std::to_string(i) + " does not exist (1 to 4).");
+    return m_layers[static_cast<std::size_t>(i - 1)];
+}
+
+const TSurfaceLayer& TAsphaltStructureCls::Layer(int i) const
+{
+    return const_cast<TAsphaltStructureCls*>(this)->Layer(i);
+}
+
+double TAsphaltStructureCls::GetInterfaceBond(int i) const
+{
+    if (i < 1 || i > kInterfaceCount)
+        throw std::out_of_range("Interface " + std::to_string(i) + " does not exist (1 to 10).");
+    return m_interfaceBonds[static_cast<std::size_t>(i - 1)];
+}
+
+void TAsphaltStructureCls::SetInterfaceBond(int i, double value)
+{
+    GetInterfaceBond(i); // range check
+    m_interfaceBonds[static_cast<std::size_t>(i - 1)] = value;
+}
+
+void TAsphaltStructureCls::ClearInterfaceBonds()
+{
+    m_interfaceBonds.fill(0.0);
+}
+
+double TAsphaltStructureCls::BinderAggregateRatio(double binderContent) const
+{
+    if (!(binderContent < 100.0))
+        throw std::domain_error("A binder content of 100 % or more leaves no aggregate.");
+    return binderContent / (100.0 - binderContent) * BinderDensityRatio;
+}
+
+double TAsphaltStructureCls::AggregateVolume(int layer) const
+{
+    const TSurfaceLayer& l = Layer(layer);
+    const double ratio = BinderAggregateRatio(l.BinderContent);
+    if (ratio == -1.0)
+        throw std::domain_error("The binder content and density ratio of layer " + std::to_string(layer) +
+                                " give no aggregate volume.");
+    return (100.0 - l.Voids) / (ratio + 1.0);
+}
+
+double TAsphaltStructureCls::BinderVolume(int layer) const
+{
+    return AggregateVolume(layer) * BinderAggregateRatio(Layer(layer).BinderContent);
+}
+
+double TAsphaltStructureCls::GetClassResult(int c, int column) const
+{
+    return m_classResults.At(static_cast<std::size_t>(c), static_cast<std::size_t>(column));
+}
+
+void TAsphaltStructureCls::SetClassResult(int c, int column, double value)
+{
+    m_classResults.At(static_cast<std::size_t>(c), static_cast<std::size_t>(column)) = value;
+}
+
+void TAsphaltStructureCls::SizeClassResults(int classes, int otherColumns)
+{
+    m_classResults.SizeZeroed(CheckedCount(classes, "traffic classes"),
+                              CheckedCount(otherColumns, "columns"));
+}
+
+int TAsphaltStructureCls::RunSections(std::initializer_list<TSection> sections)
+{
+    int position = 0;
+    for (const TSection& section : sections)
+    {
+        ++position;
+        if (!section())
+            return -position;
+    }
+    return 0;
+}
+
+// ---- writing -----------------------------------------------------------------------------------------
+
+bool TAsphaltStructureCls::WriteSurfaceLayerTable(TCaseFileWriter& writer, IKnownModuliSource& mixes) const
+{
+    return Guarded(
+        [&]
+        {
+            writer.Open(kTableIndent, kSurfaceLayerTable);
+            if (IsComplete)
+            {
+                writer.Open(kRecordIndent, kReinforceRecord);
+                writer.Int(kFieldIndent, "layer_target", ReinforceLayer);
+                writer.Real(kFieldIndent, "modulus", ReinforceModulus);
+                writer.Real(kFieldIndent, "measure_temp", ReinforceMeasureTemp);
+                writer.Close(kRecordIndent, kReinforceRecord);
+                for (int i = 1; i <= SurfaceLayerCount; ++i)
+                    WriteLayerRecord(writer, i, mixes);
+            }
+            else
+            {
+                if (m_incompleteForm == TIncompleteSurfaceForm::ReinforceAndRecord)
+                    writer.EmptyElement(kRecordIndent, kReinforceRecord);
+                writer.EmptyElement(kRecordIndent, kSurfaceLayerRecord);
+            }
+            writer.Close(kTableIndent, kSurfaceLayerTable);
+        });
+}
+
+void TAsphaltStructureCls::WriteLayerRecord(TCaseFileWriter& writer, int i, IKnownModuliSource& mixes) const
+{
+    const TSurfaceLayer& layer = Layer(i);
+    writer.Open(kRecordIndent, kSurfaceLayerRecord);
+    writer.Int(kFieldIndent, "layer", i);
+    writer.Int(kFieldIndent, "material", static_cast<int>(layer.Material));
+    writer.Text(kFieldIndent, "name", layer.Name);
+    writer.Real(kFieldIndent, "thickness", layer.Thickness);
+    writer.Real(kFieldIndent, "binder_in_mass", layer.BinderContent);
+    writer.Real(kFieldIndent, "voids_in_vol", layer.Voids);
+    writer.Real(kFieldIndent, "penetration", layer.Penetration);
+    writer.Real(kFieldIndent, "randb_temp", layer.RingBallTemp);
+    writer.BoolWord(kFieldIndent, "rheo_data", layer.RheoData);
+    writer.Real(kFieldIndent, "cyl_compr_sigma", layer.CompressiveStrength);
+    writer.Text(kFieldIndent, "transfer_joint_name", layer.JointTransferName);
+    writer.Real(kFieldIndent, "transfer_joint_coef", layer.JointTransferCoef);
+    WriteLockedAndState(writer);
+    writer.Int(kFieldIndent, "surface_layer_id", layer.MaterialId);
+    writer.Real(kFieldIndent, "epsi6", layer.Epsi6);
+    if (IsKnownModuliMaterial(layer.Material))
+        WriteLayerMix(writer, layer.MaterialId, mixes);
+    else
+        writer.EmptyElement(kFieldIndent, kMixRecord);
+    writer.Close(kRecordIndent, kSurfaceLayerRecord);
+}
+
+bool TAsphaltStructureCls::WriteFoundationTable(TCaseFileWriter& writer) const
+{
+    return WriteUnboundLayer(writer, kFoundationSection, IsComplete && FoundationThickness > 0.0,
+                             FoundationName, FoundationThickness, FoundationModulus, FoundationPoisson);
+}
+
+bool TAsphaltStructureCls::WriteSubfoundationTable(TCaseFileWriter& writer) const
+{
+    return WriteUnboundLayer(writer, kSubfoundationSection, IsComplete && SubfoundationThickness > 0.0,
+                             SubfoundationName, SubfoundationThickness, SubfoundationModulus,
+                             SubfoundationPoisson);
+}
+
+bool TAsphaltStructureCls::WriteGroundTable(TCaseFileWriter& writer) const
+{
+    return Guarded(
+        [&]
+        {
+            writer.Open(kTableIndent, "ground_table");
+            if (IsComplete)
+            {
+                writer.Open(kRecordIndent, "ground_record");
+                writer.Text(kFieldIndent, "name", GroundName);
+                writer.Real(kFieldIndent, "modulus", GroundModulus);
+                writer.Real(kFieldIndent, "poisson_coef", GroundPoisson);
+                writer.Int(kFieldIndent, "cbr", GroundCbr);
+                writer.BoolWord(kFieldIndent, "with_cbr", GroundUsesCbr);
+                writer.Real(kFieldIndent, "anisotropie", GroundAnisotropy);
+                WriteLockedAndState(writer);
+                writer.Close(kRecordIndent, "ground_record");
+            }
+            else
+                writer.EmptyElement(kRecordIndent, "ground_record");
+            writer.Close(kTableIndent, "ground_table");
+        });
+}
+
+bool TAsphaltStructureCls::WriteExtraParamTable(TCaseFileWriter& writer) const
+{
+    return Guarded(
+        [&]
+        {
+            writer.Open(kTableIndent, kExtraParamTable);
+            if (IsComplete)
+                writer.Real(kRecordIndent, kUserFailureProbability, UserFailureProbability);
+            else
+                writer.EmptyElement(kRecordIndent, kUserFailureProbability);
+            writer.Close(kTableIndent, kExtraParamTable);
+        });
+}
+
+// ---- reading -----------------------------------------------------------------------------------------
+
+bool TAsphaltStructureCls::ReadSurfaceLayerTable(TCaseFileReader& reader, std::string_view fileVersion)
+{
+    int recordsRead = 0;
+    return ReadSurfaceLayers(reader, fileVersion, recordsRead);
+}
+
+bool TAsphaltStructureCls::ReadSurfaceLayers(TCaseFileReader& reader, std::string_view fileVersion,
+                                             int& recordsRead)
+{
+    recordsRead = 0;
+    return Guarded(
+        [&]
+        {
+            ScanForTable(reader, kSurfaceLayerTable);
+            // A structure saved before it was complete: the empty reinforce record (followed by the empty
+            // layer record) or the empty layer record alone. Either holds no layer.
+            if (reader.TakeEmptyElement(kReinforceRecord) || reader.TakeEmptyElement(kSurfaceLayerRecord))
+                return;
+            reader.Expect(OpeningTag(kReinforceRecord));
+            const int target = reader.Int("layer_target");
+            ReinforceModulus = reader.Real("modulus");
+            ReinforceMeasureTemp = reader.Real("measure_temp");
+            reader.Expect(ClosingTag(kReinforceRecord));
+            if (TakeRecordOpening(reader, kSurfaceLayerRecord))
+            {
+                SurfaceLayerCount = 0;
+                do
+                {
+                    // The records' order gives the layers' numbers; the structure has room for four.
+                    if (SurfaceLayerCount == kMaxSurfaceLayers)
+                        throw TCaseFileError("The file holds more than four surface layers.");
+                    ++SurfaceLayerCount;
+                    ReadLayerRecord(reader, fileVersion, Layer(SurfaceLayerCount));
+                    reader.Expect(ClosingTag(kSurfaceLayerRecord));
+                    recordsRead = SurfaceLayerCount;
+                } while (TakeLineIf(reader, OpeningTag(kSurfaceLayerRecord)));
+                reader.Expect(ClosingTag(kSurfaceLayerTable));
+            }
+            if (target < 0 || target > recordsRead)
+                throw TCaseFileError("\"layer_target\" names no surface layer: " + std::to_string(target));
+            ReinforceLayer = target;
+        });
+}
+
+void TAsphaltStructureCls::ReadLayerRecord(TCaseFileReader& reader, std::string_view fileVersion,
+                                           TSurfaceLayer& layer)
+{
+    reader.Value("layer");
+    layer.Material = ReadMaterial(reader);
+    layer.Name = reader.TextOrEmpty("name");
+    layer.Thickness = reader.Real("thickness");
+    layer.BinderContent = reader.Real("binder_in_mass");
+    layer.Voids = reader.Real("voids_in_vol");
+    layer.Penetration = reader.Real("penetration");
+    layer.RingBallTemp = reader.Real("randb_temp");
+    layer.RheoData = ReadTrueWord(reader, "rheo_data");
+    layer.CompressiveStrength = reader.Real("cyl_compr_sigma");
+    layer.JointTransferName = reader.TextOrEmpty("transfer_joint_name");
+    layer.JointTransferCoef = reader.Real("transfer_joint_coef");
+    SkipLockedAndState(reader);
+    if (fileVersion == kVersionWithoutLayerId)
+        return;
+    layer.MaterialId = reader.Int("surface_layer_id");
+    if (fileVersion != kVersionWithoutEpsi6)
+        layer.Epsi6 = reader.Real("epsi6");
+    if (IsKnownModuliMaterial(layer.Material))
+        ReadLayerMix(reader, layer);
+    else if (!reader.TakeEmptyElement(kMixRecord))
+        throw TCaseFileError("A layer of this material carries no mix.");
+}
+
+bool TAsphaltStructureCls::ReadFoundationTable(TCaseFileReader& reader)
+{
+    return ReadUnboundLayer(reader, kFoundationSection, FoundationName, FoundationThickness,
+                            FoundationModulus, FoundationPoisson);
+}
+
+bool TAsphaltStructureCls::ReadSubfoundationTable(TCaseFileReader& reader)
+{
+    return ReadUnboundLayer(reader, kSubfoundationSection, SubfoundationName, SubfoundationThickness,
+                            SubfoundationModulus, SubfoundationPoisson);
+}
+
+bool TAsphaltStructureCls::ReadGroundTable(TCaseFileReader& reader)
+{
+    return Guarded(
+        [&]
+        {
+            ScanForTable(reader, "ground_table");
+            // An empty record leaves the soil as it is.
+            if (!TakeRecordOpening(reader, "ground_record"))
+                return;
+            // A soil entered by its modulus has no name.
+            GroundName = reader.TextOrEmpty("name");
+            GroundModulus = reader.Real("modulus");
+            GroundPoisson = reader.Real("poisson_coef");
+            GroundCbr = reader.Int("cbr");
+            GroundUsesCbr = ReadTrueWord(reader, "with_cbr");
+            GroundAnisotropy = reader.Real("anisotropie");
+            SkipLockedAndState(reader);
+            reader.Expect(ClosingTag("ground_record"));
+            reader.Expect(ClosingTag("ground_table"));
+        });
+}
+
+bool TAsphaltStructureCls::ReadExtraParamTable(TCaseFileReader& reader)
+{
+    return ReadExtraParams(reader, false);
+}
+
+bool TAsphaltStructureCls::ReadExtraParams(TCaseFileReader& reader, bool emptyKeepsValue)
+{
+    return Guarded(
+        [&]
+        {
+            ScanForTable(reader, kExtraParamTable);
+            if (!(emptyKeepsValue && reader.TakeEmptyElement(kUserFailureProbability)))
+                UserFailureProbability = reader.Real(kUserFailureProbability);
+            reader.Expect(ClosingTag(kExtraParamTable));
+        });
+}
+
+bool TAsphaltStructureCls::ReadExtraParamsOfVersion(TCaseFileReader& reader, std::string_view fileVersion,
+                                                    bool layersHeld)
+{
+    try
+    {
+        if (CompareVersions(fileVersion, kExtraTableVersion) < 0)
+            return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+    return ReadExtraParams(reader, !layersHeld);
+}
+
+bool TAsphaltStructureCls::HasSurfaceLayerTable(TCaseFileReader& reader) const
+{
+    try
+    {
+        return reader.RewindAndScan(kSurfaceLayerTable) && !reader.Value(kReinforceRecord).IsNull();
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}

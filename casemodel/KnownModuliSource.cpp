@@ -1,0 +1,9 @@
+#include "casemodel/KnownModuliSource.h"
+
+#include "foundation/KnownModuliAsphaltCls.h"
+#include "foundation/untDimDB.h"
+
+int TDimensionDBKnownModuliSource::LoadKnownModuliAsphalt(std::int32_t id, TKnownModuliAsphaltCls& mix)
+{
+    return m_db.LoadKnownModuliAsphalt(id, mix);
+}
