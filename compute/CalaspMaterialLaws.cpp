@@ -155,13 +155,15 @@ double TAsphaltMaterialLaws::ShiftModulus(double measuredModulus, double measure
     const TArithmeticWatch watch;
     const double atMeasurement = TemperaturePolynomial(measurementTemperature);
     const double atTemperature = TemperaturePolynomial(temperature);
-    if (atTemperature == 0 || (atMeasurement < 0) != (atTemperature < 0))
+    // A polynomial that is 0 at either temperature or changes sign between them would give a zero, infinite
+    // or negative modulus.
+    if (atTemperature == 0 || atMeasurement == 0 || (atMeasurement < 0) != (atTemperature < 0))
     {
         throw NumericError(
             "The measured asphalt modulus cannot be shifted from " + Celsius(measurementTemperature) +
             " to " + Celsius(temperature) +
-            " degrees C: the temperature polynomial (parameters 86 to 91) changes sign between "
-            "them.");
+            " degrees C: the temperature polynomial (parameters 86 to 91) is 0 at or changes sign "
+            "between these temperatures.");
     }
     return watch.Checked(measuredModulus * atMeasurement / atTemperature, "The shifted asphalt modulus",
                          "check the temperature polynomial (parameters 86 to 91) and the measured modulus.");

@@ -60,7 +60,7 @@ public:
 
     // A modulus measured at measurementTemperature brought to temperature:
     // E_m x P(measurementTemperature) / P(temperature). Throws NumericError when the polynomial is 0 at
-    // `temperature` or has opposite signs at the two temperatures (the modulus would turn negative).
+    // either temperature or has opposite signs at the two (the modulus would be 0, infinite or negative).
     double ShiftModulus(double measuredModulus, double measurementTemperature, double temperature) const;
 
 private:

@@ -230,7 +230,8 @@ TEST(ShiftModulus, ScalesByTheTemperaturePolynomial)
     EXPECT_NEAR(laws.ShiftModulus(6000, -5, 20), 6000 * p(-5) / p(20), 1e-9);
 }
 
-// A fit that crosses 0 between the two temperatures would turn the modulus negative or infinite.
+// A fit that is 0 at, or crosses 0 between, the two temperatures would give a modulus that is 0, infinite
+// or negative.
 TEST(ShiftModulus, RefusesAPolynomialThatChangesSign)
 {
     const std::map<int, double> line = {{86, 0}, {87, 0},    {88, 0},
@@ -240,6 +241,7 @@ TEST(ShiftModulus, RefusesAPolynomialThatChangesSign)
     EXPECT_THROW(laws.ShiftModulus(6000, 20, 30), NumericError);
     EXPECT_THROW(laws.ShiftModulus(6000, 20, 35), NumericError);
     EXPECT_THROW(laws.ShiftModulus(6000, 35, 20), NumericError);
+    EXPECT_THROW(laws.ShiftModulus(6000, 30, 20), NumericError);
     EXPECT_NEAR(laws.ShiftModulus(6000, 35, 40), 6000.0 * 500 / 1000, 1e-9); // both values negative
 }
 
