@@ -11,10 +11,6 @@
 namespace
 {
 
-constexpr int kTableIndent = 2;
-constexpr int kRecordIndent = 4;
-constexpr int kFieldIndent = 6;
-
 constexpr std::string_view kSurfaceLayerTable = "surface_layer_table";
 constexpr std::string_view kReinforceRecord = "surface_layer_reinforce";
 constexpr std::string_view kSurfaceLayerRecord = "surface_layer_record";
@@ -36,28 +32,6 @@ std::string OpeningTag(std::string_view name)
 std::string ClosingTag(std::string_view name)
 {
     return "</" + std::string(name) + ">";
-}
-
-// Runs a section body; any failure inside it (a line out of place, a value that is not a number, a mix
-// that cannot be found) makes the section fail without reaching the caller as an exception.
-template <class Body>
-bool Guarded(Body body)
-{
-    try
-    {
-        body();
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
-}
-
-void ScanForTable(TCaseFileReader& reader, std::string_view table)
-{
-    if (!reader.RewindAndScan(table))
-        throw TCaseFileError("The file has no \"" + std::string(table) + "\".");
 }
 
 // True when the next line is the given opening or closing tag alone; the line is not taken.
@@ -82,16 +56,6 @@ bool TakeLineIf(TCaseFileReader& reader, std::string_view tag)
     return true;
 }
 
-// Takes the record line: false for the empty record form, true for the opening tag; anything else on
-// that line fails the section.
-bool TakeRecordOpening(TCaseFileReader& reader, std::string_view record)
-{
-    if (reader.TakeEmptyElement(record))
-        return false;
-    reader.Expect(OpeningTag(record));
-    return true;
-}
-
 // A flag kept as a word: true exactly for "TRUE" in any letter case; an empty element fails.
 bool ReadTrueWord(TCaseFileReader& reader, std::string_view name)
 {
@@ -99,18 +63,6 @@ bool ReadTrueWord(TCaseFileReader& reader, std::string_view name)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
     return text == "TRUE";
-}
-
-void SkipLockedAndState(TCaseFileReader& reader)
-{
-    reader.Value("locked");
-    reader.Value("state");
-}
-
-void WriteLockedAndState(TCaseFileWriter& writer)
-{
-    writer.BoolWord(kFieldIndent, "locked", false);
-    writer.Int(kFieldIndent, "state", 0);
 }
 
 TSurfaceLayerMaterial ReadMaterial(TCaseFileReader& reader)
@@ -124,14 +76,14 @@ TSurfaceLayerMaterial ReadMaterial(TCaseFileReader& reader)
 
 // ---- the mix block of a known-moduli layer ---------------------------------------------------------
 
-void WriteLayerMix(TCaseFileWriter& writer, std::int32_t mixId, IKnownModuliSource& mixes)
+void WriteLayerMix(TCaseFileWriter& writer, int indent, std::int32_t mixId, IKnownModuliSource& mixes)
 {
     // A mix the source does not know (deleted since, or an Id of another language's database) would
     // be written as an empty block that names no mix: the section fails instead.
     TKnownModuliAsphaltCls mix;
     if (mixes.LoadKnownModuliAsphalt(mixId, mix) != 0 || mix.Id == 0)
         throw TCaseFileError("Impossible to read known moduli asphalt data");
-    if (!mix.WriteToCaseFile(kFieldIndent, writer))
+    if (!mix.WriteToCaseFile(indent, writer))
         throw TCaseFileError("Impossible to export known moduli asphalt data");
 }
 
@@ -148,8 +100,6 @@ void ReadLayerMix(TCaseFileReader& reader, TSurfaceLayer& layer)
     }
 }
 
-// ---- unbound layers ----------------------------------------------------------------------------------
-
 struct TUnboundLayerSection
 {
     std::string_view table;
@@ -159,53 +109,6 @@ struct TUnboundLayerSection
 constexpr TUnboundLayerSection kFoundationSection{"foundation_table", "foundation_record"};
 constexpr TUnboundLayerSection kSubfoundationSection{"subfoundation_table", "subfoundation_record"};
 
-bool WriteUnboundLayer(TCaseFileWriter& writer, const TUnboundLayerSection& section, bool present,
-                       const std::string& name, double thickness, double modulus, double poisson)
-{
-    return Guarded(
-        [&]
-        {
-            writer.Open(kTableIndent, section.table);
-            if (present)
-            {
-                writer.Open(kRecordIndent, section.record);
-                writer.Text(kFieldIndent, "name", name);
-                writer.Real(kFieldIndent, "thickness", thickness);
-                writer.Real(kFieldIndent, "modulus", modulus);
-                writer.Real(kFieldIndent, "poisson_coef", poisson);
-                WriteLockedAndState(writer);
-                writer.Close(kRecordIndent, section.record);
-            }
-            else
-                writer.EmptyElement(kRecordIndent, section.record);
-            writer.Close(kTableIndent, section.table);
-        });
-}
-
-// An empty record means no such layer: its fields are cleared.
-bool ReadUnboundLayer(TCaseFileReader& reader, const TUnboundLayerSection& section, std::string& name,
-                      double& thickness, double& modulus, double& poisson)
-{
-    return Guarded(
-        [&]
-        {
-            ScanForTable(reader, section.table);
-            if (!TakeRecordOpening(reader, section.record))
-            {
-                name.clear();
-                thickness = modulus = poisson = 0.0;
-                return;
-            }
-            name = reader.TextOrEmpty("name");
-            thickness = reader.Real("thickness");
-            modulus = reader.Real("modulus");
-            poisson = reader.Real("poisson_coef");
-            SkipLockedAndState(reader);
-            reader.Expect(ClosingTag(section.record));
-            reader.Expect(ClosingTag(section.table));
-        });
-}
-
 } // namespace
 
 bool IsKnownModuliMaterial(TSurfaceLayerMaterial material)
@@ -214,18 +117,59 @@ bool IsKnownModuliMaterial(TSurfaceLayerMaterial material)
            material == TSurfaceLayerMaterial::KnownModuliLowerLayer;
 }
 
-std::size_t CheckedCount(int count, const char* what)
+TAsphaltStructureCls::TAsphaltStructureCls(double binderDensityRatio, TIncompleteSurfaceForm incompleteForm)
+    : BinderDensityRatio(binderDensityRatio)
+    , m_incompleteForm(incompleteForm)
+{
+}
+
+bool TAsphaltStructureCls::Guarded(const std::function<void()>& body)
+{
+    // Any failure inside a section (a line out of place, a value that is not a number, a mix that
+    // cannot be found) makes the section fail without reaching the caller as an exception.
+    try
+    {
+        body();
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+void TAsphaltStructureCls::ScanForTable(TCaseFileReader& reader, std::string_view table)
+{
+    if (!reader.RewindAndScan(table))
+        throw TCaseFileError("The file has no \"" + std::string(table) + "\".");
+}
+
+bool TAsphaltStructureCls::TakeRecordOpening(TCaseFileReader& reader, std::string_view record)
+{
+    if (reader.TakeEmptyElement(record))
+        return false;
+    reader.Expect(OpeningTag(record));
+    return true;
+}
+
+void TAsphaltStructureCls::WriteLockedAndState(TCaseFileWriter& writer)
+{
+    writer.BoolWord(kFieldIndent, "locked", false);
+    writer.Int(kFieldIndent, "state", 0);
+}
+
+void TAsphaltStructureCls::SkipLockedAndState(TCaseFileReader& reader)
+{
+    reader.Value("locked");
+    reader.Value("state");
+}
+
+std::size_t TAsphaltStructureCls::CheckedCount(int count, const char* what)
 {
     if (count < 0)
         throw std::invalid_argument(std::string("A negative count of ") + what + ": " +
                                     std::to_string(count));
     return static_cast<std::size_t>(count);
-}
-
-TAsphaltStructureCls::TAsphaltStructureCls(double binderDensityRatio, TIncompleteSurfaceForm incompleteForm)
-    : BinderDensityRatio(binderDensityRatio)
-    , m_incompleteForm(incompleteForm)
-{
 }
 
 // ---- accessors ---------------------------------------------------------------------------------------
@@ -358,23 +302,48 @@ void TAsphaltStructureCls::WriteLayerRecord(TCaseFileWriter& writer, int i, IKno
     writer.Int(kFieldIndent, "surface_layer_id", layer.MaterialId);
     writer.Real(kFieldIndent, "epsi6", layer.Epsi6);
     if (IsKnownModuliMaterial(layer.Material))
-        WriteLayerMix(writer, layer.MaterialId, mixes);
+        WriteLayerMix(writer, kFieldIndent, layer.MaterialId, mixes);
     else
         writer.EmptyElement(kFieldIndent, kMixRecord);
     writer.Close(kRecordIndent, kSurfaceLayerRecord);
 }
 
+bool TAsphaltStructureCls::WriteUnboundLayer(TCaseFileWriter& writer, std::string_view table,
+                                             std::string_view record, bool present, const std::string& name,
+                                             double thickness, double modulus, double poisson)
+{
+    return Guarded(
+        [&]
+        {
+            writer.Open(kTableIndent, table);
+            if (present)
+            {
+                writer.Open(kRecordIndent, record);
+                writer.Text(kFieldIndent, "name", name);
+                writer.Real(kFieldIndent, "thickness", thickness);
+                writer.Real(kFieldIndent, "modulus", modulus);
+                writer.Real(kFieldIndent, "poisson_coef", poisson);
+                WriteLockedAndState(writer);
+                writer.Close(kRecordIndent, record);
+            }
+            else
+                writer.EmptyElement(kRecordIndent, record);
+            writer.Close(kTableIndent, table);
+        });
+}
+
 bool TAsphaltStructureCls::WriteFoundationTable(TCaseFileWriter& writer) const
 {
-    return WriteUnboundLayer(writer, kFoundationSection, IsComplete && FoundationThickness > 0.0,
-                             FoundationName, FoundationThickness, FoundationModulus, FoundationPoisson);
+    return WriteUnboundLayer(writer, kFoundationSection.table, kFoundationSection.record,
+                             IsComplete && FoundationThickness > 0.0, FoundationName, FoundationThickness,
+                             FoundationModulus, FoundationPoisson);
 }
 
 bool TAsphaltStructureCls::WriteSubfoundationTable(TCaseFileWriter& writer) const
 {
-    return WriteUnboundLayer(writer, kSubfoundationSection, IsComplete && SubfoundationThickness > 0.0,
-                             SubfoundationName, SubfoundationThickness, SubfoundationModulus,
-                             SubfoundationPoisson);
+    return WriteUnboundLayer(writer, kSubfoundationSection.table, kSubfoundationSection.record,
+                             IsComplete && SubfoundationThickness > 0.0, SubfoundationName,
+                             SubfoundationThickness, SubfoundationModulus, SubfoundationPoisson);
 }
 
 bool TAsphaltStructureCls::WriteGroundTable(TCaseFileWriter& writer) const
@@ -488,16 +457,42 @@ void TAsphaltStructureCls::ReadLayerRecord(TCaseFileReader& reader, std::string_
         throw TCaseFileError("A layer of this material carries no mix.");
 }
 
+// An empty record means no such layer: its fields are cleared.
+bool TAsphaltStructureCls::ReadUnboundLayer(TCaseFileReader& reader, std::string_view table,
+                                            std::string_view record, std::string& name, double& thickness,
+                                            double& modulus, double& poisson)
+{
+    return Guarded(
+        [&]
+        {
+            ScanForTable(reader, table);
+            if (!TakeRecordOpening(reader, record))
+            {
+                name.clear();
+                thickness = modulus = poisson = 0.0;
+                return;
+            }
+            name = reader.TextOrEmpty("name");
+            thickness = reader.Real("thickness");
+            modulus = reader.Real("modulus");
+            poisson = reader.Real("poisson_coef");
+            SkipLockedAndState(reader);
+            reader.Expect(ClosingTag(record));
+            reader.Expect(ClosingTag(table));
+        });
+}
+
 bool TAsphaltStructureCls::ReadFoundationTable(TCaseFileReader& reader)
 {
-    return ReadUnboundLayer(reader, kFoundationSection, FoundationName, FoundationThickness,
-                            FoundationModulus, FoundationPoisson);
+    return ReadUnboundLayer(reader, kFoundationSection.table, kFoundationSection.record, FoundationName,
+                            FoundationThickness, FoundationModulus, FoundationPoisson);
 }
 
 bool TAsphaltStructureCls::ReadSubfoundationTable(TCaseFileReader& reader)
 {
-    return ReadUnboundLayer(reader, kSubfoundationSection, SubfoundationName, SubfoundationThickness,
-                            SubfoundationModulus, SubfoundationPoisson);
+    return ReadUnboundLayer(reader, kSubfoundationSection.table, kSubfoundationSection.record,
+                            SubfoundationName, SubfoundationThickness, SubfoundationModulus,
+                            SubfoundationPoisson);
 }
 
 bool TAsphaltStructureCls::ReadGroundTable(TCaseFileReader& reader)

@@ -84,9 +84,6 @@ private:
     std::array<bool, N> m_strainShaped;
 };
 
-// A count given as an integer by a caller; a negative one throws std::invalid_argument.
-std::size_t CheckedCount(int count, const char* what);
-
 class TAsphaltStructureCls : public TBituminousStructureCls
 {
 public:
@@ -239,6 +236,24 @@ protected:
 
     TAsphaltStructureCls(double binderDensityRatio, TIncompleteSurfaceForm incompleteForm);
 
+    // Indentation of a section's table, record and field lines.
+    static constexpr int kTableIndent = 2;
+    static constexpr int kRecordIndent = 4;
+    static constexpr int kFieldIndent = 6;
+    // "locked" and "state" of a record: written as "False" and "0", read past.
+    static void WriteLockedAndState(TCaseFileWriter& writer);
+    static void SkipLockedAndState(TCaseFileReader& reader);
+    // Finds the section's table line; throws TCaseFileError when the file has none.
+    static void ScanForTable(TCaseFileReader& reader, std::string_view table);
+    // Takes the record line: false for the empty record form, true for the opening tag; anything else
+    // throws TCaseFileError.
+    static bool TakeRecordOpening(TCaseFileReader& reader, std::string_view record);
+    // Runs a section body: true when it ends, false when anything in it throws.
+    static bool Guarded(const std::function<void()>& body);
+
+    // A count given as an integer by a caller; a negative one throws std::invalid_argument.
+    static std::size_t CheckedCount(int count, const char* what);
+
     // One section of a structure's part of the file, false on failure.
     using TSection = std::function<bool()>;
     // 0 when every section succeeds; otherwise -k for the first failing section k (counted from 1),
@@ -256,6 +271,13 @@ protected:
     void SizeClassResults(int classes, int otherColumns);
 
 private:
+    // The foundation and the subfoundation share one record layout.
+    static bool WriteUnboundLayer(TCaseFileWriter& writer, std::string_view table, std::string_view record,
+                                  bool present, const std::string& name, double thickness, double modulus,
+                                  double poisson);
+    // An empty record means no such layer: its fields are cleared.
+    static bool ReadUnboundLayer(TCaseFileReader& reader, std::string_view table, std::string_view record,
+                                 std::string& name, double& thickness, double& modulus, double& poisson);
     bool ReadExtraParams(TCaseFileReader& reader, bool emptyKeepsValue);
     void WriteLayerRecord(TCaseFileWriter& writer, int i, IKnownModuliSource& mixes) const;
     void ReadLayerRecord(TCaseFileReader& reader, std::string_view fileVersion, TSurfaceLayer& layer);

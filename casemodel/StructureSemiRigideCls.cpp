@@ -2,8 +2,6 @@
 
 #include "foundation/CaseFileIO.h"
 
-#include <exception>
-
 namespace
 {
 
@@ -55,56 +53,44 @@ int TStructureSemiRigideCls::ReadFromCaseFile(TCaseFileReader& reader, std::stri
 
 bool TStructureSemiRigideCls::WriteLeafConcreteTable(TCaseFileWriter& writer) const
 {
-    try
-    {
-        writer.Open(2, kLeafConcreteTable);
-        if (IsComplete && LeafConcreteThickness > 0.0)
+    return Guarded(
+        [&]
         {
-            writer.Open(4, kLeafConcreteRecord);
-            writer.Text(6, "name", LeafConcreteName);
-            writer.Real(6, "thickness", LeafConcreteThickness);
-            writer.Real(6, "modulus", LeafConcreteModulus);
-            writer.Real(6, "traction_sigma", LeafConcreteTensileStrength);
-            writer.Real(6, "poisson_coef", LeafConcretePoisson);
-            writer.Real(6, "modulus_cracked", LeafConcreteCrackedModulus);
-            writer.BoolWord(6, "locked", false);
-            writer.Int(6, "state", 0);
-            writer.Close(4, kLeafConcreteRecord);
-        }
-        else
-            writer.EmptyElement(4, kLeafConcreteRecord);
-        writer.Close(2, kLeafConcreteTable);
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
+            writer.Open(kTableIndent, kLeafConcreteTable);
+            if (IsComplete && LeafConcreteThickness > 0.0)
+            {
+                writer.Open(kRecordIndent, kLeafConcreteRecord);
+                writer.Text(kFieldIndent, "name", LeafConcreteName);
+                writer.Real(kFieldIndent, "thickness", LeafConcreteThickness);
+                writer.Real(kFieldIndent, "modulus", LeafConcreteModulus);
+                writer.Real(kFieldIndent, "traction_sigma", LeafConcreteTensileStrength);
+                writer.Real(kFieldIndent, "poisson_coef", LeafConcretePoisson);
+                writer.Real(kFieldIndent, "modulus_cracked", LeafConcreteCrackedModulus);
+                WriteLockedAndState(writer);
+                writer.Close(kRecordIndent, kLeafConcreteRecord);
+            }
+            else
+                writer.EmptyElement(kRecordIndent, kLeafConcreteRecord);
+            writer.Close(kTableIndent, kLeafConcreteTable);
+        });
 }
 
 bool TStructureSemiRigideCls::ReadLeafConcreteTable(TCaseFileReader& reader)
 {
-    try
-    {
-        if (!reader.RewindAndScan(kLeafConcreteTable))
-            return false;
-        if (reader.TakeEmptyElement(kLeafConcreteRecord))
-            return true;
-        reader.Expect("<leafconcrete_record>");
-        LeafConcreteName = reader.TextOrEmpty("name");
-        LeafConcreteThickness = reader.Real("thickness");
-        LeafConcreteModulus = reader.Real("modulus");
-        LeafConcreteTensileStrength = reader.Real("traction_sigma");
-        LeafConcretePoisson = reader.Real("poisson_coef");
-        LeafConcreteCrackedModulus = reader.Real("modulus_cracked");
-        reader.Value("locked");
-        reader.Value("state");
-        reader.Expect("</leafconcrete_record>");
-        reader.Expect("</leafconcrete_table>");
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
+    return Guarded(
+        [&]
+        {
+            ScanForTable(reader, kLeafConcreteTable);
+            if (!TakeRecordOpening(reader, kLeafConcreteRecord))
+                return;
+            LeafConcreteName = reader.TextOrEmpty("name");
+            LeafConcreteThickness = reader.Real("thickness");
+            LeafConcreteModulus = reader.Real("modulus");
+            LeafConcreteTensileStrength = reader.Real("traction_sigma");
+            LeafConcretePoisson = reader.Real("poisson_coef");
+            LeafConcreteCrackedModulus = reader.Real("modulus_cracked");
+            SkipLockedAndState(reader);
+            reader.Expect("</leafconcrete_record>");
+            reader.Expect("</leafconcrete_table>");
+        });
 }
