@@ -91,6 +91,7 @@ TEST_F(DesignDatabaseTest, ANullFactorFailsItsRowAndKeepsTheRowsBefore)
 TEST_F(DesignDatabaseTest, ParametersRoundTripWithTheNarrowFlagBetweenTheIds)
 {
     Build();
+    EXPECT_TRUE(m_db.TableExists("CorrectedTrucksDailyNumberParams")) << "start-up requires the table";
     TCTDNParamsCls params;
     params.Id = 6;
     params.DailyStandardBusCount = 12;
