@@ -72,7 +72,8 @@ public:
     double GetReliabilityIndicatorAt(int code) const;
 
     // The straight line through values a and b (list indices) at the temperature: 0 when a >= b, the
-    // modulus of a when both share their temperature.
+    // modulus of a when both share their temperature. Throws std::out_of_range for an index outside the
+    // list.
     double InterpolateModulus(int a, int b, double temperature) const;
 
     // The modulus at a temperature, interpolated linearly between the measured points taken in

@@ -8,8 +8,8 @@
 CREATE TABLE ModelAdherence (
     Id INTEGER PRIMARY KEY,
     Nom TEXT NOT NULL,
-    Locked INTEGER NOT NULL DEFAULT 0,
-    Etat INTEGER NOT NULL DEFAULT 0
+    Locked INTEGER NOT NULL,
+    Etat INTEGER NOT NULL
 );
 
 -- One row per interface kind of a model; TypeInterface is the row (1 to 10) of the case's adherence

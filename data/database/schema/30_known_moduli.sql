@@ -9,8 +9,8 @@ CREATE TABLE KnownModuliAsphaltName (
     Id INTEGER PRIMARY KEY,
     Nom TEXT NOT NULL,
     IsWearingCourse INTEGER NOT NULL,
-    Locked INTEGER NOT NULL DEFAULT 0,
-    Etat INTEGER NOT NULL DEFAULT 0,
+    Locked INTEGER NOT NULL,
+    Etat INTEGER NOT NULL,
     Epsi6 REAL NOT NULL
 );
 
