@@ -18,6 +18,9 @@ constexpr std::string_view kAdherenceCouches = "AdherenceCouches";
 // Coefficient rows of each interface kind: one per age period.
 constexpr int kPeriodCount = 4;
 
+// The parent kind selects the coefficient rows of one "TypeAdherence" row.
+constexpr TDBRequestKind kByTypeAdherence = TDBRequestKind::rkTypeAdherence;
+
 // Coefficients are kept with two decimals: the value as written with two decimals, read back.
 double RoundToHundredths(double value)
 {
@@ -79,9 +82,8 @@ int TDimensionDB::LoadTypeAdherence(std::int32_t value, TDBRequestKind kind, std
 
 int TDimensionDB::LoadAdherenceCouches(std::int32_t typeAdherenceId, TACoucheADH& entries)
 {
-    constexpr TDBRequestKind kByType = TDBRequestKind::rkTypeAdherence;
     return ReadRows(
-        kAdherenceCouches, typeAdherenceId, kByType, {{kByType, "TypeAdherenceID"}}, [] {},
+        kAdherenceCouches, typeAdherenceId, kByTypeAdherence, {{kByTypeAdherence, "TypeAdherenceID"}}, [] {},
         [&](const TDBRow& row)
         {
             const std::int32_t code = row.Int(1);
@@ -138,9 +140,9 @@ int TDimensionDB::SaveAdherenceCouches(std::int32_t typeAdherenceId, TDBRequestK
             {
                 // Only the first four rows have an entry; any further row stays as it is.
                 std::vector<std::int32_t> ids;
-                constexpr TDBRequestKind kByType = TDBRequestKind::rkTypeAdherence;
                 if (ReadRows(
-                        kAdherenceCouches, typeAdherenceId, kByType, {{kByType, "TypeAdherenceID"}}, [] {},
+                        kAdherenceCouches, typeAdherenceId, kByTypeAdherence,
+                        {{kByTypeAdherence, "TypeAdherenceID"}}, [] {},
                         [&](const TDBRow& row) { ids.push_back(row.Int(0)); }) != 0)
                     return -2;
                 ids.resize(std::min<std::size_t>(ids.size(), kPeriodCount));
