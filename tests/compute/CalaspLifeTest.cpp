@@ -399,3 +399,37 @@ TEST(FlexibleDesignResults, ChainDamageAllowedTrucksAndResults)
     EXPECT_EQ(r.AllowedTrucks, r.SoilAllowedTrucks);
     EXPECT_THROW(SemiRigidDesignResults(values, laws, traffic, p, Inputs(1e4)), std::invalid_argument);
 }
+
+// The same single axle on a semi-rigid structure, base stress 0.4 MPa against a tensile strength of
+// 1 MPa (N = 10^(10 x 0.6) = 1e6), and over the cracked base strain 2e-4 (N_B2 = 7 x 31 250) and soil
+// strain 5.5e-4 (N_S2 = 20^4.35); one axle per truck. The soil (10^4.35 = 22 387) ends before the base
+// cracks and before the bound layer (7e6): mode 2 with the soil's life alone.
+TEST(SemiRigidDesignResults, ChainDamageAllowedTrucksAndResults)
+{
+    TDamageParameters p = Scatters();
+    p.asphaltSlope = -0.2;
+    p.baseSlope = 10 * std::log(10.0);
+    TCriticalLayer layer;
+    layer.epsi6 = 100;
+    const TFatigueLaws laws(p, layer, TThermalGradient{}, 1.0);
+    TCriticalValues values(1, true);
+    for (int period = 1; period <= 3; ++period)
+    {
+        TAxleValues& single = values.At(period, 0, TAxleKind::Single);
+        single.computed = true;
+        single.Sound(1) = {1e-4, 1.1e-3, 0.4};
+        single.Cracked(1) = {2e-4, 5.5e-4, 0.0};
+    }
+    TDamageTraffic traffic;
+    traffic.frequencies = {100};
+    traffic.meanAxlesPerTruck = 1;
+
+    const TSemiRigidResults r = SemiRigidDesignResults(values, laws, traffic, p, Inputs(1e4));
+    EXPECT_NEAR(r.BoundLayerAllowedTrucks / 7e6, 1.0, 1e-12);
+    EXPECT_NEAR(r.BaseAllowedTrucks / 1e6, 1.0, 1e-12);
+    EXPECT_NEAR(r.SoilAllowedTrucks / 22387.211385683378, 1.0, 1e-12);
+    EXPECT_EQ(r.FailureMode, TFailureMode::Soil);
+    EXPECT_EQ(r.AllowedTrucks, r.SoilAllowedTrucks);
+    EXPECT_EQ(r.PhaseLife[1], -1.0);
+    EXPECT_THROW(FlexibleDesignResults(values, laws, traffic, p, Inputs(1e4)), std::invalid_argument);
+}
