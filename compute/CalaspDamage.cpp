@@ -1,5 +1,6 @@
 #include "compute/CalaspDamage.h"
 
+#include "compute/CalaspMaterialLaws.h"
 #include "compute/NumericError.h"
 
 #include <cmath>
@@ -14,13 +15,6 @@ constexpr double kMillion = 1e6;
 constexpr double kMicro = 1e-6;
 constexpr double kSoilStrain = 0.011;
 constexpr double kSoilExponent = 4.35;
-
-// Flexural strength of a concrete from its cylinder compressive strength (MPa): half of 0.073 x 1.1645
-// per MPa, plus 4.
-double ConcreteFlexuralStrength(double compressiveStrength)
-{
-    return 0.04250425 * compressiveStrength + 4;
-}
 
 // A number of repetitions the damage can divide by.
 double Repetitions(double n, const char* criterion)

@@ -1,5 +1,6 @@
 #include "compute/CalaspLife.h"
 
+#include "compute/CalaspMaterialLaws.h"
 #include "compute/CalaspProbability.h"
 #include "compute/Lognormal.h"
 #include "compute/NumericError.h"
@@ -19,18 +20,6 @@ double Probability(double traffic, double median, double scatter)
 double Inverse(double p, double median, double scatter)
 {
     return LognormalInverse(TProbability{p}, TMedianLife{median}, TLogSigma{scatter});
-}
-
-// The smaller of two values: a with index 1 when a < b, else b with index 2 (the second of equal values).
-double MinOfTwo(int& index, double a, double b)
-{
-    if (a < b)
-    {
-        index = 1;
-        return a;
-    }
-    index = 2;
-    return b;
 }
 
 // How the life of a semi-rigid structure splits between the sound base (phase 0) and the cracked base
