@@ -1,0 +1,344 @@
+#include "casemodel/untTrafic.h"
+
+#include "foundation/NumberFormat.h"
+#include "foundation/TextTools.h"
+
+#include <cmath>
+#include <exception>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+
+constexpr std::string_view kTable = "traffic_table";
+constexpr std::string_view kRecord = "traffic_record";
+constexpr int kRecordIndent = 4;
+constexpr int kFieldIndent = 6;
+constexpr int kClassIndent = 8;
+constexpr std::int32_t kLongestServiceLife = 200; // years
+
+void CheckRange(std::string_view name, std::int32_t value, std::int32_t lowest, std::int32_t highest)
+{
+    if (value < lowest || value > highest)
+        throw TCaseFileError("\"" + std::string(name) + "\" " + std::to_string(value) + " is outside " +
+                             std::to_string(lowest) + ".." + std::to_string(highest) + ".");
+}
+
+// The values that decide what a reader does next (which class elements follow) or that size tables
+// later (the rut table has one row per year). The writer checks them too, so that no file is saved that
+// cannot be read back.
+void CheckFileBounds(const TTraficCls& traffic)
+{
+    CheckRange("type", traffic.TrafficType, static_cast<std::int32_t>(TTrafficType::None),
+               static_cast<std::int32_t>(TTrafficType::WeighInMotion));
+    CheckRange("histo_type", traffic.HistoType, static_cast<std::int32_t>(THistogramKind::Simple),
+               static_cast<std::int32_t>(THistogramKind::WeighInMotion));
+    CheckRange("life_expectancy", traffic.LifeExpectancy, 0, kLongestServiceLife);
+}
+
+std::string AxleWeightText(double kiloNewtons, char separator)
+{
+    if (!std::isfinite(kiloNewtons))
+        throw TCaseFileError("\"axle_weight\" is not a finite number.");
+    return FormatFixed(kiloNewtons, 0, separator);
+}
+
+template <class Member>
+double Sum(const std::vector<THistoTrafic>& classes, Member member)
+{
+    return std::accumulate(classes.begin(), classes.end(), 0.0,
+                           [member](double sum, const THistoTrafic& c) { return sum + c.*member; });
+}
+
+} // namespace
+
+void TTraficCls::ResetValues()
+{
+    Id = 0;
+    TrafficType = 0;
+    HistoType = 0;
+    TrucksByDay = 0;
+    WorkDays = 0;
+    IncreaseRate = 0.0;
+    LifeExpectancy = 0;
+    TruckTotal = 0.0;
+    CTDNParamsId = 0;
+    IsCTDNManual = false;
+    CTDNValue = 0;
+    CTDNCsrCsValue = 0;
+    CTDNCrValue = 0;
+    Classes.clear();
+}
+
+void TTraficCls::Clear()
+{
+    ResetValues();
+    CTDNParams.Clear();
+}
+
+THistoTrafic& TTraficCls::GetClass(std::int32_t position)
+{
+    if (position < 1 || position > HistogramClassCount())
+        throw std::out_of_range("Traffic class " + std::to_string(position) + " is outside 1.." +
+                                std::to_string(HistogramClassCount()));
+    return Classes[static_cast<std::size_t>(position - 1)];
+}
+
+const THistoTrafic& TTraficCls::GetClass(std::int32_t position) const
+{
+    return const_cast<TTraficCls*>(this)->GetClass(position);
+}
+
+// ---- computations ------------------------------------------------------------------------------------
+
+void TTraficCls::ComputeCumulativeTrucks()
+{
+    if (IncreaseRate <= -100.0)
+        throw std::domain_error("A growth rate of -100 % or less gives no cumulative number of trucks.");
+    const double yearly = static_cast<double>(CTDNValue) * WorkDays;
+    const double years = LifeExpectancy;
+    const double rate = IncreaseRate / 100.0;
+    const double total =
+        IncreaseRate == 0.0 ? yearly * years : yearly * (std::exp(years * std::log(1.0 + rate)) - 1.0) / rate;
+    if (!std::isfinite(total))
+        throw std::domain_error("The cumulative number of trucks is too large to be computed.");
+    TruckTotal = total;
+}
+
+bool TTraficCls::CheckHistogram()
+{
+    const double sum = Sum(Classes, &THistoTrafic::Frequency);
+    if (!Classes.empty() && sum > 99.0 && sum < 101.0)
+        return true;
+    ResetValues();
+    return false;
+}
+
+void TTraficCls::GetHistogram(TTraficHisto& loads, TTraficHisto& frequencies) const
+{
+    loads.clear();
+    frequencies.clear();
+    for (const THistoTrafic& c : Classes)
+    {
+        loads.push_back(c.AxleWeight);
+        frequencies.push_back(c.Frequency);
+    }
+}
+
+void TTraficCls::GetWIMHistogram(TTraficHisto& loads, TTraficWIM& single, TTraficWIM& tandem,
+                                 TTraficWIM& tridem) const
+{
+    loads.clear();
+    single.clear();
+    tandem.clear();
+    tridem.clear();
+    for (const THistoTrafic& c : Classes)
+    {
+        loads.push_back(c.AxleWeight);
+        single.push_back(c.SimpleAxles);
+        tandem.push_back(c.TandemAxles);
+        tridem.push_back(c.TridemAxles);
+    }
+}
+
+void TTraficCls::GetWIMPercentages(TTraficHisto& loads, TTraficFreqWIM& single, TTraficFreqWIM& tandem,
+                                   TTraficFreqWIM& tridem) const
+{
+    loads.clear();
+    single.clear();
+    tandem.clear();
+    tridem.clear();
+    const double groups = AxleGroupCount();
+    const auto share = [groups](std::int32_t count) { return groups > 0.0 ? count * 100.0 / groups : 0.0; };
+    for (const THistoTrafic& c : Classes)
+    {
+        loads.push_back(c.AxleWeight);
+        single.push_back(share(c.SimpleAxles));
+        tandem.push_back(share(c.TandemAxles));
+        tridem.push_back(share(c.TridemAxles));
+    }
+}
+
+double TTraficCls::SingleAxleCount() const
+{
+    return Sum(Classes, &THistoTrafic::SimpleAxles);
+}
+
+double TTraficCls::TandemAxleCount() const
+{
+    return Sum(Classes, &THistoTrafic::TandemAxles);
+}
+
+double TTraficCls::TridemAxleCount() const
+{
+    return Sum(Classes, &THistoTrafic::TridemAxles);
+}
+
+double TTraficCls::AxleCount() const
+{
+    return SingleAxleCount() + 2.0 * TandemAxleCount() + 3.0 * TridemAxleCount();
+}
+
+double TTraficCls::AxleGroupCount() const
+{
+    return SingleAxleCount() + TandemAxleCount() + TridemAxleCount();
+}
+
+double TTraficCls::ComputeMeanAxlesPerTruck(bool returnOnly)
+{
+    const double mean = TrucksCount > 0 ? AxleCount() / TrucksCount : 0.0;
+    if (!returnOnly)
+        AxlesTruckAverage = mean;
+    return mean;
+}
+
+// ---- case file ---------------------------------------------------------------------------------------
+
+void TTraficCls::WriteClasses(TCaseFileWriter& writer) const
+{
+    writer.Open(kFieldIndent, "class_table");
+    if (Classes.empty())
+        writer.EmptyElement(kClassIndent, "class_record");
+    for (const THistoTrafic& c : Classes)
+    {
+        writer.Open(kClassIndent, "class_record");
+        writer.Text(kClassIndent + 2, "axle_weight", AxleWeightText(c.AxleWeight, writer.DecimalSeparator()));
+        if (HistoType == static_cast<std::int32_t>(THistogramKind::Simple))
+            writer.Real(kClassIndent + 2, "frequency", c.Frequency);
+        else
+        {
+            writer.Int(kClassIndent + 2, "simple_axles_nr", c.SimpleAxles);
+            writer.Int(kClassIndent + 2, "tandem_axles_nr", c.TandemAxles);
+            writer.Int(kClassIndent + 2, "tridem_axles_nr", c.TridemAxles);
+        }
+        writer.Close(kClassIndent, "class_record");
+    }
+    writer.Close(kFieldIndent, "class_table");
+}
+
+bool TTraficCls::WriteToCaseFile(TCaseFileWriter& writer) const
+{
+    try
+    {
+        if (TrafficType >= 1)
+            CheckFileBounds(*this);
+        writer.Open(2, kTable);
+        if (TrafficType < 1)
+            writer.EmptyElement(kRecordIndent, kRecord);
+        else
+        {
+            writer.Open(kRecordIndent, kRecord);
+            writer.Text(kFieldIndent, "name", Name);
+            writer.Int(kFieldIndent, "type", TrafficType);
+            writer.Int(kFieldIndent, "histo_type", HistoType);
+            writer.Int(kFieldIndent, "trucksbyday_nr", TrucksByDay);
+            writer.Int(kFieldIndent, "workdays_nr", WorkDays);
+            writer.Real(kFieldIndent, "increase_rate", IncreaseRate);
+            writer.Int(kFieldIndent, "life_expectancy", LifeExpectancy);
+            writer.Int(kFieldIndent, "trucks_count_nr", TrucksCount);
+            writer.Real(kFieldIndent, "axlestruck_average_nr", AxlesTruckAverage);
+            writer.Real(kFieldIndent, "truck_total_nr", TruckTotal);
+            writer.BoolWord(kFieldIndent, "locked", false);
+            writer.Int(kFieldIndent, "state", 0);
+            writer.Int(kFieldIndent, "id_ctdn_params_fk", CTDNParamsId);
+            writer.Text(kFieldIndent, "is_ctdn_manual", IsCTDNManual ? "-1" : "0");
+            writer.Int(kFieldIndent, "ctdn_value", CTDNValue);
+            writer.Int(kFieldIndent, "ctdn_csr_cs_value", CTDNCsrCsValue);
+            writer.Int(kFieldIndent, "ctdn_cr_value", CTDNCrValue);
+            WriteClasses(writer);
+            if (ParametersInFile() && !CTDNParams.WriteToCaseFile(kFieldIndent, writer))
+                throw TCaseFileError("The corrected daily truck parameters could not be written.");
+            writer.Close(kRecordIndent, kRecord);
+        }
+        writer.Close(2, kTable);
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+// Classes up to the closing table line. The empty class record, which the writer puts into the table of
+// a traffic without classes, means no class.
+void TTraficCls::ReadClasses(TCaseFileReader& reader)
+{
+    reader.Expect("<class_table>");
+    if (reader.TakeEmptyElement("class_record"))
+    {
+        reader.Expect("</class_table>");
+        return;
+    }
+    for (std::string line;;)
+    {
+        if (!reader.NextLine(line))
+            throw TCaseFileError("The file ends inside the class table.");
+        const std::string_view tag = TrimControl(line);
+        if (tag == "</class_table>")
+            return;
+        if (tag != "<class_record>")
+            throw TCaseFileError("A class record was expected on the line: " + line);
+        THistoTrafic axleClass;
+        axleClass.AxleWeight = reader.Real("axle_weight");
+        if (HistoType == static_cast<std::int32_t>(THistogramKind::Simple))
+            axleClass.Frequency = reader.Real("frequency");
+        else
+        {
+            axleClass.SimpleAxles = reader.Int("simple_axles_nr");
+            axleClass.TandemAxles = reader.Int("tandem_axles_nr");
+            axleClass.TridemAxles = reader.Int("tridem_axles_nr");
+        }
+        reader.Expect("</class_record>");
+        Classes.push_back(axleClass);
+    }
+}
+
+bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader)
+{
+    try
+    {
+        const bool found = reader.RewindAndScan(kTable);
+        Clear();
+        if (!found || reader.Value(kRecord).IsNull())
+            return true;
+        Name = reader.TextOrEmpty("name");
+        TrafficType = reader.Int("type");
+        HistoType = reader.Int("histo_type");
+        TrucksByDay = reader.Int("trucksbyday_nr");
+        WorkDays = reader.Int("workdays_nr");
+        IncreaseRate = reader.Real("increase_rate");
+        LifeExpectancy = reader.Int("life_expectancy");
+        TrucksCount = reader.Int("trucks_count_nr");
+        AxlesTruckAverage = reader.Real("axlestruck_average_nr");
+        TruckTotal = reader.Real("truck_total_nr");
+        reader.Value("locked");
+        reader.Value("state");
+        CTDNParamsId = reader.Int("id_ctdn_params_fk");
+        IsCTDNManual = reader.Bool("is_ctdn_manual");
+        CTDNValue = reader.Int("ctdn_value");
+        CTDNCsrCsValue = reader.Int("ctdn_csr_cs_value");
+        CTDNCrValue = reader.Int("ctdn_cr_value");
+        CheckFileBounds(*this);
+        ReadClasses(reader);
+        // The parameters' own reader finds their section wherever it stands.
+        return !ParametersInFile() || CTDNParams.ReadFromCaseFile(reader);
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+bool TTraficCls::CaseFileHasTraffic(TCaseFileReader& reader)
+{
+    try
+    {
+        return reader.RewindAndScan(kTable) && !reader.Value(kRecord).IsNull();
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
