@@ -49,8 +49,8 @@ private:
 
 // Ids 1..count inserted in a shuffled order (53 is prime to 148); parameter n is row Id n + 1, whose value
 // is n + 0.25 unless `values` says otherwise.
-std::vector<std::pair<int, std::string>> ShuffledRows(int count,
-                                                      const std::vector<std::pair<int, double>>& values = {})
+std::vector<std::pair<int, std::string>>
+ShuffledRows(int count, const std::vector<std::pair<int, std::string>>& values = {})
 {
     std::vector<std::pair<int, std::string>> rows;
     for (int k = 0; k < count; ++k)
@@ -59,7 +59,7 @@ std::vector<std::pair<int, std::string>> ShuffledRows(int count,
         std::string value = std::to_string(id - 1) + ".25";
         for (const auto& [number, stored] : values)
             if (number == id - 1)
-                value = std::to_string(stored);
+                value = stored; // SQL text, never formatted through the process locale
         rows.emplace_back(id, value);
     }
     return rows;
@@ -69,7 +69,7 @@ std::vector<std::pair<int, std::string>> ShuffledRows(int count,
 
 TEST(DesignParameters, AreNumberedByRowIdWhateverTheInsertionOrder)
 {
-    ParameterDatabase database(ShuffledRows(148, {{13, 2.0}, {14, 2.0}, {15, -1.5}}));
+    ParameterDatabase database(ShuffledRows(148, {{13, "2"}, {14, "2"}, {15, "-1.5"}}));
     std::unique_ptr<TParametresCls> parameters;
     ASSERT_EQ(LoadDesignParameters(database.db, parameters), 0);
     ASSERT_NE(parameters, nullptr);
