@@ -57,14 +57,7 @@ public:
 
 std::string Quote(std::string_view name)
 {
-    std::string quoted = "\"";
-    for (char c : name)
-    {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
+    return platform::QuoteIdentifier(name);
 }
 
 std::string WhereEquals(std::string_view column, std::int32_t id)
@@ -261,24 +254,20 @@ int TDimensionDB::WriteRow(std::string_view table, std::string_view keyColumn, s
 int TDimensionDB::DeleteRow(std::string_view table, std::string_view keyColumn, std::int32_t id,
                             TDBRequestKind kind)
 {
-    if (id == 0)
-        return -1;
-    if (kind != TDBRequestKind::rkDelete || !IsDesignTable(table))
-        return -2;
-    try
-    {
-        Connection().Execute("DELETE FROM " + std::string(table) + " WHERE rowid = (SELECT rowid FROM " +
-                             std::string(table) + WhereEquals(keyColumn, id) + " ORDER BY rowid LIMIT 1)");
-    }
-    catch (const std::exception&)
-    {
-        return -2;
-    }
-    return 0;
+    // Only the first matching row goes, as a deleter that moves to the first row and deletes it.
+    return DeleteWhere(table, id, kind,
+                       " WHERE rowid = (SELECT rowid FROM " + std::string(table) +
+                           WhereEquals(keyColumn, id) + " ORDER BY rowid LIMIT 1)");
 }
 
 int TDimensionDB::DeleteRows(std::string_view table, std::string_view column, std::int32_t id,
                              TDBRequestKind kind)
+{
+    return DeleteWhere(table, id, kind, WhereEquals(column, id));
+}
+
+int TDimensionDB::DeleteWhere(std::string_view table, std::int32_t id, TDBRequestKind kind,
+                              const std::string& condition)
 {
     if (id == 0)
         return -1;
@@ -286,7 +275,7 @@ int TDimensionDB::DeleteRows(std::string_view table, std::string_view column, st
         return -2;
     try
     {
-        Connection().Execute("DELETE FROM " + std::string(table) + WhereEquals(column, id));
+        Connection().Execute("DELETE FROM " + std::string(table) + condition);
     }
     catch (const std::exception&)
     {

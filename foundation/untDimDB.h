@@ -305,6 +305,9 @@ private:
     int DeleteRow(std::string_view table, std::string_view keyColumn, std::int32_t id, TDBRequestKind kind);
     // Removes every row whose column equals id (the deleters of child rows of a parent).
     int DeleteRows(std::string_view table, std::string_view column, std::int32_t id, TDBRequestKind kind);
+    // The checks of the delete pattern, then "DELETE FROM table" + condition.
+    int DeleteWhere(std::string_view table, std::int32_t id, TDBRequestKind kind,
+                    const std::string& condition);
     // Runs body inside one transaction: committed when it returns 0, undone otherwise (also on a throw).
     int InTransaction(const std::function<int()>& body);
 

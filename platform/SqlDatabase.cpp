@@ -12,6 +12,8 @@ namespace
     throw SqlError(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
 }
 
+} // namespace
+
 std::string QuoteIdentifier(std::string_view name)
 {
     std::string quoted = "\"";
@@ -23,8 +25,6 @@ std::string QuoteIdentifier(std::string_view name)
     }
     return quoted + "\"";
 }
-
-} // namespace
 
 TSqlStatement::TSqlStatement(sqlite3* db, std::string_view sql)
     : m_db(db)

@@ -84,6 +84,9 @@ private:
     sqlite3* m_db;
 };
 
+// A table or column name quoted for an SQL text ("a""b" for a"b).
+std::string QuoteIdentifier(std::string_view name);
+
 // The engine's own versions, for the start-up check and the status bar.
 std::string SqliteVersion();
 std::string CipherVersion();

@@ -90,10 +90,7 @@ void Dump(platform::TSqlDatabase& db, const std::string& table)
     for (std::size_t i = 0; i < columns.size(); ++i)
         std::cout << (i ? "\t" : "") << columns[i];
     std::cout << '\n';
-    std::string quoted = "\"";
-    for (char c : table)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    auto statement = db.Prepare("SELECT * FROM " + quoted + "\" ORDER BY rowid");
+    auto statement = db.Prepare("SELECT * FROM " + platform::QuoteIdentifier(table) + " ORDER BY rowid");
     while (statement.Step())
     {
         for (int i = 0; i < statement.ColumnCount(); ++i)
