@@ -1,0 +1,7 @@
+#include "casemodel/pictures/MetadataToolsCls.h"
+
+void TMetadataCls::SetFileName(const std::string& fileName)
+{
+    SourcePath = fileName;
+    Name = SourcePath;
+}
