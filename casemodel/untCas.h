@@ -1,0 +1,132 @@
+#pragma once
+// One design case: its name, its structure kind and reinforce kind, the one pavement structure of that
+// kind with its rut table, and the climate, traffic, thermal-gradient model, adherence model and
+// back-calculated layers that belong to it. The case writes and reads its ".dca" case file and checks a
+// file before the design window opens it.
+#include "backcalc/BackCalculationCls.h"
+#include "casemodel/AdherenceCls.h"
+#include "casemodel/StructureCls.h"
+#include "casemodel/StructureRigideCls.h"
+#include "casemodel/StructureSemiRigideCls.h"
+#include "casemodel/StructureSoupleCls.h"
+#include "casemodel/untClimat.h"
+#include "casemodel/untGradientThermique.h"
+#include "casemodel/untRutting.h"
+#include "casemodel/untTrafic.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class IKnownModuliSource;
+class TCaseFileReader;
+class TCaseFileWriter;
+
+// The parts of a case file in reading order; a failed load names the first part that failed.
+enum class TCaseFilePart : int
+{
+    None = 0,
+    Header = 1,
+    Climate = 2,
+    Traffic = 3,
+    RigidStructure = 4,
+    SemiRigidStructure = 5,
+    FlexibleStructure = 6,
+    ThermalGradient = 7,
+    Adherence = 8,
+};
+
+class TCasCls
+{
+public:
+    // The case-file format this program writes; older files are saved in it.
+    static constexpr std::string_view kFileVersion = "1.4.4.0";
+    static constexpr std::string_view kDefaultCaseName = "Dim1";
+    static constexpr std::string_view kSoftwareName = "Stratova";
+
+    // A case without structure (kind 0), reinforce kind 0, of file version kFileVersion. The file folder
+    // and name are those of the file being opened (empty otherwise); the reserved values are kept unused.
+    TCasCls(std::string_view caseName, std::string fileFolder, std::string fileName,
+            std::int32_t reservedNumber, bool reservedFlag, double binderDensityRatio);
+
+    const std::string& CaseName() const { return m_caseName; }
+    // Kept as given, or "Dim1" when it is blank after trimming.
+    void SetCaseName(std::string_view name);
+
+    TStructureKind StructType() const { return m_structType; }
+    // Drops the structure and the rut table the case holds, then creates an empty structure of the kind
+    // (given BinderDensityRatio) and, for semi-rigid and flexible, a new empty rut table. The new
+    // structure's reinforce kind is 0: callers copy ReinforceType into it. A value outside the codes
+    // throws std::out_of_range and changes nothing.
+    void SetStructureType(TStructureKind kind);
+
+    // The structure of the case's kind; nullptr for the other kinds.
+    TStructureRigideCls* Rigide() { return m_rigide.get(); }
+    const TStructureRigideCls* Rigide() const { return m_rigide.get(); }
+    TStructureSemiRigideCls* SemiRigide() { return m_semiRigide.get(); }
+    const TStructureSemiRigideCls* SemiRigide() const { return m_semiRigide.get(); }
+    TStructureSoupleCls* Souple() { return m_souple.get(); }
+    const TStructureSoupleCls* Souple() const { return m_souple.get(); }
+    // The rut table of a semi-rigid or flexible case; nullptr otherwise.
+    TRuttingCls* Rutting() { return m_rutting.get(); }
+    const TRuttingCls* Rutting() const { return m_rutting.get(); }
+
+    // Writes the case file: 0, or -1 when a section cannot be written or the file cannot be replaced. The
+    // file is replaced only once the whole case is on disk, so a failed save leaves the previous file as
+    // it was. The program version goes into the header; the file version is raised to kFileVersion when
+    // older (or not a version at all), kept when newer, and changes only when the save succeeds. Known-
+    // moduli layers carry their mix as `mixes` holds it; a mix it does not know fails the save.
+    int SaveToFile(const std::filesystem::path& path, std::string_view programVersion,
+                   IKnownModuliSource& mixes);
+    // Reads a case file into this new case: 0, or -1 at the first part that fails (LastFailedPart() says
+    // which). The case keeps what was read before the failure and is to be discarded then.
+    int LoadFromFile(const std::filesystem::path& path);
+    TCaseFilePart LastFailedPart() const { return m_lastFailedPart; }
+
+    // Before a file is opened: 0 when it holds a case of the expected kind (0..3) with a climate, a traffic
+    // and, for kinds 1..3, a filled-in structure; -1 when the file or its structure kind cannot be read, -2
+    // another kind, -3 no climate, -4 no traffic, -5 / -6 / -7 no rigid / semi-rigid / flexible structure.
+    static int CheckFile(const std::filesystem::path& path, int expectedKind);
+
+    // The thirteen header lines. False when the reinforce kind is not a code (it could not be read back).
+    bool WriteHeader(TCaseFileWriter& writer, std::string_view programVersion) const;
+    // Reads the header by position from the current line. False when a line is not the element expected
+    // there, a version, name, structure kind or reinforce kind is missing, or a kind is not one of its
+    // codes (structure 0..3, reinforce 0..8); the structure kind read creates the structure.
+    bool ReadHeader(TCaseFileReader& reader);
+    // The value of the first "struct_type" element of the file: 0 when it is missing or Null, -1 when it
+    // is not an integer.
+    static int ReadStructureType(TCaseFileReader& reader);
+
+    std::string FileFolder; // of the case file opened; memory only
+    std::string FileName;
+    std::int32_t ReservedNumber;
+    bool ReservedFlag;
+    double BinderDensityRatio; // handed to each new semi-rigid or flexible structure
+    TReinforceKind ReinforceType = TReinforceKind::NewPavement;
+    std::string FileVersion{kFileVersion}; // of the file last read or saved
+
+    TClimatCls Climat;
+    TTraficCls Trafic;
+    TGradientThermiqueCls GradientThermique;
+    TAdherenceCls Adherence;
+    TBackCalculationCls BackCalculations; // memory only, never in the case file
+
+private:
+    void WriteCase(TCaseFileWriter& writer, std::string_view programVersion, IKnownModuliSource& mixes) const;
+    bool WriteStructure(TCaseFileWriter& writer, IKnownModuliSource& mixes) const;
+    void ReadCase(TCaseFileReader& reader);
+    bool ReadStructure(TCaseFileReader& reader);
+    TCaseFilePart StructurePart() const;
+    void CopyReinforceTypeToStructure();
+
+    std::string m_caseName;
+    TStructureKind m_structType = TStructureKind::None;
+    std::unique_ptr<TStructureRigideCls> m_rigide;
+    std::unique_ptr<TStructureSemiRigideCls> m_semiRigide;
+    std::unique_ptr<TStructureSoupleCls> m_souple;
+    std::unique_ptr<TRuttingCls> m_rutting;
+    TCaseFilePart m_lastFailedPart = TCaseFilePart::None;
+};

@@ -1,0 +1,555 @@
+#include "casemodel/untCas.h"
+
+#include "AsphaltStructureFiles.h"
+#include "SectionFiles.h"
+
+#include "foundation/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace
+{
+
+// The program version the tests save with, apart from the fixtures of other versions.
+constexpr std::string_view kProgramVersion = "1.4.4.0";
+// The new-case golden file names a program version that differs from the file version it writes.
+constexpr std::string_view kNewCaseProgramVersion = "1.4.9.0";
+
+std::filesystem::path CaseFixture(std::string_view name)
+{
+    return std::filesystem::path(STRATOVA_FIXTURES_DIR) / "casefiles" /
+           ("case_" + std::string(name) + ".dca");
+}
+
+std::string CaseBytes(std::string_view name)
+{
+    return testsupport::ReadBytes(CaseFixture(name));
+}
+
+TCasCls NewCase(std::string_view name = "")
+{
+    return TCasCls(name, "", "", 0, false, kBinderDensityRatio);
+}
+
+// The program-wide decimal separator for the duration of a test.
+class TSeparatorScope
+{
+public:
+    explicit TSeparatorScope(char separator)
+        : m_before(UserDecimalSeparator())
+    {
+        SetUserDecimalSeparator(separator);
+    }
+    ~TSeparatorScope() { SetUserDecimalSeparator(m_before); }
+    TSeparatorScope(const TSeparatorScope&) = delete;
+    TSeparatorScope& operator=(const TSeparatorScope&) = delete;
+
+private:
+    char m_before;
+};
+
+// A case read from bytes written into a temporary file; the load's result in `result`.
+TCasCls LoadedCase(const testsupport::TempFolder& folder, const std::string& bytes, int& result)
+{
+    TCasCls cas = NewCase();
+    result = cas.LoadFromFile(folder.Write("read.dca", bytes));
+    return cas;
+}
+
+std::string SavedBytes(TCasCls& cas, const testsupport::TempFolder& folder, std::string_view programVersion,
+                       IKnownModuliSource& mixes)
+{
+    const std::filesystem::path path = folder / "saved.dca";
+    const int result = cas.SaveToFile(path, programVersion, mixes);
+    return result == 0 ? testsupport::ReadBytes(path) : "<save failed>";
+}
+
+int FolderEntryCount(const std::filesystem::path& folder)
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+// ---- the case in memory ------------------------------------------------------------------------------
+
+TEST(DesignCase, StartsWithoutStructureInTheCurrentFileVersion)
+{
+    const TCasCls cas("Chantier", "/cases", "chantier.dca", 0, false, 2.5);
+    EXPECT_EQ(cas.CaseName(), "Chantier");
+    EXPECT_EQ(cas.FileFolder, "/cases");
+    EXPECT_EQ(cas.FileName, "chantier.dca");
+    EXPECT_EQ(cas.StructType(), TStructureKind::None);
+    EXPECT_EQ(cas.ReinforceType, TReinforceKind::NewPavement);
+    EXPECT_EQ(cas.FileVersion, "1.4.4.0");
+    EXPECT_EQ(cas.Rigide(), nullptr);
+    EXPECT_EQ(cas.SemiRigide(), nullptr);
+    EXPECT_EQ(cas.Souple(), nullptr);
+    EXPECT_EQ(cas.Rutting(), nullptr);
+    EXPECT_TRUE(cas.BackCalculations.IsEmpty());
+    EXPECT_FALSE(cas.Climat.IsSet);
+}
+
+TEST(DesignCase, NamesABlankCaseDim1AndKeepsAnyOtherNameAsGiven)
+{
+    struct Case
+    {
+        const char* given;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"", "Dim1"},
+        {"   ", "Dim1"},
+        {"\t \r\n", "Dim1"},
+        {"  A ", "  A "},
+        {"RN 7 – échangeur", "RN 7 – échangeur"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string("\"") + c.given + "\"");
+        EXPECT_EQ(NewCase(c.given).CaseName(), c.kept);
+        TCasCls cas = NewCase("Autre");
+        cas.SetCaseName(c.given);
+        EXPECT_EQ(cas.CaseName(), c.kept);
+    }
+}
+
+TEST(DesignCase, ChangingTheKindReplacesTheStructureAndTheRutTable)
+{
+    TCasCls cas = NewCase();
+    cas.SetStructureType(TStructureKind::Flexible);
+    ASSERT_NE(cas.Souple(), nullptr);
+    ASSERT_NE(cas.Rutting(), nullptr);
+    EXPECT_EQ(cas.Souple()->BinderDensityRatio, kBinderDensityRatio);
+    cas.Souple()->SurfaceLayerCount = 2;
+    cas.Rutting()->SetSize(20, 6);
+
+    cas.SetStructureType(TStructureKind::SemiRigid);
+    EXPECT_EQ(cas.StructType(), TStructureKind::SemiRigid);
+    EXPECT_EQ(cas.Souple(), nullptr);
+    ASSERT_NE(cas.SemiRigide(), nullptr);
+    EXPECT_EQ(cas.SemiRigide()->SurfaceLayerCount, 0);
+    EXPECT_EQ(cas.SemiRigide()->BinderDensityRatio, kBinderDensityRatio);
+    ASSERT_NE(cas.Rutting(), nullptr);
+    EXPECT_EQ(cas.Rutting()->RowCount(), 0);
+
+    cas.SetStructureType(TStructureKind::Rigid);
+    EXPECT_NE(cas.Rigide(), nullptr);
+    EXPECT_EQ(cas.SemiRigide(), nullptr);
+    EXPECT_EQ(cas.Rutting(), nullptr);
+
+    cas.SetStructureType(TStructureKind::None);
+    EXPECT_EQ(cas.Rigide(), nullptr);
+    EXPECT_EQ(cas.StructType(), TStructureKind::None);
+}
+
+TEST(DesignCase, RefusesAStructureKindOutsideTheCodesAndKeepsItsStructure)
+{
+    TCasCls cas = NewCase();
+    cas.SetStructureType(TStructureKind::Flexible);
+    for (int code : {-1, 4, 7})
+    {
+        SCOPED_TRACE(code);
+        EXPECT_THROW(cas.SetStructureType(static_cast<TStructureKind>(code)), std::out_of_range);
+        EXPECT_EQ(cas.StructType(), TStructureKind::Flexible);
+        EXPECT_NE(cas.Souple(), nullptr);
+        EXPECT_NE(cas.Rutting(), nullptr);
+    }
+}
+
+// ---- writing and reading whole case files ------------------------------------------------------------
+
+TEST(DesignCaseFile, ANewCaseSavedAtOnceIsTheGoldenFileAndReadsBack)
+{
+    const testsupport::TempFolder folder;
+    TCasCls cas = NewCase();
+    // Back-calculated layers live in memory only: the file does not change with them.
+    auto layer = std::make_unique<TBCLayerCls>();
+    layer->ComputedModulus = 4200.0;
+    cas.BackCalculations.AddLayer(std::move(layer));
+    TFixedMixSource noMixes;
+
+    EXPECT_EQ(SavedBytes(cas, folder, kNewCaseProgramVersion, noMixes), CaseBytes("new"));
+
+    int result = -9;
+    const TCasCls read = LoadedCase(folder, CaseBytes("new"), result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(read.LastFailedPart(), TCaseFilePart::None);
+    EXPECT_EQ(read.StructType(), TStructureKind::None);
+    EXPECT_EQ(read.CaseName(), "Dim1");
+    EXPECT_EQ(read.FileVersion, "1.4.4.0");
+    EXPECT_FALSE(read.Climat.IsSet);
+    EXPECT_FALSE(read.GradientThermique.IsUsed);
+    EXPECT_EQ(read.Adherence.Name(), "");
+    EXPECT_TRUE(read.BackCalculations.IsEmpty());
+}
+
+TEST(DesignCaseFile, CaseFilesOfThisVersionAndNewerAreWrittenBackByteForByte)
+{
+    struct Case
+    {
+        const char* fixture;
+        char separator;
+        const char* programVersion;
+    };
+    const Case cases[] = {
+        {"flexible", '.', "1.4.4.0"},
+        {"semirigid_comma", ',', "1.4.4.0"},
+        {"rigid", '.', "1.4.4.0"},
+        {"flexible_incomplete", '.', "1.4.4.0"},
+        {"semirigid_incomplete", '.', "1.4.4.0"},
+        {"rigid_incomplete", '.', "1.4.4.0"},
+        // A newer file keeps its version.
+        {"v1500", '.', "1.5.0.0"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fixture);
+        const TSeparatorScope separator(c.separator);
+        const testsupport::TempFolder folder;
+        TFixedMixSource mixes = FixtureMixes();
+        int result = -9;
+        TCasCls cas = LoadedCase(folder, CaseBytes(c.fixture), result);
+        ASSERT_EQ(result, 0) << "failed part " << static_cast<int>(cas.LastFailedPart());
+        EXPECT_EQ(SavedBytes(cas, folder, c.programVersion, mixes), CaseBytes(c.fixture));
+    }
+}
+
+TEST(DesignCaseFile, ReadsEveryPartIntoTheCaseAndCopiesTheReinforceKindIntoTheStructure)
+{
+    const testsupport::TempFolder folder;
+    int result = -9;
+    const TCasCls flexible = LoadedCase(folder, CaseBytes("flexible"), result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(flexible.CaseName(), "Chaussée souple RD 12 & bretelle");
+    EXPECT_EQ(flexible.StructType(), TStructureKind::Flexible);
+    ASSERT_NE(flexible.Souple(), nullptr);
+    EXPECT_NE(flexible.Rutting(), nullptr);
+    EXPECT_TRUE(flexible.Souple()->IsComplete);
+    EXPECT_EQ(flexible.Souple()->SurfaceLayerCount, 2);
+    EXPECT_EQ(flexible.Souple()->UserFailureProbability, 2.5);
+    EXPECT_EQ(flexible.Climat.Name, "Besançon");
+    EXPECT_EQ(flexible.Trafic.Name, "Trafic régional T3");
+    EXPECT_TRUE(flexible.GradientThermique.IsUsed);
+    EXPECT_EQ(flexible.Adherence.Name(), "Collage partiel – chaussée âgée");
+    EXPECT_EQ(flexible.Adherence.TimesPeriod, 2);
+
+    const TCasCls rigid = LoadedCase(folder, CaseBytes("rigid"), result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(rigid.ReinforceType, TReinforceKind::WestergaardStrengthening);
+    ASSERT_NE(rigid.Rigide(), nullptr);
+    EXPECT_EQ(rigid.Rigide()->ReinforceType, 1);
+    EXPECT_EQ(rigid.Rutting(), nullptr);
+
+    const TCasCls knownModuli = LoadedCase(
+        folder, Replaced(CaseBytes("flexible"), "<reinforce_type>0<", "<reinforce_type>7<"), result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(knownModuli.Souple()->ReinforceType, TReinforceKind::OverlayOnKnownModuliAsphalt);
+}
+
+TEST(DesignCaseFile, AFileWrittenWithOneDecimalSeparatorReadsUnderTheOther)
+{
+    const testsupport::TempFolder folder;
+    TFixedMixSource mixes;
+    std::string withPoints;
+    {
+        const TSeparatorScope separator('.');
+        int result = -9;
+        TCasCls cas = LoadedCase(folder, CaseBytes("semirigid_comma"), result);
+        ASSERT_EQ(result, 0);
+        EXPECT_EQ(cas.Trafic.IncreaseRate, 1.5);
+        withPoints = SavedBytes(cas, folder, kProgramVersion, mixes);
+        EXPECT_EQ(withPoints.find("1,5"), std::string::npos);
+    }
+    const TSeparatorScope separator(',');
+    int result = -9;
+    TCasCls cas = LoadedCase(folder, withPoints, result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(SavedBytes(cas, folder, kProgramVersion, mixes), CaseBytes("semirigid_comma"));
+}
+
+TEST(DesignCaseFile, OlderFilesReadWithTheirVersionGatesAndAreSavedInTheCurrentVersion)
+{
+    struct Case
+    {
+        const char* fixture;
+        const char* version;
+        TStructureKind kind;
+        double userFailureProbability; // 0: the file is older than the extra parameters
+        std::int32_t firstLayerMixId;  // 0: the file is older than the layer Ids
+        double firstLayerEpsi6;        // 0: the file is older than epsi6
+    };
+    const Case cases[] = {
+        {"v1000", "1.0.0.0", TStructureKind::Flexible, 0.0, 0, 0.0},
+        {"v1100", "1.1.0.0", TStructureKind::Flexible, 0.0, 7, 0.0},
+        {"v1200", "1.2.0.0", TStructureKind::Flexible, 0.0, 7, 100.0},
+        {"v1300", "1.3.0.0", TStructureKind::Flexible, 2.5, 7, 100.0},
+        {"v1300_rigid", "1.3.0.0", TStructureKind::Rigid, 0.0, 0, 0.0},
+        {"v1410_rigid", "1.4.1.0", TStructureKind::Rigid, 2.5, 0, 0.0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fixture);
+        const testsupport::TempFolder folder;
+        int result = -9;
+        TCasCls cas = LoadedCase(folder, CaseBytes(c.fixture), result);
+        ASSERT_EQ(result, 0) << "failed part " << static_cast<int>(cas.LastFailedPart());
+        EXPECT_EQ(cas.FileVersion, c.version);
+        ASSERT_EQ(cas.StructType(), c.kind);
+        if (c.kind == TStructureKind::Flexible)
+        {
+            EXPECT_EQ(cas.Souple()->UserFailureProbability, c.userFailureProbability);
+            EXPECT_EQ(cas.Souple()->Layer(1).MaterialId, c.firstLayerMixId);
+            EXPECT_EQ(cas.Souple()->Layer(1).Epsi6, c.firstLayerEpsi6);
+        }
+        else
+            EXPECT_EQ(cas.Rigide()->UserFailureProbability, c.userFailureProbability);
+
+        // A known-moduli layer read without its mix Id names no mix, so it cannot be saved (below).
+        if (c.firstLayerMixId == 0 && c.kind == TStructureKind::Flexible)
+            continue;
+        TFixedMixSource mixes = FixtureMixes();
+        const std::string saved = SavedBytes(cas, folder, kProgramVersion, mixes);
+        EXPECT_NE(saved.find("<version_file>1.4.4.0</version_file>"), std::string::npos);
+        EXPECT_EQ(cas.FileVersion, "1.4.4.0");
+        TCasCls reread = LoadedCase(folder, saved, result);
+        ASSERT_EQ(result, 0);
+        EXPECT_EQ(SavedBytes(reread, folder, kProgramVersion, mixes), saved);
+    }
+}
+
+TEST(DesignCaseFile, AVersionThatIsNoVersionIsSavedAsTheCurrentOne)
+{
+    const testsupport::TempFolder folder;
+    int result = -9;
+    TCasCls cas = LoadedCase(
+        folder, Replaced(CaseBytes("new"), "<version_file>1.4.4.0<", "<version_file>v2 beta<"), result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(cas.FileVersion, "v2 beta");
+    TFixedMixSource mixes;
+    EXPECT_EQ(SavedBytes(cas, folder, kNewCaseProgramVersion, mixes), CaseBytes("new"));
+    EXPECT_EQ(cas.FileVersion, "1.4.4.0");
+
+    // A structure reader that gates on the version refuses it, as a part of the file.
+    const TCasCls flexible = LoadedCase(
+        folder, Replaced(CaseBytes("flexible"), "<version_file>1.4.4.0<", "<version_file>x<"), result);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(flexible.LastFailedPart(), TCaseFilePart::FlexibleStructure);
+    EXPECT_EQ(flexible.FileVersion, "x");
+}
+
+TEST(DesignCaseFile, AFailedSaveLeavesThePreviousFileAndTheCaseVersionAsTheyWere)
+{
+    const testsupport::TempFolder folder;
+    const std::string previous = CaseBytes("v1300");
+    const std::filesystem::path target = folder.Write("kept.dca", previous);
+    int result = -9;
+
+    struct Case
+    {
+        const char* what;
+        void (*damage)(TCasCls&, TFixedMixSource&);
+    };
+    const Case cases[] = {
+        {"mix lookup fails", [](TCasCls&, TFixedMixSource& mixes) { mixes.failing = true; }},
+        {"mix unknown to the database", [](TCasCls&, TFixedMixSource& mixes) { mixes.mixes.clear(); }},
+        {"climate holds a number that is not finite", [](TCasCls& cas, TFixedMixSource&)
+         { cas.Climat.FrostIndex = std::numeric_limits<double>::quiet_NaN(); }},
+        {"reinforce kind outside the codes",
+         [](TCasCls& cas, TFixedMixSource&) { cas.ReinforceType = static_cast<TReinforceKind>(12); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TCasCls cas = LoadedCase(folder, previous, result);
+        ASSERT_EQ(result, 0);
+        TFixedMixSource mixes = FixtureMixes();
+        c.damage(cas, mixes);
+        EXPECT_EQ(cas.SaveToFile(target, kProgramVersion, mixes), -1);
+        EXPECT_EQ(testsupport::ReadBytes(target), previous);
+        EXPECT_EQ(cas.FileVersion, "1.3.0.0");
+        // No temporary file is left beside it (the other entry is the file the case was read from).
+        EXPECT_EQ(FolderEntryCount(folder.Path()), 2);
+    }
+}
+
+TEST(DesignCaseFile, ASaveIntoAFolderThatCannotBeWrittenFailsAndKeepsThePreviousFile)
+{
+    const testsupport::TempFolder folder;
+    TCasCls cas = NewCase();
+    TFixedMixSource mixes;
+    EXPECT_EQ(cas.SaveToFile(folder / "missing" / "case.dca", kProgramVersion, mixes), -1);
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "The superuser writes into read-only folders.";
+    const std::filesystem::path locked = folder / "locked";
+    const std::string previous = CaseBytes("flexible");
+    const std::filesystem::path target = folder.Write("locked/case.dca", previous);
+    std::filesystem::permissions(locked,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const int result = cas.SaveToFile(target, kProgramVersion, mixes);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(testsupport::ReadBytes(target), previous);
+}
+
+TEST(DesignCaseFile, ALoadStopsAtTheFirstPartThatFails)
+{
+    struct Case
+    {
+        const char* what;
+        const char* fixture;
+        const char* from;
+        const char* to;
+        TCaseFilePart part;
+    };
+    const Case cases[] = {
+        {"version missing", "flexible", "<version_file>1.4.4.0</version_file>", "<version_file />",
+         TCaseFilePart::Header},
+        {"name missing", "flexible", "<name_case>Chaussée souple RD 12 & bretelle</name_case>",
+         "<name_case />", TCaseFilePart::Header},
+        {"reinforce kind 9", "flexible", "<reinforce_type>0<", "<reinforce_type>9<", TCaseFilePart::Header},
+        {"reinforce kind -1", "rigid", "<reinforce_type>1<", "<reinforce_type>-1<", TCaseFilePart::Header},
+        {"structure kind missing", "flexible", "<struct_type>3</struct_type>", "<struct_type />",
+         TCaseFilePart::Header},
+        {"frost index missing", "flexible", "<frost_index>120.5</frost_index>", "<frost_index />",
+         TCaseFilePart::Climate},
+        {"growth rate not a number", "flexible", "<increase_rate>2.5<", "<increase_rate>deux<",
+         TCaseFilePart::Traffic},
+        {"slab thickness not a number", "rigid", "<thickness>220<", "<thickness>NaN<",
+         TCaseFilePart::RigidStructure},
+        {"base modulus not a number", "semirigid_comma", "<modulus>23000<", "<modulus>23 000<",
+         TCaseFilePart::SemiRigidStructure},
+        {"material outside the codes", "flexible", "<material>6<", "<material>9<",
+         TCaseFilePart::FlexibleStructure},
+        {"gradient with a million layers", "flexible", "<layers_nr>3<", "<layers_nr>1000000<",
+         TCaseFilePart::ThermalGradient},
+        {"age class 9", "flexible", "<times_period>2<", "<times_period>9<", TCaseFilePart::Adherence},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const testsupport::TempFolder folder;
+        int result = -9;
+        const TCasCls cas = LoadedCase(folder, Replaced(CaseBytes(c.fixture), c.from, c.to), result);
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(cas.LastFailedPart(), c.part);
+    }
+}
+
+TEST(DesignCaseFile, AHeaderOutOfPlaceOrOfAnUnknownKindFailsTheLoadWithoutAStructure)
+{
+    for (const char* fixture : {"header_swapped", "struct_type_7", "struct_type_text"})
+    {
+        SCOPED_TRACE(fixture);
+        TCasCls cas = NewCase();
+        EXPECT_EQ(cas.LoadFromFile(CaseFixture(fixture)), -1);
+        EXPECT_EQ(cas.LastFailedPart(), TCaseFilePart::Header);
+        EXPECT_EQ(cas.StructType(), TStructureKind::None);
+        EXPECT_EQ(cas.Souple(), nullptr);
+    }
+    TCasCls missing = NewCase();
+    EXPECT_EQ(missing.LoadFromFile(CaseFixture("that_does_not_exist")), -1);
+    EXPECT_EQ(missing.LastFailedPart(), TCaseFilePart::Header);
+
+    // A file too short to hold its header.
+    const testsupport::TempFolder folder;
+    int result = -9;
+    LoadedCase(folder, "<?xml version=\"1.0\"?>\r\n", result);
+    EXPECT_EQ(result, -1);
+}
+
+TEST(DesignCaseFile, AnIncompleteStructureSavedWithTheCaseOpensAgain)
+{
+    struct Case
+    {
+        const char* fixture;
+        TStructureKind kind;
+    };
+    for (const Case& c : {Case{"flexible_incomplete", TStructureKind::Flexible},
+                          Case{"semirigid_incomplete", TStructureKind::SemiRigid},
+                          Case{"rigid_incomplete", TStructureKind::Rigid}})
+    {
+        SCOPED_TRACE(c.fixture);
+        const testsupport::TempFolder folder;
+        int result = -9;
+        const TCasCls cas = LoadedCase(folder, CaseBytes(c.fixture), result);
+        ASSERT_EQ(result, 0);
+        ASSERT_EQ(cas.StructType(), c.kind);
+        if (c.kind == TStructureKind::Flexible)
+            EXPECT_FALSE(cas.Souple()->IsComplete);
+        else if (c.kind == TStructureKind::SemiRigid)
+            EXPECT_FALSE(cas.SemiRigide()->IsComplete);
+        else
+            EXPECT_EQ(cas.Rigide()->IsComplete, 0);
+        // What the user entered besides the structure is there.
+        EXPECT_EQ(cas.Climat.Name, "Besançon");
+        EXPECT_EQ(cas.Trafic.Name, "Trafic régional T3");
+    }
+}
+
+// ---- the quick check ----------------------------------------------------------------------------------
+
+TEST(DesignCaseFile, TheQuickCheckGivesTheCodeOfTheFirstMissingPart)
+{
+    struct Case
+    {
+        const char* fixture;
+        int expectedKind;
+        int code;
+    };
+    const Case cases[] = {
+        {"flexible", 3, 0},
+        {"semirigid_comma", 2, 0},
+        {"rigid", 1, 0},
+        {"struct_type_text", 3, -1},
+        {"that_does_not_exist", 3, -1},
+        {"flexible", 2, -2},
+        {"struct_type_7", 3, -2},
+        {"no_climate", 3, -3},
+        {"new", 0, -3},
+        {"no_traffic", 3, -4},
+        {"rigid_incomplete", 1, -5},
+        {"semirigid_incomplete", 2, -6},
+        {"flexible_incomplete", 3, -7},
+        // The check scans for the kind; only the load reads the header by position.
+        {"header_swapped", 3, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.fixture) + " as kind " + std::to_string(c.expectedKind));
+        EXPECT_EQ(TCasCls::CheckFile(CaseFixture(c.fixture), c.expectedKind), c.code);
+    }
+}
+
+TEST(DesignCaseFile, TheStructureKindIsTheFirstOneFoundInTheFile)
+{
+    struct Case
+    {
+        const char* text;
+        int kind;
+    };
+    const Case cases[] = {
+        {"<dataroot>\n  <struct_type>2</struct_type>\n  <struct_type>3</struct_type>\n", 2},
+        {"<dataroot>\n  <struct_type />\n", 0},
+        {"<dataroot>\n</dataroot>\n", 0},
+        {"<dataroot>\n  <struct_type>deux</struct_type>\n", -1},
+        {"<dataroot>\n  <struct_type></struct_type>\n", -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        TCaseFileReader reader = TCaseFileReader::FromBytes(c.text);
+        EXPECT_EQ(TCasCls::ReadStructureType(reader), c.kind);
+    }
+}
