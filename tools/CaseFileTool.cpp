@@ -1,0 +1,167 @@
+// casefile_tool: writes, rewrites and checks design case files from the command line, for developers and
+// for checking the case-file format by hand. The program version that goes into a written header is
+// always given, so that its output does not depend on the build.
+//
+//   casefile_tool save-new FILE PROGRAM_VERSION
+//       writes a new case, saved at once
+//   casefile_tool roundtrip SRC DST PROGRAM_VERSION [DECIMAL_SEPARATOR]
+//       reads SRC into a new case and saves it as DST (reals with "." unless the separator is given);
+//       known-moduli layers carry the mixes that SRC carries
+//   casefile_tool check FILE KIND
+//       prints the quick check's code (0, -1 ... -7) for the expected structure kind 0..3
+//
+// Exit status: 0 done, 1 the case could not be read or written, 64 wrong arguments; check exits with its
+// code without the sign.
+#include "casemodel/KnownModuliSource.h"
+#include "casemodel/untCas.h"
+#include "foundation/CaseFileIO.h"
+#include "foundation/KnownModuliAsphaltCls.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/TextTools.h"
+#include "platform/Encoding.h"
+#include "platform/NumberSyntax.h"
+
+#include <cstdint>
+#include <iostream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+constexpr std::string_view kUsage =
+    "usage: casefile_tool save-new FILE PROGRAM_VERSION\n"
+    "       casefile_tool roundtrip SRC DST PROGRAM_VERSION [DECIMAL_SEPARATOR]\n"
+    "       casefile_tool check FILE KIND\n";
+constexpr int kFailed = 1;
+constexpr int kWrongArguments = 64;
+constexpr std::string_view kMixRecordOpening = "<material_record>";
+
+// The known-moduli mixes as a case file carries them in its surface layers, by Id; a file that carries
+// no mix of an Id gives the cleared mix, as a database without that row would.
+class TFileMixSource : public IKnownModuliSource
+{
+public:
+    TFileMixSource() = default;
+    explicit TFileMixSource(const std::filesystem::path& path)
+    {
+        const TCaseFileReader file = TCaseFileReader::FromFile(path);
+        const std::vector<std::string>& lines = file.Lines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (TrimControl(lines[i]) == kMixRecordOpening)
+                AddMixAt(lines, i);
+    }
+
+    int LoadKnownModuliAsphalt(std::int32_t id, TKnownModuliAsphaltCls& mix) override
+    {
+        mix.Clear();
+        if (const auto found = m_mixes.find(id); found != m_mixes.end())
+            mix = found->second;
+        return 0;
+    }
+
+private:
+    void AddMixAt(const std::vector<std::string>& lines, std::size_t first)
+    {
+        std::string bytes;
+        for (std::size_t i = first; i < lines.size(); ++i)
+            bytes += platform::Utf8ToWindows1252(lines[i]) + "\n";
+        TCaseFileReader record = TCaseFileReader::FromBytes(bytes);
+        TKnownModuliAsphaltCls mix;
+        if (mix.ReadFromCaseFile(record) && mix.Id != 0)
+            m_mixes[mix.Id] = mix;
+    }
+
+    std::map<std::int32_t, TKnownModuliAsphaltCls> m_mixes;
+};
+
+TCasCls NewCase()
+{
+    return TCasCls("", "", "", 0, false, 0.0);
+}
+
+int SaveNew(const std::vector<std::string_view>& args)
+{
+    if (args.size() != 2)
+        return kWrongArguments;
+    TCasCls cas = NewCase();
+    TFileMixSource noMixes;
+    if (cas.SaveToFile(args[0], args[1], noMixes) != 0)
+    {
+        std::cerr << "casefile_tool: cannot write " << args[0] << "\n";
+        return kFailed;
+    }
+    return 0;
+}
+
+int Roundtrip(const std::vector<std::string_view>& args)
+{
+    if (args.size() != 3 && args.size() != 4)
+        return kWrongArguments;
+    if (args.size() == 4 && args[3] != "," && args[3] != ".")
+        return kWrongArguments;
+    SetUserDecimalSeparator(args.size() == 4 ? args[3][0] : '.');
+    TCasCls cas = NewCase();
+    if (cas.LoadFromFile(args[0]) != 0)
+    {
+        std::cerr << "casefile_tool: cannot read " << args[0] << " (part "
+                  << static_cast<int>(cas.LastFailedPart()) << ")\n";
+        return kFailed;
+    }
+    TFileMixSource mixes{std::filesystem::path(args[0])};
+    if (cas.SaveToFile(args[1], args[2], mixes) != 0)
+    {
+        std::cerr << "casefile_tool: cannot write " << args[1] << "\n";
+        return kFailed;
+    }
+    return 0;
+}
+
+int Check(const std::vector<std::string_view>& args)
+{
+    if (args.size() != 2)
+        return kWrongArguments;
+    const auto kind = platform::ParseInteger(args[1]);
+    if (!kind || *kind < 0 || *kind > 3)
+        return kWrongArguments;
+    const int code = TCasCls::CheckFile(args[0], *kind);
+    std::cout << code << "\n";
+    return -code;
+}
+
+int Run(std::string_view command, const std::vector<std::string_view>& args)
+{
+    if (command == "save-new")
+        return SaveNew(args);
+    if (command == "roundtrip")
+        return Roundtrip(args);
+    if (command == "check")
+        return Check(args);
+    return kWrongArguments;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        std::cerr << kUsage;
+        return kWrongArguments;
+    }
+    const std::vector<std::string_view> args(argv + 2, argv + argc);
+    try
+    {
+        const int status = Run(argv[1], args);
+        if (status == kWrongArguments)
+            std::cerr << kUsage;
+        return status;
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "casefile_tool: " << e.what() << "\n";
+        return kFailed;
+    }
+}
