@@ -1,0 +1,55 @@
+-- Sentences 1601 to 1648: number (the reading position), French, English.
+-- A run of rows that a window receives as one slice of its text table is headed by that window and its entries;
+-- the French of such a run is checked against the window's built-in table.
+-- TMatbetForm entries 593-606
+INSERT INTO Sentences VALUES (1601, 'Endommagement', 'Damage');
+INSERT INTO Sentences VALUES (1602, 'Sur enrobé', 'On asphalt');
+INSERT INTO Sentences VALUES (1603, 'Sur béton', 'On concrete');
+INSERT INTO Sentences VALUES (1604, 'Sur sol', 'On subgrade');
+INSERT INTO Sentences VALUES (1605, 'Tableau récapitulatif de l''endommagement', 'Damage summary table');
+INSERT INTO Sentences VALUES (1606, 'Probabilité de rupture définie par l''utilisateur (%):', 'Failure probability set by the user (%):');
+INSERT INTO Sentences VALUES (1607, 'Période {0} : Fondation liée ', 'Period {0}: Bound base ');
+INSERT INTO Sentences VALUES (1608, 'Endommagement', 'Damage');
+INSERT INTO Sentences VALUES (1609, 'Nombre de poids lourds pendant la période considérée', 'Number of heavy vehicles during the period considered');
+INSERT INTO Sentences VALUES (1610, 'Sur enrobé', 'On asphalt');
+INSERT INTO Sentences VALUES (1611, 'Sur béton', 'On concrete');
+INSERT INTO Sentences VALUES (1612, 'Sur fond. liée', 'On bound base');
+INSERT INTO Sentences VALUES (1613, 'Sur sol', 'On subgrade');
+INSERT INTO Sentences VALUES (1614, 'Dommage totale', 'Total damage');
+-- messages and captions given by sentence number
+INSERT INTO Sentences VALUES (1615, 'Ce cas nécessite le module béton, qui n''est pas activé! Le cas ne peut pas être ouvert.', 'This case needs the concrete module, which is not enabled! The case cannot be opened.');
+INSERT INTO Sentences VALUES (1616, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1617, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1618, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1619, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1620, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1621, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1622, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1623, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1624, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1625, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1626, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1627, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1628, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1629, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1630, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1631, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1632, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1633, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1634, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1635, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1636, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1637, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1638, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1639, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1640, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1641, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1642, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1643, '(phrase non utilisée)', '(unused sentence)');
+INSERT INTO Sentences VALUES (1644, '(phrase non utilisée)', '(unused sentence)');
+-- TMataspForm entries 752-753
+INSERT INTO Sentences VALUES (1645, ' épaisseur de la structure >= ', ' structure thickness >= ');
+INSERT INTO Sentences VALUES (1646, ')', ')');
+-- TMatbetForm entries 607-608
+INSERT INTO Sentences VALUES (1647, ' épaisseur de la structure >= ', ' structure thickness >= ');
+INSERT INTO Sentences VALUES (1648, ')', ')');

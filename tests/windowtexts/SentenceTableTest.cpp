@@ -1,0 +1,175 @@
+// The shipped sentence table against the windows' built-in tables: every number up to the highest has a
+// row with both texts, every slice a creator hands a window reads in French exactly as the window's own
+// defaults, and the English keeps what the program fills in or relies on.
+#include "foundation/AboutTexts.h"
+#include "foundation/DatabaseBuilder.h"
+#include "foundation/LanguagesDBCls.h"
+#include "foundation/LanguagesMgrCls.h"
+#include "windowtexts/AboutFormTexts.h"
+#include "windowtexts/SentenceSlices.h"
+
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kKey = "sentence-table-key";
+constexpr std::uint8_t kFrench = 0;
+constexpr std::uint8_t kEnglish = 1;
+
+std::filesystem::path DataFolder()
+{
+    return STRATOVA_DATA_DIR;
+}
+
+// The sentence database built from the shipped SQL, as the installed one is, and read back the way the
+// start form reads it.
+class ShippedSentences : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        testsupport::TempFolder folder;
+        std::vector<std::filesystem::path> scripts{DataFolder() / "database" / "sentences_schema.sql"};
+        for (const auto& file : DesignSchemaFiles(DataFolder() / "database" / "sentences"))
+            scripts.push_back(file);
+        const auto database = folder / "stratova_languages.sqlite";
+        BuildDatabaseFromFiles(database, kKey, scripts);
+
+        TLanguagesDBCls reader;
+        reader.Open(database, kKey);
+        std::vector<TSentenceDB> sentences;
+        std::vector<std::string> columns;
+        ASSERT_EQ(reader.LoadSentences(0, TLanguagesDBCls::kAllSentences, sentences, columns), 0);
+        reader.Close();
+        s_rows = sentences;
+        s_manager = std::make_unique<TLanguagesMgrCls>(kFrench);
+        s_manager->SetSentences(std::move(sentences), std::move(columns));
+    }
+    static void TearDownTestSuite() { s_manager.reset(); }
+
+    static std::string Text(int n, std::uint8_t language) { return s_manager->GetSentenceIn(n, language); }
+
+    static inline std::vector<TSentenceDB> s_rows;
+    static inline std::unique_ptr<TLanguagesMgrCls> s_manager;
+};
+
+std::string Describe(const windowtexts::TSentenceSlice& slice, int entry, int sentence)
+{
+    return std::string(slice.window) + " entry " + std::to_string(entry) + " = sentence " +
+           std::to_string(sentence);
+}
+
+// Sentences that a slice fills with an entry the window leaves empty (blank captions).
+std::set<int> SentencesLeftEmptyByTheirWindows()
+{
+    std::set<int> empty;
+    for (const auto& slice : windowtexts::kSentenceSlices)
+        for (int entry = slice.firstEntry; entry <= slice.lastEntry; ++entry)
+            if (slice.texts[static_cast<std::size_t>(entry)].empty())
+                empty.insert(slice.firstSentence + entry - slice.firstEntry);
+    return empty;
+}
+
+int Count(const std::string& text, const std::string& token)
+{
+    int count = 0;
+    for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + token.size()))
+        ++count;
+    return count;
+}
+
+std::string Leading(const std::string& text)
+{
+    return text.substr(0, text.find_first_not_of(' '));
+}
+
+std::string Trailing(const std::string& text)
+{
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string::npos ? text : text.substr(last + 1);
+}
+
+} // namespace
+
+TEST_F(ShippedSentences, EveryNumberUpToTheHighestHasItsOwnRowWithBothTexts)
+{
+    ASSERT_EQ(static_cast<int>(s_rows.size()), windowtexts::kHighestSentence)
+        << "a missing or extra row shifts every later sentence";
+    EXPECT_EQ(s_manager->ColumnNames(), (std::vector<std::string>{"ID", "Francais", "English"}))
+        << "the text columns are named after the language folders";
+    const std::set<int> leftEmpty = SentencesLeftEmptyByTheirWindows();
+    for (int n = 1; n <= windowtexts::kHighestSentence; ++n)
+    {
+        SCOPED_TRACE("sentence " + std::to_string(n));
+        const TSentenceDB& row = s_rows[static_cast<std::size_t>(n - 1)];
+        EXPECT_EQ(row.ID, n) << "the stored ID is the reading position, so the debug prefix shows it";
+        const bool mayBeEmpty = leftEmpty.count(n) != 0;
+        EXPECT_EQ(row.Text0.empty(), mayBeEmpty);
+        EXPECT_EQ(row.Text1.empty(), mayBeEmpty);
+    }
+}
+
+TEST_F(ShippedSentences, SentenceOneNamesEachLanguageInItself)
+{
+    EXPECT_EQ(Text(1, kFrench), "Français");
+    EXPECT_EQ(Text(1, kEnglish), "English");
+}
+
+TEST_F(ShippedSentences, EverySliceReadsInFrenchAsItsWindowsDefaults)
+{
+    for (const auto& slice : windowtexts::kSentenceSlices)
+    {
+        ASSERT_LE(slice.firstEntry, slice.lastEntry) << slice.window;
+        ASSERT_LT(static_cast<std::size_t>(slice.lastEntry), slice.texts.size()) << slice.window;
+        ASSERT_LE(slice.firstSentence + slice.lastEntry - slice.firstEntry, windowtexts::kHighestSentence)
+            << slice.window;
+        for (int entry = slice.firstEntry; entry <= slice.lastEntry; ++entry)
+        {
+            const int sentence = slice.firstSentence + entry - slice.firstEntry;
+            SCOPED_TRACE(Describe(slice, entry, sentence));
+            EXPECT_EQ(Text(sentence, kFrench), slice.texts[static_cast<std::size_t>(entry)]);
+        }
+    }
+}
+
+TEST_F(ShippedSentences, EnglishKeepsPlaceholdersBlanksAcceleratorsAndLineBreaks)
+{
+    const std::vector<std::string> kept = {"%s", "%d", "%.0f", "{0}", "&", "\r", "\n", "\"", "[", "]"};
+    for (int n = 1; n <= windowtexts::kHighestSentence; ++n)
+    {
+        const std::string french = Text(n, kFrench);
+        const std::string english = Text(n, kEnglish);
+        SCOPED_TRACE("sentence " + std::to_string(n) + ": " + french + " / " + english);
+        EXPECT_EQ(Leading(english), Leading(french)) << "texts are joined to others";
+        EXPECT_EQ(Trailing(english), Trailing(french)) << "texts are joined to others";
+        for (const std::string& token : kept)
+            EXPECT_EQ(Count(english, token), Count(french, token)) << "token " << token;
+    }
+}
+
+TEST(WindowTexts, TheAboutBoxShowsTheLinesThePasswordsAreComposedOf)
+{
+    const TAboutTexts& builtIn = BuiltInAboutTexts();
+    EXPECT_EQ(windowtexts::kAboutFormTexts[3], builtIn.Administration);
+    EXPECT_EQ(windowtexts::kAboutFormTexts[4], builtIn.Maker);
+    EXPECT_EQ(windowtexts::kAboutFormTexts[5], builtIn.Federation);
+    EXPECT_EQ(windowtexts::kAboutFormTexts[6], builtIn.Years);
+}
+
+TEST(WindowTexts, EveryTableStartsWithTheWrongLengthMessage)
+{
+    for (const auto& slice : windowtexts::kSentenceSlices)
+    {
+        SCOPED_TRACE(slice.window);
+        EXPECT_EQ(slice.texts[0], "The array passed as argument is not correct !");
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Built-in French texts of TBackCalculationFrm, the back-calculation window.
+// Entry k is text k of the window; a creator replaces the whole table by sentences of the current language.
+#include "windowtexts/TextTable.h"
+
+namespace windowtexts
+{
+
+// clang-format off
+inline constexpr auto kBackCalculationFrmTexts = JoinTexts<75>({
+    Own({
+        "The array passed as argument is not correct !", // 0
+        "Calcul inverse", // 1
+        "Nombre maximum d'itérations", // 2
+        "Nombre de couches", // 3
+        "Module (N/mm²)", // 4
+        "E connu, cochez", // 5
+        "Degré d' anisotropie (Ev/Eh)", // 6
+        "Coefficient de Poisson", // 7
+        "Epaisseur (mm)", // 8
+        "Adhérence Totale = 1; Gliss. parfait = 0", // 9
+        "Couche d'usure", // 10
+        "Sous-Couche 1", // 11
+        "Sous-Couche 2", // 12
+        "Sous-Couche 3", // 13
+        "Appareil de mesures de déflexion", // 14
+        "Curviamètre", // 15
+        "Falling Weight", // 16
+        "Rayon (mm)", // 17
+        "Pression (N/mm²)", // 18
+        "Coord. x (mm)", // 19
+        "Coord. y (mm)", // 20
+        "Positions et déflexions mesurées", // 21
+        "Nombre de capteurs", // 22
+        "Positions des capteurs", // 23
+        "Calcul", // 24
+        "Capteurs", // 25
+        "x(mm)", // 26
+        "y(mm)", // 27
+        "Déflexions(µm)", // 28
+        "Modules élastiques de surface (N/mm²)", // 29
+        "Calcul", // 30
+        "Modules élastiques estimés (N/mm²)", // 31
+        "(*)Modules fixés", // 32
+        "E1", // 33
+        "E2", // 34
+        "E3", // 35
+        "E4", // 36
+        "Résultats de déflexions", // 37
+        "Différence moyenne (µm)", // 38
+        "Nombre d'itérations", // 39
+        "Critère", // 40
+        "1 = Convergence obtenue", // 41
+        "2 = 2 modules élastiques égaux", // 42
+        "3 = Divergence", // 43
+        "4 = Modules estimés inappropriés", // 44
+        "Capteurs", // 45
+        "Déflexions calculées(µm)", // 46
+        "Différences(µm)", // 47
+        "Retour", // 48
+        "Erreur du format de donnée! Ce champ doit être un entier.", // 49
+        "Remarque : 1 module peut être fixé", // 50
+        "Remarque : 2 modules peuvent être fixés", // 51
+        "Erreur du format de donnée! Ce champ doit être un réel.", // 52
+        "Erreur d'initialisation!", // 53
+        "E1(*)", // 54
+        "E1", // 55
+        "E2(*)", // 56
+        "E2", // 57
+        "E3(*)", // 58
+        "E3", // 59
+        "E4(*)", // 60
+        "E4", // 61
+        "Charge par essieu (kN): ", // 62
+        "Pression (N/mm²): ", // 63
+        "Coordonnée X (mm): ", // 64
+        "Coordonnée Y (mm): ", // 65
+        "Charge (kN): ", // 66
+        "Rayon (mm): ", // 67
+        "Erreur dans le nombre de capteurs!", // 68
+        "Erreur de format de donnée pour la structure!", // 69
+        "Erreur de format de donnée pour la charge ou les déflections!", // 70
+        "Erreur dans le calcul des modules en surface!", // 71
+        "Erreur d'exécution du calcul inverse!", // 72
+        "Erreur de format de donnée pour la charge ou les déflections!", // 73
+        "Erreur dans le calcul des modules en surface!", // 74
+    }),
+});
+// clang-format on
+
+} // namespace windowtexts

@@ -1,0 +1,29 @@
+#pragma once
+// Built-in French texts of TfrmParametres, the numbered parameter editor.
+// Entry k is text k of the window; a creator replaces the whole table by sentences of the current language.
+#include "windowtexts/TextTable.h"
+
+namespace windowtexts
+{
+
+// clang-format off
+inline constexpr auto kParametresTexts = JoinTexts<13>({
+    Own({
+        "The array passed as argument is not correct !", // 0
+        "Base de données - Paramètres", // 1
+        "Valeurs par défaut", // 2
+        "Sauver", // 3
+        "Retour au menu principal", // 4
+        "Paramètre", // 5
+        "Retour", // 6
+        "Numéro", // 7
+        "Désignation", // 8
+        "Valeur", // 9
+        "Donnée(s) manquante(s)!", // 10
+        "Erreur d'écriture dans la table \"Parametres\"", // 11
+        "non défini", // 12
+    }),
+});
+// clang-format on
+
+} // namespace windowtexts

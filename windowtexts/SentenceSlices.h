@@ -1,0 +1,135 @@
+#pragma once
+// Which sentences each creator hands to the windows it opens: entry k of a slice takes sentence
+// firstSentence + (k - firstEntry). A window whose texts come from the sentence table reads the same words
+// in French as its built-in table, so each slice must reproduce the window's French defaults.
+#include "windowtexts/AboutFormTexts.h"
+#include "windowtexts/AcquisitionDialogTexts.h"
+#include "windowtexts/AdherenceTexts.h"
+#include "windowtexts/BackCalculationFrmTexts.h"
+#include "windowtexts/GradientThermiqueDataTexts.h"
+#include "windowtexts/MataspFormTexts.h"
+#include "windowtexts/MatbetFormTexts.h"
+#include "windowtexts/MaterialsDataformTexts.h"
+#include "windowtexts/ParametresTexts.h"
+#include "windowtexts/RegionalMapFormTexts.h"
+#include "windowtexts/ShowClimatTexts.h"
+#include "windowtexts/TextTable.h"
+#include "windowtexts/TraficDataTexts.h"
+#include "windowtexts/TraficTexts.h"
+#include "windowtexts/WebBrowserTexts.h"
+
+#include <array>
+#include <string_view>
+
+namespace windowtexts
+{
+
+struct TSentenceSlice
+{
+    std::string_view window; // the window class that receives the texts
+    TTextSpan texts;         // its built-in table
+    int firstEntry;
+    int lastEntry;
+    int firstSentence;
+};
+
+// The highest sentence number the program uses; the sentence table has a row for every number up to it.
+inline constexpr int kHighestSentence = 1648;
+
+// clang-format off
+inline constexpr std::array kSentenceSlices = {
+    TSentenceSlice{"TfrmTrafic", kTraficTexts, 0, 0, 136},
+    TSentenceSlice{"TfrmTrafic", kTraficTexts, 2, 54, 1026},
+    TSentenceSlice{"TfrmTrafic", kTraficTexts, 55, 57, 147},
+    TSentenceSlice{"TfrmTrafic", kTraficTexts, 58, 108, 1274},
+    TSentenceSlice{"TfrmTrafic", kTraficTexts, 109, 109, 1426},
+    TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 0, 17, 264},
+    TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 18, 43, 401},
+    TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 44, 46, 1442},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 0, 0, 136},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 2, 117, 427},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 118, 143, 401},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 144, 368, 770},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 369, 389, 1005},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 390, 390, 97},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 391, 427, 152},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 428, 429, 1160},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 430, 456, 1168},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 457, 459, 1202},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 460, 470, 1206},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 471, 471, 1221},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 472, 472, 1223},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 473, 498, 1228},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 499, 503, 1269},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 504, 517, 1325},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 518, 530, 1408},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 531, 533, 1427},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 534, 552, 1442},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 553, 553, 1462},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 554, 590, 1465},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 591, 606, 1599},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 607, 608, 1647},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 609, 620, 371},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 0, 0, 136},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 1, 163, 543},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 164, 172, 534},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 173, 198, 401},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 199, 443, 750},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 444, 464, 1005},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 465, 501, 152},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 502, 514, 1149},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 515, 541, 1168},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 542, 544, 1202},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 545, 555, 1206},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 556, 559, 1219},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 560, 609, 1224},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 610, 624, 1325},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 625, 627, 1417},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 628, 630, 1427},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 631, 633, 1442},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 634, 637, 1457},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 638, 638, 1462},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 639, 751, 1502},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 752, 753, 1645},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 754, 765, 371},
+    TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 0, 74, 189},
+    TSentenceSlice{"TAboutForm", kAboutFormTexts, 0, 7, 136},
+    TSentenceSlice{"TAboutForm", kAboutFormTexts, 8, 10, 1136},
+    TSentenceSlice{"TAboutForm", kAboutFormTexts, 11, 15, 1383},
+    TSentenceSlice{"TfrmWebBrowser", kWebBrowserTexts, 0, 0, 136},
+    TSentenceSlice{"TfrmWebBrowser", kWebBrowserTexts, 1, 15, 1005},
+    TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 0, 0, 136},
+    TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 1, 1, 94},
+    TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 2, 43, 359},
+    TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 44, 50, 743},
+    TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 0, 0, 136},
+    TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 1, 1, 95},
+    TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 2, 78, 282},
+    TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 79, 88, 1139},
+    TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 89, 90, 1217},
+    TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 91, 103, 1388},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 0, 0, 136},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 1, 1, 96},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 2, 58, 1079},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 59, 99, 1342},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 100, 104, 1421},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 105, 105, 1464},
+    TSentenceSlice{"TfrmAdherence", kAdherenceTexts, 0, 0, 150},
+    TSentenceSlice{"TfrmAdherence", kAdherenceTexts, 1, 1, 97},
+    TSentenceSlice{"TfrmAdherence", kAdherenceTexts, 2, 38, 152},
+    TSentenceSlice{"TfrmAdherence", kAdherenceTexts, 39, 39, 1462},
+    TSentenceSlice{"TfrmGradientThermiqueData", kGradientThermiqueDataTexts, 0, 0, 136},
+    TSentenceSlice{"TfrmGradientThermiqueData", kGradientThermiqueDataTexts, 1, 1, 98},
+    TSentenceSlice{"TfrmGradientThermiqueData", kGradientThermiqueDataTexts, 2, 38, 706},
+    TSentenceSlice{"TfrmGradientThermiqueData", kGradientThermiqueDataTexts, 39, 45, 1401},
+    TSentenceSlice{"TfrmGradientThermiqueData", kGradientThermiqueDataTexts, 46, 57, 1430},
+    TSentenceSlice{"TfrmParametres", kParametresTexts, 0, 0, 136},
+    TSentenceSlice{"TfrmParametres", kParametresTexts, 1, 1, 99},
+    TSentenceSlice{"TfrmParametres", kParametresTexts, 2, 11, 995},
+    TSentenceSlice{"TfrmParametres", kParametresTexts, 12, 12, 1463},
+    TSentenceSlice{"TfrmAcquisitionDialog", kAcquisitionDialogTexts, 0, 0, 144},
+    TSentenceSlice{"TfrmAcquisitionDialog", kAcquisitionDialogTexts, 3, 5, 147},
+};
+// clang-format on
+
+} // namespace windowtexts
