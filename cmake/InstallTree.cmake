@@ -66,3 +66,4 @@ endforeach()
 install(FILES ${STRATOVA_TREE}/database/dimbydefault.sqlite ${STRATOVA_TREE}/database/stratova_languages.sqlite
     ${marker} DESTINATION database)
 install(FILES ${config} ${config}.aec DESTINATION config)
+install(FILES ${data}/database/simplified_computation.xml DESTINATION database)
