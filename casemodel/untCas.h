@@ -81,7 +81,8 @@ public:
     int SaveToFile(const std::filesystem::path& path, std::string_view programVersion,
                    IKnownModuliSource& mixes);
     // Reads a case file into this new case: 0, or -1 at the first part that fails (LastFailedPart() says
-    // which). The case keeps what was read before the failure and is to be discarded then.
+    // which; a file that cannot be read at all fails at its header). The case keeps what was read before
+    // the failure, the file version included, and is to be discarded then.
     int LoadFromFile(const std::filesystem::path& path);
     TCaseFilePart LastFailedPart() const { return m_lastFailedPart; }
 

@@ -256,6 +256,22 @@ TEST(DesignCaseFile, ReadsEveryPartIntoTheCaseAndCopiesTheReinforceKindIntoTheSt
     EXPECT_EQ(knownModuli.Souple()->ReinforceType, TReinforceKind::OverlayOnKnownModuliAsphalt);
 }
 
+TEST(DesignCaseFile, ANameWithLineBreaksIsWrittenOnOneLineAndReadsBack)
+{
+    const testsupport::TempFolder folder;
+    TCasCls cas = NewCase("Giratoire\r\nsortie nord");
+    cas.SetStructureType(TStructureKind::Rigid);
+    TFixedMixSource mixes;
+    const std::string saved = SavedBytes(cas, folder, kProgramVersion, mixes);
+    EXPECT_NE(saved.find("<name_case>Giratoire sortie nord</name_case>\r\n"), std::string::npos);
+
+    int result = -9;
+    const TCasCls read = LoadedCase(folder, saved, result);
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(read.CaseName(), "Giratoire sortie nord");
+    EXPECT_EQ(read.StructType(), TStructureKind::Rigid);
+}
+
 TEST(DesignCaseFile, AFileWrittenWithOneDecimalSeparatorReadsUnderTheOther)
 {
     const testsupport::TempFolder folder;
