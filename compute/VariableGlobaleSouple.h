@@ -40,7 +40,7 @@ constexpr int kLastDepthSlot = 50;
 
 using TLayerValues = TBoundedArray<double, 1, kMaxLayers>;
 using TLoadValues = TBoundedArray<double, 1, kMaxLoads>;
-using TPointValues = TBoundedArray<double, 1, kMaxPoints>;
+using TPointCoordinates = TBoundedArray<double, 1, kMaxPoints>;
 // Results per point 1..10 and depth slot 0..50; the solver writes slots 1..g_intDepthCount only.
 using TResultArray = TBoundedArray<TBoundedArray<double, 0, kLastDepthSlot>, 1, kMaxPoints>;
 
@@ -67,8 +67,8 @@ struct TSolverState
     TLoadValues g_arrLoadY;
 
     // Evaluation points in plan (mm).
-    TPointValues g_arrPointX;
-    TPointValues g_arrPointY;
+    TPointCoordinates g_arrPointX;
+    TPointCoordinates g_arrPointY;
 
     // Evaluation depths below the surface (mm), slots 1..D, and the layer that holds each of them (its
     // material gives the strains there; a depth on an interface belongs to the layer named here).

@@ -1,0 +1,806 @@
+#include "compute/Calasp.h"
+
+#include "compute/Calcul.h"
+#include "compute/NumericError.h"
+#include "compute/PasternakThermique.h"
+#include "compute/Temperature.h"
+#include "foundation/KnownModuliAsphaltCls.h"
+#include "foundation/NumberFormat.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace
+{
+
+// Ends a run with SolverFailed and the text; what the run wrote up to then stays.
+class TDesignStopped : public platform::StratovaError
+{
+public:
+    using platform::StratovaError::StratovaError;
+};
+
+// Numbered design parameters read here.
+constexpr int kContactPressure = 20;
+constexpr int kLoadingFrequency = 66;
+constexpr int kCrackedBasePoisson = 70;
+constexpr int kCrackedBaseAdherence = 71;
+
+// The adherence model's entry that the interface over a semi-rigid base gets back after the cracked
+// phase: interface kind 2 in its first period.
+constexpr int kBaseInterfaceKind = 2;
+constexpr int kFirstAdherencePeriod = 1;
+
+constexpr std::array<TAxleKind, 3> kAxleKinds = {TAxleKind::Single, TAxleKind::Tandem, TAxleKind::Tridem};
+
+std::string LayerName(int i)
+{
+    return "surface layer " + std::to_string(i);
+}
+
+std::string Celsius(double temperature)
+{
+    return FormatFixed(temperature, 1, UserDecimalSeparator()) + " \xC2\xB0"
+                                                                 "C";
+}
+
+bool IsConcrete(TSurfaceLayerMaterial material)
+{
+    return material == TSurfaceLayerMaterial::ExistingConcrete ||
+           material == TSurfaceLayerMaterial::NewConcrete;
+}
+
+int MaterialNumber(TSurfaceLayerMaterial material)
+{
+    return static_cast<int>(material);
+}
+
+TMonthlyClimate MonthlyClimateOf(const TClimatCls& climate)
+{
+    TMonthlyClimate monthly;
+    for (int month = 1; month <= 12; ++month)
+    {
+        monthly.airTemperature[month] = climate.GetMonthlyTemperature(month);
+        monthly.radiation[month] = climate.GetMonthlyRadiation(month);
+    }
+    return monthly;
+}
+
+// One axle of a class as the solver sees it: n wheels of equal radius that share the axle load at the
+// contact pressure (one side of the axle; a tandem or tridem load is that of the whole group), and the
+// points under and between the wheels where the critical values are read.
+struct TLoadCase
+{
+    int wheels = 0;
+    double radius = 0.0;
+    std::array<double, 3> loadX{};
+    std::array<double, 3> pointX{};
+};
+
+TLoadCase LoadCaseOf(TAxleKind kind, double axleLoad, double pressure)
+{
+    TLoadCase c;
+    c.wheels = static_cast<int>(kind);
+    c.radius = std::sqrt(1000.0 * axleLoad / (2.0 * c.wheels * std::numbers::pi * pressure));
+    switch (kind)
+    {
+        case TAxleKind::Single:
+            c.loadX = {0.0, 0.0, 0.0};
+            c.pointX = {0.0, 0.0, 0.0};
+            break;
+        case TAxleKind::Tandem:
+            c.loadX = {0.0, 1000.0, 0.0};
+            c.pointX = {0.0, 500.0, 0.0};
+            break;
+        case TAxleKind::Tridem:
+            c.loadX = {-1000.0, 0.0, 1000.0};
+            c.pointX = {0.0, 500.0, 1000.0};
+            break;
+    }
+    return c;
+}
+
+// The first strain column of an axle kind in the strain tables: single 1, tandem 2 and 3, tridem 4 to 6.
+int FirstStrainColumn(TAxleKind kind)
+{
+    switch (kind)
+    {
+        case TAxleKind::Single:
+            return 1;
+        case TAxleKind::Tandem:
+            return 2;
+        case TAxleKind::Tridem:
+            return 4;
+    }
+    return 1;
+}
+
+// The traffic classes as the computation loads them.
+struct TDesignTraffic
+{
+    bool weighInMotion = false;
+    TTraficHisto loads;
+    TTraficHisto frequencies;
+    TTraficWIM single;
+    TTraficWIM tandem;
+    TTraficWIM tridem;
+
+    std::size_t ClassCount() const { return loads.size(); }
+    double Count(std::size_t row, TAxleKind kind) const
+    {
+        switch (kind)
+        {
+            case TAxleKind::Single:
+                return single.at(row);
+            case TAxleKind::Tandem:
+                return tandem.at(row);
+            case TAxleKind::Tridem:
+                return tridem.at(row);
+        }
+        return 0.0;
+    }
+};
+
+TDesignTraffic DesignTrafficOf(const TTraficCls& traffic)
+{
+    TDesignTraffic t;
+    switch (static_cast<TTrafficType>(traffic.TrafficType))
+    {
+        case TTrafficType::DefaultHistogram:
+        case TTrafficType::DetailedHistogram:
+            traffic.GetHistogram(t.loads, t.frequencies);
+            break;
+        case TTrafficType::WeighInMotion:
+            t.weighInMotion = true;
+            traffic.GetWIMHistogram(t.loads, t.single, t.tandem, t.tridem);
+            break;
+        default:
+            throw TDesignStopped("The case has no traffic to design for.");
+    }
+    if (t.loads.empty())
+        throw TDesignStopped("The traffic of the case has no axle-load class.");
+    for (double load : t.loads)
+        if (!(load >= 0.0) || !std::isfinite(load))
+            throw TDesignStopped(
+                "The traffic of the case holds an axle load that is negative or not a number.");
+    return t;
+}
+
+TDamageTraffic DamageTrafficOf(const TDesignTraffic& t, const TTraficCls& traffic)
+{
+    TDamageTraffic d;
+    d.weighInMotion = t.weighInMotion;
+    d.meanAxlesPerTruck = traffic.AxlesTruckAverage;
+    if (t.weighInMotion)
+        for (std::size_t row = 0; row < t.ClassCount(); ++row)
+            d.axleCounts.push_back({t.Count(row, TAxleKind::Single), t.Count(row, TAxleKind::Tandem),
+                                    t.Count(row, TAxleKind::Tridem)});
+    else
+        d.frequencies = t.frequencies;
+    return d;
+}
+
+// The curling model of the case's thermal-gradient model; an incomplete model is refused.
+TCurlingGradientModel CurlingModelOf(const TGradientThermiqueCls& model)
+{
+    constexpr std::size_t kSize = 4; // indices 1..3 are used
+    if (model.GradientValues.Rows() < kSize || model.GradientValues.Columns() < kSize ||
+        model.DilatationCoefs.size() < kSize || model.PercentValues.size() < kSize)
+        throw TDesignStopped(
+            "The thermal-gradient model of the case is incomplete: it needs three seasons and "
+            "three layer kinds.");
+    TCurlingGradientModel curling;
+    for (std::size_t season = 1; season <= 3; ++season)
+        for (std::size_t kind = 1; kind <= 3; ++kind)
+            curling.gradients.at(season - 1).at(kind - 1) = model.GradientValues.At(season, kind);
+    for (std::size_t kind = 1; kind <= 3; ++kind)
+        curling.dilatations.at(kind - 1) = model.DilatationCoefs.at(kind);
+    curling.roadWidth = model.RoadWidth;
+    curling.wheelPosition = model.CoordY;
+    return curling;
+}
+
+struct TLayerModulus
+{
+    double period = 0.0;    // at the period's temperature, as the solver takes it
+    double reference = 0.0; // at the structure's reference temperature
+};
+
+// One design computation of one structure; TStructure is TStructureSoupleCls or TStructureSemiRigideCls.
+template <class TStructure>
+class TDesignRun
+{
+public:
+    static constexpr bool kSemiRigid = std::is_same_v<TStructure, TStructureSemiRigideCls>;
+
+    TDesignRun(const TComputeAsphalte& owner, IKnownModuliSource& mixes, TStructure& structure,
+               const TAsphaltDesignCase& designCase, TSolverState& state, IProgressSink& progress)
+        : m_owner(owner)
+        , m_mixes(mixes)
+        , m_structure(structure)
+        , m_case(designCase)
+        , m_state(state)
+        , m_progress(progress)
+        , m_parameters(TDamageParameters::FromNumbered([&owner](int number)
+                                                       { return owner.Parameters().GetValue(number); }))
+        , m_pressure(owner.Parameters().GetValue(kContactPressure))
+        , m_frequency(owner.Parameters().GetValue(kLoadingFrequency))
+        , m_climate(MonthlyClimateOf(designCase.Climat))
+        , m_solver(std::make_unique<TCalculCls>())
+    {
+    }
+
+    TDesignOutcome Run()
+    {
+        CheckCase();
+        LoadKnownModuliMixes();
+        ClearLayersBelowCount();
+        m_traffic = DesignTrafficOf(m_case.Trafic);
+        const TFatigueLaws laws(m_parameters, CriticalLayer(), ThermalGradient(),
+                                kSemiRigid ? BaseTensileStrength() : 0.0);
+        SizeResultTables();
+        TCriticalValues values(m_traffic.ClassCount(), kSemiRigid);
+        m_progress.Reset();
+        for (int period = 1; period <= kPeriodCount; ++period)
+            ComputePeriod(period, laws, values);
+        m_progress.Complete();
+        return StoreResults(values, laws);
+    }
+
+private:
+    int SurfaceLayerCount() const { return m_structure.SurfaceLayerCount; }
+    int CriticalLayerNumber() const { return m_state.g_arrDepthLayer[1]; }
+    bool CriticalLayerIsConcrete() const
+    {
+        return IsConcrete(m_structure.GetLayerMaterial(CriticalLayerNumber()));
+    }
+    int SoilDepth() const { return kSemiRigid ? 3 : 2; }
+    // The layer number of the cement-bound base (semi-rigid only).
+    int BaseLayer() const { return SurfaceLayerCount() + 1; }
+
+    double BaseTensileStrength() const
+    {
+        if constexpr (kSemiRigid)
+            return m_structure.LeafConcreteTensileStrength;
+        return 0.0;
+    }
+
+    // ---- what the case must hold before anything is computed --------------------------------------
+    void CheckCase() const
+    {
+        const int n = SurfaceLayerCount();
+        if (n < 1 || n > TAsphaltStructureCls::kMaxSurfaceLayers)
+            throw TDesignStopped("The structure has no surface layer to design.");
+        if (m_state.g_intDepthCount < SoilDepth())
+            throw TDesignStopped(
+                "The layer model of the computation lacks the depths of the design criteria.");
+        if (CriticalLayerNumber() < 1 || CriticalLayerNumber() > n)
+            throw TDesignStopped("The critical layer of the computation is not a surface layer.");
+        if (LowerLayerCount() + n != m_state.g_intLayerCount || m_state.g_intLayerCount > kMaxLayers)
+            throw TDesignStopped("The layer model of the computation does not match the structure's layers.");
+        for (int i = 1; i <= n; ++i)
+            CheckModulusRule(i);
+    }
+
+    // Layers under the surface layers: the base (semi-rigid), the foundation and subfoundation when they
+    // are thicker than 0, and the soil.
+    int LowerLayerCount() const
+    {
+        return (kSemiRigid ? 1 : 0) + (m_structure.FoundationThickness > 0 ? 1 : 0) +
+               (m_structure.SubfoundationThickness > 0 ? 1 : 0) + 1;
+    }
+
+    // An existing layer has a modulus only as the strengthened layer whose modulus was measured, and the
+    // strengthened layer only when it is an existing one; any other layer would keep a stale modulus.
+    void CheckModulusRule(int i) const
+    {
+        const TSurfaceLayerMaterial material = m_structure.GetLayerMaterial(i);
+        const int number = MaterialNumber(material);
+        const bool existing = material == TSurfaceLayerMaterial::ExistingConcrete ||
+                              material == TSurfaceLayerMaterial::ExistingAsphalt ||
+                              material == TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay;
+        const bool reinforced = i == m_structure.ReinforceLayer;
+        if (number < 1 || number > 8)
+            throw TDesignStopped("The material of " + LayerName(i) + " is not entered.");
+        if (existing && !reinforced)
+            throw TDesignStopped(
+                "No modulus can be given to " + LayerName(i) +
+                ": an existing layer must be the strengthened layer whose modulus was measured.");
+        if (!existing && reinforced)
+            throw TDesignStopped("No modulus can be given to " + LayerName(i) +
+                                 ": the strengthened layer must be an existing concrete or asphalt layer.");
+    }
+
+    void ClearLayersBelowCount()
+    {
+        for (int i = m_state.g_intLayerCount + 1; i <= kMaxLayers; ++i)
+        {
+            m_state.g_arrLayerModulus[i] = 0.0;
+            m_state.g_arrLayerPoisson[i] = 0.0;
+            m_state.g_arrLayerAnisotropy[i] = 0.0;
+            m_state.g_arrInterfaceAdherence[i] = 0.0;
+            m_state.g_arrLayerThickness[i] = 0.0;
+        }
+    }
+
+    TCriticalLayer CriticalLayer() const
+    {
+        const int c = CriticalLayerNumber();
+        TCriticalLayer layer;
+        layer.isConcrete = CriticalLayerIsConcrete();
+        layer.epsi6 = m_structure.GetLayerEpsi6(c);
+        layer.compressiveStrength = m_structure.GetLayerCompressiveStrength(c);
+        layer.jointTransferCoefficient = m_structure.GetLayerJointTransferCoef(c);
+        return layer;
+    }
+
+    // ---- thermal stresses --------------------------------------------------------------------------
+    // Only a concrete critical layer curls: its stresses go into the gradient model; any other critical
+    // layer stores 0, since no modulus for the curling of an asphalt layer is defined.
+    TThermalGradient ThermalGradient()
+    {
+        TThermalGradient gradient;
+        TGradientThermiqueCls& model = m_case.GradientThermique;
+        gradient.isUsed = model.IsUsed;
+        if (!gradient.isUsed)
+            return gradient;
+        const TCurlingGradientModel curling = CurlingModelOf(model);
+        for (int season = 1; season <= kPeriodCount; ++season)
+        {
+            const TCurlingStresses stresses =
+                CriticalLayerIsConcrete() ? CurlingStresses(curling, season) : TCurlingStresses{};
+            for (int layer = 1; layer <= 3; ++layer)
+                model.SetThermalStress(season, layer, stresses.LayerStress(layer));
+            gradient.stress.at(static_cast<std::size_t>(season - 1)) = stresses.LayerStress(1);
+            gradient.percent.at(static_cast<std::size_t>(season - 1)) =
+                model.PercentValues.at(static_cast<std::size_t>(season));
+        }
+        return gradient;
+    }
+
+    // The critical concrete layer alone on a foundation as stiff as itself (G = 0).
+    TCurlingStresses CurlingStresses(const TCurlingGradientModel& curling, int season) const
+    {
+        const int c = CriticalLayerNumber();
+        const TPasternakThermiqueCls pasternak(curling, false, 1);
+        const TCurlingLayer layer{m_structure.GetLayerThickness(c), m_structure.GetLayerPoisson(c),
+                                  CriticalConcreteModulus()};
+        const TFoundationPair foundation{
+            pasternak.EquivalentFoundationStiffness(layer.poisson, layer.thickness, layer.modulus), 0.0};
+        const std::array<TCurlingLayer, 1> layers{layer};
+        return pasternak.ComputeLayerStresses(foundation, season, layers);
+    }
+
+    // The measured modulus of an existing concrete layer, or the modulus of a new concrete's strength.
+    double CriticalConcreteModulus() const
+    {
+        const int c = CriticalLayerNumber();
+        if (m_structure.GetLayerMaterial(c) == TSurfaceLayerMaterial::ExistingConcrete)
+            return m_structure.ReinforceModulus;
+        return ConcreteModulus(m_structure.GetLayerCompressiveStrength(c));
+    }
+
+    void SizeResultTables()
+    {
+        const int classes = static_cast<int>(m_traffic.ClassCount());
+        if (m_traffic.weighInMotion)
+            m_structure.SizeResultTables(classes, kPeriodCount, 7, 4);
+        else
+            m_structure.SizeResultTables(classes, kPeriodCount, 2, 2);
+    }
+
+    // ---- one climatic period -----------------------------------------------------------------------
+    void ComputePeriod(int period, const TFatigueLaws& laws, TCriticalValues& values)
+    {
+        const TSeasonTemperatures surface =
+            ComputeSeasonTemperatures(m_climate, m_structure.GetLayerThickness(1) / 10.0 / 2.0);
+        for (int season = 1; season <= kPeriodCount; ++season)
+            m_case.Climat.SetSeasonTemperature(season, surface.Season(season));
+        double above = 0.0;
+        for (int i = 1; i <= SurfaceLayerCount(); ++i)
+        {
+            const double h = m_structure.GetLayerThickness(i);
+            const double temperature =
+                i == 1 ? surface.Season(period)
+                       : ComputeSeasonTemperatures(m_climate, (above + h / 2.0) / 10.0).Season(period);
+            SetSurfaceModulus(i, period, temperature);
+            above += h;
+        }
+        SetLowerLayers();
+        for (std::size_t row = 0; row < m_traffic.ClassCount(); ++row)
+            ComputeClass(period, row, laws, values);
+    }
+
+    void SetSurfaceModulus(int i, int period, double temperature)
+    {
+        const TLayerModulus modulus = SurfaceModulus(i, period, temperature);
+        TSurfaceLayer& layer = m_structure.Layer(i);
+        layer.ModulusPeriod.at(static_cast<std::size_t>(period - 1)) = modulus.period;
+        layer.ReferenceModulus = modulus.reference;
+        m_state.g_arrLayerModulus[i] = modulus.period;
+        m_state.g_arrLayerPoisson[i] = layer.Poisson;
+    }
+
+    TLayerModulus SurfaceModulus(int i, int period, double temperature) const
+    {
+        const TSurfaceLayer& layer = m_structure.Layer(i);
+        const double reference = m_structure.ReferenceTemperature;
+        const TAsphaltMaterialLaws& laws = m_owner.MaterialLaws();
+        if (i == m_structure.ReinforceLayer)
+        {
+            const double measured = m_structure.ReinforceModulus;
+            if (layer.Material == TSurfaceLayerMaterial::ExistingConcrete)
+                return {measured, measured};
+            const double at = m_structure.ReinforceMeasureTemp;
+            return {laws.ShiftModulus(measured, at, temperature), laws.ShiftModulus(measured, at, reference)};
+        }
+        switch (layer.Material)
+        {
+            case TSurfaceLayerMaterial::CatalogueWearingCourse:
+            case TSurfaceLayerMaterial::CatalogueLowerLayer:
+                return CatalogueModulus(i, period, temperature);
+            case TSurfaceLayerMaterial::NewConcrete:
+            {
+                const double e = ConcreteModulus(layer.CompressiveStrength);
+                return {e, e};
+            }
+            default: // known moduli; the other materials were refused before the periods
+                return {KnownModulus(i, temperature), KnownModulus(i, reference)};
+        }
+    }
+
+    TLayerModulus CatalogueModulus(int i, int period, double temperature) const
+    {
+        const TSurfaceLayer& layer = m_structure.Layer(i);
+        TAsphaltModulusInputs in;
+        in.ringBallTemperature = layer.RingBallTemp;
+        in.penetration = layer.Penetration;
+        in.frequency = m_frequency;
+        in.aggregateVolume = m_structure.AggregateVolume(i);
+        in.binderVolume = m_structure.BinderVolume(i);
+        in.voids = layer.Voids;
+        in.temperature = temperature;
+        TLayerModulus modulus;
+        modulus.period = m_owner.MaterialLaws().AsphaltModulus(in);
+        in.temperature = m_structure.ReferenceTemperature;
+        modulus.reference = m_owner.MaterialLaws().AsphaltModulus(in);
+        if (layer.Condition == 0)
+            modulus.period *= layer.ReductionFactor.at(static_cast<std::size_t>(period - 1));
+        return modulus;
+    }
+
+    // The mixes of the known-moduli layers, read once from the design database.
+    void LoadKnownModuliMixes()
+    {
+        for (int i = 1; i <= SurfaceLayerCount(); ++i)
+        {
+            if (!IsKnownModuliMaterial(m_structure.GetLayerMaterial(i)) || i == m_structure.ReinforceLayer)
+                continue;
+            TKnownModuliAsphaltCls& mix = m_knownModuli.at(static_cast<std::size_t>(i - 1));
+            const std::int32_t id = m_structure.GetLayerMaterialId(i);
+            if (m_mixes.LoadKnownModuliAsphalt(id, mix) != 0 || mix.Id == 0)
+                throw TDesignStopped("The known-moduli mix of " + LayerName(i) + " (Id " +
+                                     std::to_string(id) + ") cannot be read from the design database.");
+        }
+    }
+
+    // The modulus of the layer's known-moduli mix at a temperature.
+    double KnownModulus(int i, double temperature) const
+    {
+        const TKnownModuliAsphaltCls& mix = m_knownModuli.at(static_cast<std::size_t>(i - 1));
+        const std::optional<double> modulus = mix.ModulusAtTemperature(temperature);
+        if (!modulus)
+            throw TDesignStopped("The known-moduli mix \"" + mix.Name + "\" of " + LayerName(i) +
+                                 " gives no modulus at " + Celsius(temperature) + ".");
+        return *modulus;
+    }
+
+    void SetLowerLayers()
+    {
+        int next = SurfaceLayerCount() + 1;
+        const auto set = [this, &next](double modulus, double poisson)
+        {
+            m_state.g_arrLayerModulus[next] = modulus;
+            m_state.g_arrLayerPoisson[next] = poisson;
+            ++next;
+        };
+        if constexpr (kSemiRigid)
+            set(m_structure.LeafConcreteModulus, m_structure.LeafConcretePoisson);
+        if (m_structure.FoundationThickness > 0)
+            set(m_structure.FoundationModulus, m_structure.FoundationPoisson);
+        if (m_structure.SubfoundationThickness > 0)
+            set(m_structure.SubfoundationModulus, m_structure.SubfoundationPoisson);
+        next = m_state.g_intLayerCount;
+        set(m_structure.GroundModulus, m_structure.GroundPoisson);
+    }
+
+    // ---- one traffic class ---------------------------------------------------------------------------
+    // Histogram traffic steps the progress before each class it computes (a class of load 0 is skipped);
+    // weigh-in-motion traffic after every class, computing each axle kind that the class counts.
+    void ComputeClass(int period, std::size_t row, const TFatigueLaws& laws, TCriticalValues& values)
+    {
+        const double load = m_traffic.loads.at(row);
+        if (!m_traffic.weighInMotion)
+        {
+            if (load <= 0.0)
+                return;
+            m_progress.Advance();
+            ComputeAxle(period, row, TAxleKind::Single, laws, values);
+            return;
+        }
+        for (TAxleKind kind : kAxleKinds)
+            if (load > 0.0 && m_traffic.Count(row, kind) != 0)
+                ComputeAxle(period, row, kind, laws, values);
+        m_progress.Advance();
+    }
+
+    void ComputeAxle(int period, std::size_t row, TAxleKind kind, const TFatigueLaws& laws,
+                     TCriticalValues& values)
+    {
+        const TLoadCase loadCase = LoadCaseOf(kind, m_traffic.loads.at(row), m_pressure);
+        SetLoadCase(loadCase);
+        TAxleValues& axle = values.At(period, row, kind);
+        Solve();
+        ReadPoints(loadCase.wheels, axle.sound, true);
+        if constexpr (kSemiRigid)
+            ComputeCrackedPhase(loadCase.wheels, axle);
+        axle.computed = true;
+        WriteAxleResults(period, row, kind, loadCase.radius, laws, axle);
+    }
+
+    void SetLoadCase(const TLoadCase& loadCase)
+    {
+        m_state.g_intLoadCount = loadCase.wheels;
+        m_state.g_intPointCount = loadCase.wheels;
+        for (int k = 1; k <= loadCase.wheels; ++k)
+        {
+            const auto index = static_cast<std::size_t>(k - 1);
+            m_state.g_arrLoadX[k] = loadCase.loadX.at(index);
+            m_state.g_arrLoadY[k] = 0.0;
+            m_state.g_arrLoadRadius[k] = loadCase.radius;
+            m_state.g_arrLoadPressure[k] = m_pressure;
+            m_state.g_arrPointX[k] = loadCase.pointX.at(index);
+            m_state.g_arrPointY[k] = 0.0;
+        }
+    }
+
+    void Solve()
+    {
+        try
+        {
+            m_solver->Compute(m_state);
+        }
+        catch (const NumericError& e)
+        {
+            throw TDesignStopped(std::string("The multilayer computation failed: ") + e.what());
+        }
+    }
+
+    // Depth 1: the bound layer's horizontal strain (asphalt) or stress (concrete); the soil's vertical
+    // strain; depth 2 of a semi-rigid structure: the base's horizontal stress.
+    void ReadPoints(int points, std::array<TPointValues, 3>& into, bool withBase) const
+    {
+        const bool concrete = CriticalLayerIsConcrete();
+        for (int k = 1; k <= points; ++k)
+        {
+            TPointValues& v = into.at(static_cast<std::size_t>(k - 1));
+            v.boundLayer = concrete ? m_state.g_arrSigmaY[k][1] : m_state.g_arrStrainY[k][1];
+            v.soil = m_state.g_arrStrainZ[k][SoilDepth()];
+            if (kSemiRigid && withBase)
+                v.base = m_state.g_arrSigmaY[k][2];
+        }
+    }
+
+    // The same load case over the cracked base, whose modulus and Poisson ratio come back afterwards; the
+    // interface over the base then takes the adherence model's coefficient, even when the solver failed.
+    void ComputeCrackedPhase(int points, TAxleValues& axle)
+    {
+        const int base = BaseLayer();
+        const double soundModulus = m_state.g_arrLayerModulus[base];
+        const double soundPoisson = m_state.g_arrLayerPoisson[base];
+        const auto restore = [&]
+        {
+            m_state.g_arrLayerModulus[base] = soundModulus;
+            m_state.g_arrLayerPoisson[base] = soundPoisson;
+            m_state.g_arrInterfaceAdherence[SurfaceLayerCount()] =
+                m_case.Adherence.GetAdherence(kBaseInterfaceKind, kFirstAdherencePeriod);
+        };
+        m_state.g_arrLayerModulus[base] = m_structure.LeafConcreteCrackedModulus;
+        m_state.g_arrLayerPoisson[base] = m_owner.Parameters().GetValue(kCrackedBasePoisson);
+        m_state.g_arrInterfaceAdherence[SurfaceLayerCount()] =
+            m_owner.Parameters().GetValue(kCrackedBaseAdherence);
+        try
+        {
+            Solve();
+        }
+        catch (...)
+        {
+            restore();
+            throw;
+        }
+        restore();
+        ReadPoints(points, axle.cracked, false);
+    }
+
+    // Row `row`, period p - 1: the load radius in the axle's column of the class results, the allowed
+    // repetitions in the axle's column, the critical values in the axle's strain columns.
+    void WriteAxleResults(int period, std::size_t row, TAxleKind kind, double radius,
+                          const TFatigueLaws& laws, const TAxleValues& axle)
+    {
+        const int c = static_cast<int>(row);
+        const int p = period - 1;
+        const int column = static_cast<int>(kind);
+        m_structure.SetClassResult(c, column, radius);
+        const TAxleRepetitions r = AxleRepetitions(laws, period, kind, axle, kSemiRigid);
+        m_structure.SetBituminousRepetitions(c, p, column, r.sound.boundLayer);
+        m_structure.SetSoilRepetitions(c, p, column, r.sound.soil);
+        if constexpr (kSemiRigid)
+        {
+            m_structure.SetLeafConcreteRepetitions(c, p, column, r.sound.base);
+            m_structure.SetCrackedBituminousRepetitions(c, p, column, r.cracked.boundLayer);
+            m_structure.SetCrackedSoilRepetitions(c, p, column, r.cracked.soil);
+        }
+        for (int k = 1; k <= static_cast<int>(kind); ++k)
+            WritePointValues(c, p, FirstStrainColumn(kind) + k - 1, laws, period, axle, k);
+    }
+
+    void WritePointValues(int c, int p, int column, const TFatigueLaws& laws, int period,
+                          const TAxleValues& axle, int point)
+    {
+        const TPointValues& sound = axle.Sound(point);
+        m_structure.SetBituminousStrain(c, p, column, laws.StoredBoundLayerValue(sound.boundLayer, period));
+        m_structure.SetSoilStrain(c, p, column, sound.soil);
+        if constexpr (kSemiRigid)
+        {
+            const TPointValues& cracked = axle.Cracked(point);
+            m_structure.SetCrackedBituminousStrain(c, p, column,
+                                                   laws.StoredBoundLayerValue(cracked.boundLayer, period));
+            m_structure.SetCrackedSoilStrain(c, p, column, cracked.soil);
+            m_structure.SetLeafConcreteStress(c, p, column, sound.base);
+        }
+    }
+
+    // ---- damage, probability and life -------------------------------------------------------------
+    TLifeInputs LifeInputs() const
+    {
+        const TTraficCls& traffic = m_case.Trafic;
+        TLifeInputs in;
+        in.designTraffic = traffic.TruckTotal;
+        in.userFailureProbability = m_structure.UserFailureProbability;
+        in.yearly.growthRate = traffic.IncreaseRate;
+        in.yearly.correctedDailyTrucks = traffic.CTDNValue;
+        in.yearly.workDays = traffic.WorkDays;
+        in.criticalLayerIsConcrete = CriticalLayerIsConcrete();
+        in.firstSurfaceLayerIsConcrete = IsConcrete(m_structure.GetLayerMaterial(1));
+        return in;
+    }
+
+    TDesignOutcome StoreResults(const TCriticalValues& values, const TFatigueLaws& laws)
+    {
+        const TDamageTraffic traffic = DamageTrafficOf(m_traffic, m_case.Trafic);
+        if constexpr (kSemiRigid)
+        {
+            const TSemiRigidResults r =
+                SemiRigidDesignResults(values, laws, traffic, m_parameters, LifeInputs());
+            CopySummary(r);
+            CopySemiRigid(r);
+            return {r.Code, r.ProbabilityFailureText};
+        }
+        else
+        {
+            const TFlexibleResults r =
+                FlexibleDesignResults(values, laws, traffic, m_parameters, LifeInputs());
+            CopySummary(r);
+            CopyFlexible(r);
+            return {r.Code, {}};
+        }
+    }
+
+    void CopySummary(const TBituminousResults& r)
+    {
+        TStructure& s = m_structure;
+        s.FinalFailureProbability = r.FinalFailureProbability;
+        s.AllowedYears = r.AllowedYears;
+        s.AllowedTrucks = r.AllowedTrucks;
+        s.AllowedTrucksAtUserProbability = r.AllowedTrucksAtUserProbability;
+        s.VehiclesToUserProbability = r.VehiclesToUserProbability;
+        s.YearsToUserProbability = r.YearsToUserProbability;
+        s.FailureMode = static_cast<std::uint8_t>(r.FailureMode);
+        s.FailureModeAtUser = static_cast<std::uint8_t>(r.FailureModeAtUser);
+        s.BoundLayerProbability = r.BoundLayerProbability;
+        s.SoilProbability = r.SoilProbability;
+    }
+
+    void CopyFlexible(const TFlexibleResults& r)
+    {
+        if constexpr (!kSemiRigid)
+        {
+            TStructure& s = m_structure;
+            s.BoundLayerAllowedTrucks = r.BoundLayerAllowedTrucks;
+            s.SoilAllowedTrucks = r.SoilAllowedTrucks;
+            s.BoundLayerTrucksAtUserProbability = r.BoundLayerTrucksAtUserProbability;
+            s.SoilTrucksAtUserProbability = r.SoilTrucksAtUserProbability;
+            s.BoundLayerDamageAtUserProbability = r.BoundLayerDamageAtUserProbability;
+            s.SoilDamageAtUserProbability = r.SoilDamageAtUserProbability;
+        }
+    }
+
+    void CopySemiRigid(const TSemiRigidResults& r)
+    {
+        if constexpr (kSemiRigid)
+        {
+            TStructure& s = m_structure;
+            s.BoundLayerAllowedTrucks = r.BoundLayerAllowedTrucks;
+            s.BaseAllowedTrucks = r.BaseAllowedTrucks;
+            s.SoilAllowedTrucks = r.SoilAllowedTrucks;
+            s.CrackedBoundLayerRemainingTrucks = r.CrackedBoundLayerRemainingTrucks;
+            s.CrackedSoilRemainingTrucks = r.CrackedSoilRemainingTrucks;
+            for (int phase = 0; phase < 2; ++phase)
+            {
+                const auto i = static_cast<std::size_t>(phase);
+                s.SetPhaseLife(phase, r.PhaseLife.at(i));
+                s.SetPhaseAllowedTraffic(phase, r.PhaseAllowedTraffic.at(i));
+                s.SetPhaseDesignTraffic(phase, r.PhaseDesignTraffic.at(i));
+            }
+        }
+    }
+
+    const TComputeAsphalte& m_owner;
+    IKnownModuliSource& m_mixes;
+    TStructure& m_structure;
+    const TAsphaltDesignCase& m_case;
+    TSolverState& m_state;
+    IProgressSink& m_progress;
+    const TDamageParameters m_parameters;
+    const double m_pressure;
+    const double m_frequency;
+    const TMonthlyClimate m_climate;
+    std::unique_ptr<TCalculCls> m_solver;
+    TDesignTraffic m_traffic;
+    std::array<TKnownModuliAsphaltCls, TAsphaltStructureCls::kMaxSurfaceLayers> m_knownModuli;
+};
+
+template <class TStructure>
+TDesignOutcome RunDesign(const TComputeAsphalte& owner, IKnownModuliSource& mixes, TStructure* structure,
+                         const TAsphaltDesignCase& designCase, TSolverState& state, IProgressSink& progress)
+{
+    if (structure == nullptr)
+        throw TDesignStopped("The case has no structure of its kind to design.");
+    TDesignRun<TStructure> run(owner, mixes, *structure, designCase, state, progress);
+    return run.Run();
+}
+
+} // namespace
+
+TComputeAsphalte::TComputeAsphalte(const TParametresCls& parameters, IKnownModuliSource& mixes)
+    : m_parameters(parameters)
+    , m_mixes(mixes)
+    , m_laws([&parameters](int number) { return parameters.GetValue(number); })
+{
+}
+
+TDesignOutcome TComputeAsphalte::Compute(const TAsphaltDesignCase& designCase, TSolverState& state,
+                                         IProgressSink& progress)
+{
+    try
+    {
+        switch (designCase.StructType)
+        {
+            case TStructureKind::Flexible:
+                return RunDesign(*this, m_mixes, designCase.Souple, designCase, state, progress);
+            case TStructureKind::SemiRigid:
+                return RunDesign(*this, m_mixes, designCase.SemiRigide, designCase, state, progress);
+            default:
+                throw TDesignStopped("Only flexible and semi-rigid structures are designed here.");
+        }
+    }
+    catch (const TDesignStopped& e)
+    {
+        return {TComputeAsphalteResult::SolverFailed, e.what()};
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The design of a flexible or semi-rigid pavement: for each climatic period the pavement temperatures and
+// the moduli of the surface layers, the multilayer solver under every axle of every traffic class, the
+// critical strains and stresses turned into fatigue damage, and finally the allowed traffic, the failure
+// probability and the service life. The results go into the case's structure, the seasonal pavement
+// temperatures into its climate and the thermal stresses into its thermal-gradient model.
+//
+// The caller describes the layer stack in the solver state before the call (layer count, thicknesses,
+// adherences, anisotropies, evaluated layers, depths and their layers) in this depth order: depth 1 is the
+// bottom of the critical surface layer; depth 2 the top of the soil (flexible) or the bottom of the
+// cement-bound base (semi-rigid), depth 3 then the top of the soil. The computation sets the moduli,
+// Poisson ratios, loads and points, and leaves those of the last load case in the state, where the rut
+// prediction starts from them.
+#include "casemodel/AdherenceCls.h"
+#include "casemodel/KnownModuliSource.h"
+#include "casemodel/StructureSemiRigideCls.h"
+#include "casemodel/StructureSoupleCls.h"
+#include "casemodel/untClimat.h"
+#include "casemodel/untGradientThermique.h"
+#include "casemodel/untParametres.h"
+#include "casemodel/untTrafic.h"
+#include "compute/CalaspLife.h"
+#include "compute/CalaspMaterialLaws.h"
+#include "compute/ProgressSink.h"
+#include "compute/VariableGlobaleSouple.h"
+
+#include <string>
+
+// The parts of a design case that the computation reads and writes. Exactly one structure is given, the
+// one of StructType (Flexible or SemiRigid).
+struct TAsphaltDesignCase
+{
+    TStructureKind StructType = TStructureKind::None;
+    TStructureSoupleCls* Souple = nullptr;
+    TStructureSemiRigideCls* SemiRigide = nullptr;
+    TTraficCls& Trafic;
+    TClimatCls& Climat;
+    TGradientThermiqueCls& GradientThermique;
+    const TAdherenceCls& Adherence;
+};
+
+// What a design computation ends with. Text says why for SolverFailed (the solver failed or the case
+// cannot be computed as it stands) and ProbabilityFailed; the results stand after the other codes.
+struct TDesignOutcome
+{
+    TComputeAsphalteResult Code = TComputeAsphalteResult::Done;
+    std::string Text;
+};
+
+class TComputeAsphalte
+{
+public:
+    // Reads the numbered design parameters and the known-moduli mixes of the design database; both must
+    // outlive the object.
+    TComputeAsphalte(const TParametresCls& parameters, IKnownModuliSource& mixes);
+
+    // Designs the case's structure. A fault of the solver, a surface layer without a modulus rule or a
+    // known-moduli mix without a modulus at a temperature ends the computation with SolverFailed; the
+    // results written up to then stay. Other arithmetic faults of the laws throw NumericError.
+    TDesignOutcome Compute(const TAsphaltDesignCase& designCase, TSolverState& state,
+                           IProgressSink& progress);
+
+    // The material laws, which the rut prediction also evaluates.
+    TAsphaltMaterialLaws& MaterialLaws() { return m_laws; }
+    const TAsphaltMaterialLaws& MaterialLaws() const { return m_laws; }
+    const TParametresCls& Parameters() const { return m_parameters; }
+
+private:
+    const TParametresCls& m_parameters;
+    IKnownModuliSource& m_mixes;
+    TAsphaltMaterialLaws m_laws;
+};

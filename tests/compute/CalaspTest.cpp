@@ -1,0 +1,589 @@
+// The flexible and semi-rigid design computation run end to end on cases built here: what it writes into
+// the structure, the climate, the thermal-gradient model and the solver state, how it steps the progress,
+// and how it refuses what it cannot compute.
+#include "compute/Calasp.h"
+#include "compute/Calcul.h"
+#include "compute/PasternakThermique.h"
+#include "compute/Temperature.h"
+#include "foundation/KnownModuliAsphaltCls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+// Parameters of the design laws in the range of the published French design method's values; the
+// glassy stiffness and the temperature polynomial are those of the material-law tests.
+void SetDesignParameters(TParametresCls& parameters)
+{
+    const std::pair<int, double> values[] = {
+        {14, 15.0},  {15, 12.0}, {20, 0.662}, {66, 10.0}, {67, 10.0},  {68, 3000.0}, {70, 0.35},
+        {71, 0.5},   {72, -0.2}, {77, 6.0},   {86, 1e-5}, {87, -2e-4}, {88, 0.01},   {89, -0.5},
+        {90, -60.0}, {91, 3000}, {102, 0.5},  {110, 0.4}, {113, 0.8},
+    };
+    for (const auto& [number, value] : values)
+        parameters.SetValue(number, value);
+}
+
+// Mixes of the design database, by Id.
+class TMixes : public IKnownModuliSource
+{
+public:
+    int LoadKnownModuliAsphalt(std::int32_t id, TKnownModuliAsphaltCls& mix) override
+    {
+        mix.Clear();
+        const auto found = m_mixes.find(id);
+        if (found != m_mixes.end())
+            mix = found->second;
+        return 0;
+    }
+    void Add(std::int32_t id, std::vector<std::pair<double, double>> points)
+    {
+        TKnownModuliAsphaltCls mix;
+        mix.Id = id;
+        mix.Name = "GB3 measured";
+        for (const auto& [temperature, modulus] : points)
+        {
+            THMAValueCls value;
+            value.Temperature = temperature;
+            value.Frequency = 10;
+            value.Modulus = modulus;
+            mix.Values.Add(value);
+        }
+        m_mixes[id] = mix;
+    }
+
+private:
+    std::map<std::int32_t, TKnownModuliAsphaltCls> m_mixes;
+};
+
+class TRecordedProgress : public IProgressSink
+{
+public:
+    void SetMaximum(int maximum) override { this->maximum = maximum; }
+    void Reset() override { calls += '0'; }
+    void Advance() override { calls += '+'; }
+    void Complete() override { calls += 'C'; }
+
+    int Advances() const { return static_cast<int>(std::count(calls.begin(), calls.end(), '+')); }
+
+    int maximum = 0;
+    std::string calls; // "0" reset, "+" a step, "C" at the maximum
+};
+
+// A mix of 5.5 % binder (pen 50, softening point 50 degrees C) and 5 % voids.
+void SetAsphaltLayer(TSurfaceLayer& layer, double thickness)
+{
+    layer.Thickness = thickness;
+    layer.Material = TSurfaceLayerMaterial::CatalogueLowerLayer;
+    layer.BinderContent = 5.5;
+    layer.Voids = 5;
+    layer.Penetration = 50;
+    layer.RingBallTemp = 50;
+    layer.Poisson = 0.35;
+    layer.Epsi6 = 100;
+}
+
+// A case whose layers, climate and traffic the tests change where they need to. Flexible: 150 mm of
+// asphalt, 300 mm of foundation (200 MPa), soil (50 MPa). Semi-rigid: 80 mm of asphalt, 250 mm of
+// cement-bound base, soil.
+struct TDesignFixture
+{
+    explicit TDesignFixture(TStructureKind kind = TStructureKind::Flexible)
+        : kind(kind)
+    {
+        SetDesignParameters(parameters);
+        const double temperatures[12] = {3, 4, 7, 10, 14, 17, 19, 19, 16, 12, 7, 4};
+        const double radiations[12] = {10, 15, 25, 35, 45, 50, 52, 45, 33, 22, 12, 8};
+        for (int month = 1; month <= 12; ++month)
+        {
+            climate.SetMonthlyTemperature(month, temperatures[month - 1]);
+            climate.SetMonthlyRadiation(month, radiations[month - 1]);
+        }
+        SetHistogram({{65, 40}, {130, 50}, {160, 10}});
+        traffic.TruckTotal = 3e5;
+        traffic.AxlesTruckAverage = 2.5;
+        traffic.IncreaseRate = 2;
+        traffic.CTDNValue = 60;
+        traffic.WorkDays = 250;
+        traffic.LifeExpectancy = 20;
+        adherence.SetAdherence(2, 1, 0.7);
+        if (kind == TStructureKind::SemiRigid)
+            BuildSemiRigid();
+        else
+            BuildFlexible();
+    }
+
+    void BuildFlexible()
+    {
+        TStructureSoupleCls& s = souple;
+        s.SurfaceLayerCount = 1;
+        s.UserFailureProbability = 10;
+        SetAsphaltLayer(s.Layer(1), 150);
+        s.FoundationThickness = 300;
+        s.FoundationModulus = 200;
+        s.FoundationPoisson = 0.35;
+        s.GroundModulus = 50;
+        s.GroundPoisson = 0.35;
+        SetStack({150, 300}, {{150, 1}, {450, 3}});
+    }
+
+    void BuildSemiRigid()
+    {
+        TStructureSemiRigideCls& s = semiRigide;
+        s.SurfaceLayerCount = 1;
+        s.UserFailureProbability = 10;
+        SetAsphaltLayer(s.Layer(1), 80);
+        s.LeafConcreteThickness = 250;
+        s.LeafConcreteModulus = 23000;
+        s.LeafConcretePoisson = 0.25;
+        s.LeafConcreteCrackedModulus = 3000;
+        s.LeafConcreteTensileStrength = 0.9;
+        s.GroundModulus = 80;
+        s.GroundPoisson = 0.35;
+        SetStack({80, 250}, {{80, 1}, {330, 2}, {330, 3}});
+    }
+
+    // The layer model the structure form hands over: thicknesses of the layers over the soil, fully
+    // bonded, isotropic; depths with their layers.
+    void SetStack(std::vector<double> thicknesses, std::vector<std::pair<double, int>> depths)
+    {
+        state.g_intLayerCount = static_cast<int>(thicknesses.size()) + 1;
+        for (int i = 1; i <= state.g_intLayerCount; ++i)
+        {
+            state.g_arrLayerThickness[i] =
+                i <= static_cast<int>(thicknesses.size()) ? thicknesses[i - 1] : 0.0;
+            state.g_arrInterfaceAdherence[i] = 1.0;
+            state.g_arrLayerAnisotropy[i] = 1.0;
+        }
+        state.g_intDepthCount = static_cast<int>(depths.size());
+        for (int k = 1; k <= state.g_intDepthCount; ++k)
+        {
+            state.g_arrDepth[k] = depths[k - 1].first;
+            state.g_arrDepthLayer[k] = depths[k - 1].second;
+            state.g_arrLayerEvaluated[depths[k - 1].second] = 1;
+        }
+    }
+
+    void SetHistogram(std::vector<std::pair<double, double>> classes)
+    {
+        traffic.TrafficType = static_cast<std::int32_t>(TTrafficType::DetailedHistogram);
+        traffic.HistoType = static_cast<std::int32_t>(THistogramKind::Simple);
+        traffic.Classes.clear();
+        for (const auto& [load, frequency] : classes)
+            traffic.Classes.push_back({.AxleWeight = load, .Frequency = frequency});
+    }
+
+    struct TWimClass
+    {
+        double load;
+        std::int32_t single;
+        std::int32_t tandem;
+        std::int32_t tridem;
+    };
+    void SetWim(std::vector<TWimClass> classes)
+    {
+        traffic.TrafficType = static_cast<std::int32_t>(TTrafficType::WeighInMotion);
+        traffic.HistoType = static_cast<std::int32_t>(THistogramKind::WeighInMotion);
+        traffic.Classes.clear();
+        for (const TWimClass& c : classes)
+            traffic.Classes.push_back({.AxleWeight = c.load,
+                                       .SimpleAxles = c.single,
+                                       .TandemAxles = c.tandem,
+                                       .TridemAxles = c.tridem});
+    }
+
+    TAsphaltStructureCls& Structure()
+    {
+        return kind == TStructureKind::SemiRigid ? static_cast<TAsphaltStructureCls&>(semiRigide) : souple;
+    }
+
+    TDesignOutcome Compute()
+    {
+        TComputeAsphalte computation(parameters, mixes);
+        const TAsphaltDesignCase designCase{.StructType = kind,
+                                            .Souple = &souple,
+                                            .SemiRigide = &semiRigide,
+                                            .Trafic = traffic,
+                                            .Climat = climate,
+                                            .GradientThermique = gradient,
+                                            .Adherence = adherence};
+        return computation.Compute(designCase, state, progress);
+    }
+
+    TStructureKind kind;
+    TParametresCls parameters{kHighestParameterNumber + 1};
+    TMixes mixes;
+    TStructureSoupleCls souple{2.6};
+    TStructureSemiRigideCls semiRigide{2.6};
+    TTraficCls traffic;
+    TClimatCls climate;
+    TGradientThermiqueCls gradient;
+    TAdherenceCls adherence;
+    TSolverState state;
+    TRecordedProgress progress;
+};
+
+TMonthlyClimate MonthlyClimate(const TClimatCls& climate)
+{
+    TMonthlyClimate monthly;
+    for (int month = 1; month <= 12; ++month)
+    {
+        monthly.airTemperature[month] = climate.GetMonthlyTemperature(month);
+        monthly.radiation[month] = climate.GetMonthlyRadiation(month);
+    }
+    return monthly;
+}
+
+TAsphaltModulusInputs FixtureMix(const TAsphaltStructureCls& s, double temperature)
+{
+    return {.temperature = temperature,
+            .ringBallTemperature = 50,
+            .penetration = 50,
+            .frequency = 10,
+            .aggregateVolume = s.AggregateVolume(1),
+            .binderVolume = s.BinderVolume(1),
+            .voids = 5};
+}
+
+// A gradient model in use: concrete, asphalt and lean-concrete gradients per season (degrees C per mm).
+void UseGradientModel(TGradientThermiqueCls& gradient)
+{
+    gradient.IsUsed = true;
+    gradient.RoadWidth = 7000;
+    gradient.CoordY = 1750;
+    gradient.GradientValues.SizeZeroed(4, 4);
+    for (int season = 1; season <= 3; ++season)
+        for (int kind = 1; kind <= 3; ++kind)
+            gradient.GradientValues.At(static_cast<std::size_t>(season), static_cast<std::size_t>(kind)) =
+                0.02 * season + 0.01 * kind;
+    gradient.DilatationCoefs = {0, 1e-5, 2e-5, 1e-5};
+    gradient.PercentValues = {0, 20, 30, 50};
+}
+
+} // namespace
+
+// The critical strains stored for each class equal the solver run alone on the same structure, with the
+// asphalt modulus that the material law gives at the summer temperature written to the climate.
+TEST(AsphaltDesign, FlexibleCaseMatchesAStandaloneSolverRun)
+{
+    TDesignFixture f;
+    const TDesignOutcome outcome = f.Compute();
+    ASSERT_EQ(outcome.Code, TComputeAsphalteResult::Done) << outcome.Text;
+
+    const TSeasonTemperatures expected = ComputeSeasonTemperatures(MonthlyClimate(f.climate), 7.5);
+    for (int season = 1; season <= 3; ++season)
+        EXPECT_DOUBLE_EQ(f.climate.GetSeasonTemperature(season), expected.Season(season));
+
+    const TAsphaltMaterialLaws laws([&f](int n) { return f.parameters.GetValue(n); });
+    const double summerModulus = laws.AsphaltModulus(FixtureMix(f.souple, expected.summer));
+    EXPECT_DOUBLE_EQ(f.souple.GetLayerModulusPeriod3(1), summerModulus);
+    EXPECT_DOUBLE_EQ(f.souple.GetLayerReferenceModulus(1), laws.AsphaltModulus(FixtureMix(f.souple, 15)));
+
+    const double loads[] = {65, 130, 160};
+    for (int row = 0; row < 3; ++row)
+    {
+        SCOPED_TRACE("class of " + std::to_string(loads[row]) + " kN");
+        TSolverState alone;
+        const double moduli[] = {summerModulus, 200, 50};
+        const double thicknesses[] = {150, 300, 0};
+        alone.g_intLayerCount = 3;
+        for (int i = 1; i <= 3; ++i)
+        {
+            alone.g_arrLayerModulus[i] = moduli[i - 1];
+            alone.g_arrLayerPoisson[i] = 0.35;
+            alone.g_arrLayerThickness[i] = thicknesses[i - 1];
+            alone.g_arrInterfaceAdherence[i] = 1.0;
+            alone.g_arrLayerAnisotropy[i] = 1.0;
+        }
+        alone.g_intLoadCount = 1;
+        alone.g_arrLoadPressure[1] = 0.662;
+        alone.g_arrLoadRadius[1] = std::sqrt(1000 * loads[row] / (2 * std::numbers::pi * 0.662));
+        alone.g_intPointCount = 1;
+        alone.g_intDepthCount = 2;
+        alone.g_arrDepth[1] = 150;
+        alone.g_arrDepthLayer[1] = 1;
+        alone.g_arrDepth[2] = 450;
+        alone.g_arrDepthLayer[2] = 3;
+        TCalculCls().Compute(alone);
+
+        EXPECT_DOUBLE_EQ(f.souple.GetBituminousStrain(row, 2, 1), alone.g_arrStrainY[1][1]);
+        EXPECT_DOUBLE_EQ(f.souple.GetSoilStrain(row, 2, 1), alone.g_arrStrainZ[1][2]);
+        EXPECT_DOUBLE_EQ(f.souple.GetClassResult(row, 1), alone.g_arrLoadRadius[1]);
+        EXPECT_GT(f.souple.GetBituminousStrain(row, 2, 1), 0.0); // tension at the bottom of the asphalt
+        EXPECT_LT(f.souple.GetSoilStrain(row, 2, 1), 0.0);       // compression on top of the soil
+    }
+
+    EXPECT_EQ(f.progress.calls, "0+++++++++C");
+    EXPECT_GT(f.souple.AllowedTrucks, 0.0);
+    EXPECT_GT(f.souple.AllowedYears, 0.0);
+    EXPECT_TRUE(f.souple.FailureMode == 0 || f.souple.FailureMode == 2);
+    EXPECT_EQ(f.souple.AllowedTrucks, std::min(f.souple.BoundLayerAllowedTrucks, f.souple.SoilAllowedTrucks));
+}
+
+// Winter is stiffer than summer, and the layers above the count are cleared before the solver runs.
+TEST(AsphaltDesign, ModuliFollowTheSeasonsAndUnusedLayersAreCleared)
+{
+    TDesignFixture f;
+    for (int i = 4; i <= kMaxLayers; ++i)
+    {
+        f.state.g_arrLayerModulus[i] = 999;
+        f.state.g_arrLayerThickness[i] = 999;
+        f.state.g_arrInterfaceAdherence[i] = 999;
+    }
+    ASSERT_EQ(f.Compute().Code, TComputeAsphalteResult::Done);
+    EXPECT_GT(f.souple.GetLayerModulusPeriod1(1), f.souple.GetLayerModulusPeriod2(1));
+    EXPECT_GT(f.souple.GetLayerModulusPeriod2(1), f.souple.GetLayerModulusPeriod3(1));
+    for (int i = 4; i <= kMaxLayers; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.state.g_arrLayerModulus[i], 0.0);
+        EXPECT_EQ(f.state.g_arrLayerThickness[i], 0.0);
+        EXPECT_EQ(f.state.g_arrInterfaceAdherence[i], 0.0);
+    }
+    EXPECT_EQ(f.state.g_arrLayerModulus[3], 50.0); // the soil is the last layer
+    EXPECT_EQ(f.state.g_arrLayerModulus[2], 200.0);
+}
+
+// A class of load 0 is skipped without a solver run and without a progress step; the classes after it
+// still count.
+TEST(AsphaltDesign, ZeroLoadHistogramClassIsSkipped)
+{
+    TDesignFixture f;
+    f.SetHistogram({{65, 40}, {0, 20}, {130, 40}});
+    ASSERT_EQ(f.Compute().Code, TComputeAsphalteResult::Done);
+    EXPECT_EQ(f.progress.Advances(), 6);
+    EXPECT_EQ(f.progress.calls.back(), 'C');
+    for (int p = 0; p < 3; ++p)
+    {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(f.souple.GetBituminousStrain(1, p, 1), 0.0);
+        EXPECT_EQ(f.souple.GetBituminousRepetitions(1, p, 1), 0.0);
+        EXPECT_GT(f.souple.GetBituminousStrain(2, p, 1), 0.0);
+    }
+    EXPECT_EQ(f.souple.GetClassResult(1, 1), 0.0);
+}
+
+// Weigh-in-motion traffic computes each axle kind a class counts, steps once per class, and leaves the
+// columns of the kinds it does not count at the zeros of the sized tables.
+TEST(AsphaltDesign, WeighInMotionComputesTheCountedAxleKinds)
+{
+    TDesignFixture f;
+    f.SetWim({{100, 10, 0, 2}, {180, 0, 5, 0}, {0, 3, 0, 0}});
+    const TDesignOutcome outcome = f.Compute();
+    ASSERT_EQ(outcome.Code, TComputeAsphalteResult::Done) << outcome.Text;
+    EXPECT_EQ(f.progress.calls, "0+++++++++C");
+
+    const TStructureSoupleCls& s = f.souple;
+    // Class 0: single (column 1) and tridem (column 3; strains 4 to 6), no tandem.
+    EXPECT_DOUBLE_EQ(s.GetClassResult(0, 1), std::sqrt(1000 * 100 / (2 * std::numbers::pi * 0.662)));
+    EXPECT_DOUBLE_EQ(s.GetClassResult(0, 3), std::sqrt(1000 * 100 / (6 * std::numbers::pi * 0.662)));
+    EXPECT_EQ(s.GetClassResult(0, 2), 0.0);
+    for (int p = 0; p < 3; ++p)
+    {
+        SCOPED_TRACE(p);
+        EXPECT_GT(s.GetBituminousRepetitions(0, p, 1), 0.0);
+        EXPECT_EQ(s.GetBituminousRepetitions(0, p, 2), 0.0);
+        EXPECT_GT(s.GetSoilRepetitions(0, p, 3), 0.0);
+        EXPECT_EQ(s.GetBituminousStrain(0, p, 2), 0.0);
+        EXPECT_EQ(s.GetBituminousStrain(0, p, 3), 0.0);
+        for (int column = 4; column <= 6; ++column)
+            EXPECT_NE(s.GetSoilStrain(0, p, column), 0.0) << column;
+        // Class 1: the tandem alone, under the first wheel and midway.
+        EXPECT_DOUBLE_EQ(s.GetClassResult(1, 2), std::sqrt(1000 * 180 / (4 * std::numbers::pi * 0.662)));
+        EXPECT_NE(s.GetBituminousStrain(1, p, 2), 0.0);
+        EXPECT_NE(s.GetBituminousStrain(1, p, 3), 0.0);
+        EXPECT_EQ(s.GetBituminousStrain(1, p, 1), 0.0);
+        // Class 2 weighs nothing: no load case.
+        for (int column = 1; column <= 6; ++column)
+            EXPECT_EQ(s.GetSoilStrain(2, p, column), 0.0) << column;
+    }
+    // The last load case (the tandem of class 1 in summer) stays in the solver state.
+    EXPECT_EQ(f.state.g_intLoadCount, 2);
+    EXPECT_EQ(f.state.g_arrLoadX[2], 1000.0);
+    EXPECT_EQ(f.state.g_arrPointX[2], 500.0);
+}
+
+// The semi-rigid chain: sound and cracked values, the base stress, two-phase results, and the interface
+// over the base ending with the adherence model's coefficient of kind 2 in its first period.
+TEST(AsphaltDesign, SemiRigidCaseRunsBothPhases)
+{
+    TDesignFixture f(TStructureKind::SemiRigid);
+    const TDesignOutcome outcome = f.Compute();
+    ASSERT_EQ(outcome.Code, TComputeAsphalteResult::Done) << outcome.Text;
+    EXPECT_EQ(f.progress.calls, "0+++++++++C");
+
+    const TStructureSemiRigideCls& s = f.semiRigide;
+    for (int row = 0; row < 3; ++row)
+        for (int p = 0; p < 3; ++p)
+        {
+            SCOPED_TRACE(std::to_string(row) + " in period " + std::to_string(p));
+            EXPECT_GT(s.GetLeafConcreteStress(row, p, 1), 0.0); // tension at the bottom of the base
+            EXPECT_GT(s.GetLeafConcreteRepetitions(row, p, 1), 0.0);
+            // Over the cracked base the soil works harder.
+            EXPECT_LT(s.GetCrackedSoilStrain(row, p, 1), s.GetSoilStrain(row, p, 1));
+            EXPECT_GT(s.GetCrackedSoilRepetitions(row, p, 1), 0.0);
+        }
+    EXPECT_GT(s.BaseAllowedTrucks, 0.0);
+    EXPECT_GT(s.AllowedTrucks, 0.0);
+    EXPECT_NE(s.FailureMode, kFailureModeNotComputed);
+    EXPECT_EQ(f.state.g_arrInterfaceAdherence[1], 0.7);
+    EXPECT_EQ(f.state.g_arrLayerModulus[2], 23000.0); // the sound base is back
+    EXPECT_EQ(f.state.g_arrLayerPoisson[2], 0.25);
+}
+
+// A solver fault ends the computation with -1 and its text; the results of the computation before stay.
+TEST(AsphaltDesign, SolverFaultKeepsEarlierResults)
+{
+    TDesignFixture f;
+    ASSERT_EQ(f.Compute().Code, TComputeAsphalteResult::Done);
+    const double allowedTrucks = f.souple.AllowedTrucks;
+    f.souple.GroundModulus = 0;
+    const TDesignOutcome outcome = f.Compute();
+    EXPECT_EQ(outcome.Code, TComputeAsphalteResult::SolverFailed);
+    EXPECT_NE(outcome.Text.find("multilayer computation failed"), std::string::npos) << outcome.Text;
+    EXPECT_EQ(f.souple.AllowedTrucks, allowedTrucks);
+}
+
+// Cases that cannot be computed as they stand are refused with -1 and a text, before anything is written
+// to the structure or the climate.
+TEST(AsphaltDesign, RefusesCasesItCannotCompute)
+{
+    struct Case
+    {
+        const char* name;
+        void (*spoil)(TDesignFixture&);
+        const char* text;
+    };
+    const Case cases[] = {
+        {"an existing asphalt layer that is not the strengthened one",
+         [](TDesignFixture& f) { f.souple.Layer(1).Material = TSurfaceLayerMaterial::ExistingAsphalt; },
+         "No modulus can be given to surface layer 1"},
+        {"a strengthened layer of new asphalt", [](TDesignFixture& f) { f.souple.ReinforceLayer = 1; },
+         "the strengthened layer must be an existing"},
+        {"a material not entered",
+         [](TDesignFixture& f) { f.souple.Layer(1).Material = static_cast<TSurfaceLayerMaterial>(0); },
+         "material of surface layer 1 is not entered"},
+        {"no surface layer", [](TDesignFixture& f) { f.souple.SurfaceLayerCount = 0; }, "no surface layer"},
+        {"a rigid case", [](TDesignFixture& f) { f.kind = TStructureKind::Rigid; }, "Only flexible"},
+        {"no traffic", [](TDesignFixture& f) { f.traffic.TrafficType = 0; }, "no traffic"},
+        {"a traffic without classes", [](TDesignFixture& f) { f.traffic.Classes.clear(); },
+         "no axle-load class"},
+        {"a negative axle load",
+         [](TDesignFixture& f) {
+             f.SetHistogram({{-65, 100}});
+         },
+         "negative"},
+        {"a layer model without the soil's depth", [](TDesignFixture& f) { f.state.g_intDepthCount = 1; },
+         "lacks the depths"},
+        {"a layer model of other layers", [](TDesignFixture& f) { f.souple.FoundationThickness = 0; },
+         "does not match"},
+        {"a critical layer below the surface layers",
+         [](TDesignFixture& f) { f.state.g_arrDepthLayer[1] = 2; }, "critical layer"},
+        {"an unknown known-moduli mix",
+         [](TDesignFixture& f)
+         {
+             f.souple.Layer(1).Material = TSurfaceLayerMaterial::KnownModuliLowerLayer;
+             f.souple.Layer(1).MaterialId = 12;
+         },
+         "(Id 12) cannot be read"},
+        {"an incomplete gradient model",
+         [](TDesignFixture& f)
+         {
+             UseGradientModel(f.gradient);
+             f.gradient.PercentValues.clear();
+         },
+         "thermal-gradient model"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TDesignFixture f;
+        c.spoil(f);
+        const TDesignOutcome outcome = f.Compute();
+        EXPECT_EQ(outcome.Code, TComputeAsphalteResult::SolverFailed);
+        EXPECT_NE(outcome.Text.find(c.text), std::string::npos) << outcome.Text;
+        EXPECT_EQ(f.climate.GetSeasonTemperature(1), 0.0);
+        EXPECT_EQ(f.souple.AllowedTrucks, 0.0);
+    }
+}
+
+// A known-moduli mix gives the layer the modulus measured at the period's temperature; a mix without a
+// modulus at a temperature refuses the computation, naming the layer and the temperature.
+TEST(AsphaltDesign, KnownModuliMixGivesTheModulusOrARefusal)
+{
+    TDesignFixture f;
+    f.souple.Layer(1).Material = TSurfaceLayerMaterial::KnownModuliLowerLayer;
+    f.souple.Layer(1).MaterialId = 7;
+    f.mixes.Add(7, {{0, 24000}, {15, 12000}, {30, 4000}});
+    ASSERT_EQ(f.Compute().Code, TComputeAsphalteResult::Done);
+    // Linear between the measured points: 12000 at the 15 degrees C reference.
+    EXPECT_DOUBLE_EQ(f.souple.GetLayerReferenceModulus(1), 12000);
+    const double summer = f.climate.GetSeasonTemperature(3);
+    const double expected = summer <= 30 ? 12000 + (summer - 15) * (4000 - 12000) / 15.0
+                                         : 4000 + (summer - 30) * (4000 - 12000) / 15.0;
+    EXPECT_NEAR(f.souple.GetLayerModulusPeriod3(1), expected, 1e-9 * expected);
+
+    TDesignFixture single;
+    single.souple.Layer(1).Material = TSurfaceLayerMaterial::KnownModuliLowerLayer;
+    single.souple.Layer(1).MaterialId = 8;
+    single.mixes.Add(8, {{15, 12000}});
+    const TDesignOutcome outcome = single.Compute();
+    EXPECT_EQ(outcome.Code, TComputeAsphalteResult::SolverFailed);
+    EXPECT_NE(outcome.Text.find("of surface layer 1 gives no modulus at "), std::string::npos)
+        << outcome.Text;
+}
+
+// Only a concrete critical layer curls: an asphalt one stores thermal stresses of 0, a new concrete one
+// the stresses of the curling computation of that layer alone, with E from its compressive strength.
+TEST(AsphaltDesign, ThermalStressesOnlyForAConcreteCriticalLayer)
+{
+    TDesignFixture asphalt;
+    UseGradientModel(asphalt.gradient);
+    for (int season = 1; season <= 3; ++season)
+        asphalt.gradient.SetThermalStress(season, 1, 99);
+    ASSERT_GE(static_cast<int>(asphalt.Compute().Code), 0);
+    for (int season = 1; season <= 3; ++season)
+        for (int layer = 1; layer <= 3; ++layer)
+            EXPECT_EQ(asphalt.gradient.GetThermalStress(season, layer), 0.0) << season << " " << layer;
+
+    TDesignFixture concrete;
+    UseGradientModel(concrete.gradient);
+    TSurfaceLayer& slab = concrete.souple.Layer(1);
+    slab.Material = TSurfaceLayerMaterial::NewConcrete;
+    slab.CompressiveStrength = 40;
+    slab.JointTransferCoef = 0.5;
+    slab.Poisson = 0.25;
+    const TDesignOutcome outcome = concrete.Compute();
+    ASSERT_GE(static_cast<int>(outcome.Code), 0) << outcome.Text;
+
+    TCurlingGradientModel model;
+    for (int season = 1; season <= 3; ++season)
+        for (int kind = 1; kind <= 3; ++kind)
+            model.gradients[season - 1][kind - 1] = 0.02 * season + 0.01 * kind;
+    model.dilatations = {1e-5, 2e-5, 1e-5};
+    model.roadWidth = 7000;
+    model.wheelPosition = 1750;
+    const TPasternakThermiqueCls curling(model, false, 1);
+    const TCurlingLayer layer{150, 0.25, ConcreteModulus(40)};
+    const TFoundationPair foundation{curling.EquivalentFoundationStiffness(0.25, 150, ConcreteModulus(40)),
+                                     0};
+    for (int season = 1; season <= 3; ++season)
+    {
+        SCOPED_TRACE(season);
+        const std::array<TCurlingLayer, 1> layers{layer};
+        const double expected = curling.ComputeLayerStresses(foundation, season, layers).LayerStress(1);
+        EXPECT_NE(expected, 0.0);
+        EXPECT_DOUBLE_EQ(concrete.gradient.GetThermalStress(season, 1), expected);
+    }
+    EXPECT_EQ(concrete.souple.GetLayerModulusPeriod1(1), ConcreteModulus(40));
+}
