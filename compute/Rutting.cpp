@@ -1,0 +1,371 @@
+#include "compute/Rutting.h"
+
+#include "compute/Calcul.h"
+#include "compute/NumericError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <numbers>
+
+namespace
+{
+
+// Numbered design parameters read here.
+constexpr int kContactPressure = 20;
+constexpr int kRuttingFrequency = 67;
+constexpr int kCrackedBasePoisson = 70;
+constexpr int kCrackedBaseAdherence = 71;
+constexpr int kMeasuredLayerVoids = 77;
+
+constexpr int kPeriods = 4;
+
+// A sub-layer of an asphalt layer: the depth of its middle and its thickness (mm), and its layer's column
+// of the rut table.
+struct TSubLayer
+{
+    double depth = 0.0;
+    double thickness = 0.0;
+    int layer = 0;
+};
+
+// Layer 1 in 4 sub-layers, the layers under it in 8 each.
+std::vector<TSubLayer> SubLayers(const TSolverState& state, int surfaceLayers)
+{
+    std::vector<TSubLayer> subLayers;
+    double above = 0.0;
+    for (int layer = 1; layer <= surfaceLayers; ++layer)
+    {
+        const double h = state.g_arrLayerThickness[layer];
+        const int parts = layer == 1 ? 4 : 8;
+        for (int i = 1; i <= parts; ++i)
+            subLayers.push_back({above + ((i - 1) * h + h / 2) / parts, h / parts, layer});
+        above += h;
+    }
+    return subLayers;
+}
+
+// The structure of the case's kind with its count of surface layers.
+struct TPredictedStructure
+{
+    const TAsphaltStructureCls* structure = nullptr;
+    const TStructureSemiRigideCls* semiRigid = nullptr;
+    int surfaceLayers = 0;
+};
+
+TPredictedStructure PredictedStructure(const TAsphaltDesignCase& designCase)
+{
+    TPredictedStructure p;
+    if (designCase.StructType == TStructureKind::Flexible && designCase.Souple != nullptr)
+        p.structure = designCase.Souple;
+    else if (designCase.StructType == TStructureKind::SemiRigid && designCase.SemiRigide != nullptr)
+        p.structure = p.semiRigid = designCase.SemiRigide;
+    else
+        throw platform::StratovaError(
+            "Rut depths are predicted for flexible and semi-rigid structures only.");
+    p.surfaceLayers = p.structure->SurfaceLayerCount;
+    if (p.surfaceLayers < 1 || p.surfaceLayers > TAsphaltStructureCls::kMaxSurfaceLayers)
+        throw platform::StratovaError("The structure has no asphalt layer to predict rut depths for.");
+    if (p.semiRigid != nullptr && !(p.semiRigid->BaseAllowedTrucks > 0.0))
+        throw platform::StratovaError(
+            "The semi-rigid structure has not been computed: compute it before predicting rut depths.");
+    return p;
+}
+
+// The year in which the base has carried the traffic it allows before cracking; +infinity when a shrinking
+// traffic never reaches it.
+double CrackingYear(double baseTrucks, const TRuttingTraffic& traffic)
+{
+    return ServiceLifeYears(baseTrucks, {.growthRate = traffic.growthRate,
+                                         .correctedDailyTrucks = traffic.correctedDailyTrucks,
+                                         .workDays = traffic.workDays});
+}
+
+int PredictedYears(const TRuttingTraffic& traffic)
+{
+    return traffic.serviceLife >= 1.0 ? static_cast<int>(std::trunc(traffic.serviceLife)) : 0;
+}
+
+// The first classCount classes (all of them when there are fewer).
+TRuttingLoadClasses FirstClasses(const TRuttingLoadClasses& classes, int classCount)
+{
+    const std::size_t count = std::min(static_cast<std::size_t>(std::max(classCount, 0)), classes.size());
+    return {classes.begin(), classes.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+// sigma z - sigma x at a point of the first depth.
+double DeviatorAt(const TSolverState& state, int point)
+{
+    return state.g_arrSigmaZ[point][1] - state.g_arrSigmaX[point][1];
+}
+
+// A compression (a negative combination) gives its magnitude; anything else 0.
+double ViscousStrain(double combination, double stiffness)
+{
+    return combination < 0.0 ? std::abs(combination / stiffness) : 0.0;
+}
+
+} // namespace
+
+TRutting::TRutting(TComputeAsphalte& computation, IProgressSink& progress)
+    : m_computation(computation)
+    , m_progress(progress)
+{
+}
+
+int TRutting::BuildLoadClasses(const TTraficCls& traffic, TRuttingLoadClasses& classes,
+                               TRuttingTraffic& values) const
+{
+    classes.clear();
+    const auto type = static_cast<TTrafficType>(traffic.TrafficType);
+    values.weighInMotion = type == TTrafficType::WeighInMotion;
+    values.correctedDailyTrucks = traffic.CTDNValue;
+    values.workDays = traffic.WorkDays;
+    values.growthRate = traffic.IncreaseRate;
+    values.serviceLife = traffic.LifeExpectancy;
+    values.meanAxlesPerTruck = traffic.AxlesTruckAverage;
+    const double axles = traffic.AxleCount();
+    const auto share = [axles](std::int32_t count) { return axles > 0 ? count / axles * 100.0 : 0.0; };
+    for (const THistoTrafic& c : traffic.Classes)
+    {
+        if (values.weighInMotion)
+            classes.push_back(
+                {c.AxleWeight, share(c.SimpleAxles), share(c.TandemAxles), share(c.TridemAxles)});
+        else if (type == TTrafficType::DefaultHistogram || type == TTrafficType::DetailedHistogram)
+            classes.push_back({c.AxleWeight, c.Frequency, 0.0, 0.0});
+    }
+    return static_cast<int>(classes.size());
+}
+
+TStrainTable TRutting::ComputeClassStrains(const TAsphaltStructureCls& structure, int surfaceLayers,
+                                           TSolverState& state, const TRuttingLoadClasses& classes,
+                                           bool weighInMotion, double temperature, double depth)
+{
+    const TParametresCls& parameters = m_computation.Parameters();
+    const TAsphaltMaterialLaws& laws = m_computation.MaterialLaws();
+    const double frequency = parameters.GetValue(kRuttingFrequency);
+    const double pressure = parameters.GetValue(kContactPressure);
+
+    // Asphalt moduli at the temperature; the measured existing layer shifts its modulus.
+    for (int i = 1; i <= surfaceLayers; ++i)
+    {
+        const TSurfaceLayer& layer = structure.Layer(i);
+        state.g_arrLayerModulus[i] =
+            i == structure.ReinforceLayer
+                ? laws.ShiftModulus(structure.ReinforceModulus, structure.ReinforceMeasureTemp, temperature)
+                : laws.AsphaltModulus({.temperature = temperature,
+                                       .ringBallTemperature = layer.RingBallTemp,
+                                       .penetration = layer.Penetration,
+                                       .frequency = frequency,
+                                       .aggregateVolume = structure.AggregateVolume(i),
+                                       .binderVolume = structure.BinderVolume(i),
+                                       .voids = layer.Voids});
+    }
+
+    // The layer holding the depth: the first whose bottom is at or below it.
+    int holding = surfaceLayers;
+    double bottom = 0.0;
+    for (int i = 1; i <= surfaceLayers; ++i)
+    {
+        bottom += state.g_arrLayerThickness[i];
+        if (bottom >= depth)
+        {
+            holding = i;
+            break;
+        }
+    }
+    state.g_intDepthCount = 1;
+    state.g_arrDepth[1] = depth;
+    state.g_arrDepthLayer[1] = holding;
+    for (int i = 1; i <= holding; ++i)
+        state.g_arrLayerEvaluated[i] = i == holding ? 1 : 0;
+
+    const double voids = holding == structure.ReinforceLayer ? parameters.GetValue(kMeasuredLayerVoids)
+                                                             : structure.Layer(holding).Voids;
+    const double viscousModulus = state.g_arrLayerModulus[holding] * (0.001432 * voids + 0.002716);
+    const double stiffness = 2 * viscousModulus * std::pow(900 * frequency, 0.25);
+
+    TCalculCls solver;
+    const auto solve =
+        [&](std::initializer_list<double> loadX, double radius, std::initializer_list<double> pointX)
+    {
+        state.g_intLoadCount = 0;
+        for (double x : loadX)
+        {
+            const int j = ++state.g_intLoadCount;
+            state.g_arrLoadX[j] = x;
+            state.g_arrLoadY[j] = 0.0;
+            state.g_arrLoadRadius[j] = radius;
+            state.g_arrLoadPressure[j] = pressure;
+        }
+        state.g_intPointCount = 0;
+        for (double x : pointX)
+        {
+            const int k = ++state.g_intPointCount;
+            state.g_arrPointX[k] = x;
+            state.g_arrPointY[k] = 0.0;
+        }
+        solver.Compute(state);
+    };
+
+    TStrainTable table;
+    for (const TRuttingLoadClass& c : classes)
+    {
+        TClassStrains row;
+        row.axleLoad = c.axleLoad;
+        if (c.axleLoad > 0.0)
+        {
+            const double a = 1000.0 * std::sqrt(c.axleLoad / (2000.0 * std::numbers::pi * pressure));
+            if (!weighInMotion || c.singleShare > 0.0)
+            {
+                solve({0.0}, a, {0.0});
+                row.single = ViscousStrain(DeviatorAt(state, 1), stiffness);
+            }
+            if (weighInMotion && c.tandemShare > 0.0)
+            {
+                solve({-500.0, 500.0}, a / std::sqrt(2.0), {500.0});
+                row.tandem = ViscousStrain(2 * DeviatorAt(state, 1), stiffness);
+            }
+            if (weighInMotion && c.tridemShare > 0.0)
+            {
+                solve({-1000.0, 0.0, 1000.0}, a / std::sqrt(3.0), {-1000.0, 0.0});
+                row.tridem = ViscousStrain(DeviatorAt(state, 2) + 2 * DeviatorAt(state, 1), stiffness);
+            }
+        }
+        table.push_back(row);
+    }
+    m_progress.Advance();
+    return table;
+}
+
+std::vector<double> AccumulatePermanentStrain(const TPeriodStrainTables& sound,
+                                              const TPeriodStrainTables* cracked, double crackingYear,
+                                              const TRuttingPeriods& periods,
+                                              const TRuttingLoadClasses& classes,
+                                              const TRuttingTraffic& traffic)
+{
+    const int years = PredictedYears(traffic);
+    std::vector<double> strains;
+    strains.reserve(static_cast<std::size_t>(years));
+    double b = 0.0;
+    const auto harden = [&b](double s, double n)
+    {
+        if (s > 0.0)
+            b = s * std::pow(n + (b > 0.0 ? std::pow(b / s, 4) : 0.0), 0.25);
+    };
+    for (int y = 1; y <= years; ++y)
+    {
+        const bool overCrackedBase = cracked != nullptr && y > crackingYear;
+        const TPeriodStrainTables& tables = overCrackedBase ? *cracked : sound;
+        const double growth = traffic.growthRate > 0.0 ? std::pow(1 + traffic.growthRate / 100, y - 1) : 1.0;
+        for (std::size_t i = 0; i < kPeriods; ++i)
+        {
+            const double applications = traffic.correctedDailyTrucks * traffic.workDays *
+                                        (periods.at(i).share / 100) * traffic.meanAxlesPerTruck * growth;
+            for (std::size_t j = 0; j < classes.size(); ++j)
+            {
+                const TRuttingLoadClass& c = classes[j];
+                if (!(c.axleLoad > 0.0))
+                    continue;
+                const TClassStrains& s = tables.at(i).at(j);
+                harden(s.single, applications * c.singleShare / 100);
+                if (traffic.weighInMotion)
+                {
+                    harden(s.tandem, applications * c.tandemShare / 100);
+                    harden(s.tridem, applications * c.tridemShare / 100);
+                }
+            }
+        }
+        strains.push_back(b);
+    }
+    return strains;
+}
+
+int TRutting::ComputeRutDepths(const TAsphaltDesignCase& designCase, TSolverState& state, int classCount,
+                               const TRuttingPeriods& periods, const TRuttingLoadClasses& classes,
+                               const TRuttingTraffic& traffic, TRutTable& table)
+{
+    const TPredictedStructure predicted = PredictedStructure(designCase);
+    const int n = predicted.surfaceLayers;
+    const bool semiRigid = predicted.semiRigid != nullptr;
+    m_progress.SetMaximum((semiRigid ? 8 : 4) * (4 + 8 * (n - 1)));
+    m_progress.Reset();
+
+    const int years = PredictedYears(traffic);
+    table.assign(static_cast<std::size_t>(years), TRutRow{});
+    for (int y = 1; y <= years; ++y)
+        table[static_cast<std::size_t>(y - 1)][0] = y;
+    if (years == 0)
+        return 0;
+
+    const TRuttingLoadClasses used = FirstClasses(classes, classCount);
+    const double crackingYear = semiRigid ? CrackingYear(predicted.semiRigid->BaseAllowedTrucks, traffic)
+                                          : std::numeric_limits<double>::infinity();
+
+    const auto periodTables = [&](double depth)
+    {
+        TPeriodStrainTables tables;
+        for (std::size_t i = 0; i < kPeriods; ++i)
+            tables.at(i) = ComputeClassStrains(*predicted.structure, n, state, used, traffic.weighInMotion,
+                                               periods.at(i).temperature, depth);
+        return tables;
+    };
+
+    for (const TSubLayer& sub : SubLayers(state, n))
+    {
+        const TPeriodStrainTables sound = periodTables(sub.depth);
+        TPeriodStrainTables cracked;
+        const bool cracks = semiRigid && crackingYear < years;
+        if (cracks)
+        {
+            // Over the cracked base; the base and the interface over it get their values back afterwards.
+            const int base = n + 1;
+            const double modulus = state.g_arrLayerModulus[base];
+            const double poisson = state.g_arrLayerPoisson[base];
+            const double adherence = state.g_arrInterfaceAdherence[n];
+            const auto restore = [&]
+            {
+                state.g_arrLayerModulus[base] = modulus;
+                state.g_arrLayerPoisson[base] = poisson;
+                state.g_arrInterfaceAdherence[n] = adherence;
+            };
+            state.g_arrLayerModulus[base] = predicted.semiRigid->LeafConcreteCrackedModulus;
+            state.g_arrLayerPoisson[base] = m_computation.Parameters().GetValue(kCrackedBasePoisson);
+            state.g_arrInterfaceAdherence[n] = m_computation.Parameters().GetValue(kCrackedBaseAdherence);
+            try
+            {
+                cracked = periodTables(sub.depth);
+            }
+            catch (...)
+            {
+                restore();
+                throw;
+            }
+            restore();
+        }
+        else if (semiRigid)
+        {
+            for (int i = 0; i < kPeriods; ++i)
+                m_progress.Advance(); // the cracked phase begins after the service life
+        }
+        const std::vector<double> strains = AccumulatePermanentStrain(sound, cracks ? &cracked : nullptr,
+                                                                      crackingYear, periods, used, traffic);
+        for (std::size_t y = 0; y < strains.size(); ++y)
+            table[y][static_cast<std::size_t>(sub.layer)] += strains[y] * sub.thickness;
+    }
+    for (TRutRow& row : table)
+        row[5] = row[1] + row[2] + row[3] + row[4];
+    return 0;
+}
+
+void StoreRutDepths(const TRutTable& table, TRuttingCls& rutting)
+{
+    const auto rows = static_cast<std::int32_t>(table.size());
+    constexpr std::int32_t kColumns = 6;
+    rutting.SetSize(rows, kColumns);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            rutting.SetRutDepth(r, c, table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+}
