@@ -133,7 +133,8 @@ struct TRoots
 };
 
 // (W'' - nu xi^2 W, -xi^2 W + nu W'') at the joint line: the particular part of the infinite plate plus
-// the edge part that frees the moment and lets the joint carry lambda times the shear.
+// the edge part that frees the moment and lets the joint carry lambda times the effective shear (plate and
+// foundation shear layer) of the continuous plate.
 template <class T>
 std::array<T, 2> JointCurvatures(const TRoots<T>& r, double xi, const TAcross& g)
 {
@@ -152,7 +153,11 @@ std::array<T, 2> JointCurvatures(const TRoots<T>& r, double xi, const TAcross& g
     const T f1 = m1 * m1s - (2 - nu) * xi2 * m1 - 2 * g.a * m1;
     const T f2 = m2 * m2s - (2 - nu) * xi2 * m2 - 2 * g.a * m2;
     const T moment = (1.0 - nu * xi2 / m2s) * p2 - (1.0 - nu * xi2 / m1s) * p1;
-    const T shear = p2 * ((2 - nu) * xi2 / m2 - m2) - p1 * ((2 - nu) * xi2 / m1 - m1);
+    // The effective shear of the continuous plate at the line: the Kirchhoff shear and the foundation's
+    // shear layer, as in the edge part. Leaving the foundation term out would leave a free edge (lambda 0)
+    // loaded by it as soon as G > 0.
+    const T slope = p2 / m2 - p1 / m1;
+    const T shear = p2 * ((2 - nu) * xi2 / m2 - m2) - p1 * ((2 - nu) * xi2 / m1 - m1) + 2 * g.a * slope;
     const T u = f2 * g1 - g2 * f1;
     const T a1 = (-f2 * moment - g2 * (g.lambda - 1) * shear) / u;
     const T a2 = ((g.lambda - 1) * shear * g1 + moment * f1) / u;
@@ -239,9 +244,10 @@ TCurvatureIntegrals CurvatureIntegrals(const TAcross& g, double pressure)
     const TComplex scale = 0.3 / TComplex(0, std::sqrt(1 - a * a)) * pressure;
     const TComplex rx = r[0] * scale;
     const TComplex ry = r[1] * scale;
-    auto residue = [](TComplex v)
-    { return v.real() == 0 ? std::abs(v.imag()) : std::abs(v.imag() / v.real()); };
-    return {rx.real(), ry.real(), std::max(residue(rx), residue(ry))};
+    // Relative to the larger component: the one across the joint vanishes on the joint line.
+    const double size = std::max(std::abs(rx.real()), std::abs(ry.real()));
+    const double imaginary = std::max(std::abs(rx.imag()), std::abs(ry.imag()));
+    return {rx.real(), ry.real(), size == 0 ? imaginary : imaginary / size};
 }
 
 // Stresses at the bottom of layer 1 and of the lowest layer from the moment integral R (x or y).
