@@ -1,0 +1,211 @@
+// The start-up over copies of an installed tree with one fault each: every fault gives its exact text and
+// ends the program with everything released; the untouched tree reaches the design window.
+#include "tests/ui/UiTestSupport.h"
+
+#include "platform/FileIO.h"
+#include "platform/StratovaError.h"
+#include "ui/MainChoiceCtl.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace uitest;
+using ui::TScriptedUiServices;
+
+namespace
+{
+
+const QString kEnd = QStringLiteral(" - The application can not continued!");
+
+QString Sentence(int n)
+{
+    return QString::fromStdString(FrenchSentence(n));
+}
+
+void FlipOneByte(const std::filesystem::path& file)
+{
+    std::string bytes = testsupport::ReadBytes(file);
+    bytes[bytes.find("Language=0") + 9] = '1';
+    platform::WriteFileAtomically(file, bytes);
+}
+
+} // namespace
+
+class Startup : public ::testing::Test
+{
+protected:
+    Startup() { TestApplication(); }
+
+    TInstalledTree m_tree;
+    TScriptedUiServices m_ui;
+    ui::ScopedUiServices m_scope{m_ui};
+};
+
+TEST_F(Startup, EachFaultOfTheInstalledTreeEndsTheProgramWithItsText)
+{
+    struct Case
+    {
+        const char* fault;
+        std::function<void(const TInstalledTree&)> make;
+        QString error;
+    };
+    const Case cases[] = {
+        {"no encryption library",
+         [](const TInstalledTree& t) { std::filesystem::remove(t.Root() / "bin/libkestrun.so"); },
+         "Could not load the [Kestrun] DLL: The application can not continued!"},
+        {"config.ini missing", [](const TInstalledTree& t) { std::filesystem::remove(t.Config()); },
+         "The [config.ini] file is not present: The application can not continued!"},
+        {"config.ini changed by one byte", [](const TInstalledTree& t) { FlipOneByte(t.Config()); },
+         "The checking on the [config.ini] file has failed: The [config.ini] file has been modified!" + kEnd},
+        {"companion missing",
+         [](const TInstalledTree& t) { std::filesystem::remove(t.Root() / "config/config.ini.aec"); },
+         "The checking on the [config.ini] file has failed: The [config.ini.aec] file is not present!" +
+             kEnd},
+        {"sentence database too short", [](const TInstalledTree& t) { t.ReplaceSentences(1000); },
+         "Array index is invalid!"},
+        {"required table missing",
+         [](const TInstalledTree& t)
+         { t.RunOnDesignDatabase("DROP TABLE CorrectedTrucksDailyNumberParams;"); },
+         Sentence(1340)},
+        {"parameter table unreadable",
+         [](const TInstalledTree& t) { t.RunOnDesignDatabase("DROP TABLE Parametres;"); }, Sentence(62)},
+        {"parameter table too short",
+         [](const TInstalledTree& t) { t.RunOnDesignDatabase("DELETE FROM Parametres WHERE Id > 100;"); },
+         Sentence(61)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        TInstalledTree tree;
+        c.make(tree);
+        m_ui.Clear();
+        TMainChoiceFrm form(tree.Environment());
+        EXPECT_TRUE(form.StartupFailed());
+        EXPECT_EQ(m_ui.Errors(), QStringList{c.error});
+        EXPECT_EQ(form.Session().Sentences(), nullptr);
+        EXPECT_EQ(form.Session().DimensionDB(), nullptr);
+        EXPECT_FALSE(form.Session().Crypto().IsLoaded());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+TEST_F(Startup, AMissingDesignDatabaseIsReportedAndNeverCreated)
+{
+    std::filesystem::remove(m_tree.DesignDatabase());
+    TMainChoiceFrm form(m_tree.Environment());
+    EXPECT_TRUE(form.StartupFailed());
+    // The database layer's own box comes first, then the start-up's text.
+    ASSERT_EQ(m_ui.Boxes().size(), 2u);
+    EXPECT_TRUE(m_ui.Boxes()[0].text.startsWith("Error opening of the database!\r"));
+    EXPECT_EQ(m_ui.Errors(), QStringList{Sentence(58)});
+    EXPECT_FALSE(std::filesystem::exists(m_tree.DesignDatabase()));
+}
+
+TEST_F(Startup, TheUntouchedTreeReachesTheDesignWindowAsOftenAsAsked)
+{
+    TMainChoiceFrm form(m_tree.Environment());
+    ASSERT_FALSE(form.StartupFailed());
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    EXPECT_EQ(form.windowTitle(), Sentence(1199));
+    EXPECT_EQ(form.findChild<QLabel*>("lblVersion")->text(), Sentence(12) + "1.4.4.0");
+    EXPECT_TRUE(form.findChild<QPushButton*>("bbtnOk")->isEnabled());
+    // Without pictures the form shows none, and says nothing about them.
+    EXPECT_TRUE(form.findChild<QLabel*>("imgStratova")->pixmap().isNull());
+    EXPECT_FALSE(form.Session().Configuration()->AdministratorMode());
+    EXPECT_TRUE(form.Session().Configuration()->DisplayConcrete());
+
+    form.show();
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        QString opened;
+        WhenModal(
+            [&opened]
+            {
+                QWidget* window = QApplication::activeModalWidget();
+                if (window == nullptr)
+                    return;
+                opened = window->objectName() + ":" + window->windowTitle();
+                window->close();
+            });
+        form.findChild<QPushButton*>("bbtnOk")->click();
+        EXPECT_EQ(opened, "Mainform:" + Sentence(14));
+    }
+    EXPECT_TRUE(m_ui.Boxes().empty());
+
+    form.findChild<QPushButton*>("bbtnQuit")->click();
+    EXPECT_EQ(form.Session().Sentences(), nullptr);
+}
+
+TEST_F(Startup, ClosingReleasesTheEncryptionLibraryBeforeTheDatabases)
+{
+    TStartupSession session(m_tree.Environment());
+    session.Run();
+    std::vector<std::string> released;
+    session.OnRelease = [&released](const char* what) { released.emplace_back(what); };
+    session.Release();
+    EXPECT_EQ(released, (std::vector<std::string>{"crypto", "parametres", "dimension", "sentences",
+                                                  "configuration", "application"}));
+}
+
+TEST_F(Startup, AdministratorSettingsHoldOnlyOnTheirOwnMachine)
+{
+    const QString notUsed = " - The administrator parameters are not used!";
+    struct Case
+    {
+        const char* settings;
+        std::function<void(const TInstalledTree&)> write;
+        QString error; // empty: administrator mode
+    };
+    const Case cases[] = {
+        {"this machine",
+         [](const TInstalledTree& t)
+         { t.WriteAdminSettings(kThisMachine.VolumeSerial, kThisMachine.ComputerName, false); },
+         ""},
+        {"another computer name",
+         [](const TInstalledTree& t)
+         { t.WriteAdminSettings(kThisMachine.VolumeSerial, "other-host", false); },
+         "The loading of the [config_admin.ini.aes] file has failed: The Computer names are not the same!" +
+             notUsed},
+        {"another volume",
+         [](const TInstalledTree& t) { t.WriteAdminSettings("FFFF-0000", kThisMachine.ComputerName, false); },
+         "The loading of the [config_admin.ini.aes] file has failed: The Volume serial numbers are not the "
+         "same!" +
+             notUsed},
+        {"a settings file without its keys",
+         [](const TInstalledTree& t) { t.WriteAdminSettingsText("[SOFTWARE]\r\nDisplay_concrete=1\r\n"); },
+         "The loading of the [config_admin.ini.aes] file has failed: La section \"SYSTEM\" est manquante "
+         "dans le "
+         "fichier : "},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.settings);
+        TInstalledTree tree;
+        c.write(tree);
+        m_ui.Clear();
+        {
+            TMainChoiceFrm form(tree.Environment());
+            ASSERT_FALSE(form.StartupFailed());
+            const bool administrator = c.error.isEmpty();
+            EXPECT_EQ(form.Session().Configuration()->AdministratorMode(), administrator);
+            // "config.ini" shows the concrete module; the administrator's settings hide it.
+            EXPECT_EQ(form.Session().Configuration()->DisplayConcrete(), !administrator);
+            if (administrator)
+                EXPECT_TRUE(m_ui.Boxes().empty());
+            else
+            {
+                ASSERT_EQ(m_ui.Errors().size(), 1);
+                EXPECT_TRUE(m_ui.Errors()[0].startsWith(c.error)) << m_ui.Errors()[0].toStdString();
+            }
+            EXPECT_EQ(std::filesystem::exists(tree.AdminSettings()), administrator);
+            // The decrypted settings never stay on disk.
+            EXPECT_FALSE(std::filesystem::exists(tree.Root() / "config/config_admin.ini"));
+        }
+        // The next start shows no message.
+        m_ui.Clear();
+        TMainChoiceFrm again(tree.Environment());
+        EXPECT_FALSE(again.StartupFailed());
+        EXPECT_TRUE(m_ui.Boxes().empty());
+    }
+}

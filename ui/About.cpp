@@ -1,0 +1,183 @@
+#include "ui/About.h"
+
+#include "foundation/AboutTexts.h"
+#include "ui/GuardedSlot.h"
+#include "ui/QtText.h"
+#include "ui/UiServices.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+namespace
+{
+
+TLanguageMessages DefaultTexts()
+{
+    const TAboutTexts& t = BuiltInAboutTexts();
+    return {
+        kWrongMessageTableText,
+        "A propos ...",
+        "Ce programme a été développé pour",
+        std::string(t.Administration),
+        std::string(t.Maker),
+        std::string(t.Federation),
+        std::string(t.Years),
+        "&Fermer",
+        "Pour plus de questions :",
+        "Support technique Stratova",
+        "support@stratova.example",
+        "Propriété intellectuelle - limitations de responsabilité - règles d’utilisation-responsabilité de "
+        "l’utilisateur:",
+        "Le programme, sa documentation et ses bases de données sont la propriété intellectuelle du bureau "
+        "d'études Stratova ; toute reproduction ou diffusion sans son accord écrit est interdite.",
+        "L'utilisateur emploie le programme et ses résultats à ses propres risques ; il lui appartient de "
+        "vérifier les hypothèses et les résultats de chaque étude avant de s'en servir.",
+        "Le bureau d'études Stratova peut à tout moment modifier, suspendre ou arrêter la mise à disposition "
+        "du programme et de ses mises à jour.",
+        "Le bureau d'études Stratova ne peut être tenu pour responsable d'aucun dommage, direct ou indirect, "
+        "résultant de l'utilisation du programme ou de l'impossibilité de l'utiliser."};
+}
+
+template <std::size_t N>
+QString Lines(const std::array<std::string_view, N>& lines)
+{
+    QStringList texts;
+    for (const std::string_view line : lines)
+        texts.push_back(ToQString(std::string(line)));
+    return texts.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QUrl ContactMailUrl(const std::string& address)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(ToQString(address).trimmed());
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), QStringLiteral("[Stratova] My Subject"));
+    query.addQueryItem(QStringLiteral("body"), QStringLiteral("my message text"));
+    url.setQuery(query);
+    return url;
+}
+
+TAboutForm::TAboutForm(QWidget* owner)
+    : TLanguageForm(owner, DefaultTexts())
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    auto* layout = new QVBoxLayout(this);
+    m_lblPresentation = AddLabel("lblPresentation");
+    m_lblAdministration = AddLabel("lblAdministration");
+    m_memAdministration = AddMemo("memAdministration");
+    m_lblVelmor = AddLabel("lblVelmor");
+    m_memTarvo = AddMemo("memTarvo");
+    m_lblCendrix = AddLabel("lblCendrix");
+    m_memCendrix = AddMemo("memCendrix");
+    m_lblYears = AddLabel("lblYears");
+    m_lblContactDesc = AddLabel("lblContactDesc");
+    m_lblContact = AddLabel("lblContact");
+    m_lblLegalPolicies = AddLabel("lblLegalPolicies");
+    m_memLegalPolicies = AddMemo("memLegalPolicies");
+    m_memLegalPolicies->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memLegalPolicies->setMinimumHeight(140);
+    m_bbtnClose = new QPushButton(this);
+    m_bbtnClose->setObjectName(QStringLiteral("bbtnClose"));
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_lblPresentation, m_lblAdministration, m_memAdministration,
+                                         m_lblVelmor, m_memTarvo, m_lblCendrix, m_memCendrix, m_lblYears})
+        layout->addWidget(w);
+    auto* contact = new QHBoxLayout;
+    contact->addWidget(m_lblContactDesc);
+    contact->addWidget(m_lblContact, 1);
+    layout->addLayout(contact);
+    layout->addWidget(m_lblLegalPolicies);
+    layout->addWidget(m_memLegalPolicies);
+    layout->addWidget(m_bbtnClose, 0, Qt::AlignRight);
+
+    QFont bold = m_lblAdministration->font();
+    bold.setBold(true);
+    for (QLabel* l : {m_lblAdministration, m_lblVelmor, m_lblCendrix})
+        l->setFont(bold);
+    QFont link = m_lblContact->font();
+    link.setUnderline(true);
+    m_lblContact->setFont(link);
+    m_lblContact->setStyleSheet(QStringLiteral("color: blue"));
+    m_lblContact->setCursor(Qt::PointingHandCursor);
+    m_lblContact->installEventFilter(this);
+    m_lblLegalPolicies->setWordWrap(true);
+
+    // The credits are the box's own and are never translated.
+    const TAboutTexts& t = BuiltInAboutTexts();
+    m_memAdministration->setPlainText(Lines(t.AdministrationCredits));
+    m_memTarvo->setPlainText(Lines(t.MakerCredits));
+    m_memCendrix->setPlainText(Lines(t.FederationCredits));
+    for (QPlainTextEdit* memo : {m_memAdministration, m_memTarvo, m_memCendrix})
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * (memo->blockCount() + 1));
+
+    connect(m_bbtnClose, &QPushButton::clicked, this, &QDialog::accept);
+    resize(560, 640);
+    ApplyMessages();
+}
+
+QLabel* TAboutForm::AddLabel(const char* name)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QPlainTextEdit* TAboutForm::AddMemo(const char* name)
+{
+    auto* memo = new QPlainTextEdit(this);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setReadOnly(true);
+    return memo;
+}
+
+void TAboutForm::ApplyMessages()
+{
+    setWindowTitle(ToQString(Message(1)));
+    m_lblPresentation->setText(ToQString(Message(2)));
+    m_lblAdministration->setText(ToQString(Message(3)));
+    m_lblVelmor->setText(ToQString(Message(4)));
+    m_lblCendrix->setText(ToQString(Message(5)));
+    m_lblYears->setText(ToQString(Message(6)));
+    m_bbtnClose->setText(ToQString(Message(7)));
+    m_lblContactDesc->setText(ToQString(Message(8)));
+    m_lblContact->setText(ToQString(Message(9)));
+    m_lblLegalPolicies->setText(ToQString(Message(11)));
+    m_memLegalPolicies->setPlainText(
+        ToQString(Message(12) + "\n\n" + Message(13) + "\n\n" + Message(14) + "\n\n" + Message(15)));
+}
+
+std::string TAboutForm::BuildPrimaryKeySource() const
+{
+    return ::BuildPrimaryKeySource(BuiltInAboutTexts());
+}
+
+std::string TAboutForm::BuildSecondaryKeySource() const
+{
+    return ::BuildSecondaryKeySource(BuiltInAboutTexts());
+}
+
+bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lblContact && event->type() == QEvent::MouseButtonRelease)
+    {
+        lblContactClick();
+        return true;
+    }
+    return TLanguageForm::eventFilter(watched, event);
+}
+
+void TAboutForm::lblContactClick()
+{
+    // No message when no mail program takes the link.
+    ui::Guarded(this, [this] { ui::UiServices().OpenUrl(ContactMailUrl(Message(kContactAddress))); });
+}

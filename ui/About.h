@@ -1,0 +1,54 @@
+#pragma once
+// The About box: credits, years, a contact whose click prepares an e-mail, the terms of use; and the two
+// key sources from which the program derives its passwords.
+#include "ui/LanguageForm.h"
+
+#include <QUrl>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The e-mail link to the contact: scheme "mailto", the address as path, subject and body encoded.
+QUrl ContactMailUrl(const std::string& address);
+
+class TAboutForm : public TLanguageForm
+{
+    Q_OBJECT
+public:
+    static constexpr std::size_t kMessageCount = 16;
+    static constexpr std::size_t kContactAddress = 10;
+
+    explicit TAboutForm(QWidget* owner);
+
+    void ApplyMessages() override;
+
+    // Both come from the box's built-in texts, whatever texts it shows.
+    std::string BuildPrimaryKeySource() const;
+    std::string BuildSecondaryKeySource() const;
+
+private slots:
+    void lblContactClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* AddLabel(const char* name);
+    QPlainTextEdit* AddMemo(const char* name);
+
+    QLabel* m_lblPresentation;
+    QLabel* m_lblAdministration;
+    QLabel* m_lblVelmor;
+    QLabel* m_lblCendrix;
+    QPlainTextEdit* m_memAdministration;
+    QPlainTextEdit* m_memTarvo;
+    QPlainTextEdit* m_memCendrix;
+    QLabel* m_lblYears;
+    QLabel* m_lblContactDesc;
+    QLabel* m_lblContact;
+    QLabel* m_lblLegalPolicies;
+    QPlainTextEdit* m_memLegalPolicies;
+    QPushButton* m_bbtnClose;
+};

@@ -1,0 +1,290 @@
+#include "ui/MainChoiceCtl.h"
+
+#include "platform/StratovaError.h"
+#include "ui/GuardedSlot.h"
+#include "ui/QtText.h"
+#include "ui/UiServices.h"
+#include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// Left position that centres a width in the client width; 0 when it barely fits.
+int CentredLeft(int clientWidth, int width)
+{
+    const int room = clientWidth - width;
+    return room > 2 ? room / 2 : 0;
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+// A picture from the pictures folder; a missing or unreadable file leaves the label empty and hidden.
+void LoadPicture(QLabel& label, const std::filesystem::path& file)
+{
+    const QPixmap picture(QString::fromStdString(file.string()));
+    if (picture.isNull())
+    {
+        label.clear();
+        label.resize(0, 0);
+        label.hide();
+        return;
+    }
+    label.setPixmap(picture);
+    label.resize(picture.size());
+    label.show();
+}
+
+} // namespace
+
+TMainChoiceFrm::TMainChoiceFrm(TStartupEnvironment environment, QWidget* parent)
+    : QWidget(parent)
+    , m_session(std::move(environment))
+{
+    CreateComponents();
+    FormCreate();
+}
+
+TMainChoiceFrm::~TMainChoiceFrm()
+{
+    m_waitCursor.reset();
+    m_session.Release();
+}
+
+void TMainChoiceFrm::CreateComponents()
+{
+    setObjectName(QStringLiteral("MainChoiceFrm"));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setMinimumSize(800, 600);
+    resize(800, 600);
+
+    m_imgLogoDrovek = NewLabel(this, "imgLogoDrovek");
+    m_imgStratova = NewLabel(this, "imgStratova");
+    m_imgTarvo = NewLabel(this, "imgTarvo");
+    m_lblTitre1 = NewLabel(this, "lblTitre1");
+    m_lblTitre2 = NewLabel(this, "lblTitre2");
+    m_lblTitre3 = NewLabel(this, "lblTitre3");
+    QFont title = font();
+    title.setPixelSize(24);
+    title.setBold(true);
+    for (QLabel* label : {m_lblTitre1, m_lblTitre2, m_lblTitre3})
+    {
+        label->setFont(title);
+        label->setStyleSheet(QStringLiteral("color: grey"));
+    }
+    m_lblModeComments = NewLabel(this, "lblModeComments");
+    m_lblModeComments->setStyleSheet(QStringLiteral("color: red"));
+    m_lblModeComments->hide();
+    m_lblVersion = NewLabel(this, "lblVersion");
+
+    m_gbxModeChoice = new QGroupBox(this);
+    m_gbxModeChoice->setObjectName(QStringLiteral("gbxModeChoice"));
+    m_rbnMCClassic = new QRadioButton(m_gbxModeChoice);
+    m_rbnMCClassic->setObjectName(QStringLiteral("rbnMCClassic"));
+    m_rbnMCExpert = new QRadioButton(m_gbxModeChoice);
+    m_rbnMCExpert->setObjectName(QStringLiteral("rbnMCExpert"));
+    auto* choices = new QVBoxLayout(m_gbxModeChoice);
+    choices->addWidget(m_rbnMCClassic);
+    choices->addWidget(m_rbnMCExpert);
+
+    m_bbtnOk = new QPushButton(this);
+    m_bbtnOk->setObjectName(QStringLiteral("bbtnOk"));
+    m_bbtnOk->setDefault(true);
+    m_bbtnOk->resize(120, 32);
+    m_bbtnQuit = new QPushButton(this);
+    m_bbtnQuit->setObjectName(QStringLiteral("bbtnQuit"));
+    m_bbtnQuit->resize(120, 32);
+
+    connect(m_rbnMCClassic, &QRadioButton::clicked, this, &TMainChoiceFrm::rbnModeChoiceClick);
+    connect(m_rbnMCExpert, &QRadioButton::clicked, this, &TMainChoiceFrm::rbnModeChoiceClick);
+    connect(m_bbtnOk, &QPushButton::clicked, this, &TMainChoiceFrm::bbtnOkClick);
+    connect(m_bbtnQuit, &QPushButton::clicked, this, &TMainChoiceFrm::bbtnQuitClick);
+}
+
+void TMainChoiceFrm::FormCreate()
+{
+    m_bbtnOk->setEnabled(false);
+    TStartupSession::THooks hooks;
+    hooks.ApplicationReady = [this]
+    {
+        // The classic method is not offered: OK always opens the design window.
+        m_gbxModeChoice->hide();
+        LoadPictures();
+    };
+    hooks.TextsReady = [this](const TStartFormTexts& texts) { ApplyLanguageTexts(texts); };
+    hooks.BeforeDatabases = [this]
+    {
+        m_rbnMCExpert->setChecked(true);
+        rbnModeChoiceClick();
+        m_waitCursor.emplace();
+    };
+    try
+    {
+        m_session.Run(hooks);
+    }
+    catch (const std::exception& e)
+    {
+        m_waitCursor.reset();
+        m_startupFailed = true;
+        ui::UiServices().Error(nullptr, ToQString(e.what()));
+        FormClose();
+        return;
+    }
+    m_waitCursor.reset();
+    m_bbtnOk->setEnabled(true);
+    FormResize();
+}
+
+void TMainChoiceFrm::LoadPictures()
+{
+    const std::filesystem::path folder = m_session.Application()->ImagesFolder();
+    const QIcon icon(QString::fromStdString((folder / kStratovaIcon).string()));
+    if (!icon.availableSizes().isEmpty())
+        setWindowIcon(icon);
+    LoadPicture(*m_imgLogoDrovek, folder / kOwnerLogo);
+    LoadPicture(*m_imgStratova, folder / "logo_Stratova.jpg");
+    LoadPicture(*m_imgTarvo, folder / kPartnerLogo);
+}
+
+void TMainChoiceFrm::ApplyLanguageTexts(const TStartFormTexts& texts)
+{
+    setWindowTitle(ToQString(texts.Caption));
+    m_gbxModeChoice->setTitle(ToQString(texts.ModeChoice));
+    m_rbnMCClassic->setText(ToQString(texts.ClassicMode));
+    m_rbnMCExpert->setText(ToQString(texts.ExpertMode));
+    m_bbtnOk->setText(ToQString(texts.Ok));
+    m_bbtnQuit->setText(ToQString(texts.Quit));
+    m_lblTitre1->setText(ToQString(texts.Title1));
+    m_lblTitre2->setText(ToQString(texts.Title2));
+    m_lblTitre3->setText(ToQString(texts.Title3));
+    m_lblModeComments->setText(ToQString(texts.ModeComments));
+    m_lblVersion->setText(ToQString(texts.Version));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lblTitre1, m_lblTitre2, m_lblTitre3,
+                                                      m_lblModeComments, m_lblVersion, m_gbxModeChoice})
+        w->adjustSize();
+    FormResize();
+}
+
+void TMainChoiceFrm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TMainChoiceFrm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Centred on the screen; the frame is known only once the window is shown.
+    if (const QScreen* screen = this->screen())
+    {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    FormResize();
+}
+
+void TMainChoiceFrm::FormResize()
+{
+    const int clientWidth = width();
+    const int clientHeight = height();
+    const int outerHeight = frameGeometry().height();
+
+    for (QWidget* w : std::initializer_list<QWidget*>{m_imgStratova, m_lblTitre1, m_lblTitre2, m_lblTitre3,
+                                                      m_gbxModeChoice, m_lblModeComments})
+        w->move(CentredLeft(clientWidth, w->width()), w->y());
+
+    const int room = clientHeight - (m_imgStratova->height() + m_lblTitre1->height() + m_lblTitre2->height() +
+                                     m_lblTitre3->height() + 22);
+    m_imgStratova->move(m_imgStratova->x(), room > 2 ? room / 2 : 0);
+    m_lblTitre1->move(m_lblTitre1->x(), m_imgStratova->y() + m_imgStratova->height() + 10);
+    m_lblTitre2->move(m_lblTitre2->x(), m_lblTitre1->y() + m_lblTitre1->height() + 6);
+    m_lblTitre3->move(m_lblTitre3->x(), m_lblTitre2->y() + m_lblTitre2->height() + 6);
+    m_gbxModeChoice->move(m_gbxModeChoice->x(), m_lblTitre3->y() + m_lblTitre3->height() + 12);
+
+    const int buttonsTop = outerHeight - 114;
+    m_bbtnQuit->move(24, buttonsTop);
+    m_bbtnOk->move(clientWidth - m_bbtnOk->width() - 24, buttonsTop);
+    m_lblVersion->move(6, outerHeight - 70);
+    m_lblModeComments->move(m_lblModeComments->x(), m_lblVersion->y());
+
+    const int ownerLeft = (m_imgStratova->x() - m_imgLogoDrovek->width()) / 2;
+    m_imgLogoDrovek->move(ownerLeft > 2 ? ownerLeft : 0, 24);
+    const int beside = clientWidth - (m_imgStratova->x() + m_imgStratova->width() + m_imgTarvo->width());
+    m_imgTarvo->move(beside >= 3 ? clientWidth - m_imgTarvo->width() - beside / 2
+                                 : clientWidth - m_imgTarvo->width(),
+                     m_imgLogoDrovek->y());
+}
+
+void TMainChoiceFrm::rbnModeChoiceClick()
+{
+    m_lblModeComments->setVisible(true);
+}
+
+void TMainChoiceFrm::bbtnOkClick()
+{
+    ui::Guarded(this,
+                [this]
+                {
+                    if (m_rbnMCClassic->isChecked())
+                        OpenClassicMode();
+                    else
+                        OpenDesignWindow();
+                });
+}
+
+void TMainChoiceFrm::OpenDesignWindow()
+{
+    // Stands in for the design window until it exists: a modal window on the start form.
+    QDialog window(this);
+    window.setObjectName(QStringLiteral("Mainform"));
+    window.setWindowTitle(ToQString(m_session.Sentences()->GetSentence(14)));
+    window.resize(800, 600);
+    window.exec();
+}
+
+void TMainChoiceFrm::OpenClassicMode()
+{
+    const TLanguagesMgrCls& s = *m_session.Sentences();
+    const std::filesystem::path catalogue = m_session.Application()->DatabaseFolder() / kClassicCatalogueFile;
+    if (!std::filesystem::exists(catalogue))
+        throw platform::StratovaError(s.GetSentence(1164) + catalogue.filename().string() +
+                                      s.GetSentence(1165) + s.GetSentence(1166));
+}
+
+void TMainChoiceFrm::bbtnQuitClick()
+{
+    close();
+}
+
+void TMainChoiceFrm::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}
+
+void TMainChoiceFrm::FormClose()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_session.Release();
+    QCoreApplication::quit();
+}

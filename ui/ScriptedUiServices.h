@@ -1,0 +1,80 @@
+#pragma once
+// The desktop services of a test: every box and question is recorded, questions and dialogs are answered
+// from queues, and nothing is shown, opened or started.
+#include "ui/UiServices.h"
+
+#include <QList>
+#include <QUrl>
+#include <deque>
+#include <vector>
+
+namespace ui
+{
+
+class TScriptedUiServices : public IUiServices
+{
+public:
+    enum class Kind : int
+    {
+        Error = 0,
+        Warning = 1,
+        Info = 2,
+        Question = 3,
+        Input = 4
+    };
+    struct Shown
+    {
+        Kind kind;
+        QString text;
+    };
+    struct Started
+    {
+        QString program;
+        QStringList arguments;
+    };
+
+    void Error(QWidget* parent, const QString& text) override;
+    void Warning(QWidget* parent, const QString& text) override;
+    void Info(QWidget* parent, const QString& text) override;
+    Answer AskYesNo(QWidget* parent, const QString& text) override;
+    Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
+    bool InputLine(QWidget* parent, const QString& caption, const QString& prompt, QString& value) override;
+    QString OpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                     const QString& filter) override;
+    QString SaveFile(QWidget* parent, const QString& caption, const QString& proposed,
+                     const QString& filter) override;
+    bool OpenUrl(const QUrl& url) override;
+    bool StartDetached(const QString& program, const QStringList& arguments) override;
+    QString FindAssociatedProgram(const QString& file) override;
+
+    // Answers, used in order; an empty queue answers No, Cancel, "not confirmed" or "cancelled".
+    void QueueAnswer(Answer answer) { m_answers.push_back(answer); }
+    void QueueInput(const QString& line) { m_inputs.push_back(line); }
+    void QueueFile(const QString& path) { m_files.push_back(path); }
+    void SetOpenUrlResult(bool accepted) { m_openUrlResult = accepted; }
+    void SetStartResult(bool started) { m_startResult = started; }
+    void SetAssociatedProgram(const QString& program) { m_associatedProgram = program; }
+
+    const std::vector<Shown>& Boxes() const { return m_shown; }
+    // The texts of the boxes of one kind, in order.
+    QStringList Texts(Kind kind) const;
+    QStringList Errors() const { return Texts(Kind::Error); }
+    const QList<QUrl>& OpenedUrls() const { return m_urls; }
+    const std::vector<Started>& StartedPrograms() const { return m_started; }
+    void Clear();
+
+private:
+    Answer NextAnswer(Answer fallback);
+
+    std::vector<Shown> m_shown;
+    std::deque<Answer> m_answers;
+    std::deque<QString> m_inputs;
+    std::deque<QString> m_files;
+    QList<QUrl> m_urls;
+    std::vector<Started> m_started;
+    bool m_openUrlResult = true;
+    bool m_startResult = true;
+    QString m_associatedProgram;
+};
+
+} // namespace ui

@@ -1,0 +1,180 @@
+#include "ui/UiServices.h"
+
+#include "ui/AcquisitionDialog.h"
+#include "ui/QtText.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace ui
+{
+namespace
+{
+
+TQtUiServices g_qtServices;
+IUiServices* g_installed = &g_qtServices;
+
+Answer ToAnswer(QMessageBox::StandardButton button)
+{
+    switch (button)
+    {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+    }
+}
+
+// The standard output of a short query program, trimmed; empty when it fails or does not answer.
+QString QueryOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(3000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+IUiServices& UiServices()
+{
+    return *g_installed;
+}
+
+void InstallUiServices(IUiServices* services)
+{
+    g_installed = services != nullptr ? services : &g_qtServices;
+}
+
+void TQtUiServices::Error(QWidget* parent, const QString& text)
+{
+    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+}
+
+void TQtUiServices::Warning(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+}
+
+void TQtUiServices::Info(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+}
+
+Answer TQtUiServices::AskYesNo(QWidget* parent, const QString& text)
+{
+    return ToAnswer(QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
+                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
+}
+
+Answer TQtUiServices::AskYesNoCancel(QWidget* parent, const QString& text)
+{
+    return ToAnswer(QMessageBox::warning(parent, QApplication::applicationDisplayName(), text,
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                         QMessageBox::Cancel));
+}
+
+bool TQtUiServices::InputLine(QWidget* parent, const QString& caption, const QString& prompt, QString& value)
+{
+    TfrmAcquisitionDialog dialog(parent, EntryMode::PlainText);
+    TLanguageMessages texts = dialog.Messages();
+    texts[TfrmAcquisitionDialog::kCaption] = ToStdString(caption);
+    texts[TfrmAcquisitionDialog::kTitle] = ToStdString(prompt);
+    dialog.SetMessages(texts);
+    dialog.ApplyMessages();
+    std::string line = ToStdString(value);
+    if (dialog.Run(line) != TfrmAcquisitionDialog::kConfirmed)
+        return false;
+    value = ToQString(line);
+    return true;
+}
+
+QString TQtUiServices::OpenFile(QWidget* parent, const QString& caption, const QString& folder,
+                                const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString TQtUiServices::SaveFile(QWidget* parent, const QString& caption, const QString& proposed,
+                                const QString& filter)
+{
+    // The dialog asks before replacing an existing file.
+    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+}
+
+bool TQtUiServices::OpenUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool TQtUiServices::StartDetached(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+QString TQtUiServices::FindAssociatedProgram(const QString& file)
+{
+    const QString type =
+        QueryOutput(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), file});
+    if (type.isEmpty())
+        return {};
+    return QueryOutput(QStringLiteral("xdg-mime"),
+                       {QStringLiteral("query"), QStringLiteral("default"), type});
+}
+
+void TUiUserMessages::ShowMessage(platform::MessageKind kind, const std::string& text)
+{
+    QWidget* parent = QApplication::activeWindow();
+    switch (kind)
+    {
+        case platform::MessageKind::Information:
+            UiServices().Info(parent, ToQString(text));
+            break;
+        case platform::MessageKind::Warning:
+            UiServices().Warning(parent, ToQString(text));
+            break;
+        case platform::MessageKind::Error:
+            UiServices().Error(parent, ToQString(text));
+            break;
+    }
+}
+
+Answer TUiUserMessages::AskYesNo(const std::string& text)
+{
+    return UiServices().AskYesNo(QApplication::activeWindow(), ToQString(text));
+}
+
+Answer TUiUserMessages::AskYesNoCancel(const std::string& text)
+{
+    return UiServices().AskYesNoCancel(QApplication::activeWindow(), ToQString(text));
+}
+
+bool TUiUserMessages::InputLine(const std::string& caption, const std::string& prompt, std::string& value)
+{
+    QString line = ToQString(value);
+    if (!UiServices().InputLine(QApplication::activeWindow(), ToQString(caption), ToQString(prompt), line))
+        return false;
+    value = ToStdString(line);
+    return true;
+}
+
+ScopedUiServices::ScopedUiServices(IUiServices& services)
+    : m_previous(&UiServices())
+    , m_scope(m_messages)
+{
+    InstallUiServices(&services);
+}
+
+ScopedUiServices::~ScopedUiServices()
+{
+    InstallUiServices(m_previous);
+}
+
+} // namespace ui

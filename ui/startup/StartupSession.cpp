@@ -1,0 +1,312 @@
+#include "ui/startup/StartupSession.h"
+
+#include "foundation/AboutTexts.h"
+#include "foundation/HardwareToolsFct.h"
+#include "platform/NumberSyntax.h"
+#include "platform/StratovaError.h"
+#include "platform/UserMessages.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace
+{
+
+using platform::StratovaError;
+
+// A text shorter than two characters counts as empty, as for the encryption library's arguments.
+bool IsEmptyText(const std::string& text)
+{
+    std::size_t characters = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++characters;
+    return characters < 2;
+}
+
+std::string ReadFirstLine(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw StratovaError("The file [" + path.string() + "] can not be read !");
+    std::string line;
+    std::getline(file, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// Removes a file; true when it is gone afterwards (also when it never existed).
+bool RemoveFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    return !std::filesystem::exists(path, error);
+}
+
+std::string CannotDelete(const std::filesystem::path& path)
+{
+    return "Can not delete the file [" + path.string() + "]!";
+}
+
+} // namespace
+
+TStartupEnvironment TStartupEnvironment::ForRunningProgram()
+{
+    return {RunningProgramFile(),
+            [] {
+                return TMachineIdentity{GetVolumeSerial(), GetComputerNameText()};
+            },
+            [] { return TApplicationCls::GetADOVersion(); }};
+}
+
+TStartFormTexts StartFormTexts(const TLanguagesMgrCls& s)
+{
+    return {s.GetSentence(1199),
+            s.GetSentence(1195),
+            s.GetSentence(1162),
+            s.GetSentence(1163),
+            s.GetSentence(1200),
+            s.GetSentence(1201),
+            s.GetSentence(48),
+            s.GetSentence(49),
+            s.GetSentence(50),
+            s.GetSentence(1205),
+            s.GetSentence(12) + TApplicationCls::GetFileVersion()};
+}
+
+void CheckConfigIntegrity(platform::TCryptoLibrary& crypto, const std::filesystem::path& path,
+                          const std::string& separator, const std::string& extension,
+                          const std::string& password)
+{
+    if (IsEmptyText(path.string()))
+        throw StratovaError("The INI file string is empty!");
+    if (IsEmptyText(separator))
+        throw StratovaError("The separator for encryption is empty!");
+    if (IsEmptyText(password))
+        throw StratovaError("The password for encryption is empty!");
+
+    std::filesystem::path companion = path;
+    companion += extension;
+    if (!std::filesystem::exists(companion))
+        throw StratovaError("The [" + companion.filename().string() + "] file is not present!");
+    const std::string expected = crypto.DecryptText(ReadFirstLine(companion), separator, password);
+    const std::string actual = crypto.FileDigest(path);
+    // Two empty digests mean that nothing could be checked, not that the file is unchanged.
+    if (expected.empty() || actual.empty() || expected != actual)
+        throw StratovaError("The [" + path.filename().string() + "] file has been modified!");
+}
+
+std::unique_ptr<TConfigAdminINIFileCls> LoadAdminParameters(platform::TCryptoLibrary& crypto,
+                                                            const std::filesystem::path& encryptedPath,
+                                                            const std::string& password,
+                                                            const std::string& extension)
+{
+    auto settings = std::make_unique<TConfigAdminINIFileCls>();
+    std::filesystem::path plainPath = encryptedPath;
+    if (plainPath.extension() == extension)
+        plainPath.replace_extension();
+    crypto.DecryptFile(encryptedPath, plainPath, password);
+    try
+    {
+        settings->LoadFromFile(plainPath);
+    }
+    catch (...)
+    {
+        // The decrypted settings never stay on disk; the reading's failure is what the user needs to see.
+        RemoveFile(plainPath);
+        throw;
+    }
+    if (!RemoveFile(plainPath))
+        throw StratovaError(CannotDelete(plainPath));
+    return settings;
+}
+
+void CheckDatabaseEngine(const std::string& version, const TLanguagesMgrCls& sentences)
+{
+    // "0.0" stands for an engine that does not answer.
+    const auto major = platform::ParseInteger(version.substr(0, version.find('.')));
+    if (!major || *major == 0)
+        throw StratovaError(sentences.GetSentence(52));
+    if (!DatabaseEngineVersionAccepted(version))
+        throw StratovaError(sentences.GetSentence(55));
+}
+
+int LoadParametres(TDimensionDB& db, std::unique_ptr<TParametresCls>& parameters)
+{
+    return LoadDesignParameters(db, parameters);
+}
+
+TStartupSession::TStartupSession(TStartupEnvironment environment)
+    : m_environment(std::move(environment))
+{
+}
+
+TStartupSession::~TStartupSession()
+{
+    Release();
+}
+
+void TStartupSession::Run(const THooks& hooks)
+{
+    m_crypto.LoadCryptoLibrary(m_environment.ProgramFile.parent_path());
+    m_application = std::make_unique<TApplicationCls>(m_environment.ProgramFile);
+    m_application->SetReleaseDate(std::string(kReleaseDate));
+    if (hooks.ApplicationReady)
+        hooks.ApplicationReady();
+    m_machine = m_environment.ReadMachineIdentity();
+    ReadKeySources();
+    ReadConfiguration();
+    ApplyAdminSettings();
+    ReadSentences();
+    const TStartFormTexts texts = StartFormTexts(*m_sentences);
+    if (hooks.TextsReady)
+        hooks.TextsReady(texts);
+    m_application->SetLanguageImagesFolder(m_application->ImagesFolder() / m_sentences->LanguageFolder() /
+                                           "");
+    if (hooks.BeforeDatabases)
+        hooks.BeforeDatabases();
+    CheckDatabaseEngine(m_environment.DatabaseEngineVersion(), *m_sentences);
+    OpenDesignDatabase();
+    ReadParametres();
+}
+
+void TStartupSession::ReadKeySources()
+{
+    // The key sources come from the About box's built-in texts, never from translated ones: the files and
+    // databases were protected with them beforehand.
+    m_primaryKeySource = BuildPrimaryKeySource(BuiltInAboutTexts());
+    m_primaryPassword = DeriveDatabasePassword(m_primaryKeySource);
+    m_secondaryPassword = DeriveDatabasePassword(BuildSecondaryKeySource(BuiltInAboutTexts()));
+}
+
+void TStartupSession::ReadConfiguration()
+{
+    const std::filesystem::path path = m_application->FolderUnderRoot(kConfigFolder) / kConfigFileName;
+    if (!std::filesystem::exists(path))
+        throw StratovaError("The [config.ini] file is not present: The application can not continued!");
+    try
+    {
+        CheckConfigIntegrity(m_crypto, path, std::string(kConfigCompanionSeparator),
+                             std::string(kConfigCompanionExtension), m_primaryKeySource);
+    }
+    catch (const std::exception& e)
+    {
+        throw StratovaError(std::string("The checking on the [config.ini] file has failed: ") + e.what() +
+                            " - The application can not continued!");
+    }
+    m_configuration = std::make_unique<TConfigINIFileCls>(0);
+    m_configuration->LoadFromFile(path);
+}
+
+void TStartupSession::ApplyAdminSettings()
+{
+    std::filesystem::path encrypted = m_application->FolderUnderRoot(kConfigFolder) / kAdminSettingsFileName;
+    encrypted += kAdminSettingsExtension;
+    if (!std::filesystem::exists(encrypted))
+        return;
+    try
+    {
+        const auto settings = LoadAdminParameters(m_crypto, encrypted, m_primaryKeySource,
+                                                  std::string(kAdminSettingsExtension));
+        if (!m_machine.VolumeSerial.empty() && m_machine.VolumeSerial != settings->VolumeSerialNumber())
+            throw StratovaError("The Volume serial numbers are not the same!");
+        if (!m_machine.ComputerName.empty() && m_machine.ComputerName != settings->ComputerName())
+            throw StratovaError("The Computer names are not the same!");
+        if (m_machine.VolumeSerial.empty() && m_machine.ComputerName.empty())
+            throw StratovaError("The parameters of your personnal computer are empty!");
+        m_configuration->SetDisplayConcrete(settings->DisplayConcrete());
+        m_configuration->SetAdministratorMode(true);
+    }
+    catch (const std::exception& e)
+    {
+        platform::ShowError("The loading of the [" + encrypted.filename().string() + "] file has failed: " +
+                            e.what() + " - The administrator parameters are not used!");
+        if (!RemoveFile(encrypted))
+            throw StratovaError(CannotDelete(encrypted));
+    }
+}
+
+void TStartupSession::ReadSentences()
+{
+    m_sentences = std::make_unique<TLanguagesMgrCls>(m_configuration->Language());
+    m_sentences->SetShowCodes(m_configuration->DisplayLanguageCodes());
+
+    m_languagesDB.Open(m_application->DatabaseFolder() / kLanguagesDatabaseFile, m_secondaryPassword);
+    if (!m_languagesDB.Connected())
+        throw StratovaError("The language database couldn't connect!");
+    std::vector<TSentenceDB> sentences;
+    std::vector<std::string> columnNames;
+    // A short or failed read is not tested here: the first sentence beyond what was read stops start-up
+    // with "Array index is invalid!".
+    m_languagesDB.LoadSentences(0, TLanguagesDBCls::kAllSentences, sentences, columnNames);
+    m_languagesDB.Close();
+    m_sentences->SetSentences(std::move(sentences), std::move(columnNames));
+}
+
+void TStartupSession::OpenDesignDatabase()
+{
+    m_dimensionDB = std::make_unique<TDimensionDB>();
+    const std::filesystem::path path =
+        m_application->DatabaseFolder() / m_sentences->LanguageFolder() / kDimensionDatabaseFile;
+    if (m_dimensionDB->Open(path, m_primaryPassword) != 0)
+        throw StratovaError(Sentence(58));
+    if (!m_dimensionDB->TableExists(kRequiredDesignTable))
+        throw StratovaError(Sentence(1340));
+}
+
+void TStartupSession::ReadParametres()
+{
+    const int result = LoadParametres(*m_dimensionDB, m_parametres);
+    if (result == -2)
+        throw StratovaError(Sentence(62));
+    if (result != 0)
+        throw StratovaError(Sentence(61));
+}
+
+std::string TStartupSession::Sentence(int n) const
+{
+    return m_sentences->GetSentence(n);
+}
+
+void TStartupSession::Released(const char* what)
+{
+    if (OnRelease)
+        OnRelease(what);
+}
+
+void TStartupSession::Release()
+{
+    if (m_crypto.IsLoaded())
+    {
+        m_crypto.ReleaseCryptoLibrary();
+        Released("crypto");
+    }
+    if (m_parametres)
+    {
+        m_parametres.reset();
+        Released("parametres");
+    }
+    if (m_dimensionDB)
+    {
+        if (m_dimensionDB->Connected())
+            m_dimensionDB->Close();
+        m_dimensionDB.reset();
+        Released("dimension");
+    }
+    if (m_sentences)
+    {
+        m_sentences.reset();
+        Released("sentences");
+    }
+    if (m_configuration)
+    {
+        m_configuration.reset();
+        Released("configuration");
+    }
+    if (m_application)
+    {
+        m_application.reset();
+        Released("application");
+    }
+}
