@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <string>
 
 namespace
 {
@@ -55,7 +56,15 @@ struct TPredictedStructure
     int surfaceLayers = 0;
 };
 
-TPredictedStructure PredictedStructure(const TAsphaltDesignCase& designCase)
+bool IsConcrete(TSurfaceLayerMaterial material)
+{
+    return material == TSurfaceLayerMaterial::ExistingConcrete ||
+           material == TSurfaceLayerMaterial::NewConcrete;
+}
+
+// Only a structure that was designed has a layer model in the solver state and, when semi-rigid, the
+// traffic its base carries before cracking; a concrete surface layer has no viscous law.
+TPredictedStructure PredictedStructure(const TAsphaltDesignCase& designCase, const TSolverState& state)
 {
     TPredictedStructure p;
     if (designCase.StructType == TStructureKind::Flexible && designCase.Souple != nullptr)
@@ -68,9 +77,14 @@ TPredictedStructure PredictedStructure(const TAsphaltDesignCase& designCase)
     p.surfaceLayers = p.structure->SurfaceLayerCount;
     if (p.surfaceLayers < 1 || p.surfaceLayers > TAsphaltStructureCls::kMaxSurfaceLayers)
         throw platform::StratovaError("The structure has no asphalt layer to predict rut depths for.");
-    if (p.semiRigid != nullptr && !(p.semiRigid->BaseAllowedTrucks > 0.0))
+    if (p.structure->FailureMode == kFailureModeNotComputed || state.g_intLayerCount <= p.surfaceLayers ||
+        state.g_intLayerCount > kMaxLayers)
         throw platform::StratovaError(
-            "The semi-rigid structure has not been computed: compute it before predicting rut depths.");
+            "The structure has not been computed: compute it before predicting rut depths.");
+    for (int i = 1; i <= p.surfaceLayers; ++i)
+        if (IsConcrete(p.structure->GetLayerMaterial(i)))
+            throw platform::StratovaError("Rut depths are predicted for asphalt layers only: surface layer " +
+                                          std::to_string(i) + " is concrete.");
     return p;
 }
 
@@ -107,6 +121,30 @@ double ViscousStrain(double combination, double stiffness)
     return combination < 0.0 ? std::abs(combination / stiffness) : 0.0;
 }
 
+// The modulus of an asphalt layer at a temperature from its binder and composition; the measured existing
+// layer shifts its modulus instead. A failure names the layer.
+double LayerModulus(const TAsphaltStructureCls& structure, int i, const TAsphaltMaterialLaws& laws,
+                    double frequency, double temperature)
+{
+    const TSurfaceLayer& layer = structure.Layer(i);
+    try
+    {
+        if (i == structure.ReinforceLayer)
+            return laws.ShiftModulus(structure.ReinforceModulus, structure.ReinforceMeasureTemp, temperature);
+        return laws.AsphaltModulus({.temperature = temperature,
+                                    .ringBallTemperature = layer.RingBallTemp,
+                                    .penetration = layer.Penetration,
+                                    .frequency = frequency,
+                                    .aggregateVolume = structure.AggregateVolume(i),
+                                    .binderVolume = structure.BinderVolume(i),
+                                    .voids = layer.Voids});
+    }
+    catch (const NumericError& e)
+    {
+        throw NumericError("Surface layer " + std::to_string(i) + ": " + e.what());
+    }
+}
+
 } // namespace
 
 TRutting::TRutting(TComputeAsphalte& computation, IProgressSink& progress)
@@ -128,12 +166,15 @@ int TRutting::BuildLoadClasses(const TTraficCls& traffic, TRuttingLoadClasses& c
     values.meanAxlesPerTruck = traffic.AxlesTruckAverage;
     const double axles = traffic.AxleCount();
     const auto share = [axles](std::int32_t count) { return axles > 0 ? count / axles * 100.0 : 0.0; };
+    const bool histogram = type == TTrafficType::DefaultHistogram || type == TTrafficType::DetailedHistogram;
+    if (!histogram && !values.weighInMotion)
+        throw platform::StratovaError("The case has no traffic to predict rut depths for.");
     for (const THistoTrafic& c : traffic.Classes)
     {
         if (values.weighInMotion)
             classes.push_back(
                 {c.AxleWeight, share(c.SimpleAxles), share(c.TandemAxles), share(c.TridemAxles)});
-        else if (type == TTrafficType::DefaultHistogram || type == TTrafficType::DetailedHistogram)
+        else
             classes.push_back({c.AxleWeight, c.Frequency, 0.0, 0.0});
     }
     return static_cast<int>(classes.size());
@@ -148,21 +189,8 @@ TStrainTable TRutting::ComputeClassStrains(const TAsphaltStructureCls& structure
     const double frequency = parameters.GetValue(kRuttingFrequency);
     const double pressure = parameters.GetValue(kContactPressure);
 
-    // Asphalt moduli at the temperature; the measured existing layer shifts its modulus.
     for (int i = 1; i <= surfaceLayers; ++i)
-    {
-        const TSurfaceLayer& layer = structure.Layer(i);
-        state.g_arrLayerModulus[i] =
-            i == structure.ReinforceLayer
-                ? laws.ShiftModulus(structure.ReinforceModulus, structure.ReinforceMeasureTemp, temperature)
-                : laws.AsphaltModulus({.temperature = temperature,
-                                       .ringBallTemperature = layer.RingBallTemp,
-                                       .penetration = layer.Penetration,
-                                       .frequency = frequency,
-                                       .aggregateVolume = structure.AggregateVolume(i),
-                                       .binderVolume = structure.BinderVolume(i),
-                                       .voids = layer.Voids});
-    }
+        state.g_arrLayerModulus[i] = LayerModulus(structure, i, laws, frequency, temperature);
 
     // The layer holding the depth: the first whose bottom is at or below it.
     int holding = surfaceLayers;
@@ -287,7 +315,7 @@ int TRutting::ComputeRutDepths(const TAsphaltDesignCase& designCase, TSolverStat
                                const TRuttingPeriods& periods, const TRuttingLoadClasses& classes,
                                const TRuttingTraffic& traffic, TRutTable& table)
 {
-    const TPredictedStructure predicted = PredictedStructure(designCase);
+    const TPredictedStructure predicted = PredictedStructure(designCase, state);
     const int n = predicted.surfaceLayers;
     const bool semiRigid = predicted.semiRigid != nullptr;
     m_progress.SetMaximum((semiRigid ? 8 : 4) * (4 + 8 * (n - 1)));
@@ -368,4 +396,16 @@ void StoreRutDepths(const TRutTable& table, TRuttingCls& rutting)
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < kColumns; ++c)
             rutting.SetRutDepth(r, c, table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+}
+
+void PredictRutDepths(TComputeAsphalte& computation, IProgressSink& progress,
+                      const TAsphaltDesignCase& designCase, TSolverState& state, TRuttingCls& rutting)
+{
+    TRutting prediction(computation, progress);
+    TRuttingLoadClasses classes;
+    TRuttingTraffic traffic;
+    const int classCount = prediction.BuildLoadClasses(designCase.Trafic, classes, traffic);
+    TRutTable table;
+    prediction.ComputeRutDepths(designCase, state, classCount, kRuttingPeriods, classes, traffic, table);
+    StoreRutDepths(table, rutting);
 }

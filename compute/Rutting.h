@@ -76,12 +76,15 @@ public:
     // The load classes and traffic values of the case's traffic; returns the number of classes. Histogram
     // traffic: each class's frequency as its single share; weigh-in-motion traffic: each count x 100 over
     // the traffic's axle count (single + 2 tandem + 3 tridem).
+    // Throws StratovaError for a case without traffic.
     int BuildLoadClasses(const TTraficCls& traffic, TRuttingLoadClasses& classes,
                          TRuttingTraffic& values) const;
 
     // Fills `table` with one row per year of the service life and returns 0. Throws StratovaError (a
     // NumericError for arithmetic faults) when the case cannot be predicted: not a flexible or semi-rigid
-    // structure, no surface layer, a semi-rigid structure that was not computed, a solver fault.
+    // structure, no surface layer, a structure that was not computed, a concrete surface layer, a layer
+    // without a modulus, a solver fault. The solver state's base, its Poisson ratio and the adherence over
+    // it are given back as they were after the cracked-base phase of a semi-rigid structure.
     int ComputeRutDepths(const TAsphaltDesignCase& designCase, TSolverState& state, int classCount,
                          const TRuttingPeriods& periods, const TRuttingLoadClasses& classes,
                          const TRuttingTraffic& traffic, TRutTable& table);
@@ -109,3 +112,9 @@ std::vector<double> AccumulatePermanentStrain(const TPeriodStrainTables& sound,
 
 // The rut table into the case's table: one row per year, six columns.
 void StoreRutDepths(const TRutTable& table, TRuttingCls& rutting);
+
+// The rutting command's computation: the load classes of the case's traffic, the prediction over the
+// periods of kRuttingPeriods, and the table into the case's rut table, which keeps what it held when the
+// prediction throws (as ComputeRutDepths does).
+void PredictRutDepths(TComputeAsphalte& computation, IProgressSink& progress,
+                      const TAsphaltDesignCase& designCase, TSolverState& state, TRuttingCls& rutting);

@@ -199,17 +199,21 @@ struct TDesignFixture
         return kind == TStructureKind::SemiRigid ? static_cast<TAsphaltStructureCls&>(semiRigide) : souple;
     }
 
+    TAsphaltDesignCase DesignCase()
+    {
+        return {.StructType = kind,
+                .Souple = &souple,
+                .SemiRigide = &semiRigide,
+                .Trafic = traffic,
+                .Climat = climate,
+                .GradientThermique = gradient,
+                .Adherence = adherence};
+    }
+
     TDesignOutcome Compute()
     {
         TComputeAsphalte computation(parameters, mixes);
-        const TAsphaltDesignCase designCase{.StructType = kind,
-                                            .Souple = &souple,
-                                            .SemiRigide = &semiRigide,
-                                            .Trafic = traffic,
-                                            .Climat = climate,
-                                            .GradientThermique = gradient,
-                                            .Adherence = adherence};
-        return computation.Compute(designCase, state, progress);
+        return computation.Compute(DesignCase(), state, progress);
     }
 
     TStructureKind kind;
