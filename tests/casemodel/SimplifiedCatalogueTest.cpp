@@ -1,4 +1,5 @@
 #include "casemodel/SimplifiedComputationDBCls.h"
+#include "casemodel/XMLTools.h"
 
 #include "CatalogueSchema.h"
 #include "platform/StratovaError.h"
@@ -73,6 +74,77 @@ protected:
 };
 
 } // namespace
+
+// ---- node lookups and conversions --------------------------------------------------------------------
+
+TEST(SimplifiedCatalogueNodes, ReadNumbersFromTextElementsAndAttributesOnly)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(R"(<r empty="" comma="2,5" seven="7" word="x">
+        <comma>3,25</comma><point>-1.5</point><none/><bad>12a</bad><int>-4</int><nested><x>1</x></nested>
+        </r>)"));
+    const pugi::xml_node r = document.child("r");
+    struct Case
+    {
+        const char* what;
+        std::function<double()> read;
+        double value;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"real with a comma", [&] { return NodeToFloat(r.child("comma")); }, 3.25, ""},
+        {"real with a point", [&] { return NodeToFloat(r.child("point")); }, -1.5, ""},
+        {"real attribute", [&] { return NodeToFloat(r.attribute("comma")); }, 2.5, ""},
+        {"real of an element without text", [&] { return NodeToFloat(r.child("none")); }, 0.0, ""},
+        {"real of a missing element", [&] { return NodeToFloat(r.child("missing")); }, 0.0, ""},
+        {"real of an element holding elements", [&] { return NodeToFloat(r.child("nested")); }, 0.0, ""},
+        {"real of an empty attribute", [&] { return NodeToFloat(r.attribute("empty")); }, 0.0,
+         "Impossible to convert \"\" in a float value !"},
+        {"real of a word", [&] { return NodeToFloat(r.child("bad")); }, 0.0,
+         "Impossible to convert \"12a\" in a float value !"},
+        {"integer element", [&] { return NodeToInteger(r.child("int")); }, -4, ""},
+        {"integer attribute", [&] { return NodeToInteger(r.attribute("seven")); }, 7, ""},
+        {"integer of an element without text", [&] { return NodeToInteger(r.child("none")); }, 0, ""},
+        {"integer or zero of an element holding elements",
+         [&] { return NodeToIntegerOrZero(r.child("nested")); }, 0, ""},
+        {"integer of a real", [&] { return NodeToInteger(r.child("point")); }, 0,
+         "\"-1.5\" is not a valid integer value"},
+        {"integer of an empty attribute", [&] { return NodeToInteger(r.attribute("empty")); }, 0,
+         "\"\" is not a valid integer value"},
+        {"integer of a missing attribute", [&] { return NodeToInteger(r.attribute("missing")); }, 0,
+         "\"\" is not a valid integer value"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        double value = 0.0;
+        EXPECT_EQ(FailureOf([&] { value = c.read(); }), c.failure.empty() ? "(no failure)" : c.failure);
+        EXPECT_DOUBLE_EQ(value, c.value);
+    }
+}
+
+TEST(SimplifiedCatalogueNodes, FindTheFirstChildCarryingEveryAttributeWithItsTextValue)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(R"(<list>
+        <t n="one" k="1"/><t n="two" k="1" j="2"/><t n="three" j="2" k="1" extra="x"/><t n="four" id="07"/>
+        </list><text>words</text>)"));
+    const pugi::xml_node list = document.child("list");
+    auto nameOf = [](const pugi::xml_node& node) { return std::string(node.attribute("n").value()); };
+    EXPECT_EQ(nameOf(FindChildByAttribute(list, "k", "1")), "one");
+    EXPECT_EQ(nameOf(FindChildByAttribute(list, "j", "2")), "two");
+    EXPECT_EQ(nameOf(FindChildByAttribute(list, "id", "7")), ""); // texts are compared, not numbers
+    EXPECT_EQ(nameOf(FindChildByAttribute(list, "id", "07")), "four");
+    EXPECT_EQ(nameOf(FindChildByAttribute(document.child("text"), "k", "1")), "");
+    EXPECT_EQ(nameOf(FindChildByAttribute(document.child("text").first_child(), "k", "1")), ""); // no element
+
+    EXPECT_EQ(nameOf(FindChildByAttributes(list, {"k", "j"}, {"1", "2"})), "two"); // "one" has too few
+    EXPECT_EQ(nameOf(FindChildByAttributes(list, {"extra", "j"}, {"x", "2"})), "three");
+    EXPECT_EQ(nameOf(FindChildByAttributes(list, {"k"}, {"1"})), "one");
+    EXPECT_EQ(nameOf(FindChildByAttributes(list, {"k", "j"}, {"1"})), ""); // lists of different lengths
+    EXPECT_EQ(nameOf(FindChildByAttributes(list, {"k", "j"}, {"1", "3"})), "");
+    EXPECT_EQ(nameOf(FindChildByAttributes(document.child("text"), {}, {})), "");
+}
 
 // ---- loading -----------------------------------------------------------------------------------------
 
@@ -562,6 +634,70 @@ TEST(ShippedSimplifiedCatalogue, CompletenessCheckRejectsAMissingRequiredValue)
     TClassicAsphaltCls mix;
     catalogue.GetClassicAsphalts(0, {"0", "0"}, 0, mix);
     EXPECT_EQ(mix.VoidsInVol, 0.0);
+}
+
+TEST(ShippedSimplifiedCatalogue, CompletenessCheckNamesEveryGapItFinds)
+{
+    // The fixture made complete, then broken one way at a time.
+    const std::string complete = ReplaceAll(testsupport::ReadBytes(kFixtures / "missing_required_value.xml"),
+                                            "<penetration>", "<voids_in_vol>4,5</voids_in_vol><penetration>");
+    struct Case
+    {
+        const char* what;
+        const char* from;
+        const char* to;
+        std::vector<std::string> problems;
+    };
+    const Case cases[] = {
+        {"nothing broken", "", "", {}},
+        {"a soil without its k",
+         "<westergaard_k>0.1</westergaard_k>",
+         "",
+         {"product 0 set 0/0: no westergaard_k"}},
+        {"a modulus that is no number",
+         "<modulus>50</modulus>",
+         "<modulus>fifty</modulus>",
+         {"product 0 set 0/0: modulus is not a number"}},
+        {"a reduction factor missing at 15 degC",
+         "<t value=\"15\"><reduction_factor>1</reduction_factor>",
+         "<t value=\"15\">",
+         {"product 0 set 0/0 at 15: no reduction_factor"}},
+        {"no values at 30 degC",
+         "value=\"30\"",
+         "value=\"20\"",
+         {"product 0 set 0/0: temperatures are not 0, 15 and 30"}},
+        {"a term without its English name",
+         "<term id=\"2\"><name lng=\"0\">t2</name><name lng=\"1\">t2</name>",
+         "<term id=\"2\"><name lng=\"0\">t2</name>",
+         {"materials term 2: no name in language 1",
+          "object_represented_terms term 2: no name in language 1"}},
+        {"a term id that is not its position",
+         "<age_terms abbr=\"age\"><term id=\"0\">",
+         "<age_terms abbr=\"age\"><term id=\"1\">",
+         {"age_terms term 0: id is not its position"}},
+        {"English not declared", "<language id=\"1\"/>", "", {"languages: language 1 not declared"}},
+        {"a product without its default status",
+         " sts=\"0\">",
+         ">",
+         {"product 0: no default status term", "product 0: no default status term"}},
+        {"a bond coefficient above 1",
+         "<i mat1=\"0\" mat2=\"1\">1</i>",
+         "<i mat1=\"0\" mat2=\"1\">1.2</i>",
+         {"adherence definition 0: an interface is not valid",
+          "adherence definition 0: no interface 0 on 1"}},
+        {"an interface missing",
+         "<i mat1=\"1\" mat2=\"2\">1</i>",
+         "",
+         {"adherence definition 0: no interface 1 on 2"}},
+    };
+    testsupport::TempFolder folder;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string text = *c.from == '\0' ? complete : ReplaceAll(complete, c.from, c.to);
+        ASSERT_TRUE(*c.from == '\0' || text != complete);
+        EXPECT_EQ(testsupport::CatalogueProblems(folder.Write("catalogue.xml", text)), c.problems);
+    }
 }
 
 TEST(ShippedSimplifiedCatalogue, AnswersEveryQueryOfTheMethodInBothLanguages)
