@@ -20,7 +20,9 @@ void DrawBands(const std::vector<TStructureBand>& bands, QImage& bitmap, const Q
         return;
     QPainter painter(&bitmap);
     painter.setPen(QPen(Qt::black, kPenWidth, Qt::SolidLine));
-    painter.setBrush(Qt::white);
+    // The bitmap is white already; filling each band would paint over the bottom edge of the band above,
+    // which the next band's top edge overlaps.
+    painter.setBrush(Qt::NoBrush);
     painter.setFont(font);
     for (int band = 1; band <= count; ++band)
     {
@@ -28,7 +30,8 @@ void DrawBands(const std::vector<TStructureBand>& bands, QImage& bitmap, const Q
         if (content.Blank)
             continue;
         const int top = StructureBandTop(band);
-        painter.drawRect(QRect(QPoint(1, top), QPoint(kStructureDrawingWidth, StructureBandBottom(band))));
+        // The pen is centred on the edges, so the frame's lines straddle the band's rows.
+        painter.drawRect(QRectF(QPointF(1, top), QPointF(kStructureDrawingWidth, StructureBandBottom(band))));
         painter.drawText(QRect(kCaptionLeft, top + kCaptionDrop, kStructureDrawingWidth - kCaptionLeft,
                                kStructureBandHeight - kCaptionDrop),
                          Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(content.Caption));
