@@ -379,3 +379,140 @@ TEST(AsphaltDesign, ThermalStressesOnlyForAConcreteCriticalLayer)
     }
     EXPECT_EQ(concrete.souple.GetLayerModulusPeriod1(1), ConcreteModulus(40));
 }
+
+// Every surface layer takes its modulus at the temperature of its own mid-depth (30 mm and 60 + 45 mm
+// here), while the climate keeps the temperatures at the middle of the first layer.
+TEST(AsphaltDesign, EachSurfaceLayerTakesTheTemperatureOfItsMidDepth)
+{
+    TDesignFixture f;
+    f.souple.SurfaceLayerCount = 2;
+    SetAsphaltLayer(f.souple.Layer(1), 60);
+    SetAsphaltLayer(f.souple.Layer(2), 90);
+    f.SetStack({60, 90, 300}, {{150, 2}, {450, 4}});
+    const TDesignOutcome outcome = f.Compute();
+    ASSERT_EQ(outcome.Code, TComputeAsphalteResult::Done) << outcome.Text;
+
+    const TSeasonTemperatures first = ComputeSeasonTemperatures(MonthlyClimate(f.climate), 3.0);
+    const TSeasonTemperatures second = ComputeSeasonTemperatures(MonthlyClimate(f.climate), 10.5);
+    ASSERT_NE(first.summer, second.summer);
+    const TAsphaltMaterialLaws laws([&f](int n) { return f.parameters.GetValue(n); });
+    for (int period = 1; period <= 3; ++period)
+    {
+        SCOPED_TRACE(period);
+        EXPECT_DOUBLE_EQ(f.climate.GetSeasonTemperature(period), first.Season(period));
+        const auto p = static_cast<std::size_t>(period - 1);
+        EXPECT_DOUBLE_EQ(f.souple.Layer(1).ModulusPeriod.at(p),
+                         laws.AsphaltModulus(FixtureMix(f.souple, first.Season(period))));
+        EXPECT_DOUBLE_EQ(f.souple.Layer(2).ModulusPeriod.at(p),
+                         laws.AsphaltModulus(FixtureMix(f.souple, second.Season(period))));
+    }
+}
+
+// The modulus rules by material, on a new catalogue overlay over a strengthened existing layer whose
+// modulus of 7000 MPa was measured at 20 degrees C: an existing asphalt layer shifts it to the period's
+// and to the reference temperature, an existing concrete keeps it; the overlay in condition 0 takes the
+// period's reduction factor on its period modulus, not on its reference modulus.
+TEST(AsphaltDesign, SurfaceModulusRulesByMaterial)
+{
+    for (TSurfaceLayerMaterial existing :
+         {TSurfaceLayerMaterial::ExistingAsphalt, TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay,
+          TSurfaceLayerMaterial::ExistingConcrete})
+    {
+        SCOPED_TRACE(static_cast<int>(existing));
+        TDesignFixture f;
+        TStructureSoupleCls& s = f.souple;
+        s.SurfaceLayerCount = 2;
+        SetAsphaltLayer(s.Layer(1), 60);
+        s.Layer(1).Condition = 0;
+        s.Layer(1).ReductionFactor = {0.5, 0.6, 0.7};
+        SetAsphaltLayer(s.Layer(2), 90);
+        s.Layer(2).Material = existing;
+        s.Layer(2).CompressiveStrength = 40;
+        s.ReinforceLayer = 2;
+        s.ReinforceModulus = 7000;
+        s.ReinforceMeasureTemp = 20;
+        f.SetStack({60, 90, 300}, {{150, 2}, {450, 4}});
+        const TDesignOutcome outcome = f.Compute();
+        ASSERT_GE(static_cast<int>(outcome.Code), 0) << outcome.Text;
+
+        const TAsphaltMaterialLaws laws([&f](int n) { return f.parameters.GetValue(n); });
+        const TSeasonTemperatures overlay = ComputeSeasonTemperatures(MonthlyClimate(f.climate), 3.0);
+        const TSeasonTemperatures below = ComputeSeasonTemperatures(MonthlyClimate(f.climate), 10.5);
+        const bool concrete = existing == TSurfaceLayerMaterial::ExistingConcrete;
+        EXPECT_DOUBLE_EQ(s.Layer(1).ReferenceModulus, laws.AsphaltModulus(FixtureMix(s, 15)));
+        EXPECT_DOUBLE_EQ(s.Layer(2).ReferenceModulus, concrete ? 7000 : laws.ShiftModulus(7000, 20, 15));
+        for (int period = 1; period <= 3; ++period)
+        {
+            SCOPED_TRACE(period);
+            const auto p = static_cast<std::size_t>(period - 1);
+            EXPECT_DOUBLE_EQ(s.Layer(1).ModulusPeriod.at(p),
+                             laws.AsphaltModulus(FixtureMix(s, overlay.Season(period))) *
+                                 s.Layer(1).ReductionFactor.at(p));
+            EXPECT_DOUBLE_EQ(s.Layer(2).ModulusPeriod.at(p),
+                             concrete ? 7000 : laws.ShiftModulus(7000, 20, below.Season(period)));
+        }
+    }
+}
+
+// The semi-rigid values equal the solver run alone in summer over the sound base and over the cracked
+// base (its cracked modulus, the cracked Poisson ratio 0.35 and the adherence 0.5 over it); by summer the
+// interface over the sound base holds the adherence model's 0.7.
+TEST(AsphaltDesign, SemiRigidCaseMatchesStandaloneSolverRuns)
+{
+    TDesignFixture f(TStructureKind::SemiRigid);
+    const TDesignOutcome outcome = f.Compute();
+    ASSERT_EQ(outcome.Code, TComputeAsphalteResult::Done) << outcome.Text;
+    const TStructureSemiRigideCls& s = f.semiRigide;
+    const double summerModulus = s.GetLayerModulusPeriod3(1);
+
+    struct Phase
+    {
+        bool cracked;
+        double baseModulus;
+        double basePoisson;
+        double adherence;
+    };
+    const double loads[] = {65, 130, 160};
+    for (const Phase& phase : {Phase{false, 23000, 0.25, 0.7}, Phase{true, 3000, 0.35, 0.5}})
+        for (int row = 0; row < 3; ++row)
+        {
+            SCOPED_TRACE(std::to_string(phase.cracked) + " " + std::to_string(loads[row]));
+            TSolverState alone;
+            alone.g_intLayerCount = 3;
+            const double moduli[] = {summerModulus, phase.baseModulus, 80};
+            const double poisson[] = {0.35, phase.basePoisson, 0.35};
+            const double thicknesses[] = {80, 250, 0};
+            for (int i = 1; i <= 3; ++i)
+            {
+                alone.g_arrLayerModulus[i] = moduli[i - 1];
+                alone.g_arrLayerPoisson[i] = poisson[i - 1];
+                alone.g_arrLayerThickness[i] = thicknesses[i - 1];
+                alone.g_arrInterfaceAdherence[i] = i == 1 ? phase.adherence : 1.0;
+                alone.g_arrLayerAnisotropy[i] = 1.0;
+            }
+            alone.g_intLoadCount = 1;
+            alone.g_arrLoadPressure[1] = 0.662;
+            alone.g_arrLoadRadius[1] = std::sqrt(1000 * loads[row] / (2 * std::numbers::pi * 0.662));
+            alone.g_intPointCount = 1;
+            alone.g_intDepthCount = 3;
+            const std::pair<double, int> depths[] = {{80, 1}, {330, 2}, {330, 3}};
+            for (int k = 1; k <= 3; ++k)
+            {
+                alone.g_arrDepth[k] = depths[k - 1].first;
+                alone.g_arrDepthLayer[k] = depths[k - 1].second;
+            }
+            TCalculCls().Compute(alone);
+
+            if (phase.cracked)
+            {
+                EXPECT_DOUBLE_EQ(s.GetCrackedBituminousStrain(row, 2, 1), alone.g_arrStrainY[1][1]);
+                EXPECT_DOUBLE_EQ(s.GetCrackedSoilStrain(row, 2, 1), alone.g_arrStrainZ[1][3]);
+            }
+            else
+            {
+                EXPECT_DOUBLE_EQ(s.GetBituminousStrain(row, 2, 1), alone.g_arrStrainY[1][1]);
+                EXPECT_DOUBLE_EQ(s.GetSoilStrain(row, 2, 1), alone.g_arrStrainZ[1][3]);
+                EXPECT_DOUBLE_EQ(s.GetLeafConcreteStress(row, 2, 1), alone.g_arrSigmaY[1][2]);
+            }
+        }
+}
