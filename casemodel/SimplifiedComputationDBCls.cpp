@@ -140,15 +140,6 @@ bool IsTextNode(const pugi::xml_node& node)
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
 
-// A value a record must have: a missing element, or one that holds no number text, fails.
-double RequiredFloat(const pugi::xml_node& owner, const char* name)
-{
-    const pugi::xml_node element = owner.child(name);
-    if (!IsTextElement(element))
-        throw StratovaError(FloatConversionMessage(""));
-    return NodeToFloat(element);
-}
-
 std::uint8_t ByteOf(std::int32_t value)
 {
     if (value < 0 || value > 255)
@@ -589,6 +580,15 @@ pugi::xml_node TSimplifiedComputationDBCls::FindMix(const TMixQuery& query, std:
     return definition;
 }
 
+double TSimplifiedComputationDBCls::RequiredMixValue(const pugi::xml_node& owner, const char* name,
+                                                     std::int32_t id) const
+{
+    const pugi::xml_node element = owner.child(name);
+    if (!IsTextElement(element))
+        FailWithId(kTextMixReading, id);
+    return NodeToFloat(element);
+}
+
 pugi::xml_node TSimplifiedComputationDBCls::FindMixSet(const TMixQuery& query,
                                                        const pugi::xml_node& definition,
                                                        const TTermValues& termValues,
@@ -626,15 +626,8 @@ void TSimplifiedComputationDBCls::GetClassicAsphalts(std::int32_t id, const TTer
     {
         TCATempValueCls value;
         value.Temperature = NodeToInteger(entry.attribute("value"));
-        try
-        {
-            value.ReductionFactor = RequiredFloat(entry, "reduction_factor");
-            value.ReliabilityIndicator = RequiredFloat(entry, "reliability_indicator");
-        }
-        catch (const StratovaError&)
-        {
-            FailWithId(kTextMixReading, id);
-        }
+        value.ReductionFactor = RequiredMixValue(entry, "reduction_factor", id);
+        value.ReliabilityIndicator = RequiredMixValue(entry, "reliability_indicator", id);
         mix.TemperatureValues.Add(value);
     }
 }
@@ -651,31 +644,17 @@ void TSimplifiedComputationDBCls::GetKnownModuliAsphaltValues(std::int32_t id, c
     mix.State = 10;
 
     const pugi::xml_node set = FindMixSet(kKnownModuli, definition, termValues, level);
-    try
-    {
-        mix.LoadingFrequency = RequiredFloat(set, "frequency");
-        mix.PoissonRatio = RequiredFloat(set, "poisson_coefficient");
-    }
-    catch (const StratovaError&)
-    {
-        FailWithId(kTextMixReading, id);
-    }
+    mix.LoadingFrequency = RequiredMixValue(set, "frequency", id);
+    mix.PoissonRatio = RequiredMixValue(set, "poisson_coefficient", id);
     for (const pugi::xml_node& entry : set.child("temperatures").children())
     {
         THMAValueCls value;
         value.NameId = id;
         value.Frequency = mix.LoadingFrequency;
         value.Temperature = NodeToInteger(entry.attribute("value"));
-        try
-        {
-            value.Modulus = RequiredFloat(entry, "modulus");
-            value.ReductionFactor = RequiredFloat(entry, "reduction_factor");
-            value.ReliabilityIndicator = RequiredFloat(entry, "reliability_indicator");
-        }
-        catch (const StratovaError&)
-        {
-            FailWithId(kTextMixReading, id);
-        }
+        value.Modulus = RequiredMixValue(entry, "modulus", id);
+        value.ReductionFactor = RequiredMixValue(entry, "reduction_factor", id);
+        value.ReliabilityIndicator = RequiredMixValue(entry, "reliability_indicator", id);
         mix.Values.Add(value);
     }
 }

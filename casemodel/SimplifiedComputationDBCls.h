@@ -135,6 +135,9 @@ private:
                            std::uint8_t level) const;
     pugi::xml_node FindMixSet(const TMixQuery& query, const pugi::xml_node& definition,
                               const TTermValues& termValues, std::uint8_t level) const;
+    // A value a mix cannot do without: a missing element, or one without text, fails with the mix's
+    // reading text; a text that is no number with the conversion message.
+    double RequiredMixValue(const pugi::xml_node& owner, const char* name, std::int32_t id) const;
     std::string NameOf(const pugi::xml_node& namesOwner) const; // throws when none
     bool HasName(const pugi::xml_node& namesOwner) const;
 

@@ -551,6 +551,39 @@ TEST_F(SmallCatalogue, TellsWhyAMixCannotBeRead)
     }
 }
 
+TEST_F(SmallCatalogue, KeepsTheTemperaturesReadBeforeAValueThatIsNoNumber)
+{
+    struct Case
+    {
+        const char* what;
+        const char* from;
+        const char* to;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"a modulus that is no number", "<modulus>5400</modulus>", "<modulus>beaucoup</modulus>",
+         "Impossible to convert \"beaucoup\" in a float value !"},
+        {"a modulus without text", "<modulus>5400</modulus>", "<modulus/>", Text(27) + "3\"" + Suffix()},
+        {"a temperature that is no integer", "<t value=\"15\"><modulus>", "<t value=\"15,5\"><modulus>",
+         "\"15,5\" is not a valid integer value"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto path = m_folder.Write("variant.xml", ReplaceAll(m_text, c.from, c.to));
+        TSimplifiedComputationDBCls catalogue;
+        catalogue.LoadFromFile(path);
+        TKnownModuliAsphaltCls mix;
+        EXPECT_EQ(FailureOf(
+                      [&] {
+                          catalogue.GetKnownModuliAsphaltValues(3, {"0", "0"}, 0, mix);
+                      }),
+                  ReplaceAll(c.failure, "simplified_computation.xml", "variant.xml"));
+        ASSERT_EQ(mix.Values.Count(), 1); // the value at 0 degC stays
+        EXPECT_DOUBLE_EQ(mix.GetModulusAt(1), 11000.0);
+    }
+}
+
 TEST_F(SmallCatalogue, FiltersAsphaltProductsByLevelCharacterizationAndStatus)
 {
     struct Case
