@@ -106,6 +106,10 @@ public:
     double AllowedTrucks = 0.0;
     double AllowedTrucksAtUserProbability = 0.0;
     std::uint8_t FailureMode = kFailureModeNotComputed;
+    // Written by the concrete design computation: the trucks until the slab fails (the median of the life
+    // distribution) and the years the traffic takes to reach them.
+    double MedianLifeTrucks = 0.0;
+    double MedianLifeYears = 0.0;
 };
 
 // The base of the structures with bituminous surface layers (flexible and semi-rigid).

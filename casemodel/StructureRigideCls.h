@@ -76,6 +76,15 @@ public:
     double DynamicFactor = 0.0;
     double PseudoCoefficient = 0.0; // third coefficient of the slab model
 
+    // Written by the concrete design computation.
+    int CrackSegment = 0;   // the life segment 1 to 4 in which the bound base cracks; 0 when it does not
+    double OverWidth = 0.0; // mm of slab beyond the wheel path that make a free edge as safe as the joint
+    // The damage per axle of the last period computed: slab, bound base, slab on the cracked base.
+    std::array<double, 3> DamagePerAxle{};
+    // The adherence of each interface in each adherence period: [row - 1][period - 1], rows 1 slab and
+    // interlayer, 2 interlayer and base, 3 slab and base.
+    std::array<std::array<double, 4>, 3> PeriodAdherence{};
+
     // The bound layers packed from the top for the computation, layer 1 to 3: the slab, then the
     // interlayer when present, then the bound base when present.
     double& BoundLayerThickness(int layer) { return BoundLayer(layer).thickness; }

@@ -1,0 +1,498 @@
+// The design of a rigid pavement end to end on a case built here: a slab of 220 mm, optionally on an
+// asphalt interlayer and a cement-bound base, on a two-parameter foundation, under a histogram or a
+// weigh-in-motion traffic, with or without thermal curling.
+#include "compute/ComputeConcrete.h"
+
+#include "compute/ConcreteFatigue.h"
+#include "compute/ConcreteLife.h"
+#include "compute/NumericError.h"
+#include "compute/PasternakThermique.h"
+#include "compute/SlabPasternak.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// Records what the computation reports.
+class TRecorder final : public IProgressSink, public IStatusSink
+{
+public:
+    void SetMaximum(int maximum) override { maxima.push_back(maximum); }
+    void Reset() override { steps.push_back(0); }
+    void Advance() override { ++steps.back(); }
+    void Complete() override {}
+    void ShowStatus(const std::string& text) override { texts.push_back(text); }
+
+    std::vector<int> maxima;
+    std::vector<int> steps; // per reset
+    std::vector<std::string> texts;
+};
+
+enum class TLayers
+{
+    SlabOnly,
+    Interlayer,
+    Base,
+    InterlayerAndBase,
+};
+
+struct TCase
+{
+    TStructureRigideCls structure;
+    TTraficCls trafic;
+    TGradientThermiqueCls gradient;
+    TAdherenceCls adherence;
+    TParametresCls parameters{kHighestParameterNumber + 1};
+
+    explicit TCase(TLayers layers)
+    {
+        // Slopes 16 (slab) and 12 (base), a 0.662 MPa tyre, axles at 0, 1350 and 2700 mm from the joint.
+        const std::pair<int, double> values[] = {{14, 16},   {15, 12},   {16, 0},
+                                                 {17, 1350}, {18, 2700}, {20, 0.662}};
+        for (const auto& [number, value] : values)
+            parameters.SetValue(number, value);
+        BuildStructure(layers);
+        BuildHistogram();
+        for (int period = 1; period <= 4; ++period)
+        {
+            adherence.SetAdherence(1, period, 1.0 - 0.25 * (period - 1)); // slab and interlayer
+            adherence.SetAdherence(2, period, 0.5);                       // interlayer and base
+            adherence.SetAdherence(3, period, 1.0 - 0.3 * (period - 1));  // slab and base
+        }
+    }
+
+    TConcreteDesignCase Design() { return {structure, trafic, gradient, adherence}; }
+
+    TConcreteDesignOutcome Compute()
+    {
+        const TComputeConcreteCls computation(parameters);
+        return computation.Compute(Design(), recorder, recorder);
+    }
+
+    void BuildStructure(TLayers layers)
+    {
+        TStructureRigideCls& s = structure;
+        s.ConcreteThickness = 220;
+        s.ConcreteModulus = 35000;
+        s.ConcretePoisson = 0.25;
+        s.ConcreteTensileStrength = 2.8;
+        s.JointCoefficient = 0.6;
+        s.DynamicFactor = 1.1;
+        s.PseudoCoefficient = 1.0;
+        s.ComputationK = 0.06;
+        s.ComputationG = 50;
+        const bool interlayer = layers == TLayers::Interlayer || layers == TLayers::InterlayerAndBase;
+        const bool base = layers == TLayers::Base || layers == TLayers::InterlayerAndBase;
+        s.AsphaltThickness = interlayer ? 50 : 0;
+        s.AsphaltModulus = 5400;
+        s.AsphaltPoisson = 0.35;
+        s.LeafConcreteThickness = base ? 150 : 0;
+        s.LeafConcreteModulus = 20000;
+        s.LeafConcreteCrackedModulus = 4000;
+        s.LeafConcretePoisson = 0.25;
+        s.LeafConcreteTensileStrength = 1.6;
+        // Packed as the concrete form packs them.
+        int n = 0;
+        auto add = [&](double h, double e, double nu)
+        {
+            ++n;
+            s.BoundLayerThickness(n) = h;
+            s.BoundLayerModulus(n) = e;
+            s.BoundLayerPoisson(n) = nu;
+        };
+        add(s.ConcreteThickness, s.ConcreteModulus, s.ConcretePoisson);
+        if (interlayer)
+            add(s.AsphaltThickness, s.AsphaltModulus, s.AsphaltPoisson);
+        if (base)
+            add(s.LeafConcreteThickness, s.LeafConcreteModulus, s.LeafConcretePoisson);
+        s.SetBoundLayerCount(n);
+    }
+
+    void AddClass(double load, double frequency, int single = 0, int tandem = 0, int tridem = 0)
+    {
+        THistoTrafic c;
+        c.AxleWeight = load;
+        c.Frequency = frequency;
+        c.SimpleAxles = single;
+        c.TandemAxles = tandem;
+        c.TridemAxles = tridem;
+        trafic.Classes.push_back(c);
+    }
+
+    void BuildHistogram()
+    {
+        trafic.TrafficType = static_cast<std::int32_t>(TTrafficType::DetailedHistogram);
+        trafic.HistoType = static_cast<std::int32_t>(THistogramKind::Simple);
+        trafic.TrucksByDay = 400;
+        trafic.WorkDays = 300;
+        trafic.IncreaseRate = 2;
+        trafic.AxlesTruckAverage = 4;
+        trafic.Classes.clear();
+        AddClass(0, 10);
+        AddClass(65, 40);
+        AddClass(100, 30);
+        AddClass(130, 20);
+    }
+
+    // Groups of 200 kN tandems, 90 kN singles, a class without load, a class without groups and 240 kN
+    // tridems: the largest load per axle is the tandem's 100 kN.
+    void BuildWeighInMotion()
+    {
+        trafic.TrafficType = static_cast<std::int32_t>(TTrafficType::WeighInMotion);
+        trafic.HistoType = static_cast<std::int32_t>(THistogramKind::WeighInMotion);
+        trafic.Classes.clear();
+        AddClass(200, 0, 0, 10, 0);
+        AddClass(90, 0, 20, 0, 0);
+        AddClass(0, 0, 5, 5, 5);
+        AddClass(150, 0, 0, 0, 0);
+        AddClass(240, 0, 0, 0, 6);
+    }
+
+    // Gradients in degrees C per mm by season and layer kind, 7 m of road, the wheel 1.5 m from the axis.
+    void UseCurling()
+    {
+        gradient.IsUsed = true;
+        gradient.RoadWidth = 7000;
+        gradient.CoordY = 1500;
+        gradient.GradientValues.SizeZeroed(4, 4);
+        const double g[3][3] = {{-0.02, -0.01, -0.015}, {0.03, 0.02, 0.025}, {0.05, 0.04, 0.045}};
+        for (std::size_t season = 1; season <= 3; ++season)
+            for (std::size_t kind = 1; kind <= 3; ++kind)
+                gradient.GradientValues.At(season, kind) = g[season - 1][kind - 1];
+        gradient.DilatationCoefs = {0, 1.0e-5, 2.0e-5, 1.2e-5};
+        gradient.PercentValues = {0, 30, 45, 25};
+    }
+
+    TRecorder recorder;
+};
+
+TConcreteFatigueLaw SlabLaw(const TCase& c)
+{
+    return {.layer = "slab",
+            .slope = c.parameters.GetValue(14),
+            .strength = 2.8,
+            .dynamicFactor = 1.1,
+            .calibration = 1.0};
+}
+
+void ExpectRelative(double actual, double expected, double tolerance = 1e-12)
+{
+    EXPECT_NEAR(actual, expected, tolerance * std::abs(expected));
+}
+
+std::string FailureOf(TCase& c)
+{
+    try
+    {
+        c.Compute();
+    }
+    catch (const platform::StratovaError& e)
+    {
+        return e.what();
+    }
+    return "no failure";
+}
+
+} // namespace
+
+// Slab, interlayer and bound base under a histogram: every period's stresses come from the slab model with
+// that period's adherences, the allowed trucks from the damage of the loaded classes, the life from the
+// periods, and the progress and status follow the periods.
+TEST(ConcreteDesign, HistogramTrafficOnAThreeLayerStructure)
+{
+    TCase c(TLayers::InterlayerAndBase);
+    const TConcreteDesignOutcome outcome = c.Compute();
+    const TStructureRigideCls& s = c.structure;
+    ASSERT_EQ(s.ResultColumnCount, 4);
+    EXPECT_TRUE(outcome.overWidthFound);
+
+    TSlabPasternakCls slab;
+    slab.ContactPressure = 0.662;
+    slab.InterlayerThickness = 50;
+    slab.BaseThickness = 150;
+    const std::array<TSlabLayer, 3> layers{{{35000, 0.25, 220}, {5400, 0.35, 50}, {20000, 0.25, 150}}};
+    for (int column = 0; column < 4; ++column)
+    {
+        SCOPED_TRACE("period " + std::to_string(column + 1));
+        EXPECT_EQ(s.PeriodAdherence[0].at(static_cast<std::size_t>(column)), 1.0 - 0.25 * column);
+        const TSlabAdherences a{
+            .slabInterlayer = 1.0 - 0.25 * column, .interlayerBase = 0.5, .slabBase = 1.0 - 0.3 * column};
+        const TSlabStresses expected = slab.ComputeStresses(3, layers, 0.06, 50, a, 0.6, 130, 0);
+        EXPECT_DOUBLE_EQ(s.GetResultTable01(3, column), expected.slab);
+        EXPECT_DOUBLE_EQ(s.GetResultTable02(3, column), expected.base);
+        // The class without load stays 0 in every table.
+        for (int table = 1; table <= 6; ++table)
+            EXPECT_EQ(s.GetResultTable(table, 0, column), 0) << "table " << table;
+        // The slab on the cracked base bends more.
+        EXPECT_GT(s.GetResultTable05(3, column), s.GetResultTable01(3, column));
+        // The trucks of the period from the repetitions in the tables.
+        auto trucks = [&](int table)
+        {
+            double damage = 0;
+            const double shares[] = {0.1, 0.4, 0.3, 0.2};
+            for (int row = 1; row < 4; ++row)
+                damage += shares[row] / s.GetResultTable(table, row, column);
+            return 1 / damage / 4;
+        };
+        ExpectRelative(s.GetResultVector3(column), trucks(3));
+        ExpectRelative(s.GetResultVector4(column), trucks(4));
+        ExpectRelative(s.GetResultVector5(column), trucks(6));
+    }
+    EXPECT_GT(s.GetResultTable01(3, 0), s.GetResultTable01(2, 0));
+
+    std::array<double, 4> slabTrucks{}, baseTrucks{}, crackedTrucks{};
+    for (int k = 0; k < 4; ++k)
+    {
+        slabTrucks.at(static_cast<std::size_t>(k)) = s.GetResultVector3(k);
+        baseTrucks.at(static_cast<std::size_t>(k)) = s.GetResultVector4(k);
+        crackedTrucks.at(static_cast<std::size_t>(k)) = s.GetResultVector5(k);
+    }
+    const TConcreteLife life =
+        LifeWithBoundBase(slabTrucks, baseTrucks, crackedTrucks, DecadeTraffic(120000, 2),
+                          c.parameters.GetValue(15), c.parameters.GetValue(14));
+    EXPECT_EQ(s.MedianLifeTrucks, life.lifeTrucks);
+    EXPECT_EQ(s.CrackSegment, life.crackSegment);
+    EXPECT_GE(s.CrackSegment, 1);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(s.GetResultVector1(k), life.segmentTrucks.at(static_cast<std::size_t>(k)));
+    for (int j = 0; j < 5; ++j)
+        EXPECT_EQ(s.GetResultVector2(j), life.slabEquivalent.at(static_cast<std::size_t>(j)));
+    ExpectRelative(s.MedianLifeYears, std::log(0.02 * s.MedianLifeTrucks / 120000 + 1) / std::log(1.02));
+
+    const TComputeConcreteCls computation(c.parameters);
+    EXPECT_EQ(s.OverWidth, computation.FindOverWidth(s, 130).width);
+    EXPECT_GT(s.OverWidth, 0);
+    EXPECT_EQ(std::fmod(s.OverWidth, 20), 0);
+
+    const std::vector<std::string> periods{"1", "2", "3", "4"};
+    EXPECT_EQ(c.recorder.texts, periods);
+    EXPECT_EQ(c.recorder.maxima, std::vector<int>(4, 4));
+    EXPECT_EQ(c.recorder.steps, std::vector<int>(4, 4));
+}
+
+// A slab alone has one column and takes its life straight from it; the vectors stay as they were. With
+// no load transfer the joint is a free edge and there is no over-width.
+TEST(ConcreteDesign, SlabAloneTakesItsLifeFromItsOnlyColumn)
+{
+    TCase c(TLayers::SlabOnly);
+    c.structure.JointCoefficient = 0;
+    c.Compute();
+    const TStructureRigideCls& s = c.structure;
+    EXPECT_EQ(s.ResultColumnCount, 1);
+    EXPECT_EQ(s.CrackSegment, 0);
+    EXPECT_EQ(s.OverWidth, 0);
+    double damage = 0;
+    const double shares[] = {0.1, 0.4, 0.3, 0.2};
+    for (int row = 1; row < 4; ++row)
+    {
+        // The stress of each class, its repetitions by the fatigue law.
+        ExpectRelative(s.GetResultTable03(row, 0),
+                       AllowedRepetitions(SlabLaw(c), s.GetResultTable01(row, 0), nullptr));
+        EXPECT_EQ(s.GetResultTable02(row, 0), 0);
+        EXPECT_EQ(s.GetResultTable04(row, 0), 0);
+        damage += shares[row] / s.GetResultTable03(row, 0);
+    }
+    ExpectRelative(s.MedianLifeTrucks, 1 / damage / 4);
+    ExpectRelative(s.MedianLifeYears, std::log(0.02 * s.MedianLifeTrucks / 120000 + 1) / std::log(1.02));
+    EXPECT_TRUE(s.ResultVector(1).empty());
+
+    // No growth: years are trucks over the yearly trucks.
+    c.trafic.IncreaseRate = 0;
+    c.Compute();
+    ExpectRelative(c.structure.MedianLifeYears, c.structure.MedianLifeTrucks / 120000);
+}
+
+// A slab on an interlayer without base: the periods are the segments, the base stress is 0.
+TEST(ConcreteDesign, InterlayerWithoutBaseRunsThePeriodsAsSegments)
+{
+    TCase c(TLayers::Interlayer);
+    c.Compute();
+    const TStructureRigideCls& s = c.structure;
+    EXPECT_EQ(s.CrackSegment, 0);
+    EXPECT_EQ(s.GetResultTable02(2, 1), 0);
+    EXPECT_THROW(s.GetResultTable05(2, 1), std::out_of_range);
+    std::array<double, 4> slabTrucks{};
+    for (int k = 0; k < 4; ++k)
+        slabTrucks.at(static_cast<std::size_t>(k)) = s.GetResultVector3(k);
+    const TConcreteLife life =
+        LifeWithInterlayer(slabTrucks, DecadeTraffic(120000, 2), c.parameters.GetValue(14));
+    EXPECT_EQ(s.MedianLifeTrucks, life.lifeTrucks);
+    EXPECT_EQ(s.GetResultVector1(3), 0);
+}
+
+// Thermal curling changes the allowed repetitions, not the stresses of the wheels, and the seasonal curling
+// stresses of the structure as built go into the thermal-gradient model. The base's curling is that of the
+// lowest layer.
+TEST(ConcreteDesign, CurlingEntersTheFatigueAndIsStoredInTheModel)
+{
+    TCase plain(TLayers::Base);
+    plain.Compute();
+    TCase curled(TLayers::Base);
+    curled.UseCurling();
+    curled.Compute();
+    const TStructureRigideCls& p = plain.structure;
+    const TStructureRigideCls& s = curled.structure;
+    EXPECT_EQ(s.GetResultTable01(2, 1), p.GetResultTable01(2, 1));
+    EXPECT_EQ(s.GetResultTable05(2, 1), p.GetResultTable05(2, 1));
+    EXPECT_NE(s.GetResultTable03(2, 1), p.GetResultTable03(2, 1));
+    EXPECT_NE(s.GetResultTable04(2, 1), p.GetResultTable04(2, 1));
+
+    // The curling of the slab and the base as built, from the curling model itself.
+    TCurlingGradientModel model;
+    model.gradients = {{{-0.02, -0.01, -0.015}, {0.03, 0.02, 0.025}, {0.05, 0.04, 0.045}}};
+    model.dilatations = {1.0e-5, 2.0e-5, 1.2e-5};
+    model.roadWidth = 7000;
+    model.wheelPosition = 1500;
+    const TPasternakThermiqueCls pasternak(model, true, 2);
+    const std::array<TCurlingLayer, 2> layers{{{220, 0.25, 35000}, {150, 0.25, 20000}}};
+    for (int season = 1; season <= 3; ++season)
+    {
+        const TCurlingStresses expected = pasternak.ComputeLayerStresses({0.06, 50}, season, layers);
+        EXPECT_DOUBLE_EQ(curled.gradient.GetThermalStress(season, 1), expected.LayerStress(1));
+        EXPECT_DOUBLE_EQ(curled.gradient.GetThermalStress(season, 2), expected.LayerStress(2));
+        EXPECT_EQ(curled.gradient.GetThermalStress(season, 3), 0);
+    }
+    // The slab's repetitions of a class by the seasonal law with those stresses.
+    TSeasonCurling slabCurling{.stress = {}, .share = {0.30, 0.45, 0.25}};
+    for (std::size_t j = 0; j < 3; ++j)
+        slabCurling.stress.at(j) = curled.gradient.GetThermalStress(static_cast<int>(j) + 1, 1);
+    ExpectRelative(s.GetResultTable03(2, 1),
+                   SlabAllowedRepetitions(SlabLaw(curled), s.GetResultTable01(2, 1), &slabCurling));
+}
+
+// Weigh-in-motion: six wheel cases per class, clipped to tension, the cycles of the groups crossing the
+// joint, classes without load or without groups left at 0, and the over-width for the largest load per axle.
+TEST(ConcreteDesign, WeighInMotionTraffic)
+{
+    TCase c(TLayers::Base);
+    c.BuildWeighInMotion();
+    c.Compute();
+    const TStructureRigideCls& s = c.structure;
+    for (int column = 0; column < 4; ++column)
+    {
+        SCOPED_TRACE("period " + std::to_string(column + 1));
+        for (int table = 7; table <= 26; ++table)
+        {
+            EXPECT_EQ(s.GetResultTable(table, 2, column), 0) << "table " << table;
+            EXPECT_EQ(s.GetResultTable(table, 3, column), 0) << "table " << table;
+            for (int row : {0, 1, 4})
+                EXPECT_GE(s.GetResultTable(table, row, column), 0) << "table " << table;
+        }
+        // The tandem class: its passages from the stresses of its two axles.
+        TJointStresses slab{};
+        for (std::size_t k = 0; k < 6; ++k)
+            slab.at(k) = s.GetResultTable(7 + static_cast<int>(k), 0, column);
+        EXPECT_GT(slab[1], slab[2]);
+        ExpectRelative(s.GetResultTable19(0, column),
+                       AxleMixAllowedPassages(SlabLaw(c), slab, {.tandem = 10}, 0.6, nullptr));
+        // Trucks of the period: axles of the class over all the axles of the traffic, those of the class
+        // without load included (20 + 20 + 30 + 18).
+        const double axles = 88;
+        double damage = 0;
+        for (int row : {0, 1, 4})
+        {
+            const double classAxles = row == 0 ? 20 : row == 1 ? 20 : 18;
+            damage += classAxles / axles / s.GetResultTable19(row, column);
+        }
+        ExpectRelative(s.GetResultVector3(column), 1 / damage / 4);
+        EXPECT_GT(s.GetResultTable33(4, column), 0);
+    }
+    // The largest load per axle is the tandem's 100 kN.
+    const TComputeConcreteCls computation(c.parameters);
+    EXPECT_EQ(s.OverWidth, computation.FindOverWidth(s, 100).width);
+}
+
+// Positions are whole millimetres, halves rounded up.
+TEST(ConcreteDesign, PositionsAreRoundedToWholeMillimetres)
+{
+    auto slabStress = [](double position)
+    {
+        TCase c(TLayers::SlabOnly);
+        c.parameters.SetValue(16, position);
+        c.Compute();
+        return c.structure.GetResultTable01(3, 0);
+    };
+    EXPECT_EQ(slabStress(12.5), slabStress(13));
+    EXPECT_EQ(slabStress(12.4), slabStress(12));
+    EXPECT_NE(slabStress(12), slabStress(13));
+}
+
+// The over-width search gives up at its cap instead of searching for ever, and says so.
+TEST(ConcreteDesign, OverWidthSearchStopsAtItsCap)
+{
+    int calls = 0;
+    const TOverWidth never = SearchOverWidth(0,
+                                             [&](double offset)
+                                             {
+                                                 ++calls;
+                                                 return 1 / (1 + offset);
+                                             });
+    EXPECT_FALSE(never.found);
+    EXPECT_EQ(never.width, kOverWidthCap);
+    EXPECT_EQ(calls, static_cast<int>(kOverWidthCap / kOverWidthStep) + 1);
+    const TOverWidth found = SearchOverWidth(0.5, [](double offset) { return 1 - offset / 100; });
+    EXPECT_TRUE(found.found);
+    EXPECT_EQ(found.width, 60);
+    EXPECT_EQ(SearchOverWidth(-2, [](double) { return 2; }).width, 0);
+}
+
+// Cases that cannot be designed are refused with a text that says why.
+TEST(ConcreteDesign, RefusesCasesThatCannotBeDesigned)
+{
+    struct Case
+    {
+        const char* name;
+        void (*spoil)(TCase&);
+        const char* text;
+    };
+    const Case cases[] = {
+        {"no loaded class",
+         [](TCase& c)
+         {
+             for (THistoTrafic& h : c.trafic.Classes)
+                 h.AxleWeight = 0;
+         },
+         "No class of the traffic has an axle load"},
+        {"weigh-in-motion without groups",
+         [](TCase& c)
+         {
+             c.BuildWeighInMotion();
+             for (THistoTrafic& h : c.trafic.Classes)
+                 h.SimpleAxles = h.TandemAxles = h.TridemAxles = 0;
+         },
+         "No class of the traffic has a load and axle groups"},
+        {"no traffic type", [](TCase& c) { c.trafic.TrafficType = 0; }, "no traffic to design for"},
+        {"layers not packed", [](TCase& c) { c.structure.SetBoundLayerCount(2); }, "do not match"},
+        {"transfer above 1", [](TCase& c) { c.structure.JointCoefficient = 1.5; }, "between 0 and 1"},
+        {"curling breaking the concrete",
+         [](TCase& c)
+         {
+             c.UseCurling();
+             c.gradient.GradientValues.At(3, 1) = 2;
+         },
+         "summer"},
+        {"incomplete gradient model",
+         [](TCase& c)
+         {
+             c.UseCurling();
+             c.gradient.PercentValues.clear();
+         },
+         "thermal-gradient model of the case is incomplete"},
+        {"no strength", [](TCase& c) { c.structure.ConcreteTensileStrength = 0; },
+         "tensile strength of the slab"},
+        {"no yearly traffic", [](TCase& c) { c.trafic.WorkDays = 0; }, "working days"},
+    };
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        TCase c(TLayers::InterlayerAndBase);
+        k.spoil(c);
+        const std::string text = FailureOf(c);
+        EXPECT_NE(text.find(k.text), std::string::npos) << text;
+    }
+}
