@@ -185,24 +185,17 @@ TDamageTraffic DamageTrafficOf(const TDesignTraffic& t, const TTraficCls& traffi
     return d;
 }
 
-// The curling model of the case's thermal-gradient model; an incomplete model is refused.
-TCurlingGradientModel CurlingModelOf(const TGradientThermiqueCls& model)
+// The curling model of the case's thermal-gradient model; an incomplete model stops the design.
+TCurlingGradientModel DesignCurlingModelOf(const TGradientThermiqueCls& model)
 {
-    constexpr std::size_t kSize = 4; // indices 1..3 are used
-    if (model.GradientValues.Rows() < kSize || model.GradientValues.Columns() < kSize ||
-        model.DilatationCoefs.size() < kSize || model.PercentValues.size() < kSize)
-        throw TDesignStopped(
-            "The thermal-gradient model of the case is incomplete: it needs three seasons and "
-            "three layer kinds.");
-    TCurlingGradientModel curling;
-    for (std::size_t season = 1; season <= 3; ++season)
-        for (std::size_t kind = 1; kind <= 3; ++kind)
-            curling.gradients.at(season - 1).at(kind - 1) = model.GradientValues.At(season, kind);
-    for (std::size_t kind = 1; kind <= 3; ++kind)
-        curling.dilatations.at(kind - 1) = model.DilatationCoefs.at(kind);
-    curling.roadWidth = model.RoadWidth;
-    curling.wheelPosition = model.CoordY;
-    return curling;
+    try
+    {
+        return CurlingModelOf(model);
+    }
+    catch (const platform::StratovaError& e)
+    {
+        throw TDesignStopped(e.what());
+    }
 }
 
 struct TLayerModulus
@@ -349,7 +342,7 @@ private:
         gradient.isUsed = model.IsUsed;
         if (!gradient.isUsed)
             return gradient;
-        const TCurlingGradientModel curling = CurlingModelOf(model);
+        const TCurlingGradientModel curling = DesignCurlingModelOf(model);
         for (int season = 1; season <= kPeriodCount; ++season)
         {
             const TCurlingStresses stresses =

@@ -24,25 +24,6 @@ constexpr int kContactPressure = 20;
 // The curling stresses of the bound layers per season: [season - 1], TCurlingStresses indexed 1..6.
 using TCurlingTable = std::array<TCurlingStresses, 3>;
 
-// The curling model of the case's thermal-gradient model; an incomplete model is refused.
-TCurlingGradientModel CurlingModelOf(const TGradientThermiqueCls& model)
-{
-    constexpr std::size_t kSize = 4; // indices 1..3 are used
-    if (model.GradientValues.Rows() < kSize || model.GradientValues.Columns() < kSize ||
-        model.DilatationCoefs.size() < kSize || model.PercentValues.size() < kSize)
-        throw platform::StratovaError("The thermal-gradient model of the case is incomplete: it needs three "
-                                      "seasons and three layer kinds.");
-    TCurlingGradientModel curling;
-    for (std::size_t season = 1; season <= 3; ++season)
-        for (std::size_t kind = 1; kind <= 3; ++kind)
-            curling.gradients.at(season - 1).at(kind - 1) = model.GradientValues.At(season, kind);
-    for (std::size_t kind = 1; kind <= 3; ++kind)
-        curling.dilatations.at(kind - 1) = model.DilatationCoefs.at(kind);
-    curling.roadWidth = model.RoadWidth;
-    curling.wheelPosition = model.CoordY;
-    return curling;
-}
-
 std::array<TSlabLayer, 3> BoundLayersOf(const TStructureRigideCls& s)
 {
     std::array<TSlabLayer, 3> layers{};

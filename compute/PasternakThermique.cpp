@@ -1,6 +1,8 @@
 #include "compute/PasternakThermique.h"
 
+#include "casemodel/untGradientThermique.h"
 #include "compute/ArithmeticWatch.h"
+#include "platform/StratovaError.h"
 
 #include <cmath>
 #include <numbers>
@@ -197,4 +199,23 @@ TCurlingStresses TPasternakThermiqueCls::ComputeLayerStresses(TFoundationPair fo
                                                  "The curling stress", kCurlingHint));
     }
     return stresses;
+}
+
+// The curling model of a case's thermal-gradient model; an incomplete model is refused.
+TCurlingGradientModel CurlingModelOf(const TGradientThermiqueCls& model)
+{
+    constexpr std::size_t kSize = 4; // indices 1..3 are used
+    if (model.GradientValues.Rows() < kSize || model.GradientValues.Columns() < kSize ||
+        model.DilatationCoefs.size() < kSize || model.PercentValues.size() < kSize)
+        throw platform::StratovaError("The thermal-gradient model of the case is incomplete: it needs three "
+                                      "seasons and three layer kinds.");
+    TCurlingGradientModel curling;
+    for (std::size_t season = 1; season <= 3; ++season)
+        for (std::size_t kind = 1; kind <= 3; ++kind)
+            curling.gradients.at(season - 1).at(kind - 1) = model.GradientValues.At(season, kind);
+    for (std::size_t kind = 1; kind <= 3; ++kind)
+        curling.dilatations.at(kind - 1) = model.DilatationCoefs.at(kind);
+    curling.roadWidth = model.RoadWidth;
+    curling.wheelPosition = model.CoordY;
+    return curling;
 }

@@ -24,6 +24,12 @@ struct TCurlingGradientModel
     double Dilatation(int kind) const;
 };
 
+class TGradientThermiqueCls;
+
+// The curling model of a case's thermal-gradient model; an incomplete model (fewer than three seasons or
+// three layer kinds) is refused with a platform::StratovaError carrying the text.
+TCurlingGradientModel CurlingModelOf(const TGradientThermiqueCls& model);
+
 // The foundation pair: spring stiffness k and shear stiffness G.
 struct TFoundationPair
 {
