@@ -2,6 +2,7 @@
 
 #include "platform/StratovaError.h"
 #include "ui/GuardedSlot.h"
+#include "ui/Main.h"
 #include "ui/QtText.h"
 #include "ui/UiServices.h"
 #include "ui/WaitCursor.h"
@@ -252,12 +253,8 @@ void TMainChoiceFrm::bbtnOkClick()
 
 void TMainChoiceFrm::OpenDesignWindow()
 {
-    // Stands in for the design window until it exists: a modal window on the start form.
-    QDialog window(this);
-    window.setObjectName(QStringLiteral("Mainform"));
-    window.setWindowTitle(ToQString(m_session.Sentences()->GetSentence(14)));
-    window.resize(800, 600);
-    window.exec();
+    TMainform window(m_session, *m_session.Configuration(), this);
+    window.Run();
 }
 
 void TMainChoiceFrm::OpenClassicMode()

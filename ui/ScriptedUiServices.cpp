@@ -1,5 +1,7 @@
 #include "ui/ScriptedUiServices.h"
 
+#include "ui/AcquisitionDialog.h"
+
 namespace ui
 {
 
@@ -40,6 +42,22 @@ bool TScriptedUiServices::InputLine(QWidget*, const QString&, const QString& pro
     return true;
 }
 
+int TScriptedUiServices::AcquireText(QWidget*, const TLanguageMessages& texts, EntryMode, std::string& value)
+{
+    m_shown.push_back({Kind::Input, QString::fromStdString(texts.at(2))});
+    if (m_inputs.empty())
+        return TfrmAcquisitionDialog::kCancelled;
+    const QString line = m_inputs.front();
+    m_inputs.pop_front();
+    if (line.isEmpty())
+    {
+        m_shown.push_back({Kind::Error, QString::fromStdString(texts.at(5))});
+        return TfrmAcquisitionDialog::kCancelled;
+    }
+    value = line.toStdString();
+    return TfrmAcquisitionDialog::kConfirmed;
+}
+
 QString TScriptedUiServices::OpenFile(QWidget*, const QString&, const QString&, const QString&)
 {
     if (m_files.empty())
@@ -50,8 +68,9 @@ QString TScriptedUiServices::OpenFile(QWidget*, const QString&, const QString&, 
 }
 
 QString TScriptedUiServices::SaveFile(QWidget* parent, const QString& caption, const QString& proposed,
-                                      const QString& filter)
+                                      const QString& filter, const QString&)
 {
+    m_proposed.push_back(proposed);
     return OpenFile(parent, caption, proposed, filter);
 }
 
@@ -61,9 +80,12 @@ bool TScriptedUiServices::OpenUrl(const QUrl& url)
     return m_openUrlResult;
 }
 
-bool TScriptedUiServices::StartDetached(const QString& program, const QStringList& arguments)
+bool TScriptedUiServices::StartDetached(const QString& program, const QStringList& arguments,
+                                        const QByteArray& standardInput)
 {
-    m_started.push_back({program, arguments});
+    m_started.push_back({program, arguments, standardInput});
+    if (m_runPrograms)
+        return TQtUiServices().StartDetached(program, arguments, standardInput);
     return m_startResult;
 }
 
@@ -89,6 +111,7 @@ void TScriptedUiServices::Clear()
     m_files.clear();
     m_urls.clear();
     m_started.clear();
+    m_proposed.clear();
 }
 
 Answer TScriptedUiServices::NextAnswer(Answer fallback)

@@ -31,6 +31,7 @@ public:
     {
         QString program;
         QStringList arguments;
+        QByteArray standardInput;
     };
 
     void Error(QWidget* parent, const QString& text) override;
@@ -39,12 +40,17 @@ public:
     Answer AskYesNo(QWidget* parent, const QString& text) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
     bool InputLine(QWidget* parent, const QString& caption, const QString& prompt, QString& value) override;
+    // Records the prompt (entry 2); an empty queued line is OK on an empty field: entry 5, then cancelled.
+    int AcquireText(QWidget* parent, const TLanguageMessages& texts, EntryMode mode,
+                    std::string& value) override;
     QString OpenFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
-    QString SaveFile(QWidget* parent, const QString& caption, const QString& proposed,
-                     const QString& filter) override;
+    QString SaveFile(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter,
+                     const QString& defaultSuffix) override;
     bool OpenUrl(const QUrl& url) override;
-    bool StartDetached(const QString& program, const QStringList& arguments) override;
+    // Runs nothing unless SetRunPrograms(true), which really starts the program (for end-to-end tests).
+    bool StartDetached(const QString& program, const QStringList& arguments,
+                       const QByteArray& standardInput) override;
     QString FindAssociatedProgram(const QString& file) override;
 
     // Answers, used in order; an empty queue answers No, Cancel, "not confirmed" or "cancelled".
@@ -53,6 +59,9 @@ public:
     void QueueFile(const QString& path) { m_files.push_back(path); }
     void SetOpenUrlResult(bool accepted) { m_openUrlResult = accepted; }
     void SetStartResult(bool started) { m_startResult = started; }
+    void SetRunPrograms(bool run) { m_runPrograms = run; }
+    // The proposed names of the save dialogs shown, in order.
+    const QStringList& ProposedNames() const { return m_proposed; }
     void SetAssociatedProgram(const QString& program) { m_associatedProgram = program; }
 
     const std::vector<Shown>& Boxes() const { return m_shown; }
@@ -74,6 +83,8 @@ private:
     std::vector<Started> m_started;
     bool m_openUrlResult = true;
     bool m_startResult = true;
+    bool m_runPrograms = false;
+    QStringList m_proposed;
     QString m_associatedProgram;
 };
 

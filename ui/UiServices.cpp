@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryFile>
 
 namespace ui
 {
@@ -96,6 +97,15 @@ bool TQtUiServices::InputLine(QWidget* parent, const QString& caption, const QSt
     return true;
 }
 
+int TQtUiServices::AcquireText(QWidget* parent, const TLanguageMessages& texts, EntryMode mode,
+                               std::string& value)
+{
+    TfrmAcquisitionDialog dialog(parent, mode);
+    dialog.SetMessages(texts);
+    dialog.ApplyMessages();
+    return dialog.Run(value);
+}
+
 QString TQtUiServices::OpenFile(QWidget* parent, const QString& caption, const QString& folder,
                                 const QString& filter)
 {
@@ -103,10 +113,17 @@ QString TQtUiServices::OpenFile(QWidget* parent, const QString& caption, const Q
 }
 
 QString TQtUiServices::SaveFile(QWidget* parent, const QString& caption, const QString& proposed,
-                                const QString& filter)
+                                const QString& filter, const QString& defaultSuffix)
 {
-    // The dialog asks before replacing an existing file.
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    QFileDialog dialog(parent, caption, proposed, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // Replacing an existing file is confirmed first (the dialog's default, kept explicitly).
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 bool TQtUiServices::OpenUrl(const QUrl& url)
@@ -114,9 +131,22 @@ bool TQtUiServices::OpenUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-bool TQtUiServices::StartDetached(const QString& program, const QStringList& arguments)
+bool TQtUiServices::StartDetached(const QString& program, const QStringList& arguments,
+                                  const QByteArray& standardInput)
 {
-    return QProcess::startDetached(program, arguments);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    // A secret goes through a file that only this user can read and that is gone once the program has
+    // opened it, never on the command line that every local user can read.
+    QTemporaryFile input;
+    if (!standardInput.isEmpty())
+    {
+        if (!input.open() || input.write(standardInput) != standardInput.size() || !input.flush())
+            return false;
+        process.setStandardInputFile(input.fileName());
+    }
+    return process.startDetached();
 }
 
 QString TQtUiServices::FindAssociatedProgram(const QString& file)

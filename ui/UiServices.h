@@ -2,13 +2,17 @@
 // Everything a window asks of the desktop: message boxes, questions, file dialogs, opening a document or
 // a link, starting a program. Windows call these instead of Qt's static dialogs, so that tests install a
 // scripted stand-in and no modal box ever blocks them.
+#include "foundation/LanguageTypesCls.h"
 #include "platform/UserMessages.h"
+
+#include <QByteArray>
 
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
 class QWidget;
+enum class EntryMode : int;
 
 namespace ui
 {
@@ -28,15 +32,22 @@ public:
     // True when confirmed; value holds the typed line then and is unchanged otherwise.
     virtual bool InputLine(QWidget* parent, const QString& caption, const QString& prompt,
                            QString& value) = 0;
-    // The chosen file, or an empty text when the user cancelled. SaveFile asks before replacing a file.
+    // The one-field input dialog with its six texts: 2 confirmed with the typed text in value, 1 cancelled
+    // with value unchanged.
+    virtual int AcquireText(QWidget* parent, const TLanguageMessages& texts, EntryMode mode,
+                            std::string& value) = 0;
+    // The chosen file, or an empty text when the user cancelled. SaveFile asks before replacing a file and
+    // adds the default suffix to a name typed without one.
     virtual QString OpenFile(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter) = 0;
     virtual QString SaveFile(QWidget* parent, const QString& caption, const QString& proposed,
-                             const QString& filter) = 0;
+                             const QString& filter, const QString& defaultSuffix) = 0;
     // True when the desktop accepted the link or document.
     virtual bool OpenUrl(const QUrl& url) = 0;
-    // True when the program started; the arguments go to it as they are, without a shell.
-    virtual bool StartDetached(const QString& program, const QStringList& arguments) = 0;
+    // True when the program started; the arguments go to it as they are, without a shell, and the
+    // standard input, when given, is what the program reads on its standard input.
+    virtual bool StartDetached(const QString& program, const QStringList& arguments,
+                               const QByteArray& standardInput) = 0;
     // The desktop file of the program associated with the file's type; empty when there is none.
     virtual QString FindAssociatedProgram(const QString& file) = 0;
 };
@@ -55,12 +66,15 @@ public:
     Answer AskYesNo(QWidget* parent, const QString& text) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
     bool InputLine(QWidget* parent, const QString& caption, const QString& prompt, QString& value) override;
+    int AcquireText(QWidget* parent, const TLanguageMessages& texts, EntryMode mode,
+                    std::string& value) override;
     QString OpenFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
-    QString SaveFile(QWidget* parent, const QString& caption, const QString& proposed,
-                     const QString& filter) override;
+    QString SaveFile(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter,
+                     const QString& defaultSuffix) override;
     bool OpenUrl(const QUrl& url) override;
-    bool StartDetached(const QString& program, const QStringList& arguments) override;
+    bool StartDetached(const QString& program, const QStringList& arguments,
+                       const QByteArray& standardInput) override;
     QString FindAssociatedProgram(const QString& file) override;
 };
 

@@ -129,7 +129,7 @@ TEST_F(Startup, TheUntouchedTreeReachesTheDesignWindowAsOftenAsAsked)
                 window->close();
             });
         form.findChild<QPushButton*>("bbtnOk")->click();
-        EXPECT_EQ(opened, "Mainform:" + Sentence(14));
+        EXPECT_EQ(opened, "Mainform:" + Sentence(14) + Sentence(15) + "Dim1");
     }
     EXPECT_TRUE(m_ui.Boxes().empty());
 

@@ -53,6 +53,14 @@ void BuildDesignDatabase(const std::filesystem::path& file)
     BuildDatabase(file, DeriveDatabasePassword(PrimaryKeySource()), scripts);
 }
 
+void BuildDefaultValuesDatabase(const std::filesystem::path& file)
+{
+    std::vector<std::string> scripts;
+    for (const auto& schema : DesignSchemaFiles(kDataFolder / "database" / "schema"))
+        scripts.push_back(platform::ReadFileBytes(schema));
+    BuildDatabase(file, DeriveDatabasePassword(BuildSecondaryKeySource(BuiltInAboutTexts())), scripts);
+}
+
 void WriteCompanionOf(const std::filesystem::path& config)
 {
     const auto digest = kestrun::FileDigestHex(config);
@@ -78,8 +86,13 @@ const std::filesystem::path& PristineTree()
         std::filesystem::create_directories(root / "config");
         std::filesystem::copy_file(kDataFolder / "config" / "config.ini", root / "config" / "config.ini");
         WriteCompanionOf(root / "config" / "config.ini");
-        BuildSentences(root / "database" / "stratova_languages.sqlite", 1400);
+        BuildSentences(root / "database" / "stratova_languages.sqlite", 1648);
         BuildDesignDatabase(root / "database" / "Francais" / "dimension.sqlite");
+        BuildDesignDatabase(root / "database" / "English" / "dimension.sqlite");
+        BuildDefaultValuesDatabase(root / "database" / "dimbydefault.sqlite");
+        std::filesystem::create_directories(root / "files" / "cases");
+        std::filesystem::create_directories(root / "help" / "Francais");
+        std::filesystem::create_directories(root / "help" / "English");
         std::filesystem::create_directories(root / "templates" / "images" / "Francais");
         return tree;
     }();

@@ -52,7 +52,17 @@ public:
     {
         return Root() / "database" / "Francais" / "dimension.sqlite";
     }
+    std::filesystem::path EnglishDesignDatabase() const
+    {
+        return Root() / "database" / "English" / "dimension.sqlite";
+    }
+    std::filesystem::path CasesFolder() const { return Root() / "files" / "cases"; }
     TStartupEnvironment Environment() const;
+    // Writes a file under the root, making its folders.
+    std::filesystem::path Write(std::string_view relative, std::string_view bytes) const
+    {
+        return m_folder.Write(relative, bytes);
+    }
 
     // Rewrites the configuration's companion from the current "config.ini".
     void WriteCompanion() const;

@@ -244,12 +244,34 @@ void TStartupSession::ReadSentences()
     m_sentences->SetSentences(std::move(sentences), std::move(columnNames));
 }
 
+std::filesystem::path TStartupSession::DesignDatabasePath(const std::string& languageFolder) const
+{
+    return m_application->DatabaseFolder() / languageFolder / kDimensionDatabaseFile;
+}
+
+int TStartupSession::SwitchDesignDatabase(const std::string& languageFolder, const std::string& password)
+{
+    auto opened = std::make_unique<TDimensionDB>();
+    const int result = opened->Open(DesignDatabasePath(languageFolder), password);
+    if (result != 0)
+        return result;
+    if (m_dimensionDB && m_dimensionDB->Connected())
+        m_dimensionDB->Close();
+    m_dimensionDB = std::move(opened);
+    return 0;
+}
+
+int TStartupSession::ReloadParametres()
+{
+    if (!m_dimensionDB)
+        return -2;
+    return LoadParametres(*m_dimensionDB, m_parametres);
+}
+
 void TStartupSession::OpenDesignDatabase()
 {
     m_dimensionDB = std::make_unique<TDimensionDB>();
-    const std::filesystem::path path =
-        m_application->DatabaseFolder() / m_sentences->LanguageFolder() / kDimensionDatabaseFile;
-    if (m_dimensionDB->Open(path, m_primaryPassword) != 0)
+    if (m_dimensionDB->Open(DesignDatabasePath(m_sentences->LanguageFolder()), m_primaryPassword) != 0)
         throw StratovaError(Sentence(58));
     if (!m_dimensionDB->TableExists(kRequiredDesignTable))
         throw StratovaError(Sentence(1340));

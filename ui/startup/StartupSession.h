@@ -23,6 +23,11 @@
 inline constexpr std::string_view kConfigFileName = "config.ini";
 inline constexpr std::string_view kLanguagesDatabaseFile = "stratova_languages.sqlite";
 inline constexpr std::string_view kDimensionDatabaseFile = "dimension.sqlite";
+inline constexpr std::string_view kDefaultValuesDatabaseFile = "dimbydefault.sqlite";
+// A file that exists only so that the desktop can name the program it associates with databases.
+inline constexpr std::string_view kDatabaseMarkerFile = "ImportantToFindDatabaseApp.sqlite";
+// The table viewer, in the program's own folder.
+inline constexpr std::string_view kTableViewerProgram = "Tablisk";
 inline constexpr std::string_view kClassicCatalogueFile = "simplified_computation.xml";
 // The table every design database must hold.
 inline constexpr std::string_view kRequiredDesignTable = "CorrectedTrucksDailyNumberParams";
@@ -118,6 +123,16 @@ public:
     TParametresCls* Parametres() { return m_parametres.get(); }
     const TMachineIdentity& Machine() const { return m_machine; }
     const std::string& PrimaryKeySource() const { return m_primaryKeySource; }
+
+    // The design database of a language folder.
+    std::filesystem::path DesignDatabasePath(const std::string& languageFolder) const;
+    // Opens the design database of the language folder with the password and, only when it opens, puts it
+    // in place of the current one, which is closed then. Returns the result of the open (0 done); on
+    // failure, raised or returned, the current database stays open and in use.
+    int SwitchDesignDatabase(const std::string& languageFolder, const std::string& password);
+    // Reads the numbered parameters again: 0 done, -2 table unreadable, -1 other failure; on failure the
+    // parameters read before stay in use.
+    int ReloadParametres();
 
     // A release step that tests watch, to check the closing order.
     std::function<void(const char* what)> OnRelease;

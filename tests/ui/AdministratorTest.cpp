@@ -1,0 +1,152 @@
+// Administrator mode of the design window: log in with the right password only, log out, and the
+// database access that starts the table viewer without showing the password on its command line.
+#include "tests/ui/DesignWindowFixture.h"
+
+#include "foundation/AboutTexts.h"
+#include "platform/FileIO.h"
+
+#include <QThread>
+
+using namespace uitest;
+using ui::TScriptedUiServices;
+using Kind = TScriptedUiServices::Kind;
+
+namespace
+{
+
+const std::string kPassword = BuildPrimaryKeySource(BuiltInAboutTexts());
+
+} // namespace
+
+class Administrator : public DesignWindowTest
+{
+protected:
+    std::filesystem::path PlainSettings() const { return m_tree.Root() / "config" / "config_admin.ini"; }
+
+    void ExpectMode(const TMainform& window, bool on) const
+    {
+        EXPECT_EQ(window.Action("mnuDBConnection")->isChecked(), on);
+        EXPECT_EQ(window.Action("mnuDBConnection")->isEnabled(), !on);
+        EXPECT_EQ(window.Action("mnuDBDisconnected")->isEnabled(), on);
+        EXPECT_EQ(window.Action("mnuAccesToBD")->isVisible(), on);
+        EXPECT_EQ(window.Action("mnuWestergaard")->isVisible(), on);
+        EXPECT_EQ(window.Action("mnuGradientData")->property("commandOn").toBool(), on);
+        EXPECT_EQ(window.StatusPanel(3), on ? Phrase(93) : QString());
+    }
+};
+
+TEST_F(Administrator, OnlyTheRightPasswordEntersTheModeAndItHoldsForTheNextStart)
+{
+    ExpectMode(*m_window, false);
+    for (const char* wrong : {"", "wrong password", "none"})
+    {
+        SCOPED_TRACE(wrong);
+        m_ui.Clear();
+        if (std::string_view(wrong) != "none")
+            m_ui.QueueInput(wrong);
+        m_window->mnuDBConnectionClick();
+        EXPECT_TRUE(m_ui.Texts(Kind::Error).isEmpty() || std::string_view(wrong).empty());
+        EXPECT_FALSE(std::filesystem::exists(m_tree.AdminSettings()));
+        ExpectMode(*m_window, false);
+    }
+    m_ui.Clear();
+    m_ui.QueueInput(QString::fromStdString(kPassword));
+    m_window->mnuDBConnectionClick();
+    EXPECT_EQ(m_ui.Texts(Kind::Input), QStringList{Phrase(92)});
+    EXPECT_TRUE(m_ui.Errors().isEmpty());
+    EXPECT_TRUE(std::filesystem::exists(m_tree.AdminSettings()));
+    EXPECT_FALSE(std::filesystem::exists(PlainSettings()));
+    ExpectMode(*m_window, true);
+    EXPECT_TRUE(m_window->Configuration().DisplayConcrete());
+
+    // A new run on this machine starts in administrator mode.
+    m_window.reset();
+    m_start.reset();
+    m_ui.Clear();
+    TMainChoiceFrm next(m_tree.Environment());
+    ASSERT_FALSE(next.StartupFailed());
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    EXPECT_TRUE(next.Session().Configuration()->AdministratorMode());
+}
+
+TEST_F(Administrator, LoggingOutLeavesTheModeInThisWindowOnly)
+{
+    m_ui.QueueInput(QString::fromStdString(kPassword));
+    m_window->mnuDBConnectionClick();
+    ExpectMode(*m_window, true);
+
+    // A configuration that cannot be read completely changes nothing.
+    const std::string config = testsupport::ReadBytes(m_tree.Config());
+    platform::WriteFileAtomically(m_tree.Config(), "[SOFTWARE]\r\nLanguage=0\r\n");
+    m_window->Action("mnuDBDisconnected")->trigger();
+    EXPECT_EQ(m_ui.Errors().size(), 1);
+    ExpectMode(*m_window, true);
+    EXPECT_TRUE(m_window->Configuration().AdministratorMode());
+
+    platform::WriteFileAtomically(m_tree.Config(), config);
+    m_ui.Clear();
+    m_window->Action("mnuDBDisconnected")->trigger();
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    ExpectMode(*m_window, false);
+    EXPECT_TRUE(std::filesystem::exists(m_tree.AdminSettings()));
+
+    // The start form's configuration still says administrator: the next window is in the mode again.
+    m_window = OpenWindow();
+    ExpectMode(*m_window, true);
+}
+
+TEST_F(Administrator, DatabaseAccessStartsTheViewerWithThePasswordOnItsInputOnly)
+{
+    const auto database = m_tree.DesignDatabase();
+    const auto viewer = m_tree.Write("bin/Tablisk", "");
+
+    m_window->mnuAccesToBDClick(); // no association, and No to the question
+    EXPECT_EQ(m_ui.Texts(Kind::Question), QStringList{Phrase(102)});
+    EXPECT_TRUE(m_ui.StartedPrograms().empty());
+
+    m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::Yes);
+    m_window->mnuAccesToBDClick();
+    ASSERT_EQ(m_ui.StartedPrograms().size(), 1u);
+    const auto& started = m_ui.StartedPrograms()[0];
+    EXPECT_EQ(started.program, QString::fromStdString(viewer.string()));
+    EXPECT_EQ(started.arguments, (QStringList{QString::fromStdString(database.string()), "-"}));
+    EXPECT_EQ(started.standardInput.toStdString(), DeriveDatabasePassword(kPassword) + "\n");
+    EXPECT_TRUE(m_ui.Texts(Kind::Info).isEmpty());
+
+    m_ui.Clear();
+    std::filesystem::remove(viewer);
+    m_ui.QueueAnswer(platform::Answer::Yes);
+    m_window->mnuAccesToBDClick();
+    EXPECT_TRUE(m_ui.StartedPrograms().empty());
+    EXPECT_EQ(m_ui.Texts(Kind::Info),
+              QStringList{"Impossible to open the software to display the database!"});
+
+    // A program associated with databases gets the path only, and nothing is asked.
+    m_ui.Clear();
+    m_ui.SetAssociatedProgram("viewer.desktop");
+    m_window->mnuAccesToBDClick();
+    EXPECT_TRUE(m_ui.Texts(Kind::Question).isEmpty());
+    ASSERT_EQ(m_ui.OpenedUrls().size(), 1);
+    EXPECT_EQ(m_ui.OpenedUrls()[0], QUrl::fromLocalFile(QString::fromStdString(database.string())));
+}
+
+TEST_F(Administrator, TheViewerReadsThePasswordFromItsStandardInput)
+{
+    // A stand-in viewer that records its arguments and what it reads.
+    const auto record = m_tree.Root() / "viewer.log";
+    const auto viewer =
+        m_tree.Write("bin/Tablisk", "#!/bin/sh\nread password\nprintf '%s|%s|%s' \"$1\" \"$2\" "
+                                    "\"$password\" > \"" +
+                                        record.string() + ".tmp\"\nmv \"" + record.string() + ".tmp\" \"" +
+                                        record.string() + "\"\n");
+    std::filesystem::permissions(viewer, std::filesystem::perms::owner_all);
+    m_ui.SetRunPrograms(true);
+    m_ui.QueueAnswer(platform::Answer::Yes);
+    m_window->mnuAccesToBDClick();
+    EXPECT_TRUE(m_ui.Texts(Kind::Info).isEmpty());
+    for (int wait = 0; wait < 100 && !std::filesystem::exists(record); ++wait)
+        QThread::msleep(50);
+    EXPECT_EQ(testsupport::ReadBytes(record),
+              m_tree.DesignDatabase().string() + "|-|" + DeriveDatabasePassword(kPassword));
+}

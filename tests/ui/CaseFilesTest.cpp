@@ -1,0 +1,267 @@
+// Case files from the design window: the companion that tells a changed file, saving that never damages
+// the previous file, opening that keeps the current case until the new one is read.
+#include "tests/ui/DesignWindowFixture.h"
+
+#include "casemodel/untCas.h"
+#include "platform/FileIO.h"
+
+#include <cmath>
+
+using namespace uitest;
+using ui::TScriptedUiServices;
+using Kind = TScriptedUiServices::Kind;
+using Row = TMainform::TRow;
+using State = TMainform::TRowState;
+
+namespace
+{
+
+// 32 lower-case hexadecimal characters, then CR LF.
+bool IsCompanionText(const std::string& text)
+{
+    if (text.size() != 34 || text.substr(32) != "\r\n")
+        return false;
+    for (std::size_t i = 0; i < 32; ++i)
+        if (std::string_view("0123456789abcdef").find(text[i]) == std::string_view::npos)
+            return false;
+    return true;
+}
+
+QString Q(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+} // namespace
+
+class CaseFiles : public DesignWindowTest
+{
+protected:
+    // Saves the current case through Save as under the cases folder.
+    std::filesystem::path SaveAs(const std::string& fileName)
+    {
+        const auto path = m_tree.CasesFolder() / fileName;
+        m_ui.QueueFile(Q(path));
+        m_window->mnuEnregistrerSousClick();
+        return path;
+    }
+
+    void Open(const std::filesystem::path& path, bool fromStructureForm = false)
+    {
+        m_ui.QueueFile(Q(path));
+        m_window->mnuOuvrirClick(fromStructureForm);
+    }
+};
+
+TEST_F(CaseFiles, SaveAsNamesTheCaseAfterItsFileAndWritesTheCompanion)
+{
+    m_window->mnuFlexPavementClick();
+    const auto path = SaveAs("Route 1.dca");
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    EXPECT_EQ(m_ui.ProposedNames(), QStringList{Q(m_tree.CasesFolder() / "Dim1.dca")});
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "Route 1");
+    EXPECT_EQ(m_window->windowTitle(), Phrase(14) + Phrase(15) + "Route 1");
+    EXPECT_TRUE(m_window->Action("mnuEnregistrer")->isEnabled());
+    const std::string companion = testsupport::ReadBytes(m_tree.CasesFolder() / "Route 1.dca.chk");
+    EXPECT_TRUE(IsCompanionText(companion)) << companion;
+
+    // Saving again asks before replacing the file it was saved to.
+    m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::No);
+    m_window->mnuEnregistrerClick();
+    EXPECT_EQ(m_ui.Texts(Kind::Question), QStringList{Phrase(85) + "Route 1.dca" + Phrase(86)});
+}
+
+TEST_F(CaseFiles, SaveThenOpenAsksNothingAndShowsTheCase)
+{
+    m_window->mnuFlexPavementClick();
+    m_window->CurrentCase().Climat.IsSet = true;
+    m_window->CurrentCase().Climat.Name = "Namur";
+    const auto path = SaveAs("Route 2.dca");
+    m_ui.QueueInput("Other");
+    m_window->mnuNouveauClick();
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "Other");
+    EXPECT_EQ(m_window->RowState(Row::StructureType), State::Empty);
+
+    m_ui.Clear();
+    Open(path);
+    EXPECT_TRUE(m_ui.Boxes().empty()) << m_ui.Boxes()[0].text.toStdString();
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "Route 2");
+    EXPECT_EQ(m_window->windowTitle(), Phrase(14) + Phrase(15) + "Route 2");
+    EXPECT_EQ(m_window->RowValue(Row::StructureType), Phrase(105));
+    EXPECT_EQ(m_window->RowValue(Row::Climate), "Namur");
+    EXPECT_EQ(m_window->RowState(Row::Climate), State::Complete);
+    EXPECT_TRUE(Checked("mnuFlexPavement"));
+    EXPECT_TRUE(m_window->Action("mnuEnregistrer")->isEnabled());
+    EXPECT_EQ(m_window->CurrentCase().FileName, "Route 2.dca");
+}
+
+TEST_F(CaseFiles, AFileThatDoesNotMatchItsCompanionIsOpenedOnlyWhenTheUserSaysSo)
+{
+    m_window->mnuFlexPavementClick();
+    const auto path = SaveAs("Route 3.dca");
+    const auto companion = m_tree.CasesFolder() / "Route 3.dca.chk";
+    const std::string file = testsupport::ReadBytes(path);
+    const std::string digest = testsupport::ReadBytes(companion);
+    struct Case
+    {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"one byte flipped",
+         [&]
+         {
+             std::string flipped = file;
+             flipped[flipped.size() / 2] ^= 0x01;
+             platform::WriteFileAtomically(path, flipped);
+         }},
+        {"companion deleted", [&] { std::filesystem::remove(companion); }},
+        {"companion in upper case",
+         [&]
+         {
+             std::string upper = digest;
+             for (char& c : upper)
+                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+             platform::WriteFileAtomically(companion, upper);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        platform::WriteFileAtomically(path, file);
+        platform::WriteFileAtomically(companion, digest);
+        m_ui.QueueInput("Kept");
+        m_window->mnuNouveauClick();
+        c.make();
+        m_ui.Clear();
+        Open(path);
+        EXPECT_EQ(m_ui.Texts(Kind::Question), QStringList{Phrase(70)});
+        EXPECT_EQ(m_window->CurrentCase().CaseName(), "Kept");
+        EXPECT_EQ(m_window->windowTitle(), Phrase(14) + Phrase(15) + "Kept");
+    }
+    // Yes opens it all the same.
+    platform::WriteFileAtomically(path, file);
+    m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::Yes);
+    Open(path);
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "Route 3");
+}
+
+TEST_F(CaseFiles, AFailedReadKeepsTheCurrentCaseAndItsWindow)
+{
+    m_window->mnuFlexPavementClick();
+    m_ui.QueueInput("Current");
+    m_window->mnuModifierClick();
+    const auto path = m_tree.Write("files/cases/broken.dca", "<?xml version=\"1.0\"?>\r\n<nothing/>\r\n");
+    platform::WriteFileAtomically(path.string() + ".chk", "\r\n");
+    m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::Yes);
+    Open(path);
+    ASSERT_FALSE(m_ui.Errors().isEmpty());
+    EXPECT_EQ(m_ui.Errors().back(), Phrase(79) + Q(path));
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "Current");
+    EXPECT_EQ(m_window->RowValue(Row::StructureType), Phrase(105));
+    EXPECT_TRUE(Checked("mnuFlexPavement"));
+
+    // A file that cannot be read at all.
+    m_ui.Clear();
+    Open(m_tree.CasesFolder() / "absent.dca");
+    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(69)});
+}
+
+TEST_F(CaseFiles, AStructureFormOpensOnlyCasesOfItsOwnKind)
+{
+    m_window->mnuRigidPavementClick();
+    const auto rigid = SaveAs("rigid.dca");
+    m_ui.QueueInput("Semi");
+    m_window->mnuNouveauClick();
+    m_window->mnuFlexPavementClick();
+    m_ui.Clear();
+    Open(rigid, true);
+    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(72) + Q(rigid) + Phrase(73)});
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "Semi");
+    // From the File menu any kind opens.
+    m_ui.Clear();
+    Open(rigid);
+    EXPECT_TRUE(m_ui.Errors().isEmpty());
+    EXPECT_EQ(m_window->CurrentCase().StructType(), TStructureKind::Rigid);
+}
+
+TEST_F(CaseFiles, WithoutTheConcreteModuleConcreteCasesAreRefusedAndTheCurrentOneKept)
+{
+    m_window->mnuWestergaardClick();
+    const auto westergaard = SaveAs("westergaard.dca");
+    m_window->mnuFlexPavementClick();
+    m_window->mnuInlayClick();
+    const auto inlay = SaveAs("inlay.dca");
+    m_start->Session().Configuration()->SetDisplayConcrete(false);
+    m_ui.Clear();
+    Open(westergaard);
+    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(1615)});
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "inlay");
+    m_ui.Clear();
+    Open(inlay);
+    EXPECT_TRUE(m_ui.Errors().isEmpty());
+    EXPECT_EQ(m_window->CurrentCase().ReinforceType, TReinforceKind::InlayOnAsphalt);
+}
+
+TEST_F(CaseFiles, AFailedSaveLeavesThePreviousFileAndCompanionAsTheyWere)
+{
+    m_window->mnuFlexPavementClick();
+    const auto path = SaveAs("Route 4.dca");
+    const auto companion = m_tree.CasesFolder() / "Route 4.dca.chk";
+    const std::string file = testsupport::ReadBytes(path);
+    const std::string digest = testsupport::ReadBytes(companion);
+
+    // A value the case writer refuses: nothing of the old file is lost.
+    m_window->CurrentCase().Climat.IsSet = true;
+    m_window->CurrentCase().Climat.FrostIndex = std::nan("");
+    m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::Yes);
+    m_window->mnuEnregistrerClick();
+    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(87) + Q(path)});
+    EXPECT_EQ(testsupport::ReadBytes(path), file);
+    EXPECT_EQ(testsupport::ReadBytes(companion), digest);
+
+    m_ui.Clear();
+    m_ui.QueueFile(Q(path));
+    m_window->mnuEnregistrerSousClick();
+    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(90) + Q(path)});
+    EXPECT_EQ(testsupport::ReadBytes(path), file);
+    EXPECT_EQ(testsupport::ReadBytes(companion), digest);
+    const auto leftovers = std::distance(std::filesystem::directory_iterator(m_tree.CasesFolder()),
+                                         std::filesystem::directory_iterator());
+    EXPECT_EQ(leftovers, 2);
+}
+
+TEST_F(CaseFiles, CaseNamesFromTheNameDialog)
+{
+    struct Case
+    {
+        const char* typed;
+        std::string name;
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"Bridge", "Bridge", {}},
+        {"   ", "Dim1", {}},
+        {"", "Dim1", {Phrase(149)}}, // OK on an empty field renames nothing
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        m_ui.Clear();
+        m_ui.QueueInput(c.typed);
+        m_window->mnuModifierClick();
+        EXPECT_EQ(m_ui.Texts(Kind::Input), QStringList{Phrase(84)});
+        EXPECT_EQ(m_ui.Errors(), c.errors);
+        EXPECT_EQ(m_window->CurrentCase().CaseName(), c.name);
+    }
+    // A cancelled New keeps the case.
+    m_ui.Clear();
+    m_window->mnuFlexPavementClick();
+    m_window->mnuNouveauClick();
+    EXPECT_EQ(m_window->CurrentCase().StructType(), TStructureKind::SemiRigid);
+    EXPECT_EQ(m_ui.Texts(Kind::Input), QStringList{Phrase(66)});
+}

@@ -1,0 +1,225 @@
+// The design window: its first state, the design-choice commands, the computation's refusals, the
+// language switch, help and About.
+#include "tests/ui/DesignWindowFixture.h"
+
+#include "casemodel/untCas.h"
+#include "foundation/AboutTexts.h"
+#include "foundation/ApplicationCls.h"
+#include "ui/About.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTreeWidget>
+
+using namespace uitest;
+using Row = TMainform::TRow;
+using State = TMainform::TRowState;
+
+class DesignWindow : public DesignWindowTest
+{
+};
+
+TEST_F(DesignWindow, ANewWindowShowsAnEmptyCaseWithOnlyTheCaseCommandsOn)
+{
+    EXPECT_EQ(m_window->windowTitle(), Phrase(14) + Phrase(15) + "Dim1");
+    for (int row = 0; row < 5; ++row)
+    {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(m_window->Overview()->topLevelItem(row)->text(0), Phrase(3 + row));
+        EXPECT_EQ(m_window->RowValue(static_cast<Row>(row)), "");
+        EXPECT_EQ(m_window->RowState(static_cast<Row>(row)), State::Empty);
+    }
+    for (const char* off : {"mnuTrafics", "mnuClimat", "mnuComputation", "mnuEnregistrer"})
+        EXPECT_FALSE(CommandOn(off)) << off;
+    for (const char* on : {"mnuNouveau", "mnuOuvrir", "mnuModifier", "mnuEnregistrerSous"})
+        EXPECT_TRUE(m_window->Action(on)->isEnabled()) << on;
+    EXPECT_FALSE(m_window->Action("mnuAideHTML")->isVisible());
+    EXPECT_FALSE(m_window->Action("mnuDefaultSimpleHisto")->isVisible());
+    EXPECT_EQ(m_window->Action("mnuFichier")->text(), Phrase(16));
+    EXPECT_EQ(m_window->StatusPanel(0),
+              Phrase(12) + QString::fromStdString(TApplicationCls::GetFileVersion()));
+    EXPECT_EQ(m_window->StatusPanel(1), "12.12.2026");
+    EXPECT_EQ(m_window->StatusPanel(2), "Francais");
+    EXPECT_EQ(m_window->StatusPanel(3), "");
+    EXPECT_EQ(m_window->StatusPanel(4), "");
+    EXPECT_TRUE(Checked("mnuFrancais"));
+    EXPECT_FALSE(Checked("mnuEnglish"));
+    EXPECT_EQ(m_window->Action("mnuEnglish")->text(), "Sentence 1");
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "Dim1");
+}
+
+TEST_F(DesignWindow, DesignChoicesSetTheCaseKindsChecksAndRows)
+{
+    struct Step
+    {
+        const char* command;
+        bool displayConcrete;
+        TStructureKind kind;
+        TReinforceKind reinforce;
+        QString row0Value, row0Detail, row3;
+    };
+    // One sequence on one case: each step starts from what the step before left.
+    const Step steps[] = {
+        {"mnuFlexPavement", true, TStructureKind::SemiRigid, TReinforceKind::NewPavement, Phrase(105), "",
+         Phrase(106)},
+        {"mnuInlay", true, TStructureKind::SemiRigid, TReinforceKind::InlayOnAsphalt, Phrase(116),
+         Phrase(118), Phrase(120)},
+        {"mnuInlay", true, TStructureKind::SemiRigid, TReinforceKind::InlayOnAsphalt, Phrase(116),
+         Phrase(118), Phrase(120)},
+        {"mnuOverlay", false, TStructureKind::SemiRigid, TReinforceKind::OverlayOnAsphalt, Phrase(111),
+         Phrase(113), Phrase(114)},
+        {"mnuRigidPavement", true, TStructureKind::Rigid, TReinforceKind::NewPavement, Phrase(103), "",
+         Phrase(104)},
+        {"mnuOverlay", true, TStructureKind::SemiRigid, TReinforceKind::OverlayOnConcrete, Phrase(111),
+         Phrase(112), Phrase(114)},
+        {"mnuWestergaard", true, TStructureKind::Rigid, TReinforceKind::WestergaardStrengthening, Phrase(108),
+         Phrase(109), Phrase(110)},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.command);
+        m_start->Session().Configuration()->SetDisplayConcrete(step.displayConcrete);
+        m_window->Action(step.command)->trigger();
+        const TCasCls& cas = m_window->CurrentCase();
+        EXPECT_EQ(cas.StructType(), step.kind);
+        EXPECT_EQ(cas.ReinforceType, step.reinforce);
+        EXPECT_TRUE(Checked(step.command));
+        EXPECT_EQ(m_window->RowValue(Row::StructureType), step.row0Value);
+        EXPECT_EQ(m_window->RowDetail(Row::StructureType), step.row0Detail);
+        EXPECT_EQ(m_window->RowState(Row::StructureType), State::Complete);
+        EXPECT_EQ(m_window->RowValue(Row::Structure), step.row3);
+        EXPECT_EQ(m_window->RowState(Row::Structure), State::Incomplete);
+        EXPECT_TRUE(CommandOn("mnuTrafics"));
+        EXPECT_TRUE(CommandOn("mnuClimat"));
+        EXPECT_FALSE(CommandOn("mnuComputation"));
+    }
+    EXPECT_TRUE(m_ui.Boxes().empty());
+}
+
+TEST_F(DesignWindow, ChangingTheReinforceKindOfACompleteStructureMakesItIncomplete)
+{
+    m_window->mnuFlexPavementClick();
+    TCasCls& cas = m_window->CurrentCase();
+    cas.SemiRigide()->IsComplete = true;
+    m_window->mnuFlexPavementClick(); // already chosen: nothing happens
+    EXPECT_EQ(m_window->RowState(Row::Structure), State::Incomplete);
+    m_window->mnuDBConnectionClick(); // nothing typed: no change
+    m_window->mnuInlayClick();
+    EXPECT_FALSE(cas.SemiRigide()->IsComplete);
+    EXPECT_EQ(m_window->RowState(Row::Structure), State::Incomplete);
+    // A design choice that keeps the reinforce kind keeps the structure complete.
+    cas.SemiRigide()->IsComplete = true;
+    m_window->mnuFlexPavementClick();
+    m_window->mnuInlayClick();
+    EXPECT_EQ(m_window->RowState(Row::Structure), State::Incomplete);
+}
+
+TEST_F(DesignWindow, TheComputationRefusesACaseWithoutTrafficClimateOrStructureInThatOrder)
+{
+    TCasCls& cas = m_window->CurrentCase();
+    m_window->mnuComputationClick();
+    cas.Trafic.TrafficType = 2;
+    m_window->mnuComputationClick();
+    cas.Climat.IsSet = true;
+    m_window->mnuComputationClick();
+    EXPECT_EQ(m_ui.Errors(), (QStringList{Phrase(128), Phrase(129), Phrase(130)}));
+}
+
+TEST_F(DesignWindow, SwitchingLanguageChangesEveryTextAndBack)
+{
+    m_window->Action("mnuEnglish")->trigger();
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    EXPECT_EQ(m_window->Action("mnuFichier")->text(), "Sentence 16");
+    EXPECT_EQ(m_window->Overview()->topLevelItem(2)->text(0), "Sentence 5");
+    EXPECT_EQ(m_window->StatusPanel(0).left(10), "Sentence 1");
+    EXPECT_EQ(m_window->StatusPanel(2), "English");
+    EXPECT_EQ(m_window->StatusPanel(4), "");
+    EXPECT_TRUE(Checked("mnuEnglish"));
+    EXPECT_FALSE(Checked("mnuFrancais"));
+    EXPECT_EQ(m_start->Session().Application()->LanguageImagesFolder().filename(), "");
+    EXPECT_EQ(m_start->Session().Application()->LanguageImagesFolder().parent_path().filename(), "English");
+    // The caption keeps its texts until a command sets it again.
+    EXPECT_EQ(m_window->windowTitle(), Phrase(14) + Phrase(15) + "Dim1");
+
+    m_window->Action("mnuFrancais")->trigger();
+    EXPECT_EQ(m_window->Action("mnuFichier")->text(), Phrase(16));
+    EXPECT_EQ(m_window->StatusPanel(2), "Francais");
+    EXPECT_TRUE(Checked("mnuFrancais"));
+    EXPECT_FALSE(Checked("mnuEnglish"));
+    // The key source does not depend on the language.
+    EXPECT_EQ(m_window->PrimaryKeySource(), BuildPrimaryKeySource(BuiltInAboutTexts()));
+}
+
+TEST_F(DesignWindow, ALanguageWhoseDatabaseDoesNotOpenLeavesTheProgramUsableInTheOldOne)
+{
+    for (const char* fault : {"missing", "not a database"})
+    {
+        SCOPED_TRACE(fault);
+        m_ui.Clear();
+        std::filesystem::remove(m_tree.EnglishDesignDatabase());
+        if (std::string_view(fault) == "not a database")
+            m_tree.Write("database/English/dimension.sqlite", "not a database at all");
+        m_window->Action("mnuEnglish")->trigger();
+        ASSERT_EQ(m_ui.Boxes().size(), 2u);
+        EXPECT_TRUE(m_ui.Boxes()[0].text.startsWith("Error opening of the database!"));
+        EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(58)});
+        EXPECT_EQ(m_window->Action("mnuFichier")->text(), Phrase(16));
+        EXPECT_TRUE(Checked("mnuFrancais"));
+        EXPECT_FALSE(Checked("mnuEnglish"));
+        EXPECT_EQ(m_window->StatusPanel(2), "Francais");
+        EXPECT_EQ(m_window->StatusPanel(4), "");
+        TDimensionDB* db = m_start->Session().DimensionDB();
+        ASSERT_NE(db, nullptr);
+        EXPECT_TRUE(db->TableExists("CorrectedTrucksDailyNumberParams"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_tree.EnglishDesignDatabase()) &&
+                 std::filesystem::file_size(m_tree.EnglishDesignDatabase()) == 0);
+    // The program goes on: a later design window opens as usual.
+    m_ui.Clear();
+    const auto again = OpenWindow();
+    EXPECT_FALSE(again->CreationFailed());
+    EXPECT_TRUE(m_ui.Boxes().empty());
+}
+
+TEST_F(DesignWindow, PdfHelpOpensTheLanguagesDocumentOrSaysItCannot)
+{
+    m_window->mnuAidePDFClick();
+    EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info), QStringList{Phrase(135)});
+    EXPECT_TRUE(m_ui.OpenedUrls().isEmpty());
+
+    m_ui.Clear();
+    const auto pdf = m_tree.Write("help/Francais/Expert_Help.pdf", "%PDF-1.4\n");
+    m_window->mnuAidePDFClick();
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    ASSERT_EQ(m_ui.OpenedUrls().size(), 1);
+    EXPECT_EQ(m_ui.OpenedUrls()[0], QUrl::fromLocalFile(QString::fromStdString(pdf.string())));
+
+    m_ui.Clear();
+    m_ui.SetOpenUrlResult(false);
+    m_window->mnuAidePDFClick();
+    EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info), QStringList{Phrase(135)});
+}
+
+TEST_F(DesignWindow, AboutShowsTheSentencesAndKeepsTheKeySources)
+{
+    const std::string primary = BuildPrimaryKeySource(BuiltInAboutTexts());
+    auto* about = m_window->findChild<TAboutForm*>("AboutForm");
+    ASSERT_NE(about, nullptr);
+    WhenModal([about] { about->close(); });
+    m_window->mnuAboutClick();
+    EXPECT_EQ(about->windowTitle(), Phrase(137));
+    EXPECT_EQ(about->findChild<QLabel*>("lblContact")->text(), Phrase(1137));
+    EXPECT_EQ(about->Message(TAboutForm::kContactAddress), FrenchSentence(1138));
+    EXPECT_EQ(about->BuildPrimaryKeySource(), primary);
+    EXPECT_EQ(m_window->PrimaryKeySource(), primary);
+}
+
+TEST_F(DesignWindow, ClosingTheWindowReleasesTheCaseAndLeavesTheStartFormUsable)
+{
+    m_window->close();
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    m_window.reset();
+    const auto again = OpenWindow();
+    EXPECT_FALSE(again->CreationFailed());
+    EXPECT_EQ(again->CurrentCase().CaseName(), "Dim1");
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The design window: it holds the current design case, shows its state in the five-row overview list,
+// and offers the menus that choose the kind of design, manage case files, switch the language, enter
+// administrator mode and reach help and the About box. The start form creates it, runs it modally and
+// releases it when it closes.
+#include "ui/startup/StartupSession.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QAction;
+class QEventLoop;
+class QLabel;
+class QMenu;
+class QTreeWidget;
+class TAboutForm;
+class TBCLoad_Deflexions;
+class TCasCls;
+
+class TMainform : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // Rows of the overview list and their states.
+    enum class TRow : int
+    {
+        StructureType = 0,
+        Traffic = 1,
+        Climate = 2,
+        Structure = 3,
+        BackCalculation = 4
+    };
+    enum class TRowState : int
+    {
+        Empty = 0,
+        Incomplete = 1,
+        Complete = 2
+    };
+    static constexpr int kStatusPanelCount = 6;
+
+    // Builds the window over the start-up's objects; when the creation fails the user has seen why and
+    // CreationFailed() is true. The configuration is the start form's and is never released here.
+    TMainform(TStartupSession& session, TConfigINIFileCls& configuration, QWidget* owner);
+    ~TMainform() override;
+
+    bool CreationFailed() const { return m_creationFailed; }
+    // Shows the window modally on its owner and returns once it is closed.
+    void Run();
+
+    // A menu item by its name ("mnuNouveau"); null for an unknown name.
+    QAction* Action(const std::string& name) const;
+    QTreeWidget* Overview() const { return m_ltwViewSelection; }
+    QString RowValue(TRow row) const;
+    QString RowDetail(TRow row) const;
+    TRowState RowState(TRow row) const;
+    QString StatusPanel(int panel) const;
+    TCasCls& CurrentCase() { return *m_currentCase; }
+    const TConfigINIFileCls& Configuration() const { return *m_configuration; }
+    const std::string& PrimaryKeySource() const { return m_primaryKeySource; }
+
+    // The commands, callable directly as the structure forms and Open call them.
+    void mnuRigidPavementClick();
+    void mnuFlexPavementClick();
+    void mnuWestergaardClick();
+    void mnuOverlayClick();
+    void mnuInlayClick();
+    void mnuComputationClick();
+    void mnuLanguageItemClick(QAction* item);
+    void mnuAidePDFClick();
+    void mnuAboutClick();
+    void mnuNouveauClick();
+    // fromStructureForm: the command comes from a structure form, whose structure kind the file must have.
+    void mnuOuvrirClick(bool fromStructureForm = false);
+    void mnuModifierClick();
+    void mnuEnregistrerClick();
+    void mnuEnregistrerSousClick();
+    void mnuDBConnectionClick();
+    void mnuDBDisconnectedClick();
+    void mnuAccesToBDClick();
+    void ApplyAdministratorMode(bool on);
+    // Writes the current case and its companion: 0 done, -1 the case, -2 the companion failed.
+    int SaveCase(const std::filesystem::path& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct TDesignChoice;
+
+    void CreateMenus();
+    void CreateOverview();
+    void CreateStatusBar();
+    void FormCreate();
+    void FormClose();
+    void ApplyLanguageTexts();
+    void ResetDesignChoice();
+    void DisableDesignMenus();
+    void UncheckTrafficMenus();
+    void ApplyDesignChoice(const TDesignChoice& choice);
+    void EnableComputationWhenReady();
+    void SetCaption();
+    void SetRow(TRow row, const QString& value, const QString& detail, TRowState state);
+    void SetRowState(TRow row, TRowState state);
+    void ClearRow(TRow row);
+    void ShowTrafficRow();
+    void ShowClimateRow();
+    void SetStatusPanel(int panel, const QString& text);
+    void OpenDefaultValuesDatabase();
+    void ShowOpenedCase();
+    void ReplaceCurrentCase(std::unique_ptr<TCasCls> cas);
+    std::unique_ptr<TCasCls> NewCase(const std::string& name) const;
+    bool AskCaseName(int captionSentence, int promptSentence, std::string& name);
+    std::filesystem::path CasesFolder() const;
+    QString S(int n) const;
+    std::string Sentence(int n) const;
+    void Check(const char* name, bool checked);
+    void Enable(const char* name, bool enabled);
+    bool IsChecked(const char* name) const;
+    // The handler of a menu item, guarded; a checkable item's state is left to the handler.
+    void Connect(const char* name, std::function<void()> handler);
+
+    TStartupSession& m_session;
+    TConfigINIFileCls* m_configuration;
+    std::unique_ptr<TConfigINIFileCls> m_ownConfiguration; // after a log-out
+    std::unique_ptr<TAboutForm> m_about;
+    std::unique_ptr<TBCLoad_Deflexions> m_deflexions;
+    std::unique_ptr<TCasCls> m_currentCase;
+    std::unique_ptr<TDimensionDB> m_defaultDimensionDB;
+    std::string m_primaryKeySource;
+    std::string m_secondaryKeySource;
+    std::string m_captionTitle;
+    std::string m_captionSeparator;
+    bool m_creationFailed = false;
+    bool m_closed = false;
+    QEventLoop* m_closedLoop = nullptr;
+
+    std::map<std::string, QAction*> m_actions;
+    std::array<QAction*, 2> m_languageItems{};
+    QTreeWidget* m_ltwViewSelection = nullptr;
+    std::array<QLabel*, kStatusPanelCount> m_statusPanels{};
+};

@@ -1,0 +1,217 @@
+// The File commands of the design window: New, Open, Modify, Save and Save as.
+#include "casemodel/KnownModuliSource.h"
+#include "casemodel/untCas.h"
+#include "foundation/VersionTools.h"
+#include "ui/AcquisitionDialog.h"
+#include "ui/Main.h"
+#include "ui/QtText.h"
+#include "ui/UiServices.h"
+#include "ui/WaitCursor.h"
+#include "ui/startup/CaseFiles.h"
+
+std::unique_ptr<TCasCls> TMainform::NewCase(const std::string& name) const
+{
+    return std::make_unique<TCasCls>(name, "", "", 0, false, m_session.Parametres()->GetValue(65));
+}
+
+void TMainform::ReplaceCurrentCase(std::unique_ptr<TCasCls> cas)
+{
+    m_currentCase = std::move(cas);
+}
+
+std::filesystem::path TMainform::CasesFolder() const
+{
+    return m_session.Application()->FolderUnderRoot(kCasesFolder);
+}
+
+bool TMainform::AskCaseName(int captionSentence, int promptSentence, std::string& name)
+{
+    const TLanguageMessages texts{
+        Sentence(144), Sentence(captionSentence), Sentence(promptSentence), Sentence(147), Sentence(148),
+        Sentence(149)};
+    return ui::UiServices().AcquireText(this, texts, EntryMode::PlainText, name) ==
+           TfrmAcquisitionDialog::kConfirmed;
+}
+
+int TMainform::SaveCase(const std::filesystem::path& path)
+{
+    TDimensionDBKnownModuliSource mixes(*m_session.DimensionDB());
+    return SaveCaseWithCompanion(*m_currentCase, path, TApplicationCls::GetFileVersion(), mixes);
+}
+
+void TMainform::mnuNouveauClick()
+{
+    std::string name = m_currentCase->CaseName();
+    if (!AskCaseName(65, 66, name))
+        return;
+    ui::WaitCursor wait;
+    ReplaceCurrentCase(NewCase(name));
+    SetCaption();
+    ResetDesignChoice();
+    UncheckTrafficMenus();
+    ClearRow(TRow::Traffic);
+    ClearRow(TRow::Climate);
+    Enable("mnuEnregistrer", false);
+}
+
+namespace
+{
+
+// The message of a refused file check, by its code.
+std::string CheckFileMessage(int code, const std::string& path, const std::function<std::string(int)>& s)
+{
+    switch (code)
+    {
+        case -2:
+            return s(72) + path + s(73);
+        case -3:
+            return s(74) + path;
+        case -4:
+            return s(75) + path;
+        case -5:
+            return s(76) + path;
+        case -6:
+            return s(77) + path;
+        case -7:
+            return s(78) + path;
+        default:
+            return s(71) + path;
+    }
+}
+
+// Cases that need the concrete module: a new rigid pavement, a Westergaard strengthening, an overlay on
+// existing concrete.
+bool NeedsConcreteModule(const TCasCls& cas)
+{
+    return (cas.StructType() == TStructureKind::Rigid && cas.ReinforceType == TReinforceKind::NewPavement) ||
+           cas.ReinforceType == TReinforceKind::WestergaardStrengthening ||
+           cas.ReinforceType == TReinforceKind::OverlayOnConcrete;
+}
+
+} // namespace
+
+void TMainform::mnuOuvrirClick(bool fromStructureForm)
+{
+    const TStructureKind expected = m_currentCase->StructType();
+    const QString chosen =
+        ui::UiServices().OpenFile(this, S(67), ToQString(CasesFolder().string()), WindowsFilterToQt(S(68)));
+    if (chosen.isEmpty())
+        return;
+    const std::filesystem::path path = ToStdString(chosen);
+    if (!FileIsReadable(path))
+        return ui::UiServices().Error(this, S(69));
+    if (!CompanionMatches(path) && ui::UiServices().AskYesNo(this, S(70)) != platform::Answer::Yes)
+        return;
+    std::optional<ui::WaitCursor> wait(std::in_place);
+    const auto s = [this](int n) { return Sentence(n); };
+    if (fromStructureForm)
+        if (const int code = TCasCls::CheckFile(path, static_cast<int>(expected)); code != 0)
+        {
+            wait.reset();
+            return ui::UiServices().Error(this, ToQString(CheckFileMessage(code, path.string(), s)));
+        }
+    // The file is read into a case of its own: the current case stays until the new one is complete.
+    std::unique_ptr<TCasCls> opened = NewCase("");
+    opened->FileFolder = path.parent_path().string();
+    opened->FileName = path.filename().string();
+    if (opened->LoadFromFile(path) != 0)
+    {
+        wait.reset();
+        if (CompareVersions(opened->FileVersion, TCasCls::kFileVersion) == -1)
+            ui::UiServices().Error(this, ToQString(s(1341) + path.string()));
+        return ui::UiServices().Error(this, ToQString(s(79) + path.string()));
+    }
+    if (!m_configuration->DisplayConcrete() && NeedsConcreteModule(*opened))
+    {
+        wait.reset();
+        return ui::UiServices().Error(this, S(1615));
+    }
+    ReplaceCurrentCase(std::move(opened));
+    ShowOpenedCase();
+}
+
+void TMainform::ShowOpenedCase()
+{
+    ResetDesignChoice();
+    SetCaption();
+    const TCasCls& cas = *m_currentCase;
+    switch (cas.ReinforceType)
+    {
+        case TReinforceKind::NewPavement:
+            if (cas.StructType() == TStructureKind::Rigid)
+                mnuRigidPavementClick();
+            else if (cas.StructType() == TStructureKind::SemiRigid ||
+                     cas.StructType() == TStructureKind::Flexible)
+                mnuFlexPavementClick();
+            break;
+        case TReinforceKind::WestergaardStrengthening:
+            mnuWestergaardClick();
+            break;
+        case TReinforceKind::OverlayOnConcrete:
+        case TReinforceKind::OverlayOnAsphalt:
+            mnuOverlayClick();
+            break;
+        case TReinforceKind::InlayOnConcrete:
+        case TReinforceKind::InlayOnAsphalt:
+        case TReinforceKind::InlayWithoutExistingLayer:
+            mnuInlayClick();
+            break;
+        default:
+            break;
+    }
+    ShowTrafficRow();
+    ShowClimateRow();
+    EnableComputationWhenReady();
+    Enable("mnuEnregistrer", true);
+}
+
+void TMainform::mnuModifierClick()
+{
+    std::string name = m_currentCase->CaseName();
+    if (!AskCaseName(83, 84, name))
+        return;
+    m_currentCase->SetCaseName(name);
+    SetCaption();
+}
+
+void TMainform::mnuEnregistrerClick()
+{
+    const TCasCls& cas = *m_currentCase;
+    // A case that has no file yet, or only a folder, is saved under a name the user chooses.
+    if (cas.FileFolder.empty() || cas.FileName.empty())
+        return mnuEnregistrerSousClick();
+    const std::filesystem::path path = std::filesystem::path(cas.FileFolder) / cas.FileName;
+    if (std::filesystem::exists(path) &&
+        ui::UiServices().AskYesNo(this, S(85) + ToQString(cas.FileName) + S(86)) != platform::Answer::Yes)
+        return;
+    std::optional<ui::WaitCursor> wait(std::in_place);
+    if (SaveCase(path) != 0)
+    {
+        wait.reset();
+        return ui::UiServices().Error(this, ToQString(Sentence(87) + path.string()));
+    }
+    Enable("mnuEnregistrer", true);
+}
+
+void TMainform::mnuEnregistrerSousClick()
+{
+    const std::filesystem::path proposed =
+        CasesFolder() / (m_currentCase->CaseName() + "." + std::string(kCaseExtension));
+    const QString chosen =
+        ui::UiServices().SaveFile(this, S(88), ToQString(proposed.string()), WindowsFilterToQt(S(89)),
+                                  ToQString(std::string(kCaseExtension)));
+    if (chosen.isEmpty())
+        return;
+    const std::filesystem::path path = ToStdString(chosen);
+    std::optional<ui::WaitCursor> wait(std::in_place);
+    m_currentCase->SetCaseName(path.stem().string());
+    if (SaveCase(path) != 0)
+    {
+        wait.reset();
+        return ui::UiServices().Error(this, ToQString(Sentence(90) + path.string()));
+    }
+    SetCaption();
+    m_currentCase->FileFolder = path.parent_path().string();
+    m_currentCase->FileName = path.filename().string();
+    Enable("mnuEnregistrer", true);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Case files on disk: the case file written together with its digest companion (the case file's path
+// followed by ".chk", one line with the 32 lower-case hexadecimal characters of the file's MD5 and CR LF),
+// which tells on opening whether the file was changed outside the program.
+#include <filesystem>
+#include <string_view>
+
+class IKnownModuliSource;
+class TCasCls;
+
+std::filesystem::path CompanionPath(const std::filesystem::path& caseFile);
+
+// Writes the case, then its companion; each goes to a temporary file first and replaces the old one only
+// once complete, so a failure leaves the previous file and companion as they were.
+// 0 done, -1 the case could not be written, -2 the companion could not be written.
+int SaveCaseWithCompanion(TCasCls& cas, const std::filesystem::path& caseFile,
+                          std::string_view programVersion, IKnownModuliSource& mixes);
+
+// True when the companion exists, its first line can be read and equals the file's digest exactly.
+bool CompanionMatches(const std::filesystem::path& caseFile);
+
+// True when the file can be opened for reading.
+bool FileIsReadable(const std::filesystem::path& file);
