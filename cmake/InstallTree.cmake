@@ -21,8 +21,13 @@ endfunction()
 
 set(tree_outputs)
 
+# Rows shared by every design database come first: their numbers hold in every language, with the French
+# designations; each database's own folder then adds its rows or renames the shared ones.
+file(GLOB common_rows CONFIGURE_DEPENDS ${data}/database/rows/common/*.sql)
+
 file(GLOB default_rows CONFIGURE_DEPENDS ${data}/database/rows/default/*.sql)
-stratova_build_database(${STRATOVA_TREE}/database/dimbydefault.sqlite secondary ${STRATOVA_SCHEMA_FILES} ${default_rows})
+stratova_build_database(${STRATOVA_TREE}/database/dimbydefault.sqlite secondary ${STRATOVA_SCHEMA_FILES}
+    ${common_rows} ${default_rows})
 list(APPEND tree_outputs ${STRATOVA_TREE}/database/dimbydefault.sqlite)
 
 stratova_build_database(${STRATOVA_TREE}/database/stratova_languages.sqlite secondary
@@ -32,7 +37,7 @@ list(APPEND tree_outputs ${STRATOVA_TREE}/database/stratova_languages.sqlite)
 foreach(language ${STRATOVA_LANGUAGE_FOLDERS})
     file(GLOB language_rows CONFIGURE_DEPENDS ${data}/database/rows/${language}/*.sql)
     stratova_build_database(${STRATOVA_TREE}/database/${language}/dimension.sqlite primary
-        ${STRATOVA_SCHEMA_FILES} ${language_rows})
+        ${STRATOVA_SCHEMA_FILES} ${common_rows} ${language_rows})
     list(APPEND tree_outputs ${STRATOVA_TREE}/database/${language}/dimension.sqlite)
 endforeach()
 
