@@ -153,7 +153,7 @@ INSERT INTO Sentences VALUES (1143, 'E (T2 = 15°C - N/mm²)', 'E (T2 = 15°C - 
 INSERT INTO Sentences VALUES (1144, 'E (T3 = 30°C - N/mm²)', 'E (T3 = 30°C - N/mm²)');
 INSERT INTO Sentences VALUES (1145, 'Erreur d''écriture pour l''enrobé à module connu dans la base de données!', 'Error while writing the asphalt with known moduli to the database!');
 INSERT INTO Sentences VALUES (1146, 'Erreur de lecture pour l''enrobé à module connu dans la base de données!', 'Error while reading the asphalt with known moduli from the database!');
-INSERT INTO Sentences VALUES (1147, 'Impossible de supprimer l''enregistrement "', 'The record cannot be deleted "');
+INSERT INTO Sentences VALUES (1147, 'Impossible de supprimer l''enregistrement "', 'Cannot delete the record "');
 INSERT INTO Sentences VALUES (1148, '" !', '" !');
 -- TMataspForm entries 502-512
 INSERT INTO Sentences VALUES (1149, 'MC', 'KM');
