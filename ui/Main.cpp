@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -116,6 +117,9 @@ void TMainform::Run()
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     m_closedLoop = &loop;
+    // At the desktop's left and top, over the whole work area, also where no window manager maximises.
+    if (const QScreen* screen = this->screen())
+        setGeometry(screen->availableGeometry());
     showMaximized();
     loop.exec();
     m_closedLoop = nullptr;
@@ -261,11 +265,9 @@ void TMainform::CreateStatusBar()
         panel->setObjectName(QStringLiteral("sbrMainPanel%1").arg(i));
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setMinimumWidth(widths[static_cast<std::size_t>(i)]);
+        // The first four are centred; a text wider than its panel widens it rather than being cut.
         if (i < 4)
-        {
-            panel->setFixedWidth(widths[static_cast<std::size_t>(i)]);
             panel->setAlignment(Qt::AlignCenter);
-        }
         bar->addWidget(panel, i == 4 ? 1 : 0);
         m_statusPanels[static_cast<std::size_t>(i)] = panel;
     }

@@ -180,6 +180,13 @@ void TMainChoiceFrm::ApplyLanguageTexts(const TStartFormTexts& texts)
     for (QWidget* w : std::initializer_list<QWidget*>{m_lblTitre1, m_lblTitre2, m_lblTitre3,
                                                       m_lblModeComments, m_lblVersion, m_gbxModeChoice})
         w->adjustSize();
+    // At least 800 x 600, and wide enough for the longest title line.
+    int widest = 0;
+    for (const QLabel* title : {m_lblTitre1, m_lblTitre2, m_lblTitre3})
+        widest = std::max(widest, title->width());
+    setMinimumWidth(std::max(800, widest + 48));
+    if (width() < minimumWidth())
+        resize(minimumWidth(), height());
     FormResize();
 }
 
