@@ -285,4 +285,28 @@ TEST(ShippedParameters, TemperaturePolynomialShiftsAModulusLikeTheMixLaw)
     }
 }
 
+// The parameter editor rewrites every value it saves from its "%.3e" text, three significant digits. The
+// temperature polynomial must survive that rounding, or saving the table unchanged would move every
+// shifted modulus.
+TEST(ShippedParameters, TemperaturePolynomialSurvivesTheEditorsRounding)
+{
+    const auto polynomial = [](double t, bool rounded)
+    {
+        double sum = 0;
+        for (int power = 5; power >= 0; --power)
+        {
+            double c = P(91 - power);
+            if (rounded && c != 0)
+            {
+                const double unit = std::pow(10.0, std::floor(std::log10(std::abs(c))) - 2);
+                c = std::round(c / unit) * unit;
+            }
+            sum += c * std::pow(t, power);
+        }
+        return sum;
+    };
+    for (double t = -10; t <= 50; t += 2.5)
+        EXPECT_NEAR(polynomial(t, true) / polynomial(t, false), 1.0, 0.01) << t;
+}
+
 } // namespace

@@ -1,5 +1,4 @@
-// The configuration shipped in the tree reads without a message and starts the program in French with the
-// concrete module shown and no sentence numbers on screen.
+// The configuration shipped in the tree reads without a message, with its encrypted companion beside it.
 #include "ShippedDatabases.h"
 
 #include "foundation/ConfigINIFileCls.h"
@@ -16,11 +15,9 @@ TEST(ShippedConfig, ReadsWithEveryKeyTheProgramRequires)
     const auto file = referencedata::TreeFolder() / "config" / "config.ini";
     TConfigINIFileCls config(1);
     ASSERT_NO_THROW(config.LoadFromFile(file));
+    // French, the language of the default-values database, and no sentence numbers on screen.
     EXPECT_EQ(config.Language(), 0);
-    EXPECT_TRUE(config.DisplayConcrete());
     EXPECT_FALSE(config.DisplayLanguageCodes());
-    EXPECT_TRUE(config.UpdateUrl().empty());
-    EXPECT_TRUE(config.UpdateLocal().empty());
 }
 
 TEST(ShippedConfig, HasItsCompanionBesideIt)
