@@ -140,7 +140,7 @@ TEST_P(ShippedMaterials, FoundationsAndSoilsHavePhysicalModuli)
         checkUnbound(layer);
 }
 
-TEST_P(ShippedMaterials, SoilsPassTheFormsCbrAndBearingLimits)
+TEST_P(ShippedMaterials, SoilsPassTheFormsCbrBearingAndPasternakLimits)
 {
     std::vector<TSol> soils;
     ASSERT_EQ(m_db->LoadSol(0, TDBRequestKind::rkAll, soils), 0);
@@ -155,6 +155,9 @@ TEST_P(ShippedMaterials, SoilsPassTheFormsCbrAndBearingLimits)
         EXPECT_LT(soil.PoissonCoefficient, 0.5);
         EXPECT_GE(soil.WestergaardK, P(31));
         EXPECT_LE(soil.WestergaardK, P(32));
+        // The concrete form's G button gives p12 x k, which its own G range must accept.
+        EXPECT_LE(P(12) * soil.WestergaardK, P(34));
+        EXPECT_GE(P(12) * soil.WestergaardK, P(33));
     }
 }
 
