@@ -55,8 +55,9 @@ INSERT INTO Parametres (Id, Nom, Valeur, Locked, Etat) VALUES
 --     ACI Journal 1979), p14 = 1 / 0.0685.
 (15, 'Pente de fatigue du béton de la dalle (base 10)', 14.6, 0, 10),
 -- 15: the same for the cement-bound base: cement-treated materials lose strength ratio faster than
---     concrete, about 0.07-0.09 per decade of life (review in NCHRP Report 789, 2014); 0.08 kept,
---     p15 = 1 / 0.08 (OWNER within that range).
+--     concrete; S-N relations of this form for cement-treated bases (see the review in NCHRP Report 789,
+--     2014) put the loss at about 0.07-0.09 per decade of life; 0.08 kept, p15 = 1 / 0.08 (OWNER, medium
+--     to low confidence: to be checked against the owner's cement-bound material tests).
 (16, 'Pente de fatigue de la fondation liée (base 10)', 12.5, 0, 10),
 -- 16-18: gap between the transverse joint and the wheel of each axle of a group (mm). The first wheel
 --        stands just clear of the joint (0 would put its edge on the joint line, where the slab solver
