@@ -209,3 +209,20 @@ TEST_F(Startup, AdministratorSettingsHoldOnlyOnTheirOwnMachine)
         EXPECT_TRUE(m_ui.Boxes().empty());
     }
 }
+
+TEST_F(Startup, AFailedParameterReloadKeepsTheParametersInUse)
+{
+    TMainChoiceFrm form(m_tree.Environment());
+    ASSERT_FALSE(form.StartupFailed());
+    TStartupSession& session = form.Session();
+    const TParametresCls* before = session.Parametres();
+    ASSERT_NE(before, nullptr);
+    const double value = before->GetValue(65);
+
+    m_tree.RunOnDesignDatabase("DELETE FROM Parametres WHERE Id > 100;");
+    EXPECT_EQ(session.ReloadParametres(), -1);
+    m_tree.RunOnDesignDatabase("DROP TABLE Parametres;");
+    EXPECT_EQ(session.ReloadParametres(), -2);
+    EXPECT_EQ(session.Parametres(), before);
+    EXPECT_EQ(session.Parametres()->GetValue(65), value);
+}
