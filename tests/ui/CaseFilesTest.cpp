@@ -72,6 +72,30 @@ TEST_F(CaseFiles, SaveAsNamesTheCaseAfterItsFileAndWritesTheCompanion)
     EXPECT_EQ(m_ui.Texts(Kind::Question), QStringList{Phrase(85) + "Route 1.dca" + Phrase(86)});
 }
 
+TEST_F(CaseFiles, SavingACaseWithoutItsFileNameAsksForOne)
+{
+    struct Case
+    {
+        const char* state;
+        std::string folder;
+    };
+    const Case cases[] = {{"a new case", ""}, {"a folder but no file name", "somewhere"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.state);
+        m_ui.Clear();
+        m_window->CurrentCase().FileFolder = c.folder;
+        m_window->CurrentCase().FileName.clear();
+        const auto path = m_tree.CasesFolder() / "asked.dca";
+        m_ui.QueueFile(Q(path));
+        m_window->mnuEnregistrerClick();
+        EXPECT_EQ(m_ui.ProposedNames().size(), 1);
+        EXPECT_TRUE(std::filesystem::exists(path));
+        EXPECT_EQ(m_window->CurrentCase().FileName, "asked.dca");
+        std::filesystem::remove(path);
+    }
+}
+
 TEST_F(CaseFiles, SaveThenOpenAsksNothingAndShowsTheCase)
 {
     m_window->mnuFlexPavementClick();
