@@ -10,6 +10,7 @@
 #include "ui/QtText.h"
 #include "ui/UiServices.h"
 #include "ui/WaitCursor.h"
+#include "ui/startup/SentenceTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -735,14 +736,7 @@ void TMainform::mnuAidePDFClick()
 
 void TMainform::mnuAboutClick()
 {
-    TLanguageMessages texts;
-    for (int n = 136; n <= 143; ++n)
-        texts.push_back(Sentence(n));
-    for (int n = 1136; n <= 1138; ++n)
-        texts.push_back(Sentence(n));
-    for (int n = 1383; n <= 1387; ++n)
-        texts.push_back(Sentence(n));
-    m_about->SetMessages(texts);
+    m_about->SetMessages(SentenceTexts(*m_session.Sentences(), "TAboutForm"));
     m_about->ApplyMessages();
     m_about->exec();
 }

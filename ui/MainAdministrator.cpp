@@ -6,6 +6,7 @@
 #include "ui/QtText.h"
 #include "ui/UiServices.h"
 #include "ui/startup/AdministratorSettings.h"
+#include "ui/startup/SentenceTexts.h"
 
 #include <QAction>
 
@@ -22,8 +23,9 @@ void TMainform::ApplyAdministratorMode(bool on)
 
 void TMainform::mnuDBConnectionClick()
 {
-    const TLanguageMessages texts{Sentence(144), Sentence(91),  Sentence(92),
-                                  Sentence(147), Sentence(148), Sentence(149)};
+    TLanguageMessages texts = SentenceTexts(*m_session.Sentences(), "TfrmAcquisitionDialog");
+    texts.at(TfrmAcquisitionDialog::kCaption) = Sentence(91);
+    texts.at(TfrmAcquisitionDialog::kTitle) = Sentence(92);
     std::string typed;
     if (ui::UiServices().AcquireText(this, texts, EntryMode::Password, typed) !=
         TfrmAcquisitionDialog::kConfirmed)

@@ -8,6 +8,7 @@
 #include "ui/UiServices.h"
 #include "ui/WaitCursor.h"
 #include "ui/startup/CaseFiles.h"
+#include "ui/startup/SentenceTexts.h"
 
 std::unique_ptr<TCasCls> TMainform::NewCase(const std::string& name) const
 {
@@ -26,9 +27,9 @@ std::filesystem::path TMainform::CasesFolder() const
 
 bool TMainform::AskCaseName(int captionSentence, int promptSentence, std::string& name)
 {
-    const TLanguageMessages texts{
-        Sentence(144), Sentence(captionSentence), Sentence(promptSentence), Sentence(147), Sentence(148),
-        Sentence(149)};
+    TLanguageMessages texts = SentenceTexts(*m_session.Sentences(), "TfrmAcquisitionDialog");
+    texts.at(TfrmAcquisitionDialog::kCaption) = Sentence(captionSentence);
+    texts.at(TfrmAcquisitionDialog::kTitle) = Sentence(promptSentence);
     return ui::UiServices().AcquireText(this, texts, EntryMode::PlainText, name) ==
            TfrmAcquisitionDialog::kConfirmed;
 }

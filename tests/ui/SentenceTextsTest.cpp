@@ -1,0 +1,55 @@
+// The text tables the design window hands to the windows it opens.
+#include "ui/startup/SentenceTexts.h"
+#include "tests/ui/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace uitest;
+
+namespace
+{
+
+TLanguagesMgrCls NumberedSentences()
+{
+    std::vector<TSentenceDB> rows;
+    for (int n = 1; n <= 1648; ++n)
+        rows.push_back({n, "Phrase " + std::to_string(n), "Sentence " + std::to_string(n)});
+    TLanguagesMgrCls sentences(1);
+    sentences.SetSentences(std::move(rows), {"Francais", "English"});
+    return sentences;
+}
+
+} // namespace
+
+TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
+{
+    const TLanguagesMgrCls sentences = NumberedSentences();
+    struct Case
+    {
+        const char* window;
+        std::size_t size;
+        std::size_t entry;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"TMataspForm", 766, 164, "Sentence 534"},
+        {"TMataspForm", 766, 765, "Sentence 382"},
+        {"TMatbetForm", 621, 390, "Sentence 97"},
+        {"TMatbetForm", 621, 620, "Sentence 382"},
+        {"TMatbetForm", 621, 2, "Sentence 427"},
+        {"TfrmTrafic", 110, 109, "Sentence 1426"},
+        {"TAboutForm", 16, 10, "Sentence 1138"},
+        {"TfrmAcquisitionDialog", 6, 5, "Sentence 149"},
+        {"TBackCalculationFrm", 75, 74, "Sentence 263"},
+        // The caption the opening command chooses keeps the built-in text.
+        {"TfrmAcquisitionDialog", 6, 1, "Fenêtre d'acquisition"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.window) + " entry " + std::to_string(c.entry));
+        const TLanguageMessages texts = SentenceTexts(sentences, c.window);
+        EXPECT_EQ(texts.size(), c.size);
+        EXPECT_EQ(texts.at(c.entry), c.text);
+    }
+    EXPECT_THROW(SentenceTexts(sentences, "TNoSuchForm"), std::invalid_argument);
+}
