@@ -4,8 +4,10 @@
 
 #include "platform/FileIO.h"
 #include "platform/StratovaError.h"
+#include "ui/Main.h"
 #include "ui/MainChoiceCtl.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -225,4 +227,23 @@ TEST_F(Startup, AFailedParameterReloadKeepsTheParametersInUse)
     EXPECT_EQ(session.ReloadParametres(), -2);
     EXPECT_EQ(session.Parametres(), before);
     EXPECT_EQ(session.Parametres()->GetValue(65), value);
+}
+
+TEST_F(Startup, TheConfiguredLanguageIsTheLanguageOfEveryWindow)
+{
+    std::string config = testsupport::ReadBytes(m_tree.Config());
+    config.replace(config.find("Language=0"), 10, "Language=1");
+    platform::WriteFileAtomically(m_tree.Config(), config);
+    m_tree.WriteCompanion();
+
+    TMainChoiceFrm form(m_tree.Environment());
+    ASSERT_FALSE(form.StartupFailed());
+    EXPECT_EQ(form.windowTitle(), "Sentence 1199");
+    TMainform window(form.Session(), *form.Session().Configuration(), &form);
+    ASSERT_FALSE(window.CreationFailed());
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    EXPECT_EQ(window.StatusPanel(2), "English");
+    EXPECT_TRUE(window.Action("mnuEnglish")->isChecked());
+    EXPECT_FALSE(window.Action("mnuFrancais")->isChecked());
+    EXPECT_EQ(window.windowTitle(), "Sentence 14Sentence 15Dim1");
 }
