@@ -14,7 +14,7 @@
 --            Its loads are fatigue-equivalent loads, heavier than the legal axle limits (115 kN on a drive
 --            axle, Council Directive 96/53/EC), so the models below are on the safe side.
 --   DIR9653  Council Directive 96/53/EC, maximum weights and dimensions of road vehicles
---   COST336  COST Action 336, Use of falling weight deflectometers in pavement evaluation (1998): 50 kN
+--   COST336  COST Action 336, Use of falling weight deflectometers in pavement evaluation, final report: 50 kN
 --            on a 300 mm plate as the usual road test load, a 450 mm plate for weak or unbound layers
 --   OWNER    no public table gives the value: the project's choice, to be confirmed by the owner's
 --            pavement engineer.
