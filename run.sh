@@ -16,5 +16,5 @@ echo "Stratova is installed in $root"
 if [ -x "$root/bin/Stratova" ]; then
     exec "$root/bin/Stratova" "$@"
 else
-    echo "The Stratova program itself is not built yet: the installed tree holds its libraries and data only."
+    echo "The Stratova program was not built: the installed tree holds its libraries and data only."
 fi

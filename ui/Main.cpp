@@ -25,6 +25,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -376,6 +378,9 @@ void TMainform::ApplyLanguageTexts()
 {
     for (int row = 0; row < 5; ++row)
         m_ltwViewSelection->topLevelItem(row)->setText(0, S(3 + row));
+    // The captions are bold and differ in length between languages: the first column fits the longest.
+    m_ltwViewSelection->resizeColumnToContents(0);
+    m_ltwViewSelection->setColumnWidth(0, std::max(130, m_ltwViewSelection->columnWidth(0)));
     const std::pair<const char*, int> items[] = {{"mnuDBConnection", 8},
                                                  {"mnuDBDisconnected", 9},
                                                  {"mnuAccesToBD", 10},
