@@ -62,6 +62,33 @@ TEST(PasternakCurling, MomentFactorIsZeroAtTheFreeEdgesAndContinuousAcrossRegime
     }
 }
 
+// Without foundation shear the factor in the middle of the road is Bradbury's curling coefficient
+// C = 1 - 2 cos L cosh L (tan L + tanh L) / (sin 2L + sinh 2L) of a slab of the road's width, with
+// L = width / (l sqrt 8) = w / sqrt 2; the layer stress is C times the stress of a slab held flat.
+TEST(PasternakCurling, FactorWithoutShearIsBradburysCoefficient)
+{
+    auto bradbury = [](double halfWidth)
+    {
+        const double x = halfWidth / std::sqrt(2.0);
+        return 1 - 2 * std::cos(x) * std::cosh(x) * (std::tan(x) + std::tanh(x)) /
+                       (std::sin(2 * x) + std::sinh(2 * x));
+    };
+    for (const double w : {0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 8.0, 12.0})
+        EXPECT_NEAR(TPasternakThermiqueCls::MomentFactor(0, w, 0), bradbury(w), 1e-12) << "w = " << w;
+
+    TCurlingGradientModel model = Model();
+    model.roadWidth = 3500;
+    model.wheelPosition = 0;
+    const TCurlingLayer slab[] = {kSlab};
+    const double k = 0.05;
+    const TCurlingStresses s =
+        TPasternakThermiqueCls(model, false, 1).ComputeLayerStresses({.k = k, .G = 0}, 3, slab);
+    const double l = std::pow(BendingStiffness(kSlab) / k, 0.25);
+    const double flat = kSlab.modulus * model.dilatations[0] * model.gradients[2][0] * kSlab.thickness /
+                        (2 * (1 - kSlab.poisson * kSlab.poisson));
+    EXPECT_NEAR(s.LayerStress(1), bradbury(model.roadWidth / 2 / l) * flat, 1e-12 * std::abs(flat));
+}
+
 // Far from the edges of a wide road the plate is fully restrained: the face stress is the closed form
 // E alpha (gradient x h) / (2 (1 - nu^2)) of a plate held flat.
 TEST(PasternakCurling, WideRoadRestrainsTheSlabFully)
