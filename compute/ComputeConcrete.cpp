@@ -424,6 +424,14 @@ private:
 
 } // namespace
 
+std::string TOverWidth::Text() const
+{
+    if (found)
+        return {};
+    return "The over-width was not found: " + std::to_string(static_cast<int>(width)) +
+           " mm away from the joint a free edge is still worse than the joint.";
+}
+
 TOverWidth SearchOverWidth(double jointStress, const std::function<double(double offset)>& freeEdgeStress,
                            double cap)
 {
@@ -484,12 +492,5 @@ TConcreteDesignOutcome TComputeConcreteCls::Compute(const TConcreteDesignCase& d
     run.LifeInYearsOfTheCase();
     const TOverWidth overWidth = FindOverWidth(s, run.OverWidthLoad());
     s.OverWidth = overWidth.width;
-    TConcreteDesignOutcome outcome;
-    if (!overWidth.found)
-    {
-        outcome.overWidthFound = false;
-        outcome.text = "The over-width was not found: " + std::to_string(static_cast<int>(overWidth.width)) +
-                       " mm away from the joint a free edge is still worse than the joint.";
-    }
-    return outcome;
+    return {.overWidthFound = overWidth.found, .text = overWidth.Text()};
 }

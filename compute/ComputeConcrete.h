@@ -38,6 +38,9 @@ struct TOverWidth
 {
     double width = 0;  // mm, a multiple of the step
     bool found = true; // false when the free edge was still worse than the joint at the cap
+
+    // What the user is told when the search gave up at the cap; empty when the width was found.
+    std::string Text() const;
 };
 
 // The over-width search proper: from offset 0, while the free-edge stress at the offset is larger in size

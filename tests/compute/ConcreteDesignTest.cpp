@@ -365,6 +365,50 @@ TEST(ConcreteDesign, CurlingEntersTheFatigueAndIsStoredInTheModel)
                    SlabAllowedRepetitions(SlabLaw(curled), s.GetResultTable01(2, 1), &slabCurling));
 }
 
+// The bound base takes the curling at the bottom of the lowest layer (the third under an interlayer, else
+// the second), and the slab on the cracked base the curling of the structure with the cracked base
+// modulus; the sound cases keep the curling as built although cracked cases ran before them.
+TEST(ConcreteDesign, BaseAndCrackedSlabTakeTheirOwnCurling)
+{
+    for (const TLayers layers : {TLayers::Base, TLayers::InterlayerAndBase})
+    {
+        const bool interlayer = layers == TLayers::InterlayerAndBase;
+        SCOPED_TRACE(interlayer ? "interlayer and base" : "base");
+        TCase c(layers);
+        c.UseCurling();
+        c.Compute();
+        const TStructureRigideCls& s = c.structure;
+        const int n = s.BoundLayerCount;
+        const std::array<double, 3> shares{0.30, 0.45, 0.25};
+        TSeasonCurling base{.stress = {}, .share = shares};
+        for (std::size_t j = 0; j < 3; ++j)
+            base.stress.at(j) = c.gradient.GetThermalStress(static_cast<int>(j) + 1, n);
+
+        std::vector<TCurlingLayer> cracked{{220, 0.25, 35000}};
+        if (interlayer)
+            cracked.push_back({50, 0.35, 5400});
+        cracked.push_back({150, 0.25, 4000});
+        const TPasternakThermiqueCls pasternak(CurlingModelOf(c.gradient), true, n);
+        TSeasonCurling crackedSlab{.stress = {}, .share = shares};
+        for (std::size_t j = 0; j < 3; ++j)
+            crackedSlab.stress.at(j) =
+                pasternak.ComputeLayerStresses({0.06, 50}, static_cast<int>(j) + 1, cracked).LayerStress(1);
+        EXPECT_NE(crackedSlab.stress[2], c.gradient.GetThermalStress(3, 1));
+
+        TConcreteFatigueLaw baseLaw = SlabLaw(c);
+        baseLaw.layer = "bound base";
+        baseLaw.slope = c.parameters.GetValue(15);
+        baseLaw.strength = 1.6;
+        for (int column : {0, 3})
+        {
+            ExpectRelative(s.GetResultTable04(2, column),
+                           AllowedRepetitions(baseLaw, s.GetResultTable02(2, column), &base));
+            ExpectRelative(s.GetResultTable06(2, column),
+                           SlabAllowedRepetitions(SlabLaw(c), s.GetResultTable05(2, column), &crackedSlab));
+        }
+    }
+}
+
 // Weigh-in-motion: six wheel cases per class, clipped to tension, the cycles of the groups crossing the
 // joint, classes without load or without groups left at 0, and the over-width for the largest load per axle.
 TEST(ConcreteDesign, WeighInMotionTraffic)
@@ -376,7 +420,7 @@ TEST(ConcreteDesign, WeighInMotionTraffic)
     for (int column = 0; column < 4; ++column)
     {
         SCOPED_TRACE("period " + std::to_string(column + 1));
-        for (int table = 7; table <= 26; ++table)
+        for (int table = 7; table <= 33; ++table)
         {
             EXPECT_EQ(s.GetResultTable(table, 2, column), 0) << "table " << table;
             EXPECT_EQ(s.GetResultTable(table, 3, column), 0) << "table " << table;
@@ -435,9 +479,11 @@ TEST(ConcreteDesign, OverWidthSearchStopsAtItsCap)
     EXPECT_FALSE(never.found);
     EXPECT_EQ(never.width, kOverWidthCap);
     EXPECT_EQ(calls, static_cast<int>(kOverWidthCap / kOverWidthStep) + 1);
+    EXPECT_NE(never.Text().find("over-width was not found: 5000 mm"), std::string::npos) << never.Text();
     const TOverWidth found = SearchOverWidth(0.5, [](double offset) { return 1 - offset / 100; });
     EXPECT_TRUE(found.found);
     EXPECT_EQ(found.width, 60);
+    EXPECT_EQ(found.Text(), "");
     EXPECT_EQ(SearchOverWidth(-2, [](double) { return 2; }).width, 0);
 }
 
