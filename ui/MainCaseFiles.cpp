@@ -89,6 +89,20 @@ bool NeedsConcreteModule(const TCasCls& cas)
            cas.ReinforceType == TReinforceKind::OverlayOnConcrete;
 }
 
+// Whether a file that failed to read declared an older format than the one the program writes; a version
+// text that is no version at all says nothing about the format, and the reading's failure is reported alone.
+bool DeclaresOlderFormat(const std::string& version)
+{
+    try
+    {
+        return CompareVersions(version, TCasCls::kFileVersion) == -1;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
 } // namespace
 
 void TMainform::mnuOuvrirClick(bool fromStructureForm)
@@ -118,7 +132,7 @@ void TMainform::mnuOuvrirClick(bool fromStructureForm)
     if (opened->LoadFromFile(path) != 0)
     {
         wait.reset();
-        if (CompareVersions(opened->FileVersion, TCasCls::kFileVersion) == -1)
+        if (DeclaresOlderFormat(opened->FileVersion))
             ui::UiServices().Error(this, ToQString(s(1341) + path.string()));
         return ui::UiServices().Error(this, ToQString(s(79) + path.string()));
     }

@@ -3,7 +3,9 @@
 #include "tests/ui/DesignWindowFixture.h"
 
 #include "casemodel/untCas.h"
+#include "foundation/md5Cls.h"
 #include "platform/FileIO.h"
+#include "ui/startup/CaseFiles.h"
 
 #include <cmath>
 
@@ -50,6 +52,32 @@ protected:
     {
         m_ui.QueueFile(Q(path));
         m_window->mnuOuvrirClick(fromStructureForm);
+    }
+
+    // Writes a case file into the cases folder with the companion that matches it, so that opening it
+    // asks nothing.
+    std::filesystem::path WriteCaseFile(const std::string& fileName, const std::string& bytes)
+    {
+        const auto path = m_tree.Write("files/cases/" + fileName, bytes);
+        const TFileDigest digest = Tmd5Cls().DigestFile(path);
+        platform::WriteFileAtomically(CompanionPath(path), Tmd5Cls::DigestToHex(digest.digest) + "\r\n");
+        return path;
+    }
+
+    // A case file of the shared fixtures ("case_<name>.dca"), copied into the cases folder.
+    std::filesystem::path CopyFixture(const std::string& name)
+    {
+        const auto fixture =
+            std::filesystem::path(STRATOVA_FIXTURES_DIR) / "casefiles" / ("case_" + name + ".dca");
+        return WriteCaseFile(name + ".dca", testsupport::ReadBytes(fixture));
+    }
+
+    // Starts a case named "Kept" whose structure kind is the one a structure form of that kind holds.
+    void StartKeptCase(TStructureKind kind)
+    {
+        m_ui.QueueInput("Kept");
+        m_window->mnuNouveauClick();
+        m_window->CurrentCase().SetStructureType(kind);
     }
 };
 
@@ -210,6 +238,87 @@ TEST_F(CaseFiles, AStructureFormOpensOnlyCasesOfItsOwnKind)
     Open(rigid);
     EXPECT_TRUE(m_ui.Errors().isEmpty());
     EXPECT_EQ(m_window->CurrentCase().StructType(), TStructureKind::Rigid);
+}
+
+TEST_F(CaseFiles, AStructureFormRefusesAFileThatLacksWhatItsKindNeedsAndKeepsItsCase)
+{
+    struct Case
+    {
+        const char* fixture;
+        TStructureKind formKind;
+        int sentence;      // 0: the file opens
+        int afterSentence; // 0: the path ends the message
+    };
+    const Case cases[] = {
+        {"struct_type_text", TStructureKind::Flexible, 71, 0}, // the structure kind cannot be read
+        {"flexible", TStructureKind::SemiRigid, 72, 73},
+        {"no_climate", TStructureKind::Flexible, 74, 0},
+        {"no_traffic", TStructureKind::Flexible, 75, 0},
+        {"rigid_incomplete", TStructureKind::Rigid, 76, 0},
+        {"semirigid_incomplete", TStructureKind::SemiRigid, 77, 0},
+        {"flexible_incomplete", TStructureKind::Flexible, 78, 0},
+        {"flexible", TStructureKind::Flexible, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.fixture) + " from a form of kind " +
+                     std::to_string(static_cast<int>(c.formKind)));
+        const auto path = CopyFixture(c.fixture);
+        StartKeptCase(c.formKind);
+        m_ui.Clear();
+        Open(path, true);
+        EXPECT_TRUE(m_ui.Texts(Kind::Question).isEmpty());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(m_window->CurrentCase().StructType(), c.formKind);
+        if (c.sentence == 0)
+        {
+            EXPECT_TRUE(m_ui.Boxes().empty());
+            EXPECT_EQ(m_window->CurrentCase().FileName, path.filename().string());
+            continue;
+        }
+        const QString message =
+            Phrase(c.sentence) + Q(path) + (c.afterSentence != 0 ? Phrase(c.afterSentence) : "");
+        EXPECT_EQ(m_ui.Errors(), QStringList{message});
+        EXPECT_EQ(m_window->CurrentCase().CaseName(), "Kept");
+        EXPECT_EQ(m_window->windowTitle(), Phrase(14) + Phrase(15) + "Kept");
+        EXPECT_FALSE(m_window->Action("mnuEnregistrer")->isEnabled());
+    }
+}
+
+TEST_F(CaseFiles, AFileThatCannotBeReadNamesItsOlderFormatFirst)
+{
+    struct Case
+    {
+        const char* version; // of the file, whose reading then fails
+        bool older;
+    };
+    const Case cases[] = {
+        {"<version_file>1.3.0.0</version_file>", true},
+        {"<version_file>1.4.4.0</version_file>", false},
+        {"<version_file>1.10.0.0</version_file>", false},
+        // A version that is no version at all is not older: the reading's failure is what counts.
+        {"<version_file>un.deux</version_file>", false},
+        {"<version_file />", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.version);
+        const auto path = WriteCaseFile("truncated.dca", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"
+                                                         "<dataroot>\r\n"
+                                                         "  <software>Stratova</software>\r\n"
+                                                         "  <version_soft>1.3.0.0</version_soft>\r\n  " +
+                                                             std::string(c.version) + "\r\n</dataroot>\r\n");
+        StartKeptCase(TStructureKind::Flexible);
+        m_ui.Clear();
+        Open(path);
+        QStringList expected{Phrase(79) + Q(path)};
+        if (c.older)
+            expected.prepend(Phrase(1341) + Q(path));
+        EXPECT_EQ(m_ui.Errors(), expected);
+        EXPECT_EQ(m_ui.Boxes().size(), static_cast<std::size_t>(expected.size()));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(m_window->CurrentCase().CaseName(), "Kept");
+    }
 }
 
 TEST_F(CaseFiles, WithoutTheConcreteModuleConcreteCasesAreRefusedAndTheCurrentOneKept)
