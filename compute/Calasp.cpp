@@ -570,7 +570,8 @@ private:
         }
         catch (const NumericError& e)
         {
-            throw TDesignStopped(std::string("The multilayer computation failed: ") + e.what());
+            // The solver's text already says that the multilayer computation failed, and why.
+            throw TDesignStopped(e.what());
         }
     }
 

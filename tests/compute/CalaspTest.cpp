@@ -242,7 +242,7 @@ TEST(AsphaltDesign, SolverFaultKeepsEarlierResults)
     f.souple.GroundModulus = 0;
     const TDesignOutcome outcome = f.Compute();
     EXPECT_EQ(outcome.Code, TComputeAsphalteResult::SolverFailed);
-    EXPECT_NE(outcome.Text.find("multilayer computation failed"), std::string::npos) << outcome.Text;
+    EXPECT_EQ(outcome.Text, "The multilayer computation failed: the modulus of layer 3 must be positive.");
     EXPECT_EQ(f.souple.AllowedTrucks, allowedTrucks);
 }
 
@@ -335,8 +335,9 @@ TEST(AsphaltDesign, KnownModuliMixGivesTheModulusOrARefusal)
         << outcome.Text;
 }
 
-// Only a concrete critical layer curls: an asphalt one stores thermal stresses of 0, a new concrete one
-// the stresses of the curling computation of that layer alone, with E from its compressive strength.
+// Only a concrete critical layer curls: an asphalt one stores thermal stresses of 0, a concrete one the
+// stresses of the curling computation of that layer alone, with E from the compressive strength of a new
+// concrete and the measured modulus of an existing one (the strengthened layer).
 TEST(AsphaltDesign, ThermalStressesOnlyForAConcreteCriticalLayer)
 {
     TDesignFixture asphalt;
@@ -348,16 +349,6 @@ TEST(AsphaltDesign, ThermalStressesOnlyForAConcreteCriticalLayer)
         for (int layer = 1; layer <= 3; ++layer)
             EXPECT_EQ(asphalt.gradient.GetThermalStress(season, layer), 0.0) << season << " " << layer;
 
-    TDesignFixture concrete;
-    UseGradientModel(concrete.gradient);
-    TSurfaceLayer& slab = concrete.souple.Layer(1);
-    slab.Material = TSurfaceLayerMaterial::NewConcrete;
-    slab.CompressiveStrength = 40;
-    slab.JointTransferCoef = 0.5;
-    slab.Poisson = 0.25;
-    const TDesignOutcome outcome = concrete.Compute();
-    ASSERT_GE(static_cast<int>(outcome.Code), 0) << outcome.Text;
-
     TCurlingGradientModel model;
     for (int season = 1; season <= 3; ++season)
         for (int kind = 1; kind <= 3; ++kind)
@@ -366,18 +357,41 @@ TEST(AsphaltDesign, ThermalStressesOnlyForAConcreteCriticalLayer)
     model.roadWidth = 7000;
     model.wheelPosition = 1750;
     const TPasternakThermiqueCls curling(model, false, 1);
-    const TCurlingLayer layer{150, 0.25, ConcreteModulus(40)};
-    const TFoundationPair foundation{curling.EquivalentFoundationStiffness(0.25, 150, ConcreteModulus(40)),
-                                     0};
-    for (int season = 1; season <= 3; ++season)
+
+    const std::pair<TSurfaceLayerMaterial, double> slabs[] = {
+        {TSurfaceLayerMaterial::NewConcrete, ConcreteModulus(40)},
+        {TSurfaceLayerMaterial::ExistingConcrete, 28000},
+    };
+    for (const auto& [material, modulus] : slabs)
     {
-        SCOPED_TRACE(season);
-        const std::array<TCurlingLayer, 1> layers{layer};
-        const double expected = curling.ComputeLayerStresses(foundation, season, layers).LayerStress(1);
-        EXPECT_NE(expected, 0.0);
-        EXPECT_DOUBLE_EQ(concrete.gradient.GetThermalStress(season, 1), expected);
+        SCOPED_TRACE(static_cast<int>(material));
+        TDesignFixture concrete;
+        UseGradientModel(concrete.gradient);
+        TSurfaceLayer& slab = concrete.souple.Layer(1);
+        slab.Material = material;
+        slab.CompressiveStrength = 40;
+        slab.JointTransferCoef = 0.5;
+        slab.Poisson = 0.25;
+        if (material == TSurfaceLayerMaterial::ExistingConcrete)
+        {
+            concrete.souple.ReinforceLayer = 1;
+            concrete.souple.ReinforceModulus = modulus;
+        }
+        const TDesignOutcome outcome = concrete.Compute();
+        ASSERT_GE(static_cast<int>(outcome.Code), 0) << outcome.Text;
+
+        const TCurlingLayer layer{150, 0.25, modulus};
+        const TFoundationPair foundation{curling.EquivalentFoundationStiffness(0.25, 150, modulus), 0};
+        for (int season = 1; season <= 3; ++season)
+        {
+            SCOPED_TRACE(season);
+            const std::array<TCurlingLayer, 1> layers{layer};
+            const double expected = curling.ComputeLayerStresses(foundation, season, layers).LayerStress(1);
+            EXPECT_NE(expected, 0.0);
+            EXPECT_DOUBLE_EQ(concrete.gradient.GetThermalStress(season, 1), expected);
+        }
+        EXPECT_EQ(concrete.souple.GetLayerModulusPeriod1(1), modulus);
     }
-    EXPECT_EQ(concrete.souple.GetLayerModulusPeriod1(1), ConcreteModulus(40));
 }
 
 // Every surface layer takes its modulus at the temperature of its own mid-depth (30 mm and 60 + 45 mm
