@@ -2,9 +2,12 @@
 #include "ui/SolutionGelivite.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 using namespace uitest;
 
@@ -32,13 +35,21 @@ TEST(SolutionGelivite, ShowsTheThicknessesUnderItsTexts)
     for (const auto& [name, text] : fields)
         EXPECT_EQ(form.findChild<QLabel*>(name)->text(), text) << name;
 
-    TLanguageMessages english(TSolutionGeliviteForm::kMessageCount, "");
-    english[1] = "Frost design";
-    english[6] = "Solution 2";
+    // A supplied table: text 1 is the caption, texts 2 to 7 the labels in their order; the panels have no
+    // caption.
+    const TLanguageMessages english = {"Bad array",     "Frost design",       "Structure (mm) =",
+                                       "Needed (mm) =", "Frost depth (mm) =", "Solution 1",
+                                       "Solution 2",    "Solution 3"};
     form.SetMessages(english);
     form.ApplyMessages();
     EXPECT_EQ(form.windowTitle(), "Frost design");
-    EXPECT_EQ(form.findChild<QLabel*>("lblSolution2")->text(), "Solution 2");
+    const char* const labels[] = {"lblHauteurStructure", "lblMatNonGelifs", "lblProfondeurGel",
+                                  "lblSolution1",        "lblSolution2",    "lblSolution3"};
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        EXPECT_EQ(form.findChild<QLabel*>(labels[i])->text(), QString::fromStdString(english[i + 2]))
+            << labels[i];
+    for (const char* panel : {"pnlData", "pnlResults"})
+        EXPECT_TRUE(form.findChild<QGroupBox*>(panel)->title().isEmpty()) << panel;
 
     WhenModal([&form] { form.findChild<QPushButton*>("btnSortie")->click(); });
     EXPECT_EQ(form.exec(), QDialog::Accepted);
