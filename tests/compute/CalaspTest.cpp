@@ -233,6 +233,41 @@ TEST(AsphaltDesign, SemiRigidCaseRunsBothPhases)
     EXPECT_EQ(f.state.g_arrLayerPoisson[2], 0.25);
 }
 
+// A semi-rigid structure under weigh-in-motion traffic keeps every point of its tandem and tridem groups
+// in the sound, cracked and base tables: the base stress under and between the wheels, the strains over
+// the cracked base; the allowed repetitions in each axle's column of all five criteria.
+TEST(AsphaltDesign, SemiRigidWeighInMotionKeepsEveryPointOfEachGroup)
+{
+    TDesignFixture f(TStructureKind::SemiRigid);
+    f.SetWim({{100, 10, 4, 2}, {180, 0, 5, 1}});
+    const TDesignOutcome outcome = f.Compute();
+    ASSERT_GE(static_cast<int>(outcome.Code), 0) << outcome.Text;
+    EXPECT_EQ(f.progress.calls, "0++++++C");
+
+    const TStructureSemiRigideCls& s = f.semiRigide;
+    for (int p = 0; p < 3; ++p)
+    {
+        SCOPED_TRACE(p);
+        for (int column = 1; column <= 6; ++column)
+        {
+            SCOPED_TRACE(column);
+            EXPECT_NE(s.GetLeafConcreteStress(0, p, column), 0.0);
+            EXPECT_NE(s.GetCrackedBituminousStrain(0, p, column), 0.0);
+            EXPECT_NE(s.GetCrackedSoilStrain(0, p, column), 0.0);
+            EXPECT_EQ(s.GetLeafConcreteStress(1, p, column) != 0.0, column >= 2) << "class 1 has no single";
+        }
+        for (int column = 1; column <= 3; ++column)
+        {
+            SCOPED_TRACE(column);
+            EXPECT_GT(s.GetLeafConcreteRepetitions(0, p, column), 0.0);
+            EXPECT_GT(s.GetCrackedBituminousRepetitions(0, p, column), 0.0);
+            EXPECT_GT(s.GetCrackedSoilRepetitions(0, p, column), 0.0);
+        }
+    }
+    EXPECT_GT(s.BaseAllowedTrucks, 0.0);
+    EXPECT_EQ(f.state.g_arrInterfaceAdherence[1], 0.7);
+}
+
 // A solver fault ends the computation with -1 and its text; the results of the computation before stay.
 TEST(AsphaltDesign, SolverFaultKeepsEarlierResults)
 {
