@@ -504,6 +504,8 @@ TEST(ConcreteDesign, RefusesCasesThatCannotBeDesigned)
                  h.AxleWeight = 0;
          },
          "No class of the traffic has an axle load"},
+        {"no class at all", [](TCase& c) { c.trafic.Classes.clear(); },
+         "No class of the traffic has an axle load"},
         {"weigh-in-motion without groups",
          [](TCase& c)
          {
@@ -515,6 +517,7 @@ TEST(ConcreteDesign, RefusesCasesThatCannotBeDesigned)
         {"no traffic type", [](TCase& c) { c.trafic.TrafficType = 0; }, "no traffic to design for"},
         {"layers not packed", [](TCase& c) { c.structure.SetBoundLayerCount(2); }, "do not match"},
         {"transfer above 1", [](TCase& c) { c.structure.JointCoefficient = 1.5; }, "between 0 and 1"},
+        {"transfer below 0", [](TCase& c) { c.structure.JointCoefficient = -0.1; }, "between 0 and 1"},
         {"curling breaking the concrete",
          [](TCase& c)
          {
