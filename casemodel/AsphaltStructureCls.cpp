@@ -236,10 +236,13 @@ void TAsphaltStructureCls::SetClassResult(int c, int column, double value)
     m_classResults.At(static_cast<std::size_t>(c), static_cast<std::size_t>(column)) = value;
 }
 
-void TAsphaltStructureCls::SizeClassResults(int classes, int otherColumns)
+void TAsphaltStructureCls::SizeResultTables(int classes, int periods, int strainColumns, int otherColumns)
 {
-    m_classResults.SizeZeroed(CheckedCount(classes, "traffic classes"),
-                              CheckedCount(otherColumns, "columns"));
+    const std::size_t rows = CheckedCount(classes, "traffic classes");
+    const std::size_t columns = CheckedCount(otherColumns, "columns");
+    m_classResults.SizeZeroed(rows, columns);
+    SizePeriodResults(rows, CheckedCount(periods, "periods"), CheckedCount(strainColumns, "strain columns"),
+                      columns);
 }
 
 int TAsphaltStructureCls::RunSections(std::initializer_list<TSection> sections)

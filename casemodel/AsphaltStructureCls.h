@@ -203,6 +203,10 @@ public:
     double GetClassResult(int c, int column) const;
     void SetClassResult(int c, int column, double value);
 
+    // The class results to [classes][other columns] and the structure's per-period tables to [classes]
+    // [periods][strain or other columns]; every cell 0. A negative count throws std::invalid_argument.
+    void SizeResultTables(int classes, int periods, int strainColumns, int otherColumns);
+
     // ---- case-file sections that both structures write and read alike ------------------------------
     // Each returns false on failure (the lines written up to then stay in the writer) and never throws.
     // A structure that is not complete writes empty records. A layer of material 6 or 7 carries its mix
@@ -268,9 +272,11 @@ protected:
     // compared fails.
     bool ReadExtraParamsOfVersion(TCaseFileReader& reader, std::string_view fileVersion, bool layersHeld);
 
-    void SizeClassResults(int classes, int otherColumns);
-
 private:
+    // Sizes the per-period tables of the structure with counts already checked; every cell 0.
+    virtual void SizePeriodResults(std::size_t classes, std::size_t periods, std::size_t strainColumns,
+                                   std::size_t otherColumns) = 0;
+
     // The foundation and the subfoundation share one record layout.
     static bool WriteUnboundLayer(TCaseFileWriter& writer, std::string_view table, std::string_view record,
                                   bool present, const std::string& name, double thickness, double modulus,

@@ -15,14 +15,6 @@ TStructureSemiRigideCls::TStructureSemiRigideCls(double binderDensityRatio)
 {
 }
 
-void TStructureSemiRigideCls::SizeResultTables(int classes, int periods, int strainColumns, int otherColumns)
-{
-    SizeClassResults(classes, otherColumns);
-    m_periodResults.SizeZeroed(CheckedCount(classes, "traffic classes"), CheckedCount(periods, "periods"),
-                               CheckedCount(strainColumns, "strain columns"),
-                               CheckedCount(otherColumns, "columns"));
-}
-
 int TStructureSemiRigideCls::WriteToCaseFile(TCaseFileWriter& writer, IKnownModuliSource& mixes) const
 {
     return RunSections({

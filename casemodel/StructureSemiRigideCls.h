@@ -47,11 +47,6 @@ public:
         m_phaseDesignTraffic.at(PhaseIndex(phase)) = value;
     }
 
-    // The class results to [classes][other columns], the five repetition tables to [classes][periods]
-    // [other columns], the four strain tables and the base stress table to [classes][periods][strain
-    // columns]; every cell 0.
-    void SizeResultTables(int classes, int periods, int strainColumns, int otherColumns);
-
     // [traffic class][period][column], from 0; std::out_of_range outside the sized lengths. The tables
     // without "Cracked" hold phase 1, those with it phase 2.
     double GetBituminousRepetitions(int c, int p, int column) const
@@ -162,6 +157,14 @@ private:
         LeafConcreteStress = 9,
     };
     static std::size_t PhaseIndex(int phase) { return static_cast<std::size_t>(phase); }
+
+    // The five repetition tables take the other columns, the four strain tables and the base stress
+    // table the strain columns.
+    void SizePeriodResults(std::size_t classes, std::size_t periods, std::size_t strainColumns,
+                           std::size_t otherColumns) override
+    {
+        m_periodResults.SizeZeroed(classes, periods, strainColumns, otherColumns);
+    }
 
     TPeriodResultTables<TResultTable, 10> m_periodResults{
         {false, false, false, false, false, true, true, true, true, true}};

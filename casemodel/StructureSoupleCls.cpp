@@ -5,14 +5,6 @@ TStructureSoupleCls::TStructureSoupleCls(double binderDensityRatio)
 {
 }
 
-void TStructureSoupleCls::SizeResultTables(int classes, int periods, int strainColumns, int otherColumns)
-{
-    SizeClassResults(classes, otherColumns);
-    m_periodResults.SizeZeroed(CheckedCount(classes, "traffic classes"), CheckedCount(periods, "periods"),
-                               CheckedCount(strainColumns, "strain columns"),
-                               CheckedCount(otherColumns, "columns"));
-}
-
 int TStructureSoupleCls::WriteToCaseFile(TCaseFileWriter& writer, IKnownModuliSource& mixes) const
 {
     return RunSections({

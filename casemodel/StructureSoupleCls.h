@@ -4,6 +4,7 @@
 // design. It writes and reads its own sections of the case file.
 #include "casemodel/AsphaltStructureCls.h"
 
+#include <cstddef>
 #include <string_view>
 
 class TStructureSoupleCls : public TAsphaltStructureCls
@@ -18,10 +19,6 @@ public:
     double BoundLayerTrucksAtUserProbability = 0.0;
     double SoilDamageAtUserProbability = 0.0;
     double BoundLayerDamageAtUserProbability = 0.0;
-
-    // The class results to [classes][other columns], the repetition tables to [classes][periods][other
-    // columns], the strain tables to [classes][periods][strain columns]; every cell 0.
-    void SizeResultTables(int classes, int periods, int strainColumns, int otherColumns);
 
     // [traffic class][period][column], from 0; std::out_of_range outside the sized lengths.
     double GetBituminousRepetitions(int c, int p, int column) const
@@ -72,5 +69,12 @@ private:
         BituminousStrain = 2,
         SoilStrain = 3,
     };
+    // The repetition tables take the other columns, the strain tables the strain columns.
+    void SizePeriodResults(std::size_t classes, std::size_t periods, std::size_t strainColumns,
+                           std::size_t otherColumns) override
+    {
+        m_periodResults.SizeZeroed(classes, periods, strainColumns, otherColumns);
+    }
+
     TPeriodResultTables<TResultTable, 4> m_periodResults{{false, false, true, true}};
 };
