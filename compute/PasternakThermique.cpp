@@ -180,6 +180,12 @@ TCurlingStresses TPasternakThermiqueCls::ComputeLayerStresses(TFoundationPair fo
             "Thermal curling needs the thickness, Poisson ratio and modulus of each of its bound "
             "layers.");
     }
+    // A negative shear stiffness would give finite but meaningless moments over part of its range.
+    if (!(foundation.k > 0) || !(foundation.G >= 0))
+    {
+        throw NumericError("Thermal curling needs a foundation with a reaction modulus k above 0 and a shear "
+                           "modulus G not below 0.");
+    }
     const TArithmeticWatch watch;
     std::array<double, 3> inertia{};
     std::array<double, 3> stiffness{};

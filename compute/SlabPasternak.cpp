@@ -308,6 +308,13 @@ TSlabSolution TSlabPasternakCls::Solve(const TSlabProblem& problem)
     {
         throw NumericError("The slab model takes a wheel on the slab's side of the joint line only.");
     }
+    // A negative shear stiffness has no physical meaning, yet over part of its range it still gives
+    // finite, wrong stresses: refuse it rather than let it through.
+    if (!(problem.ReactionModulus > 0) || !(problem.ShearModulus >= 0))
+    {
+        throw NumericError("The slab model needs a foundation with a reaction modulus k above 0 and a shear "
+                           "modulus G not below 0.");
+    }
     const TArithmeticWatch watch;
     const TSection section = SectionOf(problem);
     TSlabSolution solution;

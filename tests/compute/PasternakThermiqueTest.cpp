@@ -182,6 +182,7 @@ TEST(PasternakCurling, RefusesWhatHasNoCurling)
     const TPasternakThermiqueCls curling(model, false, 1);
     const TCurlingLayer slab[] = {kSlab};
     EXPECT_THROW(curling.ComputeLayerStresses({.k = 0, .G = 0}, 1, slab), NumericError);
+    EXPECT_THROW(curling.ComputeLayerStresses({.k = 0.05, .G = -1}, 1, slab), NumericError);
     const TCurlingLayer limp[] = {{.thickness = 220, .poisson = 0.25, .modulus = 0}};
     EXPECT_THROW(curling.ComputeLayerStresses({.k = 0.05, .G = 0}, 1, limp), NumericError);
     EXPECT_THROW(curling.ComputeLayerStresses({.k = 0.05, .G = 0}, 4, slab), NumericError);

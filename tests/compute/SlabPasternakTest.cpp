@@ -281,6 +281,7 @@ TEST(SlabPasternak, RefusesInputsWithoutASolution)
         {"no layer", [](TSlabProblem& p) { p.LayerCount = 0; }},
         {"four layers", [](TSlabProblem& p) { p.LayerCount = 4; }},
         {"k = 0", [](TSlabProblem& p) { p.ReactionModulus = 0; }},
+        {"negative G", [](TSlabProblem& p) { p.ShearModulus = -1; }},
         {"no slab stiffness", [](TSlabProblem& p) { p.Layers[0].modulus = 0; }},
         {"no slab thickness", [](TSlabProblem& p) { p.Layers[0].thickness = 0; }},
         {"wheel across the joint", [](TSlabProblem& p) { p.LoadOffset = -10; }},
