@@ -43,6 +43,26 @@ TLanguageMessages DefaultTexts()
         "résultant de l'utilisation du programme ou de l'impossibilité de l'utiliser."};
 }
 
+// The credits name roles, which read in the language the box is shown in. The built-in (French) lines
+// are those the key sources are composed from; the English ones only ever show.
+struct TCredits
+{
+    std::array<std::string_view, 3> administration;
+    std::array<std::string_view, 7> maker;
+    std::array<std::string_view, 2> federation;
+};
+
+TCredits CreditsIn(std::uint8_t language)
+{
+    if (language == 1)
+        return {{"Programme manager", "New pavements expert", "Strengthening expert"},
+                {"Software project manager", "Structural analysis engineer", "Bituminous materials engineer",
+                 "Concrete engineer", "User interface developer", "Database developer", "Quality manager"},
+                {"Technical delegate", "Test coordinator"}};
+    const TAboutTexts& t = BuiltInAboutTexts();
+    return {t.AdministrationCredits, t.MakerCredits, t.FederationCredits};
+}
+
 template <std::size_t N>
 QString Lines(const std::array<std::string_view, N>& lines)
 {
@@ -112,17 +132,11 @@ TAboutForm::TAboutForm(QWidget* owner)
     m_lblContact->installEventFilter(this);
     m_lblLegalPolicies->setWordWrap(true);
 
-    // The credits are the box's own and are never translated.
-    const TAboutTexts& t = BuiltInAboutTexts();
-    m_memAdministration->setPlainText(Lines(t.AdministrationCredits));
-    m_memTarvo->setPlainText(Lines(t.MakerCredits));
-    m_memCendrix->setPlainText(Lines(t.FederationCredits));
-    for (QPlainTextEdit* memo : {m_memAdministration, m_memTarvo, m_memCendrix})
-        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * (memo->blockCount() + 1));
-
     connect(m_bbtnClose, &QPushButton::clicked, this, &QDialog::accept);
     resize(560, 640);
     ApplyMessages();
+    for (QPlainTextEdit* memo : {m_memAdministration, m_memTarvo, m_memCendrix})
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * (memo->blockCount() + 1));
 }
 
 QLabel* TAboutForm::AddLabel(const char* name)
@@ -154,6 +168,11 @@ void TAboutForm::ApplyMessages()
     m_lblLegalPolicies->setText(ToQString(Message(11)));
     m_memLegalPolicies->setPlainText(
         ToQString(Message(12) + "\n\n" + Message(13) + "\n\n" + Message(14) + "\n\n" + Message(15)));
+    // The credits follow the box's language, which its creator sets together with its texts.
+    const TCredits credits = CreditsIn(Language());
+    m_memAdministration->setPlainText(Lines(credits.administration));
+    m_memTarvo->setPlainText(Lines(credits.maker));
+    m_memCendrix->setPlainText(Lines(credits.federation));
 }
 
 std::string TAboutForm::BuildPrimaryKeySource() const

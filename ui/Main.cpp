@@ -742,6 +742,7 @@ void TMainform::mnuAidePDFClick()
 void TMainform::mnuAboutClick()
 {
     m_about->SetMessages(SentenceTexts(*m_session.Sentences(), "TAboutForm"));
+    m_about->SetLanguage(m_session.Sentences()->Language());
     m_about->ApplyMessages();
     m_about->exec();
 }

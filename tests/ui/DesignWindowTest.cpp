@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 
 using namespace uitest;
@@ -205,13 +206,40 @@ TEST_F(DesignWindow, AboutShowsTheSentencesAndKeepsTheKeySources)
     const std::string primary = BuildPrimaryKeySource(BuiltInAboutTexts());
     auto* about = m_window->findChild<TAboutForm*>("AboutForm");
     ASSERT_NE(about, nullptr);
-    WhenModal([about] { about->close(); });
-    m_window->mnuAboutClick();
-    EXPECT_EQ(about->windowTitle(), Phrase(137));
-    EXPECT_EQ(about->findChild<QLabel*>("lblContact")->text(), Phrase(1137));
-    EXPECT_EQ(about->Message(TAboutForm::kContactAddress), FrenchSentence(1138));
-    EXPECT_EQ(about->BuildPrimaryKeySource(), primary);
-    EXPECT_EQ(m_window->PrimaryKeySource(), primary);
+    const auto credits = [about](const char* memo)
+    { return about->findChild<QPlainTextEdit*>(memo)->toPlainText().split('\n'); };
+    const QStringList frenchMaker = credits("memTarvo");
+    struct Case
+    {
+        const char* language;
+        QString caption;
+        QString contact;
+        std::string address;
+    };
+    const Case cases[] = {
+        {"mnuFrancais", Phrase(137), Phrase(1137), FrenchSentence(1138)},
+        {"mnuEnglish", "Sentence 137", "Sentence 1137", "Sentence 1138"},
+        {"mnuFrancais", Phrase(137), Phrase(1137), FrenchSentence(1138)},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        m_window->Action(c.language)->trigger();
+        WhenModal([about] { about->close(); });
+        m_window->mnuAboutClick();
+        EXPECT_EQ(about->windowTitle(), c.caption);
+        EXPECT_EQ(about->findChild<QLabel*>("lblContact")->text(), c.contact);
+        EXPECT_EQ(about->Message(TAboutForm::kContactAddress), c.address);
+        // The credits read in the box's language, line for line.
+        const bool english = std::string_view(c.language) == "mnuEnglish";
+        EXPECT_EQ(credits("memTarvo") == frenchMaker, !english);
+        EXPECT_EQ(credits("memTarvo").size(), frenchMaker.size());
+        EXPECT_EQ(credits("memAdministration").size(), 3);
+        EXPECT_EQ(credits("memCendrix").size(), 2);
+        EXPECT_EQ(about->BuildPrimaryKeySource(), primary);
+        EXPECT_EQ(m_window->PrimaryKeySource(), primary);
+    }
+    EXPECT_TRUE(m_ui.Boxes().empty());
 }
 
 TEST_F(DesignWindow, ClosingTheWindowReleasesTheCaseAndLeavesTheStartFormUsable)
