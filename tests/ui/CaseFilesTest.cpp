@@ -368,6 +368,26 @@ TEST_F(CaseFiles, AFailedSaveLeavesThePreviousFileAndCompanionAsTheyWere)
     EXPECT_EQ(leftovers, 2);
 }
 
+TEST_F(CaseFiles, ACompanionThatCannotBeWrittenIsReportedAndTheNextOpenAsks)
+{
+    m_window->mnuFlexPavementClick();
+    const auto path = SaveAs("Route 5.dca");
+    const auto companion = CompanionPath(path);
+    // A folder where the companion should be: the case file is written, its companion cannot be.
+    std::filesystem::remove(companion);
+    std::filesystem::create_directory(companion);
+    m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::Yes);
+    m_window->mnuEnregistrerClick();
+    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(87) + Q(path)});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_directory(companion));
+
+    m_ui.Clear();
+    Open(path);
+    EXPECT_EQ(m_ui.Texts(Kind::Question), QStringList{Phrase(70)});
+}
+
 TEST_F(CaseFiles, CaseNamesFromTheNameDialog)
 {
     struct Case
