@@ -1,11 +1,11 @@
 #include "casemodel/AsphaltStructureCls.h"
 
+#include "casemodel/CaseFileSections.h"
 #include "foundation/CaseFileIO.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/TextTools.h"
 #include "foundation/VersionTools.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace
@@ -23,16 +23,6 @@ constexpr std::string_view kExtraTableVersion = "1.3.0.0";
 // version is compared as written: only these exact texts lack the elements.
 constexpr std::string_view kVersionWithoutLayerId = "1.0.0.0";
 constexpr std::string_view kVersionWithoutEpsi6 = "1.1.0.0";
-
-std::string OpeningTag(std::string_view name)
-{
-    return "<" + std::string(name) + ">";
-}
-
-std::string ClosingTag(std::string_view name)
-{
-    return "</" + std::string(name) + ">";
-}
 
 // True when the next line is the given opening or closing tag alone; the line is not taken.
 bool NextLineIs(const TCaseFileReader& reader, std::string_view tag)
@@ -56,13 +46,10 @@ bool TakeLineIf(TCaseFileReader& reader, std::string_view tag)
     return true;
 }
 
-// A flag kept as a word: true exactly for "TRUE" in any letter case; an empty element fails.
+// A flag kept as a word; an empty element fails.
 bool ReadTrueWord(TCaseFileReader& reader, std::string_view name)
 {
-    std::string text = reader.Text(name);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return text == "TRUE";
+    return IsTrueWord(reader.Text(name));
 }
 
 TSurfaceLayerMaterial ReadMaterial(TCaseFileReader& reader)
@@ -150,18 +137,6 @@ bool TAsphaltStructureCls::TakeRecordOpening(TCaseFileReader& reader, std::strin
         return false;
     reader.Expect(OpeningTag(record));
     return true;
-}
-
-void TAsphaltStructureCls::WriteLockedAndState(TCaseFileWriter& writer)
-{
-    writer.BoolWord(kFieldIndent, "locked", false);
-    writer.Int(kFieldIndent, "state", 0);
-}
-
-void TAsphaltStructureCls::SkipLockedAndState(TCaseFileReader& reader)
-{
-    reader.Value("locked");
-    reader.Value("state");
 }
 
 std::size_t TAsphaltStructureCls::CheckedCount(int count, const char* what)
@@ -264,127 +239,85 @@ bool TAsphaltStructureCls::WriteSurfaceLayerTable(TCaseFileWriter& writer, IKnow
     return Guarded(
         [&]
         {
-            writer.Open(kTableIndent, kSurfaceLayerTable);
+            writer.Open(kSectionTableIndent, kSurfaceLayerTable);
             if (IsComplete)
             {
-                writer.Open(kRecordIndent, kReinforceRecord);
-                writer.Int(kFieldIndent, "layer_target", ReinforceLayer);
-                writer.Real(kFieldIndent, "modulus", ReinforceModulus);
-                writer.Real(kFieldIndent, "measure_temp", ReinforceMeasureTemp);
-                writer.Close(kRecordIndent, kReinforceRecord);
+                writer.Open(kSectionRecordIndent, kReinforceRecord);
+                writer.Int(kSectionFieldIndent, "layer_target", ReinforceLayer);
+                writer.Real(kSectionFieldIndent, "modulus", ReinforceModulus);
+                writer.Real(kSectionFieldIndent, "measure_temp", ReinforceMeasureTemp);
+                writer.Close(kSectionRecordIndent, kReinforceRecord);
                 for (int i = 1; i <= SurfaceLayerCount; ++i)
                     WriteLayerRecord(writer, i, mixes);
             }
             else
             {
                 if (m_incompleteForm == TIncompleteSurfaceForm::ReinforceAndRecord)
-                    writer.EmptyElement(kRecordIndent, kReinforceRecord);
-                writer.EmptyElement(kRecordIndent, kSurfaceLayerRecord);
+                    writer.EmptyElement(kSectionRecordIndent, kReinforceRecord);
+                writer.EmptyElement(kSectionRecordIndent, kSurfaceLayerRecord);
             }
-            writer.Close(kTableIndent, kSurfaceLayerTable);
+            writer.Close(kSectionTableIndent, kSurfaceLayerTable);
         });
 }
 
 void TAsphaltStructureCls::WriteLayerRecord(TCaseFileWriter& writer, int i, IKnownModuliSource& mixes) const
 {
     const TSurfaceLayer& layer = Layer(i);
-    writer.Open(kRecordIndent, kSurfaceLayerRecord);
-    writer.Int(kFieldIndent, "layer", i);
-    writer.Int(kFieldIndent, "material", static_cast<int>(layer.Material));
-    writer.Text(kFieldIndent, "name", layer.Name);
-    writer.Real(kFieldIndent, "thickness", layer.Thickness);
-    writer.Real(kFieldIndent, "binder_in_mass", layer.BinderContent);
-    writer.Real(kFieldIndent, "voids_in_vol", layer.Voids);
-    writer.Real(kFieldIndent, "penetration", layer.Penetration);
-    writer.Real(kFieldIndent, "randb_temp", layer.RingBallTemp);
-    writer.BoolWord(kFieldIndent, "rheo_data", layer.RheoData);
-    writer.Real(kFieldIndent, "cyl_compr_sigma", layer.CompressiveStrength);
-    writer.Text(kFieldIndent, "transfer_joint_name", layer.JointTransferName);
-    writer.Real(kFieldIndent, "transfer_joint_coef", layer.JointTransferCoef);
+    writer.Open(kSectionRecordIndent, kSurfaceLayerRecord);
+    writer.Int(kSectionFieldIndent, "layer", i);
+    writer.Int(kSectionFieldIndent, "material", static_cast<int>(layer.Material));
+    writer.Text(kSectionFieldIndent, "name", layer.Name);
+    writer.Real(kSectionFieldIndent, "thickness", layer.Thickness);
+    writer.Real(kSectionFieldIndent, "binder_in_mass", layer.BinderContent);
+    writer.Real(kSectionFieldIndent, "voids_in_vol", layer.Voids);
+    writer.Real(kSectionFieldIndent, "penetration", layer.Penetration);
+    writer.Real(kSectionFieldIndent, "randb_temp", layer.RingBallTemp);
+    writer.BoolWord(kSectionFieldIndent, "rheo_data", layer.RheoData);
+    writer.Real(kSectionFieldIndent, "cyl_compr_sigma", layer.CompressiveStrength);
+    writer.Text(kSectionFieldIndent, "transfer_joint_name", layer.JointTransferName);
+    writer.Real(kSectionFieldIndent, "transfer_joint_coef", layer.JointTransferCoef);
     WriteLockedAndState(writer);
-    writer.Int(kFieldIndent, "surface_layer_id", layer.MaterialId);
-    writer.Real(kFieldIndent, "epsi6", layer.Epsi6);
+    writer.Int(kSectionFieldIndent, "surface_layer_id", layer.MaterialId);
+    writer.Real(kSectionFieldIndent, "epsi6", layer.Epsi6);
     if (IsKnownModuliMaterial(layer.Material))
-        WriteLayerMix(writer, kFieldIndent, layer.MaterialId, mixes);
+        WriteLayerMix(writer, kSectionFieldIndent, layer.MaterialId, mixes);
     else
-        writer.EmptyElement(kFieldIndent, kMixRecord);
-    writer.Close(kRecordIndent, kSurfaceLayerRecord);
-}
-
-bool TAsphaltStructureCls::WriteUnboundLayer(TCaseFileWriter& writer, std::string_view table,
-                                             std::string_view record, bool present, const std::string& name,
-                                             double thickness, double modulus, double poisson)
-{
-    return Guarded(
-        [&]
-        {
-            writer.Open(kTableIndent, table);
-            if (present)
-            {
-                writer.Open(kRecordIndent, record);
-                writer.Text(kFieldIndent, "name", name);
-                writer.Real(kFieldIndent, "thickness", thickness);
-                writer.Real(kFieldIndent, "modulus", modulus);
-                writer.Real(kFieldIndent, "poisson_coef", poisson);
-                WriteLockedAndState(writer);
-                writer.Close(kRecordIndent, record);
-            }
-            else
-                writer.EmptyElement(kRecordIndent, record);
-            writer.Close(kTableIndent, table);
-        });
+        writer.EmptyElement(kSectionFieldIndent, kMixRecord);
+    writer.Close(kSectionRecordIndent, kSurfaceLayerRecord);
 }
 
 bool TAsphaltStructureCls::WriteFoundationTable(TCaseFileWriter& writer) const
 {
-    return WriteUnboundLayer(writer, kFoundationSection.table, kFoundationSection.record,
-                             IsComplete && FoundationThickness > 0.0, FoundationName, FoundationThickness,
-                             FoundationModulus, FoundationPoisson);
+    return WriteUnboundLayerSection(writer, kFoundationSection.table, kFoundationSection.record,
+                                    IsComplete && FoundationThickness > 0.0, FoundationName,
+                                    FoundationThickness, FoundationModulus, FoundationPoisson);
 }
 
 bool TAsphaltStructureCls::WriteSubfoundationTable(TCaseFileWriter& writer) const
 {
-    return WriteUnboundLayer(writer, kSubfoundationSection.table, kSubfoundationSection.record,
-                             IsComplete && SubfoundationThickness > 0.0, SubfoundationName,
-                             SubfoundationThickness, SubfoundationModulus, SubfoundationPoisson);
+    return WriteUnboundLayerSection(writer, kSubfoundationSection.table, kSubfoundationSection.record,
+                                    IsComplete && SubfoundationThickness > 0.0, SubfoundationName,
+                                    SubfoundationThickness, SubfoundationModulus, SubfoundationPoisson);
 }
 
 bool TAsphaltStructureCls::WriteGroundTable(TCaseFileWriter& writer) const
 {
-    return Guarded(
-        [&]
-        {
-            writer.Open(kTableIndent, "ground_table");
-            if (IsComplete)
-            {
-                writer.Open(kRecordIndent, "ground_record");
-                writer.Text(kFieldIndent, "name", GroundName);
-                writer.Real(kFieldIndent, "modulus", GroundModulus);
-                writer.Real(kFieldIndent, "poisson_coef", GroundPoisson);
-                writer.Int(kFieldIndent, "cbr", GroundCbr);
-                writer.BoolWord(kFieldIndent, "with_cbr", GroundUsesCbr);
-                writer.Real(kFieldIndent, "anisotropie", GroundAnisotropy);
-                WriteLockedAndState(writer);
-                writer.Close(kRecordIndent, "ground_record");
-            }
-            else
-                writer.EmptyElement(kRecordIndent, "ground_record");
-            writer.Close(kTableIndent, "ground_table");
-        });
+    return WriteRecordSection(writer, "ground_table", "ground_record", IsComplete,
+                              [&]
+                              {
+                                  writer.Text(kSectionFieldIndent, "name", GroundName);
+                                  writer.Real(kSectionFieldIndent, "modulus", GroundModulus);
+                                  writer.Real(kSectionFieldIndent, "poisson_coef", GroundPoisson);
+                                  writer.Int(kSectionFieldIndent, "cbr", GroundCbr);
+                                  writer.BoolWord(kSectionFieldIndent, "with_cbr", GroundUsesCbr);
+                                  writer.Real(kSectionFieldIndent, "anisotropie", GroundAnisotropy);
+                                  WriteLockedAndState(writer);
+                              });
 }
 
 bool TAsphaltStructureCls::WriteExtraParamTable(TCaseFileWriter& writer) const
 {
-    return Guarded(
-        [&]
-        {
-            writer.Open(kTableIndent, kExtraParamTable);
-            if (IsComplete)
-                writer.Real(kRecordIndent, kUserFailureProbability, UserFailureProbability);
-            else
-                writer.EmptyElement(kRecordIndent, kUserFailureProbability);
-            writer.Close(kTableIndent, kExtraParamTable);
-        });
+    return WriteUserFailureProbabilitySection(writer, IsComplete, UserFailureProbability);
 }
 
 // ---- reading -----------------------------------------------------------------------------------------
@@ -471,15 +404,10 @@ bool TAsphaltStructureCls::ReadUnboundLayer(TCaseFileReader& reader, std::string
             ScanForTable(reader, table);
             if (!TakeRecordOpening(reader, record))
             {
-                name.clear();
-                thickness = modulus = poisson = 0.0;
+                ClearUnboundLayer(name, thickness, modulus, poisson);
                 return;
             }
-            name = reader.TextOrEmpty("name");
-            thickness = reader.Real("thickness");
-            modulus = reader.Real("modulus");
-            poisson = reader.Real("poisson_coef");
-            SkipLockedAndState(reader);
+            ReadUnboundLayerFields(reader, name, thickness, modulus, poisson);
             reader.Expect(ClosingTag(record));
             reader.Expect(ClosingTag(table));
         });
@@ -554,12 +482,5 @@ bool TAsphaltStructureCls::ReadExtraParamsOfVersion(TCaseFileReader& reader, std
 
 bool TAsphaltStructureCls::HasSurfaceLayerTable(TCaseFileReader& reader) const
 {
-    try
-    {
-        return reader.RewindAndScan(kSurfaceLayerTable) && !reader.Value(kReinforceRecord).IsNull();
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
+    return CaseFileHoldsRecord(reader, kSurfaceLayerTable, kReinforceRecord);
 }

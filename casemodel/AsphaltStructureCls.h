@@ -240,13 +240,6 @@ protected:
 
     TAsphaltStructureCls(double binderDensityRatio, TIncompleteSurfaceForm incompleteForm);
 
-    // Indentation of a section's table, record and field lines.
-    static constexpr int kTableIndent = 2;
-    static constexpr int kRecordIndent = 4;
-    static constexpr int kFieldIndent = 6;
-    // "locked" and "state" of a record: written as "False" and "0", read past.
-    static void WriteLockedAndState(TCaseFileWriter& writer);
-    static void SkipLockedAndState(TCaseFileReader& reader);
     // Finds the section's table line; throws TCaseFileError when the file has none.
     static void ScanForTable(TCaseFileReader& reader, std::string_view table);
     // Takes the record line: false for the empty record form, true for the opening tag; anything else
@@ -277,10 +270,6 @@ private:
     virtual void SizePeriodResults(std::size_t classes, std::size_t periods, std::size_t strainColumns,
                                    std::size_t otherColumns) = 0;
 
-    // The foundation and the subfoundation share one record layout.
-    static bool WriteUnboundLayer(TCaseFileWriter& writer, std::string_view table, std::string_view record,
-                                  bool present, const std::string& name, double thickness, double modulus,
-                                  double poisson);
     // An empty record means no such layer: its fields are cleared.
     static bool ReadUnboundLayer(TCaseFileReader& reader, std::string_view table, std::string_view record,
                                  std::string& name, double& thickness, double& modulus, double& poisson);

@@ -1,5 +1,6 @@
 #include "casemodel/StructureRigideCls.h"
 
+#include "casemodel/CaseFileSections.h"
 #include "foundation/CaseFileIO.h"
 #include "foundation/VersionTools.h"
 
@@ -11,10 +12,6 @@
 
 namespace
 {
-
-constexpr int kTableIndent = 2;
-constexpr int kRecordIndent = 4;
-constexpr int kFieldIndent = 6;
 
 // Files of this version on hold the user's failure probability of a rigid structure.
 constexpr std::string_view kFirstVersionWithExtraParam = "1.4.1.0";
@@ -51,54 +48,6 @@ double WestergaardStep(double k, double thickness, double modulus)
     const double modulusPower = std::exp(0.4139 * std::log(modulus));
     return 2.7145e-4 *
            (3360.0 * k + 30.0 + 0.3778 * (thickness - 43.2) * kPower * modulusPower - 283.0 * kPower);
-}
-
-std::string OpeningTag(std::string_view name)
-{
-    return "<" + std::string(name) + ">";
-}
-
-std::string ClosingTag(std::string_view name)
-{
-    return "</" + std::string(name) + ">";
-}
-
-// A section as the writer lays it out: the table line, then either the full record (its fields written by
-// writeFields) or the record's empty element, then the closing table line.
-template <class WriteFields>
-bool WriteSection(TCaseFileWriter& writer, std::string_view table, std::string_view record, bool full,
-                  WriteFields writeFields)
-{
-    try
-    {
-        writer.Open(kTableIndent, table);
-        if (full)
-        {
-            writer.Open(kRecordIndent, record);
-            writeFields();
-            writer.Close(kRecordIndent, record);
-        }
-        else
-            writer.EmptyElement(kRecordIndent, record);
-        writer.Close(kTableIndent, table);
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
-}
-
-void WriteLockedAndState(TCaseFileWriter& writer)
-{
-    writer.BoolWord(kFieldIndent, "locked", false);
-    writer.Int(kFieldIndent, "state", 0);
-}
-
-void SkipLockedAndState(TCaseFileReader& reader)
-{
-    reader.Value("locked");
-    reader.Value("state");
 }
 
 enum class TRecordRead : int
@@ -144,38 +93,12 @@ bool ReadSectionOk(TCaseFileReader& reader, std::string_view table, std::string_
 constexpr auto kKeepFields = [] {};
 
 // The foundation and the subfoundation share their record.
-bool WriteUnboundLayer(TCaseFileWriter& writer, std::string_view table, std::string_view record, bool full,
-                       const std::string& name, double thickness, double modulus, double poisson)
-{
-    return WriteSection(writer, table, record, full,
-                        [&]
-                        {
-                            writer.Text(kFieldIndent, "name", name);
-                            writer.Real(kFieldIndent, "thickness", thickness);
-                            writer.Real(kFieldIndent, "modulus", modulus);
-                            writer.Real(kFieldIndent, "poisson_coef", poisson);
-                            WriteLockedAndState(writer);
-                        });
-}
-
 bool ReadUnboundLayer(TCaseFileReader& reader, std::string_view table, std::string_view record,
                       std::string& name, double& thickness, double& modulus, double& poisson)
 {
     return ReadSectionOk(
-        reader, table, record,
-        [&]
-        {
-            name = reader.TextOrEmpty("name");
-            thickness = reader.Real("thickness");
-            modulus = reader.Real("modulus");
-            poisson = reader.Real("poisson_coef");
-            SkipLockedAndState(reader);
-        },
-        [&]
-        {
-            name.clear();
-            thickness = modulus = poisson = 0.0;
-        });
+        reader, table, record, [&] { ReadUnboundLayerFields(reader, name, thickness, modulus, poisson); },
+        [&] { ClearUnboundLayer(name, thickness, modulus, poisson); });
 }
 
 // The slab section also tells whether the file held a slab record: only then was the structure complete.
@@ -336,112 +259,91 @@ int TStructureRigideCls::WriteToCaseFile(TCaseFileWriter& writer) const
 
 bool TStructureRigideCls::WriteConcreteTable(TCaseFileWriter& writer) const
 {
-    return WriteSection(writer, "concrete_table", "concrete_record", IsComplete != 0,
-                        [&]
-                        {
-                            writer.Text(kFieldIndent, "name", ConcreteName);
-                            writer.Real(kFieldIndent, "thickness", ConcreteThickness);
-                            writer.Real(kFieldIndent, "cyl_compr_sigma", ConcreteCompressiveStrength);
-                            writer.Real(kFieldIndent, "traction_sigma", ConcreteTensileStrength);
-                            writer.Real(kFieldIndent, "modulus", ConcreteModulus);
-                            WriteLockedAndState(writer);
-                        });
+    return WriteRecordSection(writer, "concrete_table", "concrete_record", IsComplete != 0,
+                              [&]
+                              {
+                                  writer.Text(kSectionFieldIndent, "name", ConcreteName);
+                                  writer.Real(kSectionFieldIndent, "thickness", ConcreteThickness);
+                                  writer.Real(kSectionFieldIndent, "cyl_compr_sigma",
+                                              ConcreteCompressiveStrength);
+                                  writer.Real(kSectionFieldIndent, "traction_sigma", ConcreteTensileStrength);
+                                  writer.Real(kSectionFieldIndent, "modulus", ConcreteModulus);
+                                  WriteLockedAndState(writer);
+                              });
 }
 
 bool TStructureRigideCls::WriteTransferJointTable(TCaseFileWriter& writer) const
 {
-    return WriteSection(writer, "transfer_joint_table", "transfer_joint_record", IsComplete != 0,
-                        [&]
-                        {
-                            writer.Text(kFieldIndent, "name", JointName);
-                            writer.Real(kFieldIndent, "coef", JointCoefficient);
-                            WriteLockedAndState(writer);
-                        });
+    return WriteRecordSection(writer, "transfer_joint_table", "transfer_joint_record", IsComplete != 0,
+                              [&]
+                              {
+                                  writer.Text(kSectionFieldIndent, "name", JointName);
+                                  writer.Real(kSectionFieldIndent, "coef", JointCoefficient);
+                                  WriteLockedAndState(writer);
+                              });
 }
 
 bool TStructureRigideCls::WriteAsphaltLayerTable(TCaseFileWriter& writer) const
 {
-    return WriteSection(writer, "asphalt_layer_table", "asphalt_layer_record",
-                        IsComplete != 0 && AsphaltThickness > 0.0,
-                        [&]
-                        {
-                            writer.Real(kFieldIndent, "thickness", AsphaltThickness);
-                            writer.Real(kFieldIndent, "modulus", AsphaltModulus);
-                            writer.Real(kFieldIndent, "poisson_coef", AsphaltPoisson);
-                            WriteLockedAndState(writer);
-                        });
+    return WriteRecordSection(writer, "asphalt_layer_table", "asphalt_layer_record",
+                              IsComplete != 0 && AsphaltThickness > 0.0,
+                              [&]
+                              {
+                                  writer.Real(kSectionFieldIndent, "thickness", AsphaltThickness);
+                                  writer.Real(kSectionFieldIndent, "modulus", AsphaltModulus);
+                                  writer.Real(kSectionFieldIndent, "poisson_coef", AsphaltPoisson);
+                                  WriteLockedAndState(writer);
+                              });
 }
 
 bool TStructureRigideCls::WriteLeafConcreteTable(TCaseFileWriter& writer) const
 {
-    return WriteSection(writer, "leafconcrete_table", "leafconcrete_record",
-                        IsComplete != 0 && HasBoundBase(),
-                        [&]
-                        {
-                            writer.Text(kFieldIndent, "name", LeafConcreteName);
-                            writer.Real(kFieldIndent, "thickness", LeafConcreteThickness);
-                            writer.Real(kFieldIndent, "modulus", LeafConcreteModulus);
-                            writer.Real(kFieldIndent, "traction_sigma", LeafConcreteTensileStrength);
-                            writer.Real(kFieldIndent, "poisson_coef", LeafConcretePoisson);
-                            writer.Real(kFieldIndent, "modulus_cracked", LeafConcreteCrackedModulus);
-                            WriteLockedAndState(writer);
-                        });
+    return WriteRecordSection(writer, "leafconcrete_table", "leafconcrete_record",
+                              IsComplete != 0 && HasBoundBase(),
+                              [&] { WriteLeafConcreteFields(writer, *this); });
 }
 
 bool TStructureRigideCls::WriteFoundationTable(TCaseFileWriter& writer) const
 {
-    return WriteUnboundLayer(writer, "foundation_table", "foundation_record",
-                             IsComplete != 0 && FoundationThickness > 0.0, FoundationName,
-                             FoundationThickness, FoundationModulus, FoundationPoisson);
+    return WriteUnboundLayerSection(writer, "foundation_table", "foundation_record",
+                                    IsComplete != 0 && FoundationThickness > 0.0, FoundationName,
+                                    FoundationThickness, FoundationModulus, FoundationPoisson);
 }
 
 bool TStructureRigideCls::WriteSubfoundationTable(TCaseFileWriter& writer) const
 {
-    return WriteUnboundLayer(writer, "subfoundation_table", "subfoundation_record",
-                             IsComplete != 0 && SubfoundationThickness > 0.0, SubfoundationName,
-                             SubfoundationThickness, SubfoundationModulus, SubfoundationPoisson);
+    return WriteUnboundLayerSection(writer, "subfoundation_table", "subfoundation_record",
+                                    IsComplete != 0 && SubfoundationThickness > 0.0, SubfoundationName,
+                                    SubfoundationThickness, SubfoundationModulus, SubfoundationPoisson);
 }
 
 bool TStructureRigideCls::WriteGroundTable(TCaseFileWriter& writer) const
 {
-    return WriteSection(writer, "ground_table", "ground_record", IsComplete != 0,
-                        [&]
-                        {
-                            writer.Text(kFieldIndent, "name", GroundName);
-                            writer.Real(kFieldIndent, "modulus", GroundModulus);
-                            writer.Real(kFieldIndent, "poisson_coef", GroundPoisson);
-                            writer.Real(kFieldIndent, "k", GroundK);
-                            WriteLockedAndState(writer);
-                        });
+    return WriteRecordSection(writer, "ground_table", "ground_record", IsComplete != 0,
+                              [&]
+                              {
+                                  writer.Text(kSectionFieldIndent, "name", GroundName);
+                                  writer.Real(kSectionFieldIndent, "modulus", GroundModulus);
+                                  writer.Real(kSectionFieldIndent, "poisson_coef", GroundPoisson);
+                                  writer.Real(kSectionFieldIndent, "k", GroundK);
+                                  WriteLockedAndState(writer);
+                              });
 }
 
 bool TStructureRigideCls::WriteOtherCoefTable(TCaseFileWriter& writer) const
 {
-    return WriteSection(writer, "other_coef_table", "other_coef_record", IsComplete != 0,
-                        [&]
-                        {
-                            writer.Real(kFieldIndent, "g_pasternak", PasternakG);
-                            writer.Real(kFieldIndent, "dyn_factor", DynamicFactor);
-                            writer.Real(kFieldIndent, "pseudo_coef", PseudoCoefficient);
-                        });
+    return WriteRecordSection(writer, "other_coef_table", "other_coef_record", IsComplete != 0,
+                              [&]
+                              {
+                                  writer.Real(kSectionFieldIndent, "g_pasternak", PasternakG);
+                                  writer.Real(kSectionFieldIndent, "dyn_factor", DynamicFactor);
+                                  writer.Real(kSectionFieldIndent, "pseudo_coef", PseudoCoefficient);
+                              });
 }
 
 bool TStructureRigideCls::WriteExtraParamTable(TCaseFileWriter& writer) const
 {
-    try
-    {
-        writer.Open(kTableIndent, "extra_param_table");
-        if (IsComplete != 0)
-            writer.Real(kRecordIndent, "user_failure_probability", UserFailureProbability);
-        else
-            writer.EmptyElement(kRecordIndent, "user_failure_probability");
-        writer.Close(kTableIndent, "extra_param_table");
-        return true;
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
+    return WriteUserFailureProbabilitySection(writer, IsComplete != 0, UserFailureProbability);
 }
 
 // ---- case file: reading
@@ -484,14 +386,7 @@ int TStructureRigideCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_v
 
 bool TStructureRigideCls::HasConcreteTable(TCaseFileReader& reader) const
 {
-    try
-    {
-        return reader.RewindAndScan("concrete_table") && !reader.Value("concrete_record").IsNull();
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
+    return CaseFileHoldsRecord(reader, "concrete_table", "concrete_record");
 }
 
 bool TStructureRigideCls::ReadConcreteTable(TCaseFileReader& reader)
@@ -530,17 +425,7 @@ bool TStructureRigideCls::ReadAsphaltLayerTable(TCaseFileReader& reader)
 bool TStructureRigideCls::ReadLeafConcreteTable(TCaseFileReader& reader)
 {
     return ReadSectionOk(
-        reader, "leafconcrete_table", "leafconcrete_record",
-        [&]
-        {
-            LeafConcreteName = reader.TextOrEmpty("name");
-            LeafConcreteThickness = reader.Real("thickness");
-            LeafConcreteModulus = reader.Real("modulus");
-            LeafConcreteTensileStrength = reader.Real("traction_sigma");
-            LeafConcretePoisson = reader.Real("poisson_coef");
-            LeafConcreteCrackedModulus = reader.Real("modulus_cracked");
-            SkipLockedAndState(reader);
-        },
+        reader, "leafconcrete_table", "leafconcrete_record", [&] { ReadLeafConcreteFields(reader, *this); },
         [&]
         {
             LeafConcreteName.clear();

@@ -1,5 +1,6 @@
 #include "casemodel/StructureSemiRigideCls.h"
 
+#include "casemodel/CaseFileSections.h"
 #include "foundation/CaseFileIO.h"
 
 namespace
@@ -45,26 +46,9 @@ int TStructureSemiRigideCls::ReadFromCaseFile(TCaseFileReader& reader, std::stri
 
 bool TStructureSemiRigideCls::WriteLeafConcreteTable(TCaseFileWriter& writer) const
 {
-    return Guarded(
-        [&]
-        {
-            writer.Open(kTableIndent, kLeafConcreteTable);
-            if (IsComplete && LeafConcreteThickness > 0.0)
-            {
-                writer.Open(kRecordIndent, kLeafConcreteRecord);
-                writer.Text(kFieldIndent, "name", LeafConcreteName);
-                writer.Real(kFieldIndent, "thickness", LeafConcreteThickness);
-                writer.Real(kFieldIndent, "modulus", LeafConcreteModulus);
-                writer.Real(kFieldIndent, "traction_sigma", LeafConcreteTensileStrength);
-                writer.Real(kFieldIndent, "poisson_coef", LeafConcretePoisson);
-                writer.Real(kFieldIndent, "modulus_cracked", LeafConcreteCrackedModulus);
-                WriteLockedAndState(writer);
-                writer.Close(kRecordIndent, kLeafConcreteRecord);
-            }
-            else
-                writer.EmptyElement(kRecordIndent, kLeafConcreteRecord);
-            writer.Close(kTableIndent, kLeafConcreteTable);
-        });
+    return WriteRecordSection(writer, kLeafConcreteTable, kLeafConcreteRecord,
+                              IsComplete && LeafConcreteThickness > 0.0,
+                              [&] { WriteLeafConcreteFields(writer, *this); });
 }
 
 bool TStructureSemiRigideCls::ReadLeafConcreteTable(TCaseFileReader& reader)
@@ -75,14 +59,8 @@ bool TStructureSemiRigideCls::ReadLeafConcreteTable(TCaseFileReader& reader)
             ScanForTable(reader, kLeafConcreteTable);
             if (!TakeRecordOpening(reader, kLeafConcreteRecord))
                 return;
-            LeafConcreteName = reader.TextOrEmpty("name");
-            LeafConcreteThickness = reader.Real("thickness");
-            LeafConcreteModulus = reader.Real("modulus");
-            LeafConcreteTensileStrength = reader.Real("traction_sigma");
-            LeafConcretePoisson = reader.Real("poisson_coef");
-            LeafConcreteCrackedModulus = reader.Real("modulus_cracked");
-            SkipLockedAndState(reader);
-            reader.Expect("</leafconcrete_record>");
-            reader.Expect("</leafconcrete_table>");
+            ReadLeafConcreteFields(reader, *this);
+            reader.Expect(ClosingTag(kLeafConcreteRecord));
+            reader.Expect(ClosingTag(kLeafConcreteTable));
         });
 }

@@ -1,5 +1,7 @@
 #include "casemodel/untClimat.h"
 
+#include "casemodel/CaseFileSections.h"
+
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -11,8 +13,6 @@ constexpr std::string_view kTable = "climate_table";
 constexpr std::string_view kRecord = "climate_record";
 constexpr std::string_view kRadiationTable = "monthly_radiance";
 constexpr std::string_view kTemperatureTable = "monthly_temperature";
-constexpr int kRecordIndent = 4;
-constexpr int kFieldIndent = 6;
 
 constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
                                                           "May",       "June",     "July",     "August",
@@ -28,26 +28,12 @@ auto& Slot(Values& values, int index, const char* what)
     return values[static_cast<std::size_t>(index - 1)];
 }
 
-std::string Tag(std::string_view name, bool closing = false)
-{
-    return (closing ? "</" : "<") + std::string(name) + ">";
-}
-
 // A class outside 0..2 would send the frost check past its factors; the writer refuses it as well, so
 // that no file is saved that cannot be read back.
 void CheckFrostClass(std::int32_t groundFreezing)
 {
     if (groundFreezing < 0 || groundFreezing > 2)
         throw TCaseFileError("\"ground_freezing\" " + std::to_string(groundFreezing) + " is outside 0..2.");
-}
-
-bool IsTrueWord(const std::string& text)
-{
-    std::string upper = text;
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper == "TRUE";
 }
 
 } // namespace
@@ -101,15 +87,15 @@ void TClimatCls::WriteMonthlyTable(TCaseFileWriter& writer, std::string_view tab
 {
     const std::string tableName = std::string(table) + "_table";
     const std::string recordName = std::string(table) + "_record";
-    writer.Open(kFieldIndent, tableName);
+    writer.Open(kSectionFieldIndent, tableName);
     for (std::size_t month = 0; month < values.size(); ++month)
     {
-        writer.Open(kFieldIndent + 2, recordName);
-        writer.Text(kFieldIndent + 4, "name", kMonthNames[month]);
-        writer.Real(kFieldIndent + 4, "value", values[month]);
-        writer.Close(kFieldIndent + 2, recordName);
+        writer.Open(kSectionFieldIndent + 2, recordName);
+        writer.Text(kSectionFieldIndent + 4, "name", kMonthNames[month]);
+        writer.Real(kSectionFieldIndent + 4, "value", values[month]);
+        writer.Close(kSectionFieldIndent + 2, recordName);
     }
-    writer.Close(kFieldIndent, tableName);
+    writer.Close(kSectionFieldIndent, tableName);
 }
 
 bool TClimatCls::WriteToCaseFile(TCaseFileWriter& writer) const
@@ -118,24 +104,23 @@ bool TClimatCls::WriteToCaseFile(TCaseFileWriter& writer) const
     {
         if (IsSet)
             CheckFrostClass(GroundFreezing);
-        writer.Open(2, kTable);
+        writer.Open(kSectionTableIndent, kTable);
         if (!IsSet)
-            writer.EmptyElement(kRecordIndent, kRecord);
+            writer.EmptyElement(kSectionRecordIndent, kRecord);
         else
         {
-            writer.Open(kRecordIndent, kRecord);
-            writer.Text(kFieldIndent, "name", Name);
-            writer.Real(kFieldIndent, "frost_index", FrostIndex);
-            writer.Int(kFieldIndent, "ground_freezing", GroundFreezing);
-            writer.BoolWord(kFieldIndent, "known_depth", KnownDepth);
-            writer.Real(kFieldIndent, "waterslick_depth", WaterslickDepth);
-            writer.BoolWord(kFieldIndent, "locked", false);
-            writer.Int(kFieldIndent, "state", 0);
+            writer.Open(kSectionRecordIndent, kRecord);
+            writer.Text(kSectionFieldIndent, "name", Name);
+            writer.Real(kSectionFieldIndent, "frost_index", FrostIndex);
+            writer.Int(kSectionFieldIndent, "ground_freezing", GroundFreezing);
+            writer.BoolWord(kSectionFieldIndent, "known_depth", KnownDepth);
+            writer.Real(kSectionFieldIndent, "waterslick_depth", WaterslickDepth);
+            WriteLockedAndState(writer);
             WriteMonthlyTable(writer, kRadiationTable, m_monthlyRadiations);
             WriteMonthlyTable(writer, kTemperatureTable, m_monthlyTemperatures);
-            writer.Close(kRecordIndent, kRecord);
+            writer.Close(kSectionRecordIndent, kRecord);
         }
-        writer.Close(2, kTable);
+        writer.Close(kSectionTableIndent, kTable);
         return true;
     }
     catch (const std::exception&)
@@ -149,15 +134,15 @@ void TClimatCls::ReadMonthlyTable(TCaseFileReader& reader, std::string_view tabl
 {
     const std::string tableName = std::string(table) + "_table";
     const std::string recordName = std::string(table) + "_record";
-    reader.Expect(Tag(tableName));
+    reader.Expect(OpeningTag(tableName));
     for (double& value : values)
     {
-        reader.Expect(Tag(recordName));
+        reader.Expect(OpeningTag(recordName));
         reader.Value("name");
         value = reader.Real("value");
-        reader.Expect(Tag(recordName, true));
+        reader.Expect(ClosingTag(recordName));
     }
-    reader.Expect(Tag(tableName, true));
+    reader.Expect(ClosingTag(tableName));
 }
 
 bool TClimatCls::ReadFromCaseFile(TCaseFileReader& reader)
@@ -174,8 +159,7 @@ bool TClimatCls::ReadFromCaseFile(TCaseFileReader& reader)
         CheckFrostClass(GroundFreezing);
         KnownDepth = IsTrueWord(reader.Text("known_depth"));
         WaterslickDepth = reader.Real("waterslick_depth");
-        reader.Value("locked");
-        reader.Value("state");
+        SkipLockedAndState(reader);
         ReadMonthlyTable(reader, kRadiationTable, m_monthlyRadiations);
         ReadMonthlyTable(reader, kTemperatureTable, m_monthlyTemperatures);
         IsSet = true;
@@ -189,12 +173,5 @@ bool TClimatCls::ReadFromCaseFile(TCaseFileReader& reader)
 
 bool TClimatCls::CaseFileHasClimate(TCaseFileReader& reader)
 {
-    try
-    {
-        return reader.RewindAndScan(kTable) && !reader.Value(kRecord).IsNull();
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
+    return CaseFileHoldsRecord(reader, kTable, kRecord);
 }

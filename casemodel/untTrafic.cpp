@@ -1,5 +1,7 @@
 #include "casemodel/untTrafic.h"
 
+#include "casemodel/CaseFileSections.h"
+
 #include "foundation/NumberFormat.h"
 #include "foundation/TextTools.h"
 
@@ -14,8 +16,6 @@ namespace
 
 constexpr std::string_view kTable = "traffic_table";
 constexpr std::string_view kRecord = "traffic_record";
-constexpr int kRecordIndent = 4;
-constexpr int kFieldIndent = 6;
 constexpr int kClassIndent = 8;
 constexpr std::int32_t kLongestServiceLife = 200; // years
 
@@ -198,7 +198,7 @@ double TTraficCls::ComputeMeanAxlesPerTruck(bool returnOnly)
 
 void TTraficCls::WriteClasses(TCaseFileWriter& writer) const
 {
-    writer.Open(kFieldIndent, "class_table");
+    writer.Open(kSectionFieldIndent, "class_table");
     if (Classes.empty())
         writer.EmptyElement(kClassIndent, "class_record");
     for (const THistoTrafic& c : Classes)
@@ -215,7 +215,7 @@ void TTraficCls::WriteClasses(TCaseFileWriter& writer) const
         }
         writer.Close(kClassIndent, "class_record");
     }
-    writer.Close(kFieldIndent, "class_table");
+    writer.Close(kSectionFieldIndent, "class_table");
 }
 
 bool TTraficCls::WriteToCaseFile(TCaseFileWriter& writer) const
@@ -224,35 +224,34 @@ bool TTraficCls::WriteToCaseFile(TCaseFileWriter& writer) const
     {
         if (TrafficType >= 1)
             CheckFileBounds(*this);
-        writer.Open(2, kTable);
+        writer.Open(kSectionTableIndent, kTable);
         if (TrafficType < 1)
-            writer.EmptyElement(kRecordIndent, kRecord);
+            writer.EmptyElement(kSectionRecordIndent, kRecord);
         else
         {
-            writer.Open(kRecordIndent, kRecord);
-            writer.Text(kFieldIndent, "name", Name);
-            writer.Int(kFieldIndent, "type", TrafficType);
-            writer.Int(kFieldIndent, "histo_type", HistoType);
-            writer.Int(kFieldIndent, "trucksbyday_nr", TrucksByDay);
-            writer.Int(kFieldIndent, "workdays_nr", WorkDays);
-            writer.Real(kFieldIndent, "increase_rate", IncreaseRate);
-            writer.Int(kFieldIndent, "life_expectancy", LifeExpectancy);
-            writer.Int(kFieldIndent, "trucks_count_nr", TrucksCount);
-            writer.Real(kFieldIndent, "axlestruck_average_nr", AxlesTruckAverage);
-            writer.Real(kFieldIndent, "truck_total_nr", TruckTotal);
-            writer.BoolWord(kFieldIndent, "locked", false);
-            writer.Int(kFieldIndent, "state", 0);
-            writer.Int(kFieldIndent, "id_ctdn_params_fk", CTDNParamsId);
-            writer.Text(kFieldIndent, "is_ctdn_manual", IsCTDNManual ? "-1" : "0");
-            writer.Int(kFieldIndent, "ctdn_value", CTDNValue);
-            writer.Int(kFieldIndent, "ctdn_csr_cs_value", CTDNCsrCsValue);
-            writer.Int(kFieldIndent, "ctdn_cr_value", CTDNCrValue);
+            writer.Open(kSectionRecordIndent, kRecord);
+            writer.Text(kSectionFieldIndent, "name", Name);
+            writer.Int(kSectionFieldIndent, "type", TrafficType);
+            writer.Int(kSectionFieldIndent, "histo_type", HistoType);
+            writer.Int(kSectionFieldIndent, "trucksbyday_nr", TrucksByDay);
+            writer.Int(kSectionFieldIndent, "workdays_nr", WorkDays);
+            writer.Real(kSectionFieldIndent, "increase_rate", IncreaseRate);
+            writer.Int(kSectionFieldIndent, "life_expectancy", LifeExpectancy);
+            writer.Int(kSectionFieldIndent, "trucks_count_nr", TrucksCount);
+            writer.Real(kSectionFieldIndent, "axlestruck_average_nr", AxlesTruckAverage);
+            writer.Real(kSectionFieldIndent, "truck_total_nr", TruckTotal);
+            WriteLockedAndState(writer);
+            writer.Int(kSectionFieldIndent, "id_ctdn_params_fk", CTDNParamsId);
+            writer.Text(kSectionFieldIndent, "is_ctdn_manual", IsCTDNManual ? "-1" : "0");
+            writer.Int(kSectionFieldIndent, "ctdn_value", CTDNValue);
+            writer.Int(kSectionFieldIndent, "ctdn_csr_cs_value", CTDNCsrCsValue);
+            writer.Int(kSectionFieldIndent, "ctdn_cr_value", CTDNCrValue);
             WriteClasses(writer);
-            if (ParametersInFile() && !CTDNParams.WriteToCaseFile(kFieldIndent, writer))
+            if (ParametersInFile() && !CTDNParams.WriteToCaseFile(kSectionFieldIndent, writer))
                 throw TCaseFileError("The corrected daily truck parameters could not be written.");
-            writer.Close(kRecordIndent, kRecord);
+            writer.Close(kSectionRecordIndent, kRecord);
         }
-        writer.Close(2, kTable);
+        writer.Close(kSectionTableIndent, kTable);
         return true;
     }
     catch (const std::exception&)
@@ -313,8 +312,7 @@ bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader)
         TrucksCount = reader.Int("trucks_count_nr");
         AxlesTruckAverage = reader.Real("axlestruck_average_nr");
         TruckTotal = reader.Real("truck_total_nr");
-        reader.Value("locked");
-        reader.Value("state");
+        SkipLockedAndState(reader);
         CTDNParamsId = reader.Int("id_ctdn_params_fk");
         IsCTDNManual = reader.Bool("is_ctdn_manual");
         CTDNValue = reader.Int("ctdn_value");
@@ -333,12 +331,5 @@ bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader)
 
 bool TTraficCls::CaseFileHasTraffic(TCaseFileReader& reader)
 {
-    try
-    {
-        return reader.RewindAndScan(kTable) && !reader.Value(kRecord).IsNull();
-    }
-    catch (const std::exception&)
-    {
-        return false;
-    }
+    return CaseFileHoldsRecord(reader, kTable, kRecord);
 }

@@ -1,0 +1,97 @@
+#pragma once
+// The layout the parts of a design case share when they write and read their own sections of the case
+// file: table lines at indent 2, record lines at 4, field lines at 6; most records end with the "locked"
+// and "state" pair; a section is a table holding one record, or that record's empty element when there is
+// nothing to keep. Also the records that more than one structure keeps alike.
+#include "foundation/CaseFileIO.h"
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+inline constexpr int kSectionTableIndent = 2;
+inline constexpr int kSectionRecordIndent = 4;
+inline constexpr int kSectionFieldIndent = 6;
+
+std::string OpeningTag(std::string_view name); // "<name>"
+std::string ClosingTag(std::string_view name); // "</name>"
+
+// "locked" and "state" of a record: written as "False" and "0", read past.
+void WriteLockedAndState(TCaseFileWriter& writer);
+void SkipLockedAndState(TCaseFileReader& reader);
+
+// A flag kept as a word: true exactly for "TRUE" in any letter case.
+bool IsTrueWord(std::string_view text);
+
+// Whether the file holds the table with a record that is not empty; false as well when the file cannot
+// be read that far.
+bool CaseFileHoldsRecord(TCaseFileReader& reader, std::string_view table, std::string_view record);
+
+// The table line, then either the full record (its fields written by writeFields) or the record's empty
+// element, then the closing table line. False when anything throws; the lines written up to then stay
+// in the writer.
+template <class WriteFields>
+bool WriteRecordSection(TCaseFileWriter& writer, std::string_view table, std::string_view record, bool full,
+                        WriteFields writeFields)
+{
+    try
+    {
+        writer.Open(kSectionTableIndent, table);
+        if (full)
+        {
+            writer.Open(kSectionRecordIndent, record);
+            writeFields();
+            writer.Close(kSectionRecordIndent, record);
+        }
+        else
+            writer.EmptyElement(kSectionRecordIndent, record);
+        writer.Close(kSectionTableIndent, table);
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
+// ---- records kept alike by several structures ------------------------------------------------------
+
+// A foundation or subfoundation section; every structure writes it the same way.
+bool WriteUnboundLayerSection(TCaseFileWriter& writer, std::string_view table, std::string_view record,
+                              bool full, const std::string& name, double thickness, double modulus,
+                              double poisson);
+// The fields of a full unbound-layer record, its "locked" and "state" included.
+void ReadUnboundLayerFields(TCaseFileReader& reader, std::string& name, double& thickness, double& modulus,
+                            double& poisson);
+// What an empty unbound-layer record means: no such layer.
+void ClearUnboundLayer(std::string& name, double& thickness, double& modulus, double& poisson);
+
+// The fields of the cement-bound base record, its "locked" and "state" included. The rigid and the
+// semi-rigid structure keep the base in members of the same names.
+template <class TStructure>
+void WriteLeafConcreteFields(TCaseFileWriter& writer, const TStructure& s)
+{
+    writer.Text(kSectionFieldIndent, "name", s.LeafConcreteName);
+    writer.Real(kSectionFieldIndent, "thickness", s.LeafConcreteThickness);
+    writer.Real(kSectionFieldIndent, "modulus", s.LeafConcreteModulus);
+    writer.Real(kSectionFieldIndent, "traction_sigma", s.LeafConcreteTensileStrength);
+    writer.Real(kSectionFieldIndent, "poisson_coef", s.LeafConcretePoisson);
+    writer.Real(kSectionFieldIndent, "modulus_cracked", s.LeafConcreteCrackedModulus);
+    WriteLockedAndState(writer);
+}
+
+template <class TStructure>
+void ReadLeafConcreteFields(TCaseFileReader& reader, TStructure& s)
+{
+    s.LeafConcreteName = reader.TextOrEmpty("name");
+    s.LeafConcreteThickness = reader.Real("thickness");
+    s.LeafConcreteModulus = reader.Real("modulus");
+    s.LeafConcreteTensileStrength = reader.Real("traction_sigma");
+    s.LeafConcretePoisson = reader.Real("poisson_coef");
+    s.LeafConcreteCrackedModulus = reader.Real("modulus_cracked");
+    SkipLockedAndState(reader);
+}
+
+// The section of the user's failure probability: the value, or its empty element when there is none to
+// keep.
+bool WriteUserFailureProbabilitySection(TCaseFileWriter& writer, bool full, double probability);
