@@ -227,6 +227,10 @@ void TCalculCls::Normalise()
 // step may exceed the bound that the doubling respects, 0.5 over the largest radius or distance: a first
 // step above it under a load wider than the first layer is thick (a thin first layer that is not stiffer
 // than the rest) steps over whole periods of J1(m a) and gave stresses wrong by their own size.
+// The first step is also held to 0.5 over the deepest depth asked for, so that it resolves exp(-m z)
+// there: where the lower layers are not much softer than the first, a depth of twenty first-layer
+// thicknesses came out percents wrong, and sigma z at fifty by half. Usual pavements, whose soil is far
+// softer than their surface, already take a finer step and are unchanged.
 void TCalculCls::ChooseStepAndTolerance()
 {
     double modulusMin = m_modulus[1];
@@ -237,6 +241,11 @@ void TCalculCls::ChooseStepAndTolerance()
         m_step *= 0.5;
     else
         m_step *= 1.0 + 0.1 * std::log(1.0 / m_radiusMax);
+    double deepest = 0.0;
+    for (int k = 1; k <= m_depthCount; ++k)
+        deepest = std::max(deepest, m_depth[k]);
+    if (m_step * deepest > 0.5)
+        m_step = 0.5 / deepest;
     if (m_step * m_distanceMax > 0.5)
         m_step = 0.5 / m_distanceMax;
     if (m_step * m_radiusMax > 0.5)

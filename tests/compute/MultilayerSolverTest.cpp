@@ -194,37 +194,54 @@ TEST(MultilayerSolver, HomogeneousStackEqualsTheHalfSpaceClosedFormsInEveryLayer
         double depth;
         int layer;
     };
-    // Below about five first-layer thicknesses the step rule, made for layers stiffer than what lies
-    // under them, is too coarse for a homogeneous stack at this accuracy (2e-4 at 6 h_1).
-    const Case cases[] = {{0.0, 1},   {50.0, 1},  {100.0, 1}, {100.0, 2}, {200.0, 2},
-                          {300.0, 2}, {300.0, 3}, {400.0, 3}, {500.0, 3}};
-    TSolverState s = HomogeneousStack();
-    AddLoad(s, 0.0, 0.0);
-    AddPoint(s, 0.0, 0.0);
-    for (const Case& c : cases)
-        AddDepth(s, c.depth, c.layer);
-    ASSERT_EQ(s.g_intDepthCount, 9);
-    RunSolver(s);
-
+    // Every layer from the surface down to twenty first-layer thicknesses, where the integrand's exp(-m z)
+    // is narrowest; a run takes at most ten depths and must resolve its deepest one without losing the
+    // surface.
+    const std::initializer_list<Case> runs[] = {
+        {{0.0, 1},
+         {50.0, 1},
+         {100.0, 1},
+         {100.0, 2},
+         {200.0, 2},
+         {300.0, 2},
+         {300.0, 3},
+         {400.0, 3},
+         {500.0, 3}},
+        {{600.0, 3}, {800.0, 3}, {1000.0, 3}, {1500.0, 3}, {2000.0, 3}},
+        {{0.0, 1}, {2000.0, 3}},
+    };
     const double p = 0.662, a = 150.0, e = 100.0, nu = 0.35;
-    for (int k = 1; k <= s.g_intDepthCount; ++k)
+    for (const auto& cases : runs)
     {
-        const double z = cases[k - 1].depth;
-        SCOPED_TRACE("z = " + std::to_string(z) + " in layer " + std::to_string(cases[k - 1].layer));
-        const double bigR = std::sqrt(a * a + z * z);
-        const double zr3 = std::pow(z / bigR, 3.0);
-        const double sigmaZ = -p * (1.0 - zr3);
-        const double sigmaR = -p / 2.0 * ((1.0 + 2.0 * nu) - 2.0 * (1.0 + nu) * z / bigR + zr3);
-        const double w = (1.0 + nu) * p * a / e * (a / bigR + (1.0 - 2.0 * nu) * (bigR - z) / a);
-        EXPECT_NEAR(s.g_arrSigmaZ[1][k], sigmaZ, 1e-4 * std::abs(sigmaZ));
-        EXPECT_NEAR(s.g_arrDisplacementZ[1][k], w, 1e-4 * w);
-        // sigma r changes sign with depth: compared with the pressure.
-        EXPECT_NEAR(s.g_arrSigmaX[1][k], sigmaR, 1e-4 * p);
-        EXPECT_NEAR(s.g_arrSigmaY[1][k], sigmaR, 1e-4 * p);
-        const double strainZ = (sigmaZ - 2.0 * nu * sigmaR) / e;
-        EXPECT_NEAR(s.g_arrStrainZ[1][k], strainZ, 1e-4 * p / e);
+        TSolverState s = HomogeneousStack();
+        AddLoad(s, 0.0, 0.0);
+        AddPoint(s, 0.0, 0.0);
+        for (const Case& c : cases)
+            AddDepth(s, c.depth, c.layer);
+        RunSolver(s);
+        for (int k = 1; k <= s.g_intDepthCount; ++k)
+        {
+            const double z = s.g_arrDepth[k];
+            SCOPED_TRACE("z = " + std::to_string(z) + " in layer " + std::to_string(s.g_arrDepthLayer[k]) +
+                         " among " + std::to_string(s.g_intDepthCount) + " depths");
+            const double bigR = std::sqrt(a * a + z * z);
+            const double zr3 = std::pow(z / bigR, 3.0);
+            const double sigmaZ = -p * (1.0 - zr3);
+            const double sigmaR = -p / 2.0 * ((1.0 + 2.0 * nu) - 2.0 * (1.0 + nu) * z / bigR + zr3);
+            const double w = (1.0 + nu) * p * a / e * (a / bigR + (1.0 - 2.0 * nu) * (bigR - z) / a);
+            EXPECT_NEAR(s.g_arrSigmaZ[1][k], sigmaZ, 1e-4 * std::abs(sigmaZ));
+            EXPECT_NEAR(s.g_arrDisplacementZ[1][k], w, 1e-4 * w);
+            // sigma r changes sign with depth: compared with the pressure.
+            EXPECT_NEAR(s.g_arrSigmaX[1][k], sigmaR, 1e-4 * p);
+            EXPECT_NEAR(s.g_arrSigmaY[1][k], sigmaR, 1e-4 * p);
+            const double strainZ = (sigmaZ - 2.0 * nu * sigmaR) / e;
+            EXPECT_NEAR(s.g_arrStrainZ[1][k], strainZ, 1e-4 * p / e);
+        }
+        if (s.g_arrDepth[1] == 0.0)
+        {
+            EXPECT_NEAR(s.g_arrDisplacementZ[1][1], 2.0 * (1.0 - nu * nu) * p * a / e, 1e-12);
+        }
     }
-    EXPECT_NEAR(s.g_arrDisplacementZ[1][1], 2.0 * (1.0 - nu * nu) * p * a / e, 1e-12);
 }
 
 // Reference: as above. A first layer of 2 mm under a circle of 150 mm gives the largest first step; the
