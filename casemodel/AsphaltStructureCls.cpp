@@ -220,7 +220,46 @@ void TAsphaltStructureCls::SizeResultTables(int classes, int periods, int strain
                       columns);
 }
 
-int TAsphaltStructureCls::RunSections(std::initializer_list<TSection> sections)
+std::vector<TAsphaltStructureCls::TSection>
+TAsphaltStructureCls::InFileOrder(TSection surfaceLayers, std::initializer_list<TSection> ownSections,
+                                  std::initializer_list<TSection> closingSections)
+{
+    std::vector<TSection> sections{std::move(surfaceLayers)};
+    sections.insert(sections.end(), ownSections);
+    sections.insert(sections.end(), closingSections);
+    return sections;
+}
+
+int TAsphaltStructureCls::WriteStructureSections(TCaseFileWriter& writer, IKnownModuliSource& mixes,
+                                                 std::initializer_list<TSection> ownSections) const
+{
+    return RunSections(InFileOrder([&] { return WriteSurfaceLayerTable(writer, mixes); }, ownSections,
+                                   {
+                                       [&] { return WriteFoundationTable(writer); },
+                                       [&] { return WriteSubfoundationTable(writer); },
+                                       [&] { return WriteGroundTable(writer); },
+                                       [&] { return WriteExtraParamTable(writer); },
+                                   }));
+}
+
+int TAsphaltStructureCls::ReadStructureSections(TCaseFileReader& reader, std::string_view fileVersion,
+                                                std::initializer_list<TSection> ownSections)
+{
+    IsComplete = false;
+    int layerRecords = 0;
+    const int result = RunSections(
+        InFileOrder([&] { return ReadSurfaceLayers(reader, fileVersion, layerRecords); }, ownSections,
+                    {
+                        [&] { return ReadFoundationTable(reader); },
+                        [&] { return ReadSubfoundationTable(reader); },
+                        [&] { return ReadGroundTable(reader); },
+                        [&] { return ReadExtraParamsOfVersion(reader, fileVersion, layerRecords > 0); },
+                    }));
+    IsComplete = result == 0 && layerRecords > 0;
+    return result;
+}
+
+int TAsphaltStructureCls::RunSections(const std::vector<TSection>& sections)
 {
     int position = 0;
     for (const TSection& section : sections)

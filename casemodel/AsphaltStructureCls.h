@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class TCaseFileReader;
 class TCaseFileWriter;
@@ -253,9 +254,16 @@ protected:
 
     // One section of a structure's part of the file, false on failure.
     using TSection = std::function<bool()>;
-    // 0 when every section succeeds; otherwise -k for the first failing section k (counted from 1),
-    // whose followers are not run.
-    static int RunSections(std::initializer_list<TSection> sections);
+    // The structure's part of the file in file order: the surface layers, the structure's own sections
+    // as given, then the foundation, subfoundation, soil and extra parameters. 0 when every section
+    // succeeds; otherwise -k for the first failing section k (counted from 1), whose followers are not
+    // run.
+    int WriteStructureSections(TCaseFileWriter& writer, IKnownModuliSource& mixes,
+                               std::initializer_list<TSection> ownSections) const;
+    // The same sections and codes. The structure is complete afterwards when the file held its layers;
+    // one saved before it was complete reads back as an incomplete structure (result 0).
+    int ReadStructureSections(TCaseFileReader& reader, std::string_view fileVersion,
+                              std::initializer_list<TSection> ownSections);
 
     // The surface-layer reader, also telling how many layer records the table held.
     bool ReadSurfaceLayers(TCaseFileReader& reader, std::string_view fileVersion, int& recordsRead);
@@ -274,6 +282,11 @@ private:
     static bool ReadUnboundLayer(TCaseFileReader& reader, std::string_view table, std::string_view record,
                                  std::string& name, double& thickness, double& modulus, double& poisson);
     bool ReadExtraParams(TCaseFileReader& reader, bool emptyKeepsValue);
+    // The surface-layer section, then ownSections, then the four sections that close every structure.
+    static std::vector<TSection> InFileOrder(TSection surfaceLayers,
+                                             std::initializer_list<TSection> ownSections,
+                                             std::initializer_list<TSection> closingSections);
+    static int RunSections(const std::vector<TSection>& sections);
     void WriteLayerRecord(TCaseFileWriter& writer, int i, IKnownModuliSource& mixes) const;
     void ReadLayerRecord(TCaseFileReader& reader, std::string_view fileVersion, TSurfaceLayer& layer);
 

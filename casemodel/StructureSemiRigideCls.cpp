@@ -18,30 +18,12 @@ TStructureSemiRigideCls::TStructureSemiRigideCls(double binderDensityRatio)
 
 int TStructureSemiRigideCls::WriteToCaseFile(TCaseFileWriter& writer, IKnownModuliSource& mixes) const
 {
-    return RunSections({
-        [&] { return WriteSurfaceLayerTable(writer, mixes); },
-        [&] { return WriteLeafConcreteTable(writer); },
-        [&] { return WriteFoundationTable(writer); },
-        [&] { return WriteSubfoundationTable(writer); },
-        [&] { return WriteGroundTable(writer); },
-        [&] { return WriteExtraParamTable(writer); },
-    });
+    return WriteStructureSections(writer, mixes, {[&] { return WriteLeafConcreteTable(writer); }});
 }
 
 int TStructureSemiRigideCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_view fileVersion)
 {
-    IsComplete = false;
-    int layerRecords = 0;
-    const int result = RunSections({
-        [&] { return ReadSurfaceLayers(reader, fileVersion, layerRecords); },
-        [&] { return ReadLeafConcreteTable(reader); },
-        [&] { return ReadFoundationTable(reader); },
-        [&] { return ReadSubfoundationTable(reader); },
-        [&] { return ReadGroundTable(reader); },
-        [&] { return ReadExtraParamsOfVersion(reader, fileVersion, layerRecords > 0); },
-    });
-    IsComplete = result == 0 && layerRecords > 0;
-    return result;
+    return ReadStructureSections(reader, fileVersion, {[&] { return ReadLeafConcreteTable(reader); }});
 }
 
 bool TStructureSemiRigideCls::WriteLeafConcreteTable(TCaseFileWriter& writer) const

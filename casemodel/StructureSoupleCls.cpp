@@ -7,26 +7,10 @@ TStructureSoupleCls::TStructureSoupleCls(double binderDensityRatio)
 
 int TStructureSoupleCls::WriteToCaseFile(TCaseFileWriter& writer, IKnownModuliSource& mixes) const
 {
-    return RunSections({
-        [&] { return WriteSurfaceLayerTable(writer, mixes); },
-        [&] { return WriteFoundationTable(writer); },
-        [&] { return WriteSubfoundationTable(writer); },
-        [&] { return WriteGroundTable(writer); },
-        [&] { return WriteExtraParamTable(writer); },
-    });
+    return WriteStructureSections(writer, mixes, {});
 }
 
 int TStructureSoupleCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_view fileVersion)
 {
-    IsComplete = false;
-    int layerRecords = 0;
-    const int result = RunSections({
-        [&] { return ReadSurfaceLayers(reader, fileVersion, layerRecords); },
-        [&] { return ReadFoundationTable(reader); },
-        [&] { return ReadSubfoundationTable(reader); },
-        [&] { return ReadGroundTable(reader); },
-        [&] { return ReadExtraParamsOfVersion(reader, fileVersion, layerRecords > 0); },
-    });
-    IsComplete = result == 0 && layerRecords > 0;
-    return result;
+    return ReadStructureSections(reader, fileVersion, {});
 }
