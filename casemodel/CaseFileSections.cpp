@@ -32,11 +32,16 @@ bool IsTrueWord(std::string_view text)
     return upper == "TRUE";
 }
 
+bool FindFullRecord(TCaseFileReader& reader, std::string_view table, std::string_view record)
+{
+    return reader.RewindAndScan(table) && !reader.Value(record).IsNull();
+}
+
 bool CaseFileHoldsRecord(TCaseFileReader& reader, std::string_view table, std::string_view record)
 {
     try
     {
-        return reader.RewindAndScan(table) && !reader.Value(record).IsNull();
+        return FindFullRecord(reader, table, record);
     }
     catch (const std::exception&)
     {

@@ -23,8 +23,10 @@ void SkipLockedAndState(TCaseFileReader& reader);
 // A flag kept as a word: true exactly for "TRUE" in any letter case.
 bool IsTrueWord(std::string_view text);
 
-// Whether the file holds the table with a record that is not empty; false as well when the file cannot
-// be read that far.
+// Finds the table and takes its record line: true for a full record, whose fields follow; false when the
+// file has no such table or the record is empty. A record line that cannot be read throws.
+bool FindFullRecord(TCaseFileReader& reader, std::string_view table, std::string_view record);
+// The same, false as well when the file cannot be read that far.
 bool CaseFileHoldsRecord(TCaseFileReader& reader, std::string_view table, std::string_view record);
 
 // The table line, then either the full record (its fields written by writeFields) or the record's empty

@@ -149,9 +149,8 @@ bool TClimatCls::ReadFromCaseFile(TCaseFileReader& reader)
 {
     try
     {
-        const bool found = reader.RewindAndScan(kTable);
         Clear();
-        if (!found || reader.Value(kRecord).IsNull())
+        if (!FindFullRecord(reader, kTable, kRecord))
             return true;
         Name = reader.TextOrEmpty("name");
         FrostIndex = reader.Real("frost_index");

@@ -298,9 +298,8 @@ bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader)
 {
     try
     {
-        const bool found = reader.RewindAndScan(kTable);
         Clear();
-        if (!found || reader.Value(kRecord).IsNull())
+        if (!FindFullRecord(reader, kTable, kRecord))
             return true;
         Name = reader.TextOrEmpty("name");
         TrafficType = reader.Int("type");
