@@ -432,49 +432,35 @@ void TAsphaltStructureCls::ReadLayerRecord(TCaseFileReader& reader, std::string_
         throw TCaseFileError("A layer of this material carries no mix.");
 }
 
-// An empty record means no such layer: its fields are cleared.
-bool TAsphaltStructureCls::ReadUnboundLayer(TCaseFileReader& reader, std::string_view table,
-                                            std::string_view record, std::string& name, double& thickness,
-                                            double& modulus, double& poisson)
+bool TAsphaltStructureCls::ReadRecordTable(TCaseFileReader& reader, std::string_view table,
+                                           std::string_view record, const std::function<void()>& readFields,
+                                           const std::function<void()>& onEmpty)
 {
-    return Guarded(
-        [&]
-        {
-            ScanForTable(reader, table);
-            if (!TakeRecordOpening(reader, record))
-            {
-                ClearUnboundLayer(name, thickness, modulus, poisson);
-                return;
-            }
-            ReadUnboundLayerFields(reader, name, thickness, modulus, poisson);
-            reader.Expect(ClosingTag(record));
-            reader.Expect(ClosingTag(table));
-        });
+    return ReadRecordSection(reader, table, record, TTableClose::Expected, readFields, onEmpty) !=
+           TRecordRead::Failed;
 }
 
 bool TAsphaltStructureCls::ReadFoundationTable(TCaseFileReader& reader)
 {
-    return ReadUnboundLayer(reader, kFoundationSection.table, kFoundationSection.record, FoundationName,
-                            FoundationThickness, FoundationModulus, FoundationPoisson);
+    return ReadUnboundLayerSection(reader, kFoundationSection.table, kFoundationSection.record,
+                                   TTableClose::Expected, FoundationName, FoundationThickness,
+                                   FoundationModulus, FoundationPoisson);
 }
 
 bool TAsphaltStructureCls::ReadSubfoundationTable(TCaseFileReader& reader)
 {
-    return ReadUnboundLayer(reader, kSubfoundationSection.table, kSubfoundationSection.record,
-                            SubfoundationName, SubfoundationThickness, SubfoundationModulus,
-                            SubfoundationPoisson);
+    return ReadUnboundLayerSection(reader, kSubfoundationSection.table, kSubfoundationSection.record,
+                                   TTableClose::Expected, SubfoundationName, SubfoundationThickness,
+                                   SubfoundationModulus, SubfoundationPoisson);
 }
 
 bool TAsphaltStructureCls::ReadGroundTable(TCaseFileReader& reader)
 {
-    return Guarded(
+    // An empty record leaves the soil as it is; a soil entered by its modulus has no name.
+    return ReadRecordTable(
+        reader, "ground_table", "ground_record",
         [&]
         {
-            ScanForTable(reader, "ground_table");
-            // An empty record leaves the soil as it is.
-            if (!TakeRecordOpening(reader, "ground_record"))
-                return;
-            // A soil entered by its modulus has no name.
             GroundName = reader.TextOrEmpty("name");
             GroundModulus = reader.Real("modulus");
             GroundPoisson = reader.Real("poisson_coef");
@@ -482,9 +468,8 @@ bool TAsphaltStructureCls::ReadGroundTable(TCaseFileReader& reader)
             GroundUsesCbr = ReadTrueWord(reader, "with_cbr");
             GroundAnisotropy = reader.Real("anisotropie");
             SkipLockedAndState(reader);
-            reader.Expect(ClosingTag("ground_record"));
-            reader.Expect(ClosingTag("ground_table"));
-        });
+        },
+        [] {});
 }
 
 bool TAsphaltStructureCls::ReadExtraParamTable(TCaseFileReader& reader)

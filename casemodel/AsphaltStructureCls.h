@@ -248,6 +248,11 @@ protected:
     static bool TakeRecordOpening(TCaseFileReader& reader, std::string_view record);
     // Runs a section body: true when it ends, false when anything in it throws.
     static bool Guarded(const std::function<void()>& body);
+    // Finds the table and reads its record: readFields for a full record, which the closing table line
+    // must follow, onEmpty for the record's empty element. False on failure; never throws.
+    static bool ReadRecordTable(TCaseFileReader& reader, std::string_view table, std::string_view record,
+                                const std::function<void()>& readFields,
+                                const std::function<void()>& onEmpty);
 
     // A count given as an integer by a caller; a negative one throws std::invalid_argument.
     static std::size_t CheckedCount(int count, const char* what);
@@ -278,9 +283,6 @@ private:
     virtual void SizePeriodResults(std::size_t classes, std::size_t periods, std::size_t strainColumns,
                                    std::size_t otherColumns) = 0;
 
-    // An empty record means no such layer: its fields are cleared.
-    static bool ReadUnboundLayer(TCaseFileReader& reader, std::string_view table, std::string_view record,
-                                 std::string& name, double& thickness, double& modulus, double& poisson);
     bool ReadExtraParams(TCaseFileReader& reader, bool emptyKeepsValue);
     // The surface-layer section, then ownSections, then the four sections that close every structure.
     static std::vector<TSection> InFileOrder(TSection surfaceLayers,

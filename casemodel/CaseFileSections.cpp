@@ -64,20 +64,25 @@ bool WriteUnboundLayerSection(TCaseFileWriter& writer, std::string_view table, s
                               });
 }
 
-void ReadUnboundLayerFields(TCaseFileReader& reader, std::string& name, double& thickness, double& modulus,
-                            double& poisson)
+bool ReadUnboundLayerSection(TCaseFileReader& reader, std::string_view table, std::string_view record,
+                             TTableClose tableClose, std::string& name, double& thickness, double& modulus,
+                             double& poisson)
 {
-    name = reader.TextOrEmpty("name");
-    thickness = reader.Real("thickness");
-    modulus = reader.Real("modulus");
-    poisson = reader.Real("poisson_coef");
-    SkipLockedAndState(reader);
-}
-
-void ClearUnboundLayer(std::string& name, double& thickness, double& modulus, double& poisson)
-{
-    name.clear();
-    thickness = modulus = poisson = 0.0;
+    return ReadRecordSection(
+               reader, table, record, tableClose,
+               [&]
+               {
+                   name = reader.TextOrEmpty("name");
+                   thickness = reader.Real("thickness");
+                   modulus = reader.Real("modulus");
+                   poisson = reader.Real("poisson_coef");
+                   SkipLockedAndState(reader);
+               },
+               [&]
+               {
+                   name.clear();
+                   thickness = modulus = poisson = 0.0;
+               }) != TRecordRead::Failed;
 }
 
 bool WriteUserFailureProbabilitySection(TCaseFileWriter& writer, bool full, double probability)

@@ -56,17 +56,61 @@ bool WriteRecordSection(TCaseFileWriter& writer, std::string_view table, std::st
     }
 }
 
+// How a section's record was read.
+enum class TRecordRead : int
+{
+    Failed = 0,
+    Empty = 1,
+    Full = 2,
+};
+
+// Whether a full record must be followed by the closing table line (the flexible and semi-rigid
+// structures check it) or that line is left unread (the rigid structure).
+enum class TTableClose : int
+{
+    LeftUnread = 0,
+    Expected = 1,
+};
+
+// Finds the table, then reads its record by position: readFields for a full record, onEmpty for the
+// record's empty element. Any line that is not where the writer puts it fails the section; nothing
+// throws.
+template <class ReadFields, class OnEmpty>
+TRecordRead ReadRecordSection(TCaseFileReader& reader, std::string_view table, std::string_view record,
+                              TTableClose tableClose, ReadFields readFields, OnEmpty onEmpty)
+{
+    try
+    {
+        if (!reader.RewindAndScan(table))
+            return TRecordRead::Failed;
+        if (reader.TakeEmptyElement(record))
+        {
+            onEmpty();
+            return TRecordRead::Empty;
+        }
+        reader.Expect(OpeningTag(record));
+        readFields();
+        reader.Expect(ClosingTag(record));
+        if (tableClose == TTableClose::Expected)
+            reader.Expect(ClosingTag(table));
+        return TRecordRead::Full;
+    }
+    catch (const std::exception&)
+    {
+        return TRecordRead::Failed;
+    }
+}
+
 // ---- records kept alike by several structures ------------------------------------------------------
 
 // A foundation or subfoundation section; every structure writes it the same way.
 bool WriteUnboundLayerSection(TCaseFileWriter& writer, std::string_view table, std::string_view record,
                               bool full, const std::string& name, double thickness, double modulus,
                               double poisson);
-// The fields of a full unbound-layer record, its "locked" and "state" included.
-void ReadUnboundLayerFields(TCaseFileReader& reader, std::string& name, double& thickness, double& modulus,
-                            double& poisson);
-// What an empty unbound-layer record means: no such layer.
-void ClearUnboundLayer(std::string& name, double& thickness, double& modulus, double& poisson);
+// Reads it back; an empty record means no such layer and clears the fields. False on failure.
+bool ReadUnboundLayerSection(TCaseFileReader& reader, std::string_view table, std::string_view record,
+                             TTableClose tableClose, std::string& name, double& thickness, double& modulus,
+                             double& poisson);
 
 // The fields of the cement-bound base record, its "locked" and "state" included. The rigid and the
 // semi-rigid structure keep the base in members of the same names.

@@ -50,37 +50,12 @@ double WestergaardStep(double k, double thickness, double modulus)
            (3360.0 * k + 30.0 + 0.3778 * (thickness - 43.2) * kPower * modulusPower - 283.0 * kPower);
 }
 
-enum class TRecordRead : int
-{
-    Failed = 0,
-    Empty = 1,
-    Full = 2,
-};
-
-// Finds the table, then reads its record by position: readFields for a full record, clearFields for the
-// record's empty element. Any line that is not where the writer puts it fails the section.
+// The rigid structure's sections end at their record: the closing table line is not read.
 template <class ReadFields, class ClearFields>
 TRecordRead ReadSection(TCaseFileReader& reader, std::string_view table, std::string_view record,
                         ReadFields readFields, ClearFields clearFields)
 {
-    try
-    {
-        if (!reader.RewindAndScan(table))
-            return TRecordRead::Failed;
-        if (reader.TakeEmptyElement(record))
-        {
-            clearFields();
-            return TRecordRead::Empty;
-        }
-        reader.Expect(OpeningTag(record));
-        readFields();
-        reader.Expect(ClosingTag(record));
-        return TRecordRead::Full;
-    }
-    catch (const std::exception&)
-    {
-        return TRecordRead::Failed;
-    }
+    return ReadRecordSection(reader, table, record, TTableClose::LeftUnread, readFields, clearFields);
 }
 
 template <class ReadFields, class ClearFields>
@@ -91,15 +66,6 @@ bool ReadSectionOk(TCaseFileReader& reader, std::string_view table, std::string_
 }
 
 constexpr auto kKeepFields = [] {};
-
-// The foundation and the subfoundation share their record.
-bool ReadUnboundLayer(TCaseFileReader& reader, std::string_view table, std::string_view record,
-                      std::string& name, double& thickness, double& modulus, double& poisson)
-{
-    return ReadSectionOk(
-        reader, table, record, [&] { ReadUnboundLayerFields(reader, name, thickness, modulus, poisson); },
-        [&] { ClearUnboundLayer(name, thickness, modulus, poisson); });
-}
 
 // The slab section also tells whether the file held a slab record: only then was the structure complete.
 TRecordRead ReadSlab(TStructureRigideCls& structure, TCaseFileReader& reader)
@@ -436,14 +402,15 @@ bool TStructureRigideCls::ReadLeafConcreteTable(TCaseFileReader& reader)
 
 bool TStructureRigideCls::ReadFoundationTable(TCaseFileReader& reader)
 {
-    return ReadUnboundLayer(reader, "foundation_table", "foundation_record", FoundationName,
-                            FoundationThickness, FoundationModulus, FoundationPoisson);
+    return ReadUnboundLayerSection(reader, "foundation_table", "foundation_record", TTableClose::LeftUnread,
+                                   FoundationName, FoundationThickness, FoundationModulus, FoundationPoisson);
 }
 
 bool TStructureRigideCls::ReadSubfoundationTable(TCaseFileReader& reader)
 {
-    return ReadUnboundLayer(reader, "subfoundation_table", "subfoundation_record", SubfoundationName,
-                            SubfoundationThickness, SubfoundationModulus, SubfoundationPoisson);
+    return ReadUnboundLayerSection(reader, "subfoundation_table", "subfoundation_record",
+                                   TTableClose::LeftUnread, SubfoundationName, SubfoundationThickness,
+                                   SubfoundationModulus, SubfoundationPoisson);
 }
 
 bool TStructureRigideCls::ReadGroundTable(TCaseFileReader& reader)

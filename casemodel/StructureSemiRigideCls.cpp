@@ -35,14 +35,7 @@ bool TStructureSemiRigideCls::WriteLeafConcreteTable(TCaseFileWriter& writer) co
 
 bool TStructureSemiRigideCls::ReadLeafConcreteTable(TCaseFileReader& reader)
 {
-    return Guarded(
-        [&]
-        {
-            ScanForTable(reader, kLeafConcreteTable);
-            if (!TakeRecordOpening(reader, kLeafConcreteRecord))
-                return;
-            ReadLeafConcreteFields(reader, *this);
-            reader.Expect(ClosingTag(kLeafConcreteRecord));
-            reader.Expect(ClosingTag(kLeafConcreteTable));
-        });
+    return ReadRecordTable(
+        reader, kLeafConcreteTable, kLeafConcreteRecord, [&] { ReadLeafConcreteFields(reader, *this); },
+        [] {});
 }
