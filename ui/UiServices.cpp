@@ -17,6 +17,7 @@ namespace
 
 TQtUiServices g_qtServices;
 IUiServices* g_installed = &g_qtServices;
+QString g_applicationTitle;
 
 Answer ToAnswer(QMessageBox::StandardButton button)
 {
@@ -54,30 +55,40 @@ void InstallUiServices(IUiServices* services)
     g_installed = services != nullptr ? services : &g_qtServices;
 }
 
+void SetApplicationTitle(const QString& title)
+{
+    g_applicationTitle = title;
+}
+
+QString ApplicationTitle()
+{
+    return g_applicationTitle.isEmpty() ? QCoreApplication::applicationName() : g_applicationTitle;
+}
+
 void TQtUiServices::Error(QWidget* parent, const QString& text)
 {
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::critical(parent, ApplicationTitle(), text);
 }
 
 void TQtUiServices::Warning(QWidget* parent, const QString& text)
 {
-    QMessageBox::warning(parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::warning(parent, ApplicationTitle(), text);
 }
 
 void TQtUiServices::Info(QWidget* parent, const QString& text)
 {
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::information(parent, ApplicationTitle(), text);
 }
 
 Answer TQtUiServices::AskYesNo(QWidget* parent, const QString& text)
 {
-    return ToAnswer(QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
+    return ToAnswer(QMessageBox::question(parent, ApplicationTitle(), text,
                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
 }
 
 Answer TQtUiServices::AskYesNoCancel(QWidget* parent, const QString& text)
 {
-    return ToAnswer(QMessageBox::warning(parent, QApplication::applicationDisplayName(), text,
+    return ToAnswer(QMessageBox::warning(parent, ApplicationTitle(), text,
                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                          QMessageBox::Cancel));
 }

@@ -56,6 +56,12 @@ public:
 IUiServices& UiServices();
 void InstallUiServices(IUiServices* services);
 
+// The program's title, the caption of its message boxes (the application's name until it is set). It is
+// not Qt's display name, which X11 would append to every window caption, in one language whatever the
+// language of the window.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
 // The Qt implementation.
 class TQtUiServices : public IUiServices
 {

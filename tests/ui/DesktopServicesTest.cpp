@@ -60,15 +60,15 @@ TEST(DesktopServices, TheSaveDialogAsksBeforeReplacingAFileAndAddsTheExtension)
                 ASSERT_NE(dialog, nullptr);
                 EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
                 dialog->selectFile(folderPath + "/" + QString::fromUtf8(c.typed));
-                WhenModal(
-                    [&]
-                    {
-                        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                        if (box == nullptr)
-                            return;
-                        question = box->text();
-                        box->button(c.answer != QMessageBox::NoButton ? c.answer : QMessageBox::No)->click();
-                    });
+                if (c.answer != QMessageBox::NoButton)
+                    WhenModal(
+                        [&]
+                        {
+                            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                            ASSERT_NE(box, nullptr);
+                            question = box->text();
+                            box->button(c.answer)->click();
+                        });
                 static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
                 // Refused: the dialog is still open and is cancelled.
                 if (dialog->isVisible())
@@ -78,7 +78,32 @@ TEST(DesktopServices, TheSaveDialogAsksBeforeReplacingAFileAndAddsTheExtension)
         const QString chosen = services.SaveFile(nullptr, "Save the case as", folderPath + "/Dim1.dca",
                                                  "Design cases (*.dca)", "dca");
         EXPECT_EQ(chosen, c.result);
+        // A question that never came leaves its answer pending: it runs now and fails, within this case.
+        QApplication::processEvents();
         EXPECT_EQ(question.contains("Route 1.dca"), c.answer != QMessageBox::NoButton)
             << question.toStdString();
     }
+}
+
+TEST(DesktopServices, MessageBoxesCarryTheProgramsTitleAndWindowsKeepTheirOwnCaptions)
+{
+    TestApplication();
+    const QString name = QCoreApplication::applicationName();
+    ui::SetApplicationTitle("Dimensionnement des chaussées");
+    QString caption;
+    WhenModal(
+        [&caption]
+        {
+            if (QWidget* box = QApplication::activeModalWidget())
+            {
+                caption = box->windowTitle();
+                box->close();
+            }
+        });
+    ui::TQtUiServices().Error(nullptr, "Une erreur");
+    EXPECT_EQ(caption, "Dimensionnement des chaussées");
+    // Qt's display name would be appended to every caption on X11; it stays unset.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), name);
+    ui::SetApplicationTitle({});
+    EXPECT_EQ(ui::ApplicationTitle(), name);
 }
