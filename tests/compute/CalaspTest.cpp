@@ -228,6 +228,13 @@ TEST(AsphaltDesign, SemiRigidCaseRunsBothPhases)
     EXPECT_GT(s.BaseAllowedTrucks, 0.0);
     EXPECT_GT(s.AllowedTrucks, 0.0);
     EXPECT_NE(s.FailureMode, kFailureModeNotComputed);
+    // The results at the user's probability reach the structure, where the reports read them.
+    EXPECT_GT(s.DesignVehicles, 0.0);
+    EXPECT_GT(s.LeafConcreteAllowedVehicles, 0.0);
+    EXPECT_DOUBLE_EQ(s.TotalBituminousDamage, s.BituminousDamage + s.CrackedBituminousDamage);
+    EXPECT_DOUBLE_EQ(s.TotalSoilDamage, s.SoilDamage + s.CrackedSoilDamage);
+    EXPECT_DOUBLE_EQ(s.TotalLeafConcreteDamage, s.LeafConcreteDamage);
+    EXPECT_GT(s.TotalLeafConcreteDamage, 0.0);
     EXPECT_EQ(f.state.g_arrInterfaceAdherence[1], 0.7);
     EXPECT_EQ(f.state.g_arrLayerModulus[2], 23000.0); // the sound base is back
     EXPECT_EQ(f.state.g_arrLayerPoisson[2], 0.25);
