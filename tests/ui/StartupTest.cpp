@@ -8,8 +8,10 @@
 #include "ui/MainChoiceCtl.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 using namespace uitest;
@@ -137,6 +139,48 @@ TEST_F(Startup, TheUntouchedTreeReachesTheDesignWindowAsOftenAsAsked)
 
     form.findChild<QPushButton*>("bbtnQuit")->click();
     EXPECT_EQ(form.Session().Sentences(), nullptr);
+}
+
+TEST_F(Startup, TheStartFormShowsItsPicturesAboveTheTitlesAndOffersOnlyTheExpertDesign)
+{
+    const auto images = m_tree.Root() / "templates" / "images";
+    const struct
+    {
+        const char* file;
+        QSize size;
+    } pictures[] = {
+        {"logo_owner.jpg", {90, 60}}, {"logo_Stratova.jpg", {200, 120}}, {"logo_partner.jpg", {80, 50}}};
+    for (const auto& picture : pictures)
+    {
+        QImage image(picture.size, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        ASSERT_TRUE(image.save(QString::fromStdString((images / picture.file).string()), "JPG"));
+    }
+    TMainChoiceFrm form(m_tree.Environment());
+    ASSERT_FALSE(form.StartupFailed());
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    const auto* owner = form.findChild<QLabel*>("imgLogoDrovek");
+    const auto* logo = form.findChild<QLabel*>("imgStratova");
+    const auto* partner = form.findChild<QLabel*>("imgTarvo");
+    for (const QLabel* label : {owner, logo, partner})
+    {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_FALSE(label->pixmap().isNull());
+        EXPECT_TRUE(label->isVisibleTo(&form));
+    }
+    EXPECT_EQ(logo->size(), QSize(200, 120));
+    // The two logos on either side at the top, the program's logo right above the first title line.
+    EXPECT_EQ(owner->y(), 24);
+    EXPECT_EQ(partner->y(), 24);
+    EXPECT_LT(owner->geometry().right(), logo->x());
+    EXPECT_GT(partner->x(), logo->geometry().right());
+    EXPECT_EQ(form.findChild<QLabel*>("lblTitre1")->y(), logo->geometry().bottom() + 1 + 10);
+
+    // The classic method is not offered: the choice is hidden, the expert design chosen and commented.
+    EXPECT_FALSE(form.findChild<QWidget*>("gbxModeChoice")->isVisibleTo(&form));
+    EXPECT_TRUE(form.findChild<QRadioButton*>("rbnMCExpert")->isChecked());
+    EXPECT_TRUE(form.findChild<QLabel*>("lblModeComments")->isVisibleTo(&form));
+    EXPECT_EQ(form.findChild<QLabel*>("lblModeComments")->text(), Sentence(1205));
 }
 
 TEST_F(Startup, ClosingReleasesTheEncryptionLibraryBeforeTheDatabases)
