@@ -101,7 +101,7 @@ TMainform::TMainform(TStartupSession& session, TConfigINIFileCls& configuration,
     }
     catch (const std::exception& e)
     {
-        QApplication::restoreOverrideCursor();
+        // The creation's wait cursor is already gone with its scope; a cursor set by the opener stays.
         m_creationFailed = true;
         ui::UiServices().Error(this, ToQString(e.what()));
         FormClose();

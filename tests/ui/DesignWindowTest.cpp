@@ -182,6 +182,36 @@ TEST_F(DesignWindow, ALanguageWhoseDatabaseDoesNotOpenLeavesTheProgramUsableInTh
     EXPECT_TRUE(m_ui.Boxes().empty());
 }
 
+TEST_F(DesignWindow, AWindowWhoseLanguageDatabaseDoesNotOpenClosesAndTheNextOneOpens)
+{
+    m_window.reset();
+    // The database in use stays open; its file is gone when the next window opens it again.
+    const auto database = m_tree.DesignDatabase();
+    const std::string bytes = testsupport::ReadBytes(database);
+    std::filesystem::remove(database);
+    m_ui.Clear();
+    QApplication::setOverrideCursor(Qt::BusyCursor); // the opener's, which the failure leaves alone
+    const auto failed = OpenWindow();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QApplication::restoreOverrideCursor();
+    EXPECT_TRUE(failed->CreationFailed());
+    // The database layer's own box comes first.
+    ASSERT_EQ(m_ui.Boxes().size(), 2u);
+    EXPECT_TRUE(m_ui.Boxes()[0].text.startsWith("Error opening of the database!"));
+    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(58)});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(database));
+    ASSERT_NE(m_start->Session().DimensionDB(), nullptr);
+    EXPECT_TRUE(m_start->Session().DimensionDB()->TableExists("CorrectedTrucksDailyNumberParams"));
+
+    m_tree.Write("database/Francais/dimension.sqlite", bytes);
+    m_ui.Clear();
+    const auto again = OpenWindow();
+    EXPECT_FALSE(again->CreationFailed());
+    EXPECT_TRUE(m_ui.Boxes().empty());
+}
+
 TEST_F(DesignWindow, PdfHelpOpensTheLanguagesDocumentOrSaysItCannot)
 {
     m_window->mnuAidePDFClick();
