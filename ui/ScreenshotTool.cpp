@@ -1,7 +1,8 @@
 // Pictures of the first windows over an installed tree, for looking at them on a virtual display:
 // stratova-screenshots <root>/bin/Stratova <output folder>. It shows the start form, the design window
 // with its File menu, the same window in English, the About box and the case-name dialog in both
-// languages, saving one picture of the screen for each.
+// languages, the administrator's password dialog, the open dialog and the PDF help's message, saving one
+// picture of the screen for each.
 #include "ui/Main.h"
 #include "ui/MainChoiceCtl.h"
 #include "ui/UiServices.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[2]);
+    ui::SetApplicationTitle(QString::fromUtf8(ui::kProgramTitle));
     ui::TUiUserMessages messages;
     platform::InstallUserMessages(&messages);
     TStartupEnvironment environment = TStartupEnvironment::ForRunningProgram();
@@ -116,6 +118,15 @@ int main(int argc, char** argv)
         CloseModalWindow,
         [trigger] { trigger("mnuModifier"); },
         shot("/rename-case-french.png"),
+        CloseModalWindow,
+        [trigger] { trigger("mnuDBConnection"); },
+        shot("/administrator-log-in.png"),
+        CloseModalWindow,
+        [trigger] { trigger("mnuOuvrir"); },
+        shot("/open-case.png"),
+        CloseModalWindow,
+        [trigger] { trigger("mnuAidePDF"); },
+        shot("/pdf-help.png"),
         CloseModalWindow,
         CloseModalWindow,
         [&form] { form.close(); },

@@ -59,6 +59,7 @@ void InstallUiServices(IUiServices* services);
 // The program's title, the caption of its message boxes (the application's name until it is set). It is
 // not Qt's display name, which X11 would append to every window caption, in one language whatever the
 // language of the window.
+inline constexpr char kProgramTitle[] = "Dimensionnement des chaussées";
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
 

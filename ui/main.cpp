@@ -28,7 +28,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stratova"));
-    ui::SetApplicationTitle(QStringLiteral("Dimensionnement des chaussées"));
+    ui::SetApplicationTitle(QString::fromUtf8(ui::kProgramTitle));
     QApplication::setStyle(new THintDelays);
 
     // Messages of the business layer appear as the program's message boxes.
