@@ -7,6 +7,7 @@
 #include "ui/About.h"
 #include "ui/GuardedSlot.h"
 #include "ui/LanguageForm.h"
+#include "ui/QtLanguage.h"
 #include "ui/QtText.h"
 #include "ui/UiServices.h"
 #include "ui/WaitCursor.h"
@@ -720,6 +721,7 @@ void TMainform::mnuLanguageItemClick(QAction* item)
         throw platform::StratovaError(Sentence(sentence));
     }
     ApplyLanguageTexts();
+    ui::ApplyQtLanguage(sentences.Language());
     for (QAction* language : m_languageItems)
         language->setChecked(language == item);
     m_session.Application()->SetLanguageImagesFolder(m_session.Application()->ImagesFolder() /

@@ -3,6 +3,7 @@
 #include "platform/StratovaError.h"
 #include "ui/GuardedSlot.h"
 #include "ui/Main.h"
+#include "ui/QtLanguage.h"
 #include "ui/QtText.h"
 #include "ui/UiServices.h"
 #include "ui/WaitCursor.h"
@@ -149,6 +150,7 @@ void TMainChoiceFrm::FormCreate()
         return;
     }
     m_waitCursor.reset();
+    ui::ApplyQtLanguage(m_session.Sentences()->Language());
     m_bbtnOk->setEnabled(true);
     FormResize();
 }

@@ -8,7 +8,9 @@
 #include "ui/About.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
@@ -142,7 +144,15 @@ TEST_F(DesignWindow, SwitchingLanguageChangesEveryTextAndBack)
     // The caption keeps its texts until a command sets it again.
     EXPECT_EQ(m_window->windowTitle(), Phrase(14) + Phrase(15) + "Dim1");
 
+    // Qt's own texts (standard buttons, file dialogs) follow, as far as Qt's translations are installed.
+    const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+    EXPECT_EQ(yes(), "&Yes");
+
     m_window->Action("mnuFrancais")->trigger();
+    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_fr.qm"))
+    {
+        EXPECT_EQ(yes(), "&Oui");
+    }
     EXPECT_EQ(m_window->Action("mnuFichier")->text(), Phrase(16));
     EXPECT_EQ(m_window->StatusPanel(2), "Francais");
     EXPECT_TRUE(Checked("mnuFrancais"));
