@@ -202,6 +202,7 @@ TEST_F(Startup, AdministratorSettingsHoldOnlyOnTheirOwnMachine)
         const char* settings;
         std::function<void(const TInstalledTree&)> write;
         QString error; // empty: administrator mode
+        TMachineIdentity machine = kThisMachine;
     };
     const Case cases[] = {
         {"this machine",
@@ -223,6 +224,13 @@ TEST_F(Startup, AdministratorSettingsHoldOnlyOnTheirOwnMachine)
          "The loading of the [config_admin.ini.aes] file has failed: La section \"SYSTEM\" est manquante "
          "dans le "
          "fichier : "},
+        {"a machine that tells neither identifier",
+         [](const TInstalledTree& t)
+         { t.WriteAdminSettings(kThisMachine.VolumeSerial, kThisMachine.ComputerName, false); },
+         "The loading of the [config_admin.ini.aes] file has failed: The parameters of your personnal "
+         "computer are empty!" +
+             notUsed,
+         {"", ""}},
     };
     for (const Case& c : cases)
     {
@@ -231,7 +239,9 @@ TEST_F(Startup, AdministratorSettingsHoldOnlyOnTheirOwnMachine)
         c.write(tree);
         m_ui.Clear();
         {
-            TMainChoiceFrm form(tree.Environment());
+            TStartupEnvironment environment = tree.Environment();
+            environment.ReadMachineIdentity = [machine = c.machine] { return machine; };
+            TMainChoiceFrm form(environment);
             ASSERT_FALSE(form.StartupFailed());
             const bool administrator = c.error.isEmpty();
             EXPECT_EQ(form.Session().Configuration()->AdministratorMode(), administrator);
