@@ -18,6 +18,8 @@ constexpr double kBesselSeriesEnd = 1e-6;
 constexpr int kMaxAsymptoticTerms = 30;
 // Far beyond any pavement: an integration that has not converged after this many Weddle panels never will.
 constexpr long long kMaxPanels = 100'000;
+// The first step is this fraction of the step the rule below chooses; see ChooseStepAndTolerance.
+constexpr double kStartRefinement = 32.0;
 
 [[noreturn]] void Fail(const std::string& why)
 {
@@ -231,6 +233,13 @@ void TCalculCls::Normalise()
 // there: where the lower layers are not much softer than the first, a depth of twenty first-layer
 // thicknesses came out percents wrong, and sigma z at fifty by half. Usual pavements, whose soil is far
 // softer than their surface, already take a finer step and are unchanged.
+// Near m = 0 the integrands of a stiff pavement on a soft soil bend sharply over about a thousandth of
+// 1/h_1, far below that step: taken at once, it left surface deflections wrong by parts in 10^3 and
+// strains in a soft surface layer by parts in 10^2. The integration therefore starts 32 times finer and
+// doubles after each of its first five panels, whatever the measure says, so that the panels grow
+// geometrically away from m = 0 up to the step chosen here. Each halving of that first step cut the
+// error about fourfold at first, faster later; from the fifth on, what is left (1e-5 at most on usual
+// pavements) no longer comes from the start, and the five extra panels cost 30 evaluations.
 void TCalculCls::ChooseStepAndTolerance()
 {
     double modulusMin = m_modulus[1];
@@ -250,6 +259,8 @@ void TCalculCls::ChooseStepAndTolerance()
         m_step = 0.5 / m_distanceMax;
     if (m_step * m_radiusMax > 0.5)
         m_step = 0.5 / m_radiusMax;
+    m_coarseStep = m_step;
+    m_step /= kStartRefinement;
     m_tolerance = 1e-7 / m_radiusMax;
 }
 
@@ -282,8 +293,9 @@ void TCalculCls::SetStartTerms()
 }
 
 // Weddle's rule over panels of six steps. After a panel whose last measure has fallen below a quarter of
-// the reference, the step doubles (within the Bessel limits) and the panel's end point closes the old
-// panel and opens the new one with their own weights.
+// the reference, or while the step is still below the one first chosen, the step doubles (within the
+// Bessel limits) and the panel's end point closes the old panel and opens the new one with their own
+// weights.
 void TCalculCls::Integrate()
 {
     static constexpr double kInnerWeights[5] = {1.5, 0.3, 1.8, 0.3, 1.5};
@@ -301,7 +313,7 @@ void TCalculCls::Integrate()
         }
         m += m_step;
         EvaluateAt(m);
-        if (m_measure >= m_reference / 4.0)
+        if (m_measure >= m_reference / 4.0 && m_step >= m_coarseStep)
         {
             Accumulate(0.6 * m_step);
             continue;

@@ -98,6 +98,7 @@ private:
 
     // Integration state.
     double m_step = 0.0;
+    double m_coarseStep = 0.0; // the step the rule chooses; the integration starts finer and doubles to it
     double m_tolerance = 0.0;
     double m_reference = 0.0;
     double m_measure = 0.0;
