@@ -266,6 +266,21 @@ TEST_F(Startup, AdministratorSettingsHoldOnlyOnTheirOwnMachine)
     }
 }
 
+TEST_F(Startup, AdministratorSettingsThatCannotBeDeletedEndTheProgram)
+{
+    // A folder in place of the settings file: unreadable, and it cannot be deleted while it holds a file.
+    m_tree.Write("config/config_admin.ini.aes/kept", "x");
+    TMainChoiceFrm form(m_tree.Environment());
+    EXPECT_TRUE(form.StartupFailed());
+    ASSERT_FALSE(m_ui.Errors().isEmpty());
+    EXPECT_TRUE(
+        m_ui.Errors().front().startsWith("The loading of the [config_admin.ini.aes] file has failed: "));
+    EXPECT_EQ(m_ui.Errors().back(),
+              QString::fromStdString("Can not delete the file [" + m_tree.AdminSettings().string() + "]!"));
+    EXPECT_FALSE(std::filesystem::exists(m_tree.Root() / "config/config_admin.ini"));
+    EXPECT_EQ(form.Session().Sentences(), nullptr);
+}
+
 TEST_F(Startup, AFailedParameterReloadKeepsTheParametersInUse)
 {
     TMainChoiceFrm form(m_tree.Environment());
