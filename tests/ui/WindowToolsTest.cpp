@@ -4,14 +4,18 @@
 
 #include "platform/StratovaError.h"
 #include "ui/GuardedSlot.h"
+#include "ui/HintDelays.h"
 #include "ui/LanguageForm.h"
 #include "ui/StringGridTools.h"
 #include "ui/WaitCursor.h"
 
 #include <QAction>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -162,4 +166,23 @@ TEST_F(WindowTools, ColumnsFitTheirTitlesPlusTheMargin)
     FitGridColumnsToTitles(grid, 8);
     EXPECT_EQ(grid.columnWidth(0), TextWidthInFont("Épaisseur (cm)", grid.font()) + 8);
     EXPECT_GT(grid.columnWidth(0), grid.columnWidth(1));
+}
+
+TEST_F(WindowTools, HintsShowAfterAQuarterSecondAndHideAfterSixSeconds)
+{
+    ui::ApplyHintDelays(TestApplication());
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);
+    QLabel plain;
+    plain.setToolTip("Épaisseur de la couche");
+    QLabel own;
+    own.setToolTip("Module");
+    own.setToolTipDuration(2000);
+    for (QLabel* label : {&plain, &own})
+    {
+        QHelpEvent hint(QEvent::ToolTip, QPoint(1, 1), label->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(label, &hint);
+    }
+    EXPECT_EQ(plain.toolTipDuration(), 6000);
+    // A control that sets its own duration keeps it.
+    EXPECT_EQ(own.toolTipDuration(), 2000);
 }
