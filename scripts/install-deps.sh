@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Stratova needs, only those that are missing,
 # and generates the French locale that the tests use to prove nothing depends on the process locale.
+# qt6-translations-l10n gives Qt's own buttons and dialogs their French texts.
 set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config git clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     libssl-dev libsqlcipher-dev sqlcipher libpugixml-dev
-    qt6-base-dev libqt6charts6-dev
+    qt6-base-dev libqt6charts6-dev qt6-translations-l10n
     locales xvfb xauth fonts-dejavu-core
 )
 
