@@ -85,9 +85,9 @@ inline void SetAsphaltLayer(TSurfaceLayer& layer, double thickness)
     layer.Epsi6 = 100;
 }
 
-// A case whose layers, climate and traffic the tests change where they need to. Flexible: 150 mm of
-// asphalt, 300 mm of foundation (200 MPa), soil (50 MPa). Semi-rigid: 80 mm of asphalt, 250 mm of
-// cement-bound base, soil.
+// A case whose layers, climate and traffic the tests (and the design benchmarks) change where they need to.
+// Flexible: 150 mm of asphalt, 300 mm of foundation (200 MPa), soil (50 MPa). Semi-rigid: 80 mm of asphalt,
+// 250 mm of cement-bound base, soil.
 struct TDesignFixture
 {
     explicit TDesignFixture(TStructureKind kind = TStructureKind::Flexible)
@@ -157,6 +157,8 @@ struct TDesignFixture
             state.g_arrInterfaceAdherence[i] = 1.0;
             state.g_arrLayerAnisotropy[i] = 1.0;
         }
+        for (int i = 1; i <= kMaxLayers; ++i)
+            state.g_arrLayerEvaluated[i] = 0;
         state.g_intDepthCount = static_cast<int>(depths.size());
         for (int k = 1; k <= state.g_intDepthCount; ++k)
         {
