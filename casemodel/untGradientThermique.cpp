@@ -1,7 +1,9 @@
 #include "casemodel/untGradientThermique.h"
 
 #include "foundation/NumberFormat.h"
+#include "foundation/untDimDB.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -243,4 +245,71 @@ void TGradientThermiqueCls::MarkModifiedAgainst(const TGradientThermiqueCls* sto
     if (!IsUsed)
         return;
     IsModified = storedModel == nullptr || !SameModelAs(*storedModel);
+}
+
+// ---- the stored model ----------------------------------------------------------------------------------
+
+namespace
+{
+
+void CheckRead(int code, const std::string& what)
+{
+    if (code != 0)
+        throw std::runtime_error("The " + what + " cannot be read from the design database.");
+}
+
+std::string OfModel(std::string_view part, const std::string& name)
+{
+    return std::string(part) + " of the thermal-gradient model \"" + name + "\"";
+}
+
+// The gradient of one layer in one period: the first value row of the pair.
+double StoredGradient(TDimensionDB& db, const TGTLayer& layer, const TGTPeriode& period,
+                      const std::string& name)
+{
+    std::vector<TGTValue> values;
+    const int code = db.LoadGrThValues(0, layer.Id, period.Id, TDBRequestKind::rkGrThLayerPeriode, values);
+    CheckRead(code == 0 && values.empty() ? -2 : code, OfModel("gradients", name));
+    return values.front().Value;
+}
+
+// Layers and periods are taken by position, as the windows take them; their numbers are not looked at.
+void LoadStoredValues(TDimensionDB& db, std::int32_t modelId, TGradientThermiqueCls& model)
+{
+    std::vector<TGTLayer> layers;
+    CheckRead(db.LoadGrThLayers(modelId, TDBRequestKind::rkGrThModels, layers),
+              OfModel("layers", model.Name));
+    std::vector<TGTPeriode> periods;
+    CheckRead(db.LoadGrThPeriodes(modelId, TDBRequestKind::rkGrThModels, periods),
+              OfModel("periods", model.Name));
+    model.DilatationCoefs.assign(layers.size() + 1, 0.0);
+    model.PercentValues.assign(periods.size() + 1, 0.0);
+    model.GradientValues.SizeZeroed(periods.size() + 1, layers.size() + 1);
+    for (std::size_t i = 1; i <= layers.size(); ++i)
+    {
+        for (std::size_t j = 1; j <= periods.size(); ++j)
+            model.GradientValues.At(j, i) = StoredGradient(db, layers[i - 1], periods[j - 1], model.Name);
+        model.DilatationCoefs[i] = layers[i - 1].Dilatation;
+    }
+    for (std::size_t j = 1; j <= periods.size(); ++j)
+        model.PercentValues[j] = periods[j - 1].Percentage;
+}
+
+} // namespace
+
+std::optional<TGradientThermiqueCls> LoadStoredGradientModel(TDimensionDB& db, const std::string& name)
+{
+    std::vector<TGTModel> models;
+    CheckRead(db.LoadGrThModels(0, TDBRequestKind::rkAll, models), "thermal-gradient models");
+    const auto found =
+        std::find_if(models.begin(), models.end(), [&name](const TGTModel& row) { return row.Nom == name; });
+    if (found == models.end())
+        return std::nullopt;
+    TGradientThermiqueCls model;
+    model.Name = name;
+    model.RoadWidth = found->LargeurChaussee;
+    model.CoordY = found->CoordCalcul;
+    LoadStoredValues(db, found->Id, model);
+    model.IsUsed = true;
+    return model;
 }

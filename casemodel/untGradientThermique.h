@@ -7,8 +7,11 @@
 #include "foundation/CaseFileIO.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+class TDimensionDB;
 
 // [period][layer], both used from 1, °C/mm.
 using TGrThMatrix = TMultiArray2;
@@ -68,3 +71,12 @@ private:
 
     TMultiArray2 m_stresses; // [season][layer], N/mm²
 };
+
+// The stored model of that name as the thermal-gradient chooser fills a case's model when the name is
+// picked: the first model of exactly that name (case-sensitive) in Id order, with its road width and Y,
+// the dilatation coefficient of each of its layers and the percentage of each of its periods in the
+// order the database gives them, and the gradient of each layer and period [period][layer]. IsUsed is
+// set, IsModified is not. std::nullopt when no model has that name. Throws std::runtime_error when a
+// table cannot be read or a layer and period have no gradient: whether the model was edited cannot be
+// told then.
+std::optional<TGradientThermiqueCls> LoadStoredGradientModel(TDimensionDB& db, const std::string& name);

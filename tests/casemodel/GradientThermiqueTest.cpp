@@ -2,9 +2,15 @@
 
 #include "SectionFiles.h"
 
+#include "foundation/DatabaseBuilder.h"
+#include "foundation/untDimDB.h"
+#include "platform/FileIO.h"
+#include "platform/UserMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 namespace
 {
@@ -209,4 +215,115 @@ TEST(ThermalGradient, AReopenedCaseIsMarkedModifiedWhenItsModelDiffersFromTheSto
     TGradientThermiqueCls unused;
     unused.MarkModifiedAgainst(nullptr);
     EXPECT_FALSE(unused.IsModified) << "no model in use, nothing to mark";
+}
+
+namespace
+{
+
+// Three stored models, rows inserted out of key order. Models 2 and 3 share the continental model's name:
+// model 2 holds its values (layers 4-6, periods 4-6); model 3, a later copy, has other values and no
+// rows. Model 1 differs from that name only by its case and has values of its own.
+constexpr const char* kStoredModels =
+    "INSERT INTO GrThModels VALUES (3, 'Modèle continental', 9000, 0, 0, 0);"
+    "INSERT INTO GrThModels VALUES (1, 'modèle continental', 7500, 100, 0, 0);"
+    "INSERT INTO GrThModels VALUES (2, 'Modèle continental', 7000, 583.33, 0, 10);"
+    "INSERT INTO GrThLayers VALUES (1, 1, 1, 0.00002), (2, 2, 1, 0.00002), (3, 3, 1, 0.00002);"
+    "INSERT INTO GrThLayers VALUES (4, 1, 2, 0.00001), (5, 2, 2, 0.000012), (6, 3, 2, 0.000008);"
+    "INSERT INTO GrThPeriodes VALUES (1, 1, 1, 10), (2, 2, 1, 80), (3, 3, 1, 10);"
+    "INSERT INTO GrThPeriodes VALUES (4, 1, 2, 25), (5, 2, 2, 50), (6, 3, 2, 25);"
+    "INSERT INTO GrThValues VALUES (18, 0.05, 6, 6), (10, -0.05, 4, 4), (14, 0.02, 5, 5), (11, 0.03, 4, 5),"
+    " (16, -0.03, 6, 4), (12, 0.07, 4, 6), (13, -0.04, 5, 4), (17, 0.01, 6, 5), (15, 0.06, 5, 6);"
+    "INSERT INTO GrThValues SELECT Id - 9, 0.5, LayerId - 3, PeriodeId - 3 FROM GrThValues;";
+
+// A design database of the shipped schema with the stored models, then the given SQL.
+class StoredModels
+{
+public:
+    explicit StoredModels(const std::string& damage = "")
+    {
+        std::vector<std::string> scripts;
+        for (const auto& schema :
+             DesignSchemaFiles(std::filesystem::path(STRATOVA_DATA_DIR) / "database" / "schema"))
+            scripts.push_back(platform::ReadFileBytes(schema));
+        scripts.push_back(std::string(kStoredModels) + damage);
+        BuildDatabase(m_folder / "dimension.sqlite", kKey, scripts);
+        if (db.Open(m_folder / "dimension.sqlite", kKey) != 0)
+            throw std::runtime_error("The test database does not open.");
+    }
+
+    TDimensionDB db;
+
+private:
+    static constexpr const char* kKey = "0123456789abcdef0123";
+    testsupport::TempFolder m_folder;
+    platform::TRecordingMessages m_messages;
+    platform::ScopedUserMessages m_installed{m_messages};
+};
+
+} // namespace
+
+TEST(StoredThermalGradient, IsTheFirstModelOfExactlyThatNameFilledAsTheChooserFillsIt)
+{
+    StoredModels stored;
+    const std::optional<TGradientThermiqueCls> continental =
+        LoadStoredGradientModel(stored.db, "Modèle continental");
+    ASSERT_TRUE(continental.has_value());
+    ExpectSameModel(*continental, ContinentalModel());
+    EXPECT_FALSE(continental->IsModified);
+
+    const std::optional<TGradientThermiqueCls> otherCase =
+        LoadStoredGradientModel(stored.db, "modèle continental");
+    ASSERT_TRUE(otherCase.has_value());
+    EXPECT_EQ(otherCase->RoadWidth, 7500);
+    EXPECT_EQ(otherCase->PercentValues, (TGrThVector{0.0, 10.0, 80.0, 10.0}));
+    EXPECT_EQ(otherCase->GradientValues.At(3, 2), 0.5);
+
+    EXPECT_FALSE(LoadStoredGradientModel(stored.db, "Modèle alpin").has_value());
+    EXPECT_FALSE(LoadStoredGradientModel(stored.db, "").has_value());
+}
+
+TEST(StoredThermalGradient, TellsAReopenedCaseWhetherItsGradientsWereEdited)
+{
+    StoredModels stored;
+    struct Case
+    {
+        const char* what;
+        const char* from;
+        const char* to;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"accepted unchanged", "", "", false},
+        {"a gradient edited", "<value>0.06</value>", "<value>0.065</value>", true},
+        {"the model deleted since", "<name>Modèle continental</name>", "<name>Modèle alpin</name>", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TGradientThermiqueCls read;
+        const std::string file =
+            *c.from ? Replaced(SectionFile("gradient_active"), c.from, c.to) : SectionFile("gradient_active");
+        ASSERT_TRUE(ReadGradient(file, read));
+        const std::optional<TGradientThermiqueCls> model = LoadStoredGradientModel(stored.db, read.Name);
+        read.MarkModifiedAgainst(model ? &*model : nullptr);
+        EXPECT_EQ(read.IsModified, c.modified);
+    }
+}
+
+TEST(StoredThermalGradient, ThrowsWhenTheStoredModelCannotBeReadWhole)
+{
+    const char* damages[] = {
+        "DELETE FROM GrThValues WHERE Id = 14;",      // no gradient for the asphalt layer in spring-autumn
+        "UPDATE GrThLayers SET Id = 0 WHERE Id = 4;", // a layer row of Id 0 has no gradients to look up
+        "DROP TABLE GrThModels;",
+        "DROP TABLE GrThLayers;",
+        "DROP TABLE GrThPeriodes;",
+        "DROP TABLE GrThValues;",
+    };
+    for (const char* damage : damages)
+    {
+        SCOPED_TRACE(damage);
+        StoredModels stored(damage);
+        EXPECT_THROW(LoadStoredGradientModel(stored.db, "Modèle continental"), std::runtime_error);
+    }
 }
