@@ -2,6 +2,7 @@
 #include "casemodel/KnownModuliSource.h"
 #include "casemodel/untCas.h"
 #include "foundation/VersionTools.h"
+#include "foundation/untDimDB.h"
 #include "ui/AcquisitionDialog.h"
 #include "ui/Main.h"
 #include "ui/QtText.h"
@@ -103,6 +104,25 @@ bool DeclaresOlderFormat(const std::string& version)
     }
 }
 
+// A case file does not keep whether the thermal-gradient model was edited after it was chosen. The model
+// read is compared with the stored model of its name, so that edited gradients are not reported under the
+// plain model name. When the design database cannot be read, whether the model was edited cannot be told:
+// the flag stays as read and the case opens all the same.
+void MarkEditedGradients(TGradientThermiqueCls& gradient, TDimensionDB& db)
+{
+    if (!gradient.IsUsed)
+        return;
+    try
+    {
+        const std::optional<TGradientThermiqueCls> stored = LoadStoredGradientModel(db, gradient.Name);
+        gradient.MarkModifiedAgainst(stored ? &*stored : nullptr);
+    }
+    catch (const std::exception&)
+    {
+        // Cannot tell: IsModified keeps the value read from the file.
+    }
+}
+
 } // namespace
 
 void TMainform::mnuOuvrirClick(bool fromStructureForm)
@@ -141,6 +161,7 @@ void TMainform::mnuOuvrirClick(bool fromStructureForm)
         wait.reset();
         return ui::UiServices().Error(this, S(1615));
     }
+    MarkEditedGradients(opened->GradientThermique, *m_session.DimensionDB());
     ReplaceCurrentCase(std::move(opened));
     ShowOpenedCase();
 }

@@ -222,6 +222,57 @@ TEST_F(CaseFiles, AFailedReadKeepsTheCurrentCaseAndItsWindow)
     EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(69)});
 }
 
+TEST_F(CaseFiles, AnOpenedCaseIsMarkedModifiedWhenItsGradientsDifferFromTheStoredModel)
+{
+    m_tree.RunOnDesignDatabase(
+        "INSERT INTO GrThModels VALUES (1, 'Chaussée bidirectionnelle', 7000, 750, 0, 10);"
+        "INSERT INTO GrThLayers VALUES (1, 1, 1, 0.00001), (2, 2, 1, 0.00003), (3, 3, 1, 0.00001);"
+        "INSERT INTO GrThPeriodes VALUES (1, 1, 1, 25), (2, 2, 1, 50), (3, 3, 1, 25);"
+        "INSERT INTO GrThValues VALUES (1, 0.03, 1, 1), (2, 0.05, 1, 2), (3, 0.07, 1, 3), (4, 0.02, 2, 1),"
+        " (5, 0.03, 2, 2), (6, 0.04, 2, 3), (7, 0.01, 3, 1), (8, 0.02, 3, 2), (9, 0.03, 3, 3);");
+    const std::optional<TGradientThermiqueCls> stored =
+        LoadStoredGradientModel(*m_start->Session().DimensionDB(), "Chaussée bidirectionnelle");
+    ASSERT_TRUE(stored.has_value());
+    struct Case
+    {
+        const char* what;
+        void (*edit)(TGradientThermiqueCls&);
+        bool modified;
+    };
+    const Case cases[] = {
+        {"chosen unchanged", [](TGradientThermiqueCls&) {}, false},
+        {"a summer gradient edited", [](TGradientThermiqueCls& m) { m.GradientValues.At(3, 1) = 0.08; },
+         true},
+        {"a model no longer stored", [](TGradientThermiqueCls& m) { m.Name = "Modèle supprimé"; }, true},
+    };
+    m_window->mnuRigidPavementClick();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TGradientThermiqueCls& gradient = m_window->CurrentCase().GradientThermique;
+        gradient = *stored;
+        c.edit(gradient);
+        gradient.IsModified = c.modified;
+        const auto path = SaveAs(std::string(c.what) + ".dca");
+        m_ui.Clear();
+        Open(path);
+        EXPECT_TRUE(m_ui.Boxes().empty());
+        EXPECT_TRUE(m_window->CurrentCase().GradientThermique.IsUsed);
+        EXPECT_EQ(m_window->CurrentCase().GradientThermique.IsModified, c.modified);
+    }
+
+    // Without the stored models nothing can be told: the case opens with the flag as read.
+    m_window->CurrentCase().GradientThermique = *stored;
+    m_window->CurrentCase().GradientThermique.GradientValues.At(3, 1) = 0.08;
+    const auto edited = SaveAs("edited.dca");
+    m_tree.RunOnDesignDatabase("DROP TABLE GrThValues;");
+    m_ui.Clear();
+    Open(edited);
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "edited");
+    EXPECT_FALSE(m_window->CurrentCase().GradientThermique.IsModified);
+}
+
 TEST_F(CaseFiles, AStructureFormOpensOnlyCasesOfItsOwnKind)
 {
     m_window->mnuRigidPavementClick();
