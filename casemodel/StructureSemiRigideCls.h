@@ -4,13 +4,15 @@
 // between the life before the base cracks (phase 1) and after (phase 2). It writes and reads its own
 // sections of the case file.
 #include "casemodel/AsphaltStructureCls.h"
+#include "casemodel/SemiRigidUserResults.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-class TStructureSemiRigideCls : public TAsphaltStructureCls
+// The results at the user's failure probability come with TSemiRigidUserResults.
+class TStructureSemiRigideCls : public TAsphaltStructureCls, public TSemiRigidUserResults
 {
 public:
     explicit TStructureSemiRigideCls(double binderDensityRatio);
@@ -31,24 +33,6 @@ public:
     double SoilAllowedTrucks = 0.0; // before the base cracks
     double CrackedBoundLayerRemainingTrucks = 0.0;
     double CrackedSoilRemainingTrucks = 0.0;
-
-    // Results at the user's failure probability, as the reports show them; not kept in the case file. The
-    // trucks each criterion allows over the sound base, the remainders over the cracked base (0 when the
-    // base does not crack first), the damage ratios of each phase and of both, and the design trucks.
-    double BituminousAllowedVehicles = 0.0;
-    double LeafConcreteAllowedVehicles = 0.0;
-    double SoilAllowedVehicles = 0.0;
-    double CrackedBituminousAllowedVehicles = 0.0;
-    double CrackedSoilAllowedVehicles = 0.0;
-    double BituminousDamage = 0.0;
-    double LeafConcreteDamage = 0.0;
-    double SoilDamage = 0.0;
-    double CrackedBituminousDamage = 0.0;
-    double CrackedSoilDamage = 0.0;
-    double TotalBituminousDamage = 0.0;
-    double TotalLeafConcreteDamage = 0.0;
-    double TotalSoilDamage = 0.0;
-    double DesignVehicles = 0.0;
 
     // Phase results, index 0 with the sound base and 1 with the cracked base; std::out_of_range otherwise.
     // Life and allowed traffic are -1.0 at index 1 when the second phase never begins.

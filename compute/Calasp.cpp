@@ -734,20 +734,7 @@ private:
             s.SoilAllowedTrucks = r.SoilAllowedTrucks;
             s.CrackedBoundLayerRemainingTrucks = r.CrackedBoundLayerRemainingTrucks;
             s.CrackedSoilRemainingTrucks = r.CrackedSoilRemainingTrucks;
-            s.BituminousAllowedVehicles = r.BituminousAllowedVehicles;
-            s.LeafConcreteAllowedVehicles = r.LeafConcreteAllowedVehicles;
-            s.SoilAllowedVehicles = r.SoilAllowedVehicles;
-            s.CrackedBituminousAllowedVehicles = r.CrackedBituminousAllowedVehicles;
-            s.CrackedSoilAllowedVehicles = r.CrackedSoilAllowedVehicles;
-            s.BituminousDamage = r.BituminousDamage;
-            s.LeafConcreteDamage = r.LeafConcreteDamage;
-            s.SoilDamage = r.SoilDamage;
-            s.CrackedBituminousDamage = r.CrackedBituminousDamage;
-            s.CrackedSoilDamage = r.CrackedSoilDamage;
-            s.TotalBituminousDamage = r.TotalBituminousDamage;
-            s.TotalLeafConcreteDamage = r.TotalLeafConcreteDamage;
-            s.TotalSoilDamage = r.TotalSoilDamage;
-            s.DesignVehicles = r.DesignVehicles;
+            static_cast<TSemiRigidUserResults&>(s) = r;
             for (int phase = 0; phase < 2; ++phase)
             {
                 const auto i = static_cast<std::size_t>(phase);

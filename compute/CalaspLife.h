@@ -6,6 +6,7 @@
 //
 // The results go into plain structs whose fields carry the names of the structure fields they are
 // copied into, so the design computation copies them one to one.
+#include "casemodel/SemiRigidUserResults.h"
 #include "compute/CalaspDamage.h"
 
 #include <array>
@@ -85,7 +86,9 @@ struct TFlexibleResults : TBituminousResults
 };
 
 // TStructureSemiRigideCls results. Phase index 0: the sound base; 1: the cracked base.
-struct TSemiRigidResults : TBituminousResults
+// At the user's failure probability, TSemiRigidUserResults: the lives over the sound base, the remainders
+// over the cracked base (0 where the base does not crack first), and the damage ratios.
+struct TSemiRigidResults : TBituminousResults, TSemiRigidUserResults
 {
     double BoundLayerAllowedTrucks = 0.0; // N_B1
     double BaseAllowedTrucks = 0.0;       // N_base
@@ -95,23 +98,6 @@ struct TSemiRigidResults : TBituminousResults
     std::array<double, 2> PhaseLife{};           // SetPhaseLife; [1] = -1 when the base never cracks first
     std::array<double, 2> PhaseAllowedTraffic{}; // SetPhaseAllowedTraffic, the same at the user probability
     std::array<double, 2> PhaseDesignTraffic{};  // SetPhaseDesignTraffic
-
-    // At the user's failure probability: the lives over the sound base, the remainders over the cracked
-    // base (0 where the base does not crack first), and the damage ratios.
-    double BituminousAllowedVehicles = 0.0;
-    double LeafConcreteAllowedVehicles = 0.0;
-    double SoilAllowedVehicles = 0.0;
-    double CrackedBituminousAllowedVehicles = 0.0;
-    double CrackedSoilAllowedVehicles = 0.0;
-    double BituminousDamage = 0.0;
-    double LeafConcreteDamage = 0.0;
-    double SoilDamage = 0.0;
-    double CrackedBituminousDamage = 0.0;
-    double CrackedSoilDamage = 0.0;
-    double TotalBituminousDamage = 0.0;
-    double TotalLeafConcreteDamage = 0.0;
-    double TotalSoilDamage = 0.0;
-    double DesignVehicles = 0.0;
 
     // Not a structure field: why the combined failure probability failed (Code 2), for the form.
     std::string ProbabilityFailureText;
