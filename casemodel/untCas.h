@@ -3,8 +3,8 @@
 // kind with its rut table, and the climate, traffic, thermal-gradient model, adherence model and
 // back-calculated layers that belong to it. The case writes and reads its ".dca" case file and checks a
 // file before the design window opens it.
-#include "backcalc/BackCalculationCls.h"
 #include "casemodel/AdherenceCls.h"
+#include "casemodel/BackCalculationCls.h"
 #include "casemodel/StructureCls.h"
 #include "casemodel/StructureRigideCls.h"
 #include "casemodel/StructureSemiRigideCls.h"

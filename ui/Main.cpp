@@ -1,6 +1,6 @@
 #include "ui/Main.h"
 
-#include "backcalc/BackCalculationCls.h"
+#include "casemodel/BackCalculationCls.h"
 #include "casemodel/untCas.h"
 #include "foundation/AboutTexts.h"
 #include "platform/StratovaError.h"

@@ -1,4 +1,4 @@
-#include "backcalc/BackCalculationCls.h"
+#include "casemodel/BackCalculationCls.h"
 
 #include <gtest/gtest.h>
 
