@@ -61,14 +61,29 @@ list(APPEND tree_outputs ${config} ${config}.aec)
 
 add_custom_target(installed_data ALL DEPENDS ${tree_outputs})
 
+# Installing again never removes or rewrites what users made: the case files, the written reports and the
+# administrator settings are not part of what is installed (only their folders are made), and the design
+# databases, whose reference data the administrator edits, go through InstallKept.cmake. The sentence and
+# default-values databases are the program's own, read only, and replaced like the program.
+# stratova_install_kept(<folder under the root> <files...>)
+function(stratova_install_kept destination)
+    foreach(file ${ARGN})
+        install(CODE "set(stratova_kept_source \"${file}\")
+                      set(stratova_kept_destination \"${destination}\")
+                      include(\"${PROJECT_SOURCE_DIR}/cmake/InstallKept.cmake\")")
+    endforeach()
+endfunction()
+
 install(DIRECTORY DESTINATION files/cases)
 install(DIRECTORY DESTINATION reports/templates)
 foreach(language ${STRATOVA_LANGUAGE_FOLDERS})
-    install(FILES ${STRATOVA_TREE}/database/${language}/dimension.sqlite DESTINATION database/${language})
+    stratova_install_kept(database/${language} ${STRATOVA_TREE}/database/${language}/dimension.sqlite)
     install(DIRECTORY DESTINATION templates/images/${language})
     install(DIRECTORY DESTINATION help/${language})
 endforeach()
 install(FILES ${STRATOVA_TREE}/database/dimbydefault.sqlite ${STRATOVA_TREE}/database/stratova_languages.sqlite
     ${marker} DESTINATION database)
+# The configuration is the program's own: the program refuses it once changed, so it is always replaced
+# together with its companion.
 install(FILES ${config} ${config}.aec DESTINATION config)
 install(FILES ${data}/database/simplified_computation.xml DESTINATION database)
