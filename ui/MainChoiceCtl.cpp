@@ -17,9 +17,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
+
+constexpr QSize kMinimumClientSize{800, 600};
+constexpr QSize kAssumedFrame{16, 40};
+constexpr int kTitleMargin = 24;
 
 // Left position that centres a width in the client width; 0 when it barely fits.
 int CentredLeft(int clientWidth, int width)
@@ -74,8 +79,8 @@ void TMainChoiceFrm::CreateComponents()
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setMinimumSize(800, 600);
-    resize(800, 600);
+    setMinimumSize(kMinimumClientSize);
+    resize(kMinimumClientSize);
 
     m_imgLogoDrovek = NewLabel(this, "imgLogoDrovek");
     m_imgStratova = NewLabel(this, "imgStratova");
@@ -90,6 +95,10 @@ void TMainChoiceFrm::CreateComponents()
     {
         label->setFont(title);
         label->setStyleSheet(QStringLiteral("color: grey"));
+        // A title longer than the form is wide goes on as many lines as it needs.
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
     m_lblModeComments = NewLabel(this, "lblModeComments");
     m_lblModeComments->setStyleSheet(QStringLiteral("color: red"));
@@ -179,16 +188,9 @@ void TMainChoiceFrm::ApplyLanguageTexts(const TStartFormTexts& texts)
     m_lblTitre3->setText(ToQString(texts.Title3));
     m_lblModeComments->setText(ToQString(texts.ModeComments));
     m_lblVersion->setText(ToQString(texts.Version));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lblTitre1, m_lblTitre2, m_lblTitre3,
-                                                      m_lblModeComments, m_lblVersion, m_gbxModeChoice})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lblModeComments, m_lblVersion, m_gbxModeChoice})
         w->adjustSize();
-    // At least 800 x 600, and wide enough for the longest title line.
-    int widest = 0;
-    for (const QLabel* title : {m_lblTitre1, m_lblTitre2, m_lblTitre3})
-        widest = std::max(widest, title->width());
-    setMinimumWidth(std::max(800, widest + 48));
-    if (width() < minimumWidth())
-        resize(minimumWidth(), height());
+    // The titles take their size from the form's width when it is laid out.
     FormResize();
 }
 
@@ -201,14 +203,27 @@ void TMainChoiceFrm::resizeEvent(QResizeEvent* event)
 void TMainChoiceFrm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Centred on the screen; the frame is known only once the window is shown.
-    if (const QScreen* screen = this->screen())
-    {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    FitToScreen();
     FormResize();
+}
+
+void TMainChoiceFrm::FitToScreen()
+{
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    // At least 800 x 600, unless the screen's free area is smaller: then the whole form, frame included,
+    // stays on the screen. A window manager may frame the window only after it is first shown, so the
+    // frame counts as at least a usual title bar and borders.
+    const QRect available = screen->availableGeometry();
+    const QSize frame = (frameGeometry().size() - size()).expandedTo(kAssumedFrame);
+    const QSize room = available.size() - frame;
+    setMinimumSize(kMinimumClientSize.boundedTo(room));
+    resize(size().boundedTo(room));
+    QRect outer = frameGeometry();
+    outer.setSize(size() + frame);
+    outer.moveCenter(available.center());
+    move(outer.topLeft());
 }
 
 void TMainChoiceFrm::FormResize()
@@ -216,6 +231,16 @@ void TMainChoiceFrm::FormResize()
     const int clientWidth = width();
     const int clientHeight = height();
     const int outerHeight = frameGeometry().height();
+
+    // Each title as wide as its text on one line, up to the form's width less a margin on each side; it
+    // wraps to the lines it needs within that width.
+    const int titleRoom = std::max(0, clientWidth - 2 * kTitleMargin);
+    for (QLabel* title : {m_lblTitre1, m_lblTitre2, m_lblTitre3})
+    {
+        const int oneLine = title->fontMetrics().horizontalAdvance(title->text()) + 2;
+        const int titleWidth = std::min(oneLine, titleRoom);
+        title->resize(titleWidth, title->text().isEmpty() ? 0 : title->heightForWidth(titleWidth));
+    }
 
     for (QWidget* w : std::initializer_list<QWidget*>{m_imgStratova, m_lblTitre1, m_lblTitre2, m_lblTitre3,
                                                       m_gbxModeChoice, m_lblModeComments})

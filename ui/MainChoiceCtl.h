@@ -39,6 +39,7 @@ private:
     void CreateComponents();
     void FormCreate();
     void LoadPictures();
+    void FitToScreen();
     void FormResize();
     void FormClose();
     void OpenDesignWindow();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace uitest
 {
@@ -105,7 +106,10 @@ QApplication& TestApplication()
 {
     static QApplication* application = []
     {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Offscreen, keeping the options of an offscreen platform that a test run names (a screen size).
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        if (platform == nullptr || std::string_view(platform).substr(0, 9) != "offscreen")
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         static int argc = 1;
         static char name[] = "ui_tests";
         static char* argv[] = {name, nullptr};
