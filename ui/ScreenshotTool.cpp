@@ -1,18 +1,27 @@
 // Pictures of the first windows over an installed tree, for looking at them on a virtual display:
 // stratova-screenshots <root>/bin/Stratova <output folder>. It shows the start form, the design window
-// with its File menu, the same window in English, the About box and the case-name dialog in both
-// languages, the administrator's password dialog, the open dialog and the PDF help's message, saving one
-// picture of the screen for each.
+// with its File and Database menus, the same window in English, the About box and the case-name dialog in
+// both languages, the administrator's password dialog, the open dialog and the PDF help's message, saving
+// one picture of the screen for each.
+//
+// The pictures are always taken from the same state: the tool works on a copy of the installed tree
+// without the administrator settings (so never in administrator mode) and without the user's cases and
+// reports. Before saving a picture it checks that the window in front is the one the picture names; any
+// picture that would show something else makes the tool end with a failure.
+#include "foundation/ApplicationCls.h"
 #include "ui/Main.h"
 #include "ui/MainChoiceCtl.h"
 #include "ui/UiServices.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <vector>
@@ -22,21 +31,81 @@ namespace
 
 constexpr int kStepDelayMs = 1200;
 
-// Saves the screen and prints the caption of the window in front, which a display without a window
-// manager does not draw.
-void SaveScreen(const QString& file)
+// A copy of the installed tree in a known state: everything the program reads, with empty case and report
+// folders and no administrator settings.
+std::filesystem::path CopyTreeInKnownState(const std::filesystem::path& root,
+                                           const std::filesystem::path& copy)
+{
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name == "files" || name == "reports")
+            continue;
+        fs::copy(entry.path(), copy / name, fs::copy_options::recursive);
+    }
+    fs::create_directories(copy / "files" / "cases");
+    fs::create_directories(copy / "reports");
+    if (fs::exists(root / "reports" / "templates"))
+        fs::copy(root / "reports" / "templates", copy / "reports" / "templates", fs::copy_options::recursive);
+    fs::remove(copy / "config" / "config_admin.ini");
+    fs::remove(copy / "config" / "config_admin.ini.aes");
+    return copy;
+}
+
+// The window in front: an open menu, else the modal window, else the active window.
+QWidget* FrontWindow()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// A window is named by its object name or by its class (the dialogs that Qt builds itself).
+bool IsWindow(const QWidget* window, const char* name)
+{
+    return window != nullptr && window->isVisible() &&
+           (window->objectName() == QLatin1String(name) || window->inherits(name));
+}
+
+QString Describe(const QWidget* window)
+{
+    if (window == nullptr)
+        return QStringLiteral("no window");
+    return QStringLiteral("%1 (%2) \"%3\"")
+        .arg(window->objectName(), QString::fromLatin1(window->metaObject()->className()),
+             window->windowTitle());
+}
+
+// Saves the screen when the window in front is the one the picture names, and prints the caption of
+// that window, which a display without a window manager does not draw. Returns false, saving nothing,
+// otherwise.
+bool SaveScreen(const QString& file, const char* window)
 {
     QApplication::processEvents();
+    const QWidget* front = FrontWindow();
+    if (!IsWindow(front, window))
+    {
+        std::cerr << file.toStdString() << ": shows " << Describe(front).toStdString() << " instead of "
+                  << window << '\n';
+        // No picture of an earlier run stays under that name.
+        QFile::remove(file);
+        return false;
+    }
     if (!QGuiApplication::primaryScreen()->grabWindow(0).save(file))
+    {
         std::cerr << "cannot save " << file.toStdString() << '\n';
-    QWidget* front = QApplication::activeModalWidget();
-    if (front == nullptr)
-        front = QApplication::activeWindow();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (front == nullptr && window->isVisible())
-            front = window;
-    std::cout << file.toStdString() << ": " << (front != nullptr ? front->windowTitle().toStdString() : "")
-              << std::endl;
+        return false;
+    }
+    std::cout << file.toStdString() << ": " << front->windowTitle().toStdString() << std::endl;
+    return true;
 }
 
 void CloseModalWindow()
@@ -70,67 +139,111 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[2]);
+    const QTemporaryDir copy;
+    std::filesystem::path program;
+    try
+    {
+        const std::filesystem::path installed = std::filesystem::absolute(argv[1]);
+        program =
+            CopyTreeInKnownState(TApplicationCls::FindRootFolder(installed), copy.path().toStdString()) /
+            "bin" / installed.filename();
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "cannot copy the installed tree: " << e.what() << '\n';
+        return 1;
+    }
+
     ui::SetApplicationTitle(QString::fromUtf8(ui::kProgramTitle));
     ui::TUiUserMessages messages;
     platform::InstallUserMessages(&messages);
     TStartupEnvironment environment = TStartupEnvironment::ForRunningProgram();
-    environment.ProgramFile = argv[1];
+    environment.ProgramFile = program;
     TMainChoiceFrm form(std::move(environment));
     if (form.StartupFailed())
         return 1;
     form.show();
 
+    int wrongPictures = 0;
     const auto window = [&form] { return form.findChild<TMainform*>(); };
     const auto trigger = [window](const char* item)
     {
         if (TMainform* w = window())
             w->Action(item)->trigger();
     };
-    const auto shot = [&folder](const char* name) { return [&folder, name] { SaveScreen(folder + name); }; };
+    const auto shot = [&folder, &wrongPictures](const char* name, const char* shows)
+    {
+        return [&folder, &wrongPictures, name, shows]
+        {
+            if (!SaveScreen(folder + name, shows))
+                ++wrongPictures;
+        };
+    };
+    const auto menu = [window](const char* name) -> QMenu*
+    {
+        TMainform* w = window();
+        return w != nullptr ? qobject_cast<QMenu*>(w->Action(name)->parent()) : nullptr;
+    };
+    const auto popUp = [window, menu](const char* name)
+    {
+        return [window, menu, name]
+        {
+            if (QMenu* m = menu(name))
+                m->popup(window()->mapToGlobal(QPoint(0, 22)));
+        };
+    };
+    const auto closeMenu = [menu](const char* name)
+    {
+        return [menu, name]
+        {
+            if (QMenu* m = menu(name))
+                m->hide();
+        };
+    };
     auto steps = std::make_shared<std::vector<std::function<void()>>>(std::vector<std::function<void()>>{
-        shot("/start-form.png"),
+        shot("/start-form.png", "MainChoiceFrm"),
         [&form] { form.findChild<QPushButton*>(QStringLiteral("bbtnOk"))->click(); },
-        shot("/design-window.png"),
-        [window]
-        {
-            if (TMainform* w = window())
-                if (auto* file = qobject_cast<QMenu*>(w->Action("mnuFichier")->parent()))
-                    file->popup(w->mapToGlobal(QPoint(0, 22)));
-        },
-        shot("/file-menu.png"),
-        [window]
-        {
-            if (TMainform* w = window())
-                if (auto* file = qobject_cast<QMenu*>(w->Action("mnuFichier")->parent()))
-                    file->hide();
-        },
+        shot("/design-window.png", "Mainform"),
+        popUp("mnuFichier"),
+        shot("/file-menu.png", "mnuFichier"),
+        closeMenu("mnuFichier"),
+        popUp("mnuDataBase"),
+        shot("/database-menu.png", "mnuDataBase"),
+        closeMenu("mnuDataBase"),
         [trigger] { trigger("mnuEnglish"); },
-        shot("/design-window-english.png"),
+        shot("/design-window-english.png", "Mainform"),
         [trigger] { trigger("mnuAbout"); },
-        shot("/about-english.png"),
+        shot("/about-english.png", "AboutForm"),
         CloseModalWindow,
         [trigger] { trigger("mnuNouveau"); },
-        shot("/new-case-english.png"),
+        shot("/new-case-english.png", "frmAcquisitionDialog"),
         CloseModalWindow,
         [trigger] { trigger("mnuFrancais"); },
         [trigger] { trigger("mnuAbout"); },
-        shot("/about-french.png"),
+        shot("/about-french.png", "AboutForm"),
         CloseModalWindow,
         [trigger] { trigger("mnuModifier"); },
-        shot("/rename-case-french.png"),
+        shot("/rename-case-french.png", "frmAcquisitionDialog"),
         CloseModalWindow,
         [trigger] { trigger("mnuDBConnection"); },
-        shot("/administrator-log-in.png"),
+        shot("/administrator-log-in.png", "frmAcquisitionDialog"),
         CloseModalWindow,
         [trigger] { trigger("mnuOuvrir"); },
-        shot("/open-case.png"),
+        shot("/open-case.png", "QFileDialog"),
         CloseModalWindow,
         [trigger] { trigger("mnuAidePDF"); },
-        shot("/pdf-help.png"),
+        shot("/pdf-help.png", "QMessageBox"),
         CloseModalWindow,
         CloseModalWindow,
         [&form] { form.close(); },
     });
     RunSteps(&form, steps, 0);
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    platform::InstallUserMessages(nullptr);
+    if (wrongPictures > 0)
+    {
+        std::cerr << wrongPictures << " picture(s) would not show the window they name\n";
+        return 1;
+    }
+    return result;
 }
