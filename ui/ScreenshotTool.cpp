@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -188,8 +189,12 @@ int main(int argc, char** argv)
     {
         return [window, menu, name]
         {
+            // Under its title in the menu bar, as a click on the title opens it.
             if (QMenu* m = menu(name))
-                m->popup(window()->mapToGlobal(QPoint(0, 22)));
+            {
+                const QMenuBar* bar = window()->menuBar();
+                m->popup(bar->mapToGlobal(bar->actionGeometry(m->menuAction()).bottomLeft()));
+            }
         };
     };
     const auto closeMenu = [menu](const char* name)
