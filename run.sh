@@ -10,8 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 root="${STRATOVA_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/stratova}"
-mkdir -p "$root"
-root="$(realpath "$root")"
+root="$(realpath -m "$root")"
 # The program finds its tree as the folder above the first "bin" of its own path (in any letter case): a
 # "bin" higher up would make it look for its databases in the wrong place.
 lowered="/${root,,}/"
@@ -20,6 +19,8 @@ if [[ "$lowered" == */bin/* ]]; then
     echo "Choose another folder with STRATOVA_HOME." >&2
     exit 1
 fi
+
+mkdir -p "$root"
 
 ./scripts/install-deps.sh
 
