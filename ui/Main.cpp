@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -27,26 +28,138 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace
 {
 
-// Windows of later work: their commands stay disabled whatever the design state says.
-const char* const kCommandsWithoutWindow[] = {
-    "mnuTrafics",     "mnuWIMHisto",        "mnuDefaultSimpleHisto", "mnuDetSimpleHisto", "mnuClimat",
-    "mnuComputation", "mnuBackCalculation", "mnuDBClimat",           "mnuDBMateriaux",    "mnuDBTrafic",
-    "mnuDBFriction",  "mnuGradientData",    "mnuParametres"};
+using M = TMainformSentence;
 
-bool HasWindow(const std::string& name)
+// The menu items of the design window's commands.
+constexpr std::pair<TDesignCommand, const char*> kCommandItems[] = {
+    {TDesignCommand::New, "mnuNouveau"},
+    {TDesignCommand::Open, "mnuOuvrir"},
+    {TDesignCommand::Modify, "mnuModifier"},
+    {TDesignCommand::Save, "mnuEnregistrer"},
+    {TDesignCommand::SaveAs, "mnuEnregistrerSous"},
+    {TDesignCommand::LogIn, "mnuDBConnection"},
+    {TDesignCommand::LogOut, "mnuDBDisconnected"},
+    {TDesignCommand::Quit, "mnuQuitter"},
+    {TDesignCommand::DatabaseClimate, "mnuDBClimat"},
+    {TDesignCommand::DatabaseMaterials, "mnuDBMateriaux"},
+    {TDesignCommand::DatabaseTraffic, "mnuDBTrafic"},
+    {TDesignCommand::DatabaseAdherence, "mnuDBFriction"},
+    {TDesignCommand::DatabaseGradients, "mnuGradientData"},
+    {TDesignCommand::DatabaseParameters, "mnuParametres"},
+    {TDesignCommand::DatabaseAccess, "mnuAccesToBD"},
+    {TDesignCommand::Dimension, "mnuDimension"},
+    {TDesignCommand::FlexPavement, "mnuFlexPavement"},
+    {TDesignCommand::RigidPavement, "mnuRigidPavement"},
+    {TDesignCommand::BackCalculation, "mnuBackCalculation"},
+    {TDesignCommand::Reinforce, "mnuReinforce"},
+    {TDesignCommand::Westergaard, "mnuWestergaard"},
+    {TDesignCommand::Overlay, "mnuOverlay"},
+    {TDesignCommand::Inlay, "mnuInlay"},
+    {TDesignCommand::TrafficMenu, "mnuTrafics"},
+    {TDesignCommand::WeighInMotionHistogram, "mnuWIMHisto"},
+    {TDesignCommand::DefaultSimpleHistogram, "mnuDefaultSimpleHisto"},
+    {TDesignCommand::DetailedSimpleHistogram, "mnuDetSimpleHisto"},
+    {TDesignCommand::Climate, "mnuClimat"},
+    {TDesignCommand::Computation, "mnuComputation"},
+    {TDesignCommand::HelpHtml, "mnuAideHTML"},
+    {TDesignCommand::HelpPdf, "mnuAidePDF"},
+    {TDesignCommand::About, "mnuAbout"},
+};
+
+// The captions of the menus and their items.
+constexpr std::pair<const char*, TMainformSentence> kMenuCaptions[] = {
+    {"mnuDBConnection", M::MenuLogIn},
+    {"mnuDBDisconnected", M::MenuLogOut},
+    {"mnuAccesToBD", M::MenuDatabaseAccess},
+    {"mnuWestergaard", M::MenuWestergaard},
+    {"mnuLanguage", M::MenuLanguage},
+    {"mnuFichier", M::MenuFile},
+    {"mnuNouveau", M::MenuNew},
+    {"mnuOuvrir", M::MenuOpen},
+    {"mnuModifier", M::MenuRename},
+    {"mnuEnregistrer", M::MenuSave},
+    {"mnuEnregistrerSous", M::MenuSaveAs},
+    {"mnuQuitter", M::MenuQuit},
+    {"mnuDataBase", M::MenuDatabase},
+    {"mnuDBClimat", M::MenuDatabaseClimate},
+    {"mnuDBMateriaux", M::MenuDatabaseMaterials},
+    {"mnuDBTrafic", M::MenuDatabaseTraffic},
+    {"mnuDBFriction", M::MenuDatabaseAdherence},
+    {"mnuGradientData", M::MenuDatabaseGradients},
+    {"mnuParametres", M::MenuDatabaseParameters},
+    {"mnuTrafics", M::MenuTraffic},
+    {"mnuDefaultSimpleHisto", M::MenuDefaultSimpleHistogram},
+    {"mnuDetSimpleHisto", M::MenuDetailedSimpleHistogram},
+    {"mnuWIMHisto", M::MenuWeighInMotionHistogram},
+    {"mnuClimat", M::MenuClimate},
+    {"mnuComputation", M::MenuComputation},
+    {"mnuHelp", M::MenuHelp},
+    {"mnuAidePDF", M::MenuHelpPdf},
+    {"mnuAideHTML", M::MenuHelpHtml},
+    {"mnuAbout", M::MenuAbout},
+    {"mnuFunctionality", M::MenuFunctions},
+    {"mnuDimension", M::MenuNewDesign},
+    {"mnuRigidPavement", M::MenuRigidPavement},
+    {"mnuFlexPavement", M::MenuFlexPavement},
+    {"mnuBackCalculation", M::MenuBackCalculation},
+    {"mnuReinforce", M::MenuStrengthening},
+    {"mnuOverlay", M::MenuOverlay},
+    {"mnuInlay", M::MenuInlay},
+};
+
+constexpr TMainformSentence kRowLabels[kDesignRowCount] = {M::RowStructureType, M::RowTraffic, M::RowClimate,
+                                                           M::RowStructure, M::RowBackCalculation};
+
+// Shows the status tip of a disabled menu item under the mouse (why it is disabled) in the window's status
+// bar, which the menus do only for enabled items.
+class TDisabledItemTips : public QObject
 {
-    for (const char* later : kCommandsWithoutWindow)
-        if (name == later)
+public:
+    explicit TDisabledItemTips(QMainWindow* window)
+        : QObject(window)
+        , m_window(window)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseMove && event->type() != QEvent::Leave)
             return false;
-    return true;
-}
+        const QAction* action = nullptr;
+        if (event->type() == QEvent::MouseMove)
+        {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (auto* menu = qobject_cast<QMenu*>(watched))
+                action = menu->actionAt(at);
+            else if (auto* bar = qobject_cast<QMenuBar*>(watched))
+                action = bar->actionAt(at);
+        }
+        if (action != nullptr && !action->isEnabled() && !action->statusTip().isEmpty())
+        {
+            m_window->statusBar()->showMessage(action->statusTip());
+            m_shown = true;
+        }
+        else if (m_shown && (action == nullptr || !action->isEnabled()))
+        {
+            m_window->statusBar()->clearMessage();
+            m_shown = false;
+        }
+        return false;
+    }
+
+private:
+    QMainWindow* m_window;
+    bool m_shown = false;
+};
 
 // The state pictures of the overview list: nothing, an open circle, a filled check.
-QIcon StateIcon(TMainform::TRowState state)
+QIcon StateIcon(TDesignRowState state)
 {
     QPixmap picture(16, 16);
     picture.fill(Qt::transparent);
@@ -54,13 +167,13 @@ QIcon StateIcon(TMainform::TRowState state)
     painter.setRenderHint(QPainter::Antialiasing);
     switch (state)
     {
-        case TMainform::TRowState::Empty:
+        case TDesignRowState::Empty:
             break;
-        case TMainform::TRowState::Incomplete:
+        case TDesignRowState::Incomplete:
             painter.setPen(QPen(QColor(230, 140, 0), 2));
             painter.drawEllipse(QRectF(2, 2, 12, 12));
             break;
-        case TMainform::TRowState::Complete:
+        case TDesignRowState::Complete:
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(0, 150, 60));
             painter.drawEllipse(QRectF(1, 1, 14, 14));
@@ -73,23 +186,11 @@ QIcon StateIcon(TMainform::TRowState state)
 
 } // namespace
 
-// What distinguishes the five design-choice commands.
-struct TMainform::TDesignChoice
-{
-    const char* item;
-    const char* group; // the menu item checked together with the command's own
-    bool rigid;        // structure kind 1; otherwise 2 when below 2
-    std::vector<TReinforceKind> accepted;
-    TReinforceKind set;
-    int row0Value;
-    int row0Detail;          // 0: none
-    std::array<int, 4> row3; // by structure kind 0..3
-};
-
 TMainform::TMainform(TStartupSession& session, TConfigINIFileCls& configuration, QWidget* owner)
     : QMainWindow(owner, Qt::Window)
     , m_session(session)
     , m_configuration(&configuration)
+    , m_design(configuration.AdministratorMode(), configuration.DisplayConcrete())
 {
     setObjectName(QStringLiteral("Mainform"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -134,9 +235,12 @@ void TMainform::Run()
 void TMainform::CreateMenus()
 {
     QMenuBar* bar = menuBar();
-    const auto menu = [this](QWidget* parent, const char* name)
+    auto* tips = new TDisabledItemTips(this);
+    bar->installEventFilter(tips);
+    const auto menu = [this, tips](QWidget* parent, const char* name)
     {
         auto* m = new QMenu(parent);
+        m->installEventFilter(tips);
         m->setObjectName(QString::fromLatin1(name));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
         m_actions[name] = m->menuAction();
@@ -193,7 +297,7 @@ void TMainform::CreateMenus()
     QMenu* traffic = menu(bar, "mnuTrafics");
     bar->addMenu(traffic);
     item(traffic, "mnuWIMHisto", true);
-    item(traffic, "mnuDefaultSimpleHisto", true)->setVisible(false);
+    item(traffic, "mnuDefaultSimpleHisto", true);
     item(traffic, "mnuDetSimpleHisto", true);
     item(bar, "mnuClimat");
     item(bar, "mnuComputation");
@@ -279,7 +383,6 @@ void TMainform::CreateStatusBar()
 
 void TMainform::FormCreate()
 {
-    Action("mnuAideHTML")->setVisible(false);
     m_languageItems =
         FillLanguageMenu(*qobject_cast<QMenu*>(Action("mnuLanguage")->parent()), *m_session.Sentences());
     for (QAction* language : m_languageItems)
@@ -293,25 +396,21 @@ void TMainform::FormCreate()
                     ui::Guarded(this, [this, language] { mnuLanguageItemClick(language); });
                 });
     }
-    for (int row = 0; row < 5; ++row)
+    for (int row = 0; row < kDesignRowCount; ++row)
     {
         auto* item = new QTreeWidgetItem(m_ltwViewSelection);
         item->setData(0, Qt::UserRole, static_cast<int>(TRowState::Empty));
         item->setIcon(0, StateIcon(TRowState::Empty));
     }
     m_about = std::make_unique<TAboutForm>(this);
-    for (const char* name : {"mnuNouveau", "mnuOuvrir", "mnuModifier", "mnuEnregistrerSous"})
-        Enable(name, true);
-    Enable("mnuEnregistrer", false);
-    DisableDesignMenus();
     ApplyAdministratorMode(m_configuration->AdministratorMode());
-    Enable("mnuRigidPavement", m_configuration->DisplayConcrete());
 
     ui::WaitCursor wait;
-    SetStatusPanel(4, S(53) + ToQString(TApplicationCls::GetADOVersion()) + S(54));
+    SetStatusPanel(4, S(M::DatabaseEngineVersion) + ToQString(TApplicationCls::GetADOVersion()) +
+                          S(M::DatabaseEngineFound));
     const std::size_t language = m_configuration->Language() == 1 ? 1 : 0;
     mnuLanguageItemClick(m_languageItems[language]);
-    SetStatusPanel(4, S(60));
+    SetStatusPanel(4, S(M::SettingUpCase));
     if (m_session.Parametres() == nullptr)
         throw platform::StratovaError(
             "The design parameters are not loaded: the design window cannot be opened!");
@@ -331,14 +430,14 @@ void TMainform::OpenDefaultValuesDatabase()
         if (db->Open(m_session.Application()->DatabaseFolder() / kDefaultValuesDatabaseFile,
                      DeriveDatabasePassword(m_secondaryKeySource)) != 0)
         {
-            ui::UiServices().Error(this, S(63));
+            ui::UiServices().Error(this, S(M::DefaultValuesNotOpened));
             return;
         }
         m_defaultDimensionDB = std::move(db);
     }
     catch (const std::exception&)
     {
-        ui::UiServices().Error(this, S(64));
+        ui::UiServices().Error(this, S(M::DefaultValuesOpeningError));
     }
 }
 
@@ -365,68 +464,32 @@ void TMainform::FormClose()
 
 // ---- texts ----------------------------------------------------------------------------------------------
 
-QString TMainform::S(int n) const
+QString TMainform::S(TMainformSentence sentence) const
 {
-    return ToQString(Sentence(n));
+    return ToQString(Sentence(sentence));
 }
 
-std::string TMainform::Sentence(int n) const
+std::string TMainform::Sentence(TMainformSentence sentence) const
 {
-    return m_session.Sentences()->GetSentence(n);
+    return m_session.Sentences()->GetSentence(SentenceNumber(sentence));
 }
 
 void TMainform::ApplyLanguageTexts()
 {
-    for (int row = 0; row < 5; ++row)
-        m_ltwViewSelection->topLevelItem(row)->setText(0, S(3 + row));
+    for (int row = 0; row < kDesignRowCount; ++row)
+        m_ltwViewSelection->topLevelItem(row)->setText(0, S(kRowLabels[row]));
     // The captions are bold and differ in length between languages: the first column fits the longest.
     m_ltwViewSelection->resizeColumnToContents(0);
     m_ltwViewSelection->setColumnWidth(0, std::max(130, m_ltwViewSelection->columnWidth(0)));
-    const std::pair<const char*, int> items[] = {{"mnuDBConnection", 8},
-                                                 {"mnuDBDisconnected", 9},
-                                                 {"mnuAccesToBD", 10},
-                                                 {"mnuWestergaard", 11},
-                                                 {"mnuLanguage", 13},
-                                                 {"mnuFichier", 16},
-                                                 {"mnuNouveau", 17},
-                                                 {"mnuOuvrir", 18},
-                                                 {"mnuModifier", 19},
-                                                 {"mnuEnregistrer", 20},
-                                                 {"mnuEnregistrerSous", 21},
-                                                 {"mnuQuitter", 22},
-                                                 {"mnuDataBase", 23},
-                                                 {"mnuDBClimat", 24},
-                                                 {"mnuDBMateriaux", 25},
-                                                 {"mnuDBTrafic", 26},
-                                                 {"mnuDBFriction", 27},
-                                                 {"mnuGradientData", 28},
-                                                 {"mnuParametres", 29},
-                                                 {"mnuTrafics", 30},
-                                                 {"mnuDefaultSimpleHisto", 31},
-                                                 {"mnuDetSimpleHisto", 32},
-                                                 {"mnuWIMHisto", 33},
-                                                 {"mnuClimat", 34},
-                                                 {"mnuComputation", 35},
-                                                 {"mnuHelp", 36},
-                                                 {"mnuAidePDF", 37},
-                                                 {"mnuAideHTML", 38},
-                                                 {"mnuAbout", 39},
-                                                 {"mnuFunctionality", 40},
-                                                 {"mnuDimension", 41},
-                                                 {"mnuRigidPavement", 42},
-                                                 {"mnuFlexPavement", 43},
-                                                 {"mnuBackCalculation", 44},
-                                                 {"mnuReinforce", 45},
-                                                 {"mnuOverlay", 46},
-                                                 {"mnuInlay", 47}};
-    for (const auto& [name, sentence] : items)
+    for (const auto& [name, sentence] : kMenuCaptions)
         Action(name)->setText(S(sentence));
-    SetStatusPanel(0, S(12) + ToQString(TApplicationCls::GetFileVersion()));
-    m_captionTitle = Sentence(14);
-    m_captionSeparator = Sentence(15);
+    SetStatusPanel(0, S(M::VersionPrefix) + ToQString(TApplicationCls::GetFileVersion()));
+    m_captionTitle = Sentence(M::CaptionTitle);
+    m_captionSeparator = Sentence(M::CaptionSeparator);
     SetStatusPanel(1, ToQString(m_session.Application()->ReleaseDate()));
     SetStatusPanel(2, ToQString(m_session.Sentences()->LanguageFolder()));
-    SetStatusPanel(5, m_configuration->DisplayLanguageCodes() ? S(1196) : QString());
+    SetStatusPanel(5, m_configuration->DisplayLanguageCodes() ? S(M::SentenceCodesShown) : QString());
+    ShowDesignState();
 }
 
 void TMainform::SetCaption()
@@ -452,46 +515,38 @@ QAction* TMainform::Action(const std::string& name) const
     return found == m_actions.end() ? nullptr : found->second;
 }
 
-void TMainform::Check(const char* name, bool checked)
+void TMainform::ShowDesignState()
 {
-    QAction* action = m_actions.at(name);
-    action->setCheckable(true);
-    action->setChecked(checked);
-}
-
-bool TMainform::IsChecked(const char* name) const
-{
-    return m_actions.at(name)->isChecked();
-}
-
-void TMainform::Enable(const char* name, bool enabled)
-{
-    QAction* action = m_actions.at(name);
-    // The state the design asks for stays readable; a command whose window does not exist yet stays off.
-    action->setProperty("commandOn", enabled);
-    action->setEnabled(enabled && HasWindow(name));
+    for (const auto& [command, name] : kCommandItems)
+    {
+        QAction* action = m_actions.at(name);
+        // What the design asks for stays readable, also for a command whose window does not exist yet.
+        action->setProperty("commandOn", m_design.IsAskedFor(command));
+        action->setEnabled(m_design.IsEnabled(command));
+        action->setVisible(m_design.IsVisible(command));
+        if (action->isCheckable())
+            action->setChecked(m_design.IsChecked(command));
+        action->setStatusTip(TDesignState::IsAvailable(command) ? QString() : S(M::CommandNotAvailableYet));
+    }
+    for (int row = 0; row < kDesignRowCount; ++row)
+        if (m_shownRowRevisions.at(static_cast<std::size_t>(row)) !=
+            m_design.RowRevision(static_cast<TRow>(row)))
+            ShowRow(static_cast<TRow>(row));
 }
 
 // ---- overview -----------------------------------------------------------------------------------------
 
-void TMainform::SetRow(TRow row, const QString& value, const QString& detail, TRowState state)
+void TMainform::ShowRow(TRow row)
 {
+    const TDesignRowContent& content = m_design.Row(row);
+    const auto text = [this](int sentence)
+    { return ToQString(m_session.Sentences()->GetSentence(sentence)); };
     QTreeWidgetItem* item = m_ltwViewSelection->topLevelItem(static_cast<int>(row));
-    item->setText(1, value);
-    item->setText(2, detail);
-    SetRowState(row, state);
-}
-
-void TMainform::SetRowState(TRow row, TRowState state)
-{
-    QTreeWidgetItem* item = m_ltwViewSelection->topLevelItem(static_cast<int>(row));
-    item->setData(0, Qt::UserRole, static_cast<int>(state));
-    item->setIcon(0, StateIcon(state));
-}
-
-void TMainform::ClearRow(TRow row)
-{
-    SetRow(row, {}, {}, TRowState::Empty);
+    item->setText(1, content.valueSentence != 0 ? text(content.valueSentence) : ToQString(content.valueText));
+    item->setText(2, content.detailSentence != 0 ? text(content.detailSentence) : QString());
+    item->setData(0, Qt::UserRole, static_cast<int>(content.state));
+    item->setIcon(0, StateIcon(content.state));
+    m_shownRowRevisions.at(static_cast<std::size_t>(row)) = m_design.RowRevision(row);
 }
 
 QString TMainform::RowValue(TRow row) const
@@ -512,182 +567,46 @@ TMainform::TRowState TMainform::RowState(TRow row) const
 
 // ---- design choice ------------------------------------------------------------------------------------
 
-void TMainform::ResetDesignChoice()
+void TMainform::Choose(TDesignChoice choice)
 {
-    for (const char* name : {"mnuDimension", "mnuRigidPavement", "mnuFlexPavement", "mnuBackCalculation",
-                             "mnuReinforce", "mnuWestergaard", "mnuOverlay", "mnuInlay"})
-        Check(name, false);
-    for (TRow row : {TRow::StructureType, TRow::Structure, TRow::BackCalculation})
-        ClearRow(row);
-    DisableDesignMenus();
-}
-
-void TMainform::DisableDesignMenus()
-{
-    for (const char* name : {"mnuTrafics", "mnuClimat", "mnuComputation"})
-        Enable(name, false);
-}
-
-void TMainform::UncheckTrafficMenus()
-{
-    for (const char* name : {"mnuDefaultSimpleHisto", "mnuDetSimpleHisto", "mnuWIMHisto"})
-        Check(name, false);
-}
-
-void TMainform::EnableComputationWhenReady()
-{
-    Enable("mnuComputation", m_currentCase->Trafic.TrafficType > 0 && m_currentCase->Climat.IsSet);
-}
-
-void TMainform::ApplyDesignChoice(const TDesignChoice& choice)
-{
-    if (IsChecked(choice.item))
-        return;
-    TCasCls& cas = *m_currentCase;
-    if (choice.rigid && cas.StructType() != TStructureKind::Rigid)
-        cas.SetStructureType(TStructureKind::Rigid);
-    if (!choice.rigid && static_cast<int>(cas.StructType()) < 2)
-        cas.SetStructureType(TStructureKind::SemiRigid);
-    if (std::find(choice.accepted.begin(), choice.accepted.end(), cas.ReinforceType) == choice.accepted.end())
-    {
-        cas.ReinforceType = choice.set;
-        if (TStructureRigideCls* rigid = cas.Rigide())
-        {
-            rigid->ReinforceType = static_cast<int>(choice.set);
-            rigid->IsComplete = 0;
-        }
-        for (TAsphaltStructureCls* asphalt : {static_cast<TAsphaltStructureCls*>(cas.SemiRigide()),
-                                              static_cast<TAsphaltStructureCls*>(cas.Souple())})
-            if (asphalt != nullptr)
-            {
-                asphalt->ReinforceType = choice.set;
-                asphalt->IsComplete = false;
-            }
-    }
-    ResetDesignChoice();
-    Check(choice.group, true);
-    Check(choice.item, true);
-    DisableDesignMenus();
-    Enable("mnuTrafics", true);
-    Enable("mnuClimat", true);
-
-    const int reinforce = static_cast<int>(cas.ReinforceType);
-    int detail = choice.row0Detail;
-    if (detail != 0 && std::string_view(choice.item) == "mnuOverlay")
-        detail = reinforce == 2 ? 112 : 113;
-    if (detail != 0 && std::string_view(choice.item) == "mnuInlay")
-        detail = 117 + std::clamp(reinforce, 4, 6) - 4;
-    SetRow(TRow::StructureType, S(choice.row0Value), detail != 0 ? S(detail) : QString(),
-           TRowState::Complete);
-    const int kind = static_cast<int>(cas.StructType());
-    const int row3 = choice.row3.at(static_cast<std::size_t>(std::clamp(kind, 0, 3)));
-    bool complete = false;
-    if (const TStructureRigideCls* rigid = cas.Rigide(); rigid != nullptr && kind == 1)
-        complete = rigid->IsComplete != 0;
-    if (const TStructureSemiRigideCls* semi = cas.SemiRigide(); semi != nullptr && kind == 2)
-        complete = semi->IsComplete;
-    if (const TStructureSoupleCls* flexible = cas.Souple(); flexible != nullptr && kind == 3)
-        complete = flexible->IsComplete;
-    SetRow(TRow::Structure, row3 != 0 ? S(row3) : QString(), {},
-           complete ? TRowState::Complete : TRowState::Incomplete);
-    EnableComputationWhenReady();
+    if (m_design.Choose(choice, *m_currentCase, m_configuration->DisplayConcrete()))
+        ShowDesignState();
 }
 
 void TMainform::mnuRigidPavementClick()
 {
-    ApplyDesignChoice({"mnuRigidPavement",
-                       "mnuDimension",
-                       true,
-                       {TReinforceKind::NewPavement},
-                       TReinforceKind::NewPavement,
-                       103,
-                       0,
-                       {0, 104, 104, 104}});
+    Choose(TDesignChoice::RigidPavement);
 }
 
 void TMainform::mnuFlexPavementClick()
 {
-    ApplyDesignChoice({"mnuFlexPavement",
-                       "mnuDimension",
-                       false,
-                       {TReinforceKind::NewPavement},
-                       TReinforceKind::NewPavement,
-                       105,
-                       0,
-                       {0, 0, 106, 107}});
+    Choose(TDesignChoice::FlexPavement);
 }
 
 void TMainform::mnuWestergaardClick()
 {
-    ApplyDesignChoice({"mnuWestergaard",
-                       "mnuReinforce",
-                       true,
-                       {TReinforceKind::WestergaardStrengthening},
-                       TReinforceKind::WestergaardStrengthening,
-                       108,
-                       109,
-                       {0, 110, 110, 110}});
+    Choose(TDesignChoice::Westergaard);
 }
 
 void TMainform::mnuOverlayClick()
 {
-    ApplyDesignChoice({"mnuOverlay",
-                       "mnuReinforce",
-                       false,
-                       {TReinforceKind::OverlayOnConcrete, TReinforceKind::OverlayOnAsphalt},
-                       m_configuration->DisplayConcrete() ? TReinforceKind::OverlayOnConcrete
-                                                          : TReinforceKind::OverlayOnAsphalt,
-                       111,
-                       112,
-                       {0, 0, 114, 115}});
+    Choose(TDesignChoice::Overlay);
 }
 
 void TMainform::mnuInlayClick()
 {
-    ApplyDesignChoice({"mnuInlay",
-                       "mnuReinforce",
-                       false,
-                       {TReinforceKind::InlayOnConcrete, TReinforceKind::InlayOnAsphalt,
-                        TReinforceKind::InlayWithoutExistingLayer},
-                       TReinforceKind::InlayOnAsphalt,
-                       116,
-                       117,
-                       {0, 0, 120, 121}});
+    Choose(TDesignChoice::Inlay);
 }
 
 void TMainform::mnuComputationClick()
 {
     if (m_currentCase->Trafic.TrafficType == 0)
-        return ui::UiServices().Error(this, S(128));
+        return ui::UiServices().Error(this, S(M::NoTraffic));
     if (!m_currentCase->Climat.IsSet)
-        return ui::UiServices().Error(this, S(129));
+        return ui::UiServices().Error(this, S(M::NoClimate));
     if (m_currentCase->StructType() == TStructureKind::None)
-        return ui::UiServices().Error(this, S(130));
+        return ui::UiServices().Error(this, S(M::NoStructureType));
     // The structure forms join here once they exist; until then the command stays disabled.
-}
-
-void TMainform::ShowTrafficRow()
-{
-    UncheckTrafficMenus();
-    const int type = m_currentCase->Trafic.TrafficType;
-    const char* const items[] = {"mnuDefaultSimpleHisto", "mnuDetSimpleHisto", "mnuWIMHisto"};
-    if (type >= 1 && type <= 3)
-    {
-        Check(items[type - 1], true);
-        SetRow(TRow::Traffic, S(79 + type), {}, TRowState::Complete);
-    }
-    else if (type > 0)
-        SetRowState(TRow::Traffic, TRowState::Complete);
-    else
-        ClearRow(TRow::Traffic);
-}
-
-void TMainform::ShowClimateRow()
-{
-    if (m_currentCase->Climat.IsSet)
-        SetRow(TRow::Climate, ToQString(m_currentCase->Climat.Name), {}, TRowState::Complete);
-    else
-        ClearRow(TRow::Climate);
 }
 
 // ---- language, help, About ----------------------------------------------------------------------------
@@ -700,25 +619,25 @@ void TMainform::mnuLanguageItemClick(QAction* item)
     const std::uint8_t previous = sentences.Language();
     sentences.SetLanguage(TLanguagesMgrCls::LanguageFromTag(item->data().toInt()));
     const std::string keySource = m_about->BuildPrimaryKeySource();
-    SetStatusPanel(4, S(57));
+    SetStatusPanel(4, S(M::OpeningDesignDatabase));
     // The new design database replaces the current one only once it is open: a language whose database
     // does not open leaves the program as it was, in the language it had.
-    int sentence = 0;
+    std::optional<TMainformSentence> failure;
     try
     {
         if (m_session.SwitchDesignDatabase(sentences.LanguageFolder(), DeriveDatabasePassword(keySource)) !=
             0)
-            sentence = 58;
+            failure = M::DesignDatabaseNotOpened;
     }
     catch (const std::exception&)
     {
-        sentence = 59;
+        failure = M::DesignDatabaseOpeningError;
     }
-    if (sentence != 0)
+    if (failure)
     {
         sentences.SetLanguage(previous);
         SetStatusPanel(4, {});
-        throw platform::StratovaError(Sentence(sentence));
+        throw platform::StratovaError(Sentence(*failure));
     }
     ApplyLanguageTexts();
     ui::ApplyQtLanguage(sentences.Language());
@@ -738,7 +657,7 @@ void TMainform::mnuAidePDFClick()
     // A missing document is a failure even where the desktop would start a viewer that then complains.
     if (!std::filesystem::exists(pdf) ||
         !ui::UiServices().OpenUrl(QUrl::fromLocalFile(ToQString(pdf.string()))))
-        ui::UiServices().Info(this, S(135));
+        ui::UiServices().Info(this, S(M::PdfHelpNotOpened));
 }
 
 void TMainform::mnuAboutClick()

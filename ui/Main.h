@@ -3,7 +3,9 @@
 // and offers the menus that choose the kind of design, manage case files, switch the language, enter
 // administrator mode and reach help and the About box. The start form creates it, runs it modally and
 // releases it when it closes.
+#include "casemodel/DesignState.h"
 #include "ui/startup/StartupSession.h"
+#include "windowtexts/MainformSentences.h"
 
 #include <QMainWindow>
 #include <array>
@@ -26,20 +28,8 @@ class TMainform : public QMainWindow
     Q_OBJECT
 public:
     // Rows of the overview list and their states.
-    enum class TRow : int
-    {
-        StructureType = 0,
-        Traffic = 1,
-        Climate = 2,
-        Structure = 3,
-        BackCalculation = 4
-    };
-    enum class TRowState : int
-    {
-        Empty = 0,
-        Incomplete = 1,
-        Complete = 2
-    };
+    using TRow = TDesignRow;
+    using TRowState = TDesignRowState;
     static constexpr int kStatusPanelCount = 6;
 
     // Builds the window over the start-up's objects; when the creation fails the user has seen why and
@@ -89,37 +79,26 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct TDesignChoice;
-
     void CreateMenus();
     void CreateOverview();
     void CreateStatusBar();
     void FormCreate();
     void FormClose();
     void ApplyLanguageTexts();
-    void ResetDesignChoice();
-    void DisableDesignMenus();
-    void UncheckTrafficMenus();
-    void ApplyDesignChoice(const TDesignChoice& choice);
-    void EnableComputationWhenReady();
+    void Choose(TDesignChoice choice);
+    // Shows what the design state asks of every command and rewrites the rows it has set since.
+    void ShowDesignState();
+    void ShowRow(TRow row);
     void SetCaption();
-    void SetRow(TRow row, const QString& value, const QString& detail, TRowState state);
-    void SetRowState(TRow row, TRowState state);
-    void ClearRow(TRow row);
-    void ShowTrafficRow();
-    void ShowClimateRow();
     void SetStatusPanel(int panel, const QString& text);
     void OpenDefaultValuesDatabase();
     void ShowOpenedCase();
     void ReplaceCurrentCase(std::unique_ptr<TCasCls> cas);
     std::unique_ptr<TCasCls> NewCase(const std::string& name) const;
-    bool AskCaseName(int captionSentence, int promptSentence, std::string& name);
+    bool AskCaseName(TMainformSentence caption, TMainformSentence prompt, std::string& name);
     std::filesystem::path CasesFolder() const;
-    QString S(int n) const;
-    std::string Sentence(int n) const;
-    void Check(const char* name, bool checked);
-    void Enable(const char* name, bool enabled);
-    bool IsChecked(const char* name) const;
+    QString S(TMainformSentence sentence) const;
+    std::string Sentence(TMainformSentence sentence) const;
     // The handler of a menu item, guarded; a checkable item's state is left to the handler.
     void Connect(const char* name, std::function<void()> handler);
 
@@ -134,6 +113,8 @@ private:
     std::string m_secondaryKeySource;
     std::string m_captionTitle;
     std::string m_captionSeparator;
+    TDesignState m_design;
+    std::array<int, kDesignRowCount> m_shownRowRevisions{};
     bool m_creationFailed = false;
     bool m_closed = false;
     QEventLoop* m_closedLoop = nullptr;

@@ -12,20 +12,16 @@
 
 void TMainform::ApplyAdministratorMode(bool on)
 {
-    Check("mnuDBConnection", on);
-    Enable("mnuDBConnection", !on);
-    Enable("mnuDBDisconnected", on);
-    Action("mnuAccesToBD")->setVisible(on);
-    Action("mnuWestergaard")->setVisible(on);
-    Enable("mnuGradientData", on);
-    SetStatusPanel(3, on ? S(93) : QString());
+    m_design.SetAdministratorMode(on);
+    ShowDesignState();
+    SetStatusPanel(3, on ? S(TMainformSentence::AdministratorPanel) : QString());
 }
 
 void TMainform::mnuDBConnectionClick()
 {
     TLanguageMessages texts = SentenceTexts(*m_session.Sentences(), "TfrmAcquisitionDialog");
-    texts.at(TfrmAcquisitionDialog::kCaption) = Sentence(91);
-    texts.at(TfrmAcquisitionDialog::kTitle) = Sentence(92);
+    texts.at(TfrmAcquisitionDialog::kCaption) = Sentence(TMainformSentence::LogInCaption);
+    texts.at(TfrmAcquisitionDialog::kTitle) = Sentence(TMainformSentence::LogInPrompt);
     std::string typed;
     if (ui::UiServices().AcquireText(this, texts, EntryMode::Password, typed) !=
         TfrmAcquisitionDialog::kConfirmed)
@@ -67,7 +63,8 @@ void TMainform::mnuAccesToBDClick()
         started = ui::UiServices().OpenUrl(QUrl::fromLocalFile(ToQString(database.string())));
     else
     {
-        if (ui::UiServices().AskYesNo(this, S(102)) != platform::Answer::Yes)
+        if (ui::UiServices().AskYesNo(this, S(TMainformSentence::OpenWithTableViewer)) !=
+            platform::Answer::Yes)
             return;
         // The viewer reads the password on its standard input ("-"), never from its command line.
         const std::string password = DeriveDatabasePassword(m_primaryKeySource);

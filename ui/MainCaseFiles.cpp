@@ -11,6 +11,8 @@
 #include "ui/startup/CaseFiles.h"
 #include "ui/startup/SentenceTexts.h"
 
+using M = TMainformSentence;
+
 std::unique_ptr<TCasCls> TMainform::NewCase(const std::string& name) const
 {
     return std::make_unique<TCasCls>(name, "", "", 0, false, m_session.Parametres()->GetValue(65));
@@ -26,11 +28,11 @@ std::filesystem::path TMainform::CasesFolder() const
     return m_session.Application()->FolderUnderRoot(kCasesFolder);
 }
 
-bool TMainform::AskCaseName(int captionSentence, int promptSentence, std::string& name)
+bool TMainform::AskCaseName(TMainformSentence caption, TMainformSentence prompt, std::string& name)
 {
     TLanguageMessages texts = SentenceTexts(*m_session.Sentences(), "TfrmAcquisitionDialog");
-    texts.at(TfrmAcquisitionDialog::kCaption) = Sentence(captionSentence);
-    texts.at(TfrmAcquisitionDialog::kTitle) = Sentence(promptSentence);
+    texts.at(TfrmAcquisitionDialog::kCaption) = Sentence(caption);
+    texts.at(TfrmAcquisitionDialog::kTitle) = Sentence(prompt);
     return ui::UiServices().AcquireText(this, texts, EntryMode::PlainText, name) ==
            TfrmAcquisitionDialog::kConfirmed;
 }
@@ -44,40 +46,38 @@ int TMainform::SaveCase(const std::filesystem::path& path)
 void TMainform::mnuNouveauClick()
 {
     std::string name = m_currentCase->CaseName();
-    if (!AskCaseName(65, 66, name))
+    if (!AskCaseName(M::NewCaseCaption, M::NewCasePrompt, name))
         return;
     ui::WaitCursor wait;
     ReplaceCurrentCase(NewCase(name));
     SetCaption();
-    ResetDesignChoice();
-    UncheckTrafficMenus();
-    ClearRow(TRow::Traffic);
-    ClearRow(TRow::Climate);
-    Enable("mnuEnregistrer", false);
+    m_design.NewCase();
+    ShowDesignState();
 }
 
 namespace
 {
 
 // The message of a refused file check, by its code.
-std::string CheckFileMessage(int code, const std::string& path, const std::function<std::string(int)>& s)
+std::string CheckFileMessage(int code, const std::string& path,
+                             const std::function<std::string(TMainformSentence)>& s)
 {
     switch (code)
     {
         case -2:
-            return s(72) + path + s(73);
+            return s(M::FileKindPrefix) + path + s(M::FileKindOther);
         case -3:
-            return s(74) + path;
+            return s(M::FileWithoutClimate) + path;
         case -4:
-            return s(75) + path;
+            return s(M::FileWithoutTraffic) + path;
         case -5:
-            return s(76) + path;
+            return s(M::FileWithoutRigidStructure) + path;
         case -6:
-            return s(77) + path;
+            return s(M::FileWithoutSemiRigidStructure) + path;
         case -7:
-            return s(78) + path;
+            return s(M::FileWithoutFlexibleStructure) + path;
         default:
-            return s(71) + path;
+            return s(M::FileUnreadable) + path;
     }
 }
 
@@ -129,16 +129,18 @@ void TMainform::mnuOuvrirClick(bool fromStructureForm)
 {
     const TStructureKind expected = m_currentCase->StructType();
     const QString chosen =
-        ui::UiServices().OpenFile(this, S(67), ToQString(CasesFolder().string()), WindowsFilterToQt(S(68)));
+        ui::UiServices().OpenFile(this, S(M::OpenCaseCaption), ToQString(CasesFolder().string()),
+                                  WindowsFilterToQt(S(M::OpenCaseFilter)));
     if (chosen.isEmpty())
         return;
     const std::filesystem::path path = ToStdString(chosen);
     if (!FileIsReadable(path))
-        return ui::UiServices().Error(this, S(69));
-    if (!CompanionMatches(path) && ui::UiServices().AskYesNo(this, S(70)) != platform::Answer::Yes)
+        return ui::UiServices().Error(this, S(M::ChosenFileUnreadable));
+    if (!CompanionMatches(path) &&
+        ui::UiServices().AskYesNo(this, S(M::CompanionMismatch)) != platform::Answer::Yes)
         return;
     std::optional<ui::WaitCursor> wait(std::in_place);
-    const auto s = [this](int n) { return Sentence(n); };
+    const auto s = [this](TMainformSentence sentence) { return Sentence(sentence); };
     if (fromStructureForm)
         if (const int code = TCasCls::CheckFile(path, static_cast<int>(expected)); code != 0)
         {
@@ -153,13 +155,13 @@ void TMainform::mnuOuvrirClick(bool fromStructureForm)
     {
         wait.reset();
         if (DeclaresOlderFormat(opened->FileVersion))
-            ui::UiServices().Error(this, ToQString(s(1341) + path.string()));
-        return ui::UiServices().Error(this, ToQString(s(79) + path.string()));
+            ui::UiServices().Error(this, ToQString(s(M::FileOfOlderFormat) + path.string()));
+        return ui::UiServices().Error(this, ToQString(s(M::CaseReadingError) + path.string()));
     }
     if (!m_configuration->DisplayConcrete() && NeedsConcreteModule(*opened))
     {
         wait.reset();
-        return ui::UiServices().Error(this, S(1615));
+        return ui::UiServices().Error(this, S(M::CaseNeedsConcreteModule));
     }
     MarkEditedGradients(opened->GradientThermique, *m_session.DimensionDB());
     ReplaceCurrentCase(std::move(opened));
@@ -168,43 +170,15 @@ void TMainform::mnuOuvrirClick(bool fromStructureForm)
 
 void TMainform::ShowOpenedCase()
 {
-    ResetDesignChoice();
     SetCaption();
-    const TCasCls& cas = *m_currentCase;
-    switch (cas.ReinforceType)
-    {
-        case TReinforceKind::NewPavement:
-            if (cas.StructType() == TStructureKind::Rigid)
-                mnuRigidPavementClick();
-            else if (cas.StructType() == TStructureKind::SemiRigid ||
-                     cas.StructType() == TStructureKind::Flexible)
-                mnuFlexPavementClick();
-            break;
-        case TReinforceKind::WestergaardStrengthening:
-            mnuWestergaardClick();
-            break;
-        case TReinforceKind::OverlayOnConcrete:
-        case TReinforceKind::OverlayOnAsphalt:
-            mnuOverlayClick();
-            break;
-        case TReinforceKind::InlayOnConcrete:
-        case TReinforceKind::InlayOnAsphalt:
-        case TReinforceKind::InlayWithoutExistingLayer:
-            mnuInlayClick();
-            break;
-        default:
-            break;
-    }
-    ShowTrafficRow();
-    ShowClimateRow();
-    EnableComputationWhenReady();
-    Enable("mnuEnregistrer", true);
+    m_design.ShowOpenedCase(*m_currentCase, m_configuration->DisplayConcrete());
+    ShowDesignState();
 }
 
 void TMainform::mnuModifierClick()
 {
     std::string name = m_currentCase->CaseName();
-    if (!AskCaseName(83, 84, name))
+    if (!AskCaseName(M::RenameCaseCaption, M::RenameCasePrompt, name))
         return;
     m_currentCase->SetCaseName(name);
     SetCaption();
@@ -218,24 +192,26 @@ void TMainform::mnuEnregistrerClick()
         return mnuEnregistrerSousClick();
     const std::filesystem::path path = std::filesystem::path(cas.FileFolder) / cas.FileName;
     if (std::filesystem::exists(path) &&
-        ui::UiServices().AskYesNo(this, S(85) + ToQString(cas.FileName) + S(86)) != platform::Answer::Yes)
+        ui::UiServices().AskYesNo(this, S(M::ReplaceFilePrefix) + ToQString(cas.FileName) +
+                                            S(M::ReplaceFileQuestion)) != platform::Answer::Yes)
         return;
     std::optional<ui::WaitCursor> wait(std::in_place);
     if (SaveCase(path) != 0)
     {
         wait.reset();
-        return ui::UiServices().Error(this, ToQString(Sentence(87) + path.string()));
+        return ui::UiServices().Error(this, ToQString(Sentence(M::SaveError) + path.string()));
     }
-    Enable("mnuEnregistrer", true);
+    m_design.CaseSaved();
+    ShowDesignState();
 }
 
 void TMainform::mnuEnregistrerSousClick()
 {
     const std::filesystem::path proposed =
         CasesFolder() / (m_currentCase->CaseName() + "." + std::string(kCaseExtension));
-    const QString chosen =
-        ui::UiServices().SaveFile(this, S(88), ToQString(proposed.string()), WindowsFilterToQt(S(89)),
-                                  ToQString(std::string(kCaseExtension)));
+    const QString chosen = ui::UiServices().SaveFile(this, S(M::SaveAsCaption), ToQString(proposed.string()),
+                                                     WindowsFilterToQt(S(M::SaveAsFilter)),
+                                                     ToQString(std::string(kCaseExtension)));
     if (chosen.isEmpty())
         return;
     const std::filesystem::path path = ToStdString(chosen);
@@ -244,10 +220,11 @@ void TMainform::mnuEnregistrerSousClick()
     if (SaveCase(path) != 0)
     {
         wait.reset();
-        return ui::UiServices().Error(this, ToQString(Sentence(90) + path.string()));
+        return ui::UiServices().Error(this, ToQString(Sentence(M::SaveAsError) + path.string()));
     }
     SetCaption();
     m_currentCase->FileFolder = path.parent_path().string();
     m_currentCase->FileName = path.filename().string();
-    Enable("mnuEnregistrer", true);
+    m_design.CaseSaved();
+    ShowDesignState();
 }

@@ -1,6 +1,7 @@
 // The text tables the design window hands to the windows it opens.
 #include "ui/startup/SentenceTexts.h"
 #include "tests/ui/UiTestSupport.h"
+#include "windowtexts/SentenceSlices.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace
 TLanguagesMgrCls NumberedSentences()
 {
     std::vector<TSentenceDB> rows;
-    for (int n = 1; n <= 1648; ++n)
+    for (int n = 1; n <= windowtexts::kHighestSentence; ++n)
         rows.push_back({n, "Phrase " + std::to_string(n), "Sentence " + std::to_string(n)});
     TLanguagesMgrCls sentences(1);
     sentences.SetSentences(std::move(rows), {"Francais", "English"});

@@ -7,6 +7,7 @@
 #include "kestrun/KestrunCore.h"
 #include "platform/FileIO.h"
 #include "platform/SqlDatabase.h"
+#include "windowtexts/SentenceSlices.h"
 
 #include <QTimer>
 #include <cstdlib>
@@ -87,7 +88,7 @@ const std::filesystem::path& PristineTree()
         std::filesystem::create_directories(root / "config");
         std::filesystem::copy_file(kDataFolder / "config" / "config.ini", root / "config" / "config.ini");
         WriteCompanionOf(root / "config" / "config.ini");
-        BuildSentences(root / "database" / "stratova_languages.sqlite", 1648);
+        BuildSentences(root / "database" / "stratova_languages.sqlite", windowtexts::kHighestSentence);
         BuildDesignDatabase(root / "database" / "Francais" / "dimension.sqlite");
         BuildDesignDatabase(root / "database" / "English" / "dimension.sqlite");
         BuildDefaultValuesDatabase(root / "database" / "dimbydefault.sqlite");

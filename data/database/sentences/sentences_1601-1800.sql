@@ -1,4 +1,4 @@
--- Sentences 1601 to 1648: number (the reading position), French, English.
+-- Sentences 1601 to 1800: number (the reading position), French, English.
 -- A run of rows that a window receives as one slice of its text table is headed by that window and its entries;
 -- the French of such a run is checked against the window's built-in table.
 -- TMatbetForm entries 593-606
@@ -53,3 +53,5 @@ INSERT INTO Sentences VALUES (1646, ')', ')');
 -- TMatbetForm entries 607-608
 INSERT INTO Sentences VALUES (1647, ' épaisseur de la structure >= ', ' structure thickness >= ');
 INSERT INTO Sentences VALUES (1648, ')', ')');
+-- TMainform: the status tip of a command whose window is not part of the program yet
+INSERT INTO Sentences VALUES (1649, 'Cette commande n''est pas encore disponible.', 'This command is not available yet.');

@@ -1,0 +1,142 @@
+#pragma once
+// The sentences of the design window, by what they say: its row labels, menu captions, status texts,
+// overview values and messages, so that no part of the window names a sentence by its bare number.
+
+enum class TMainformSentence : int
+{
+    // Labels of the overview rows 0 to 4.
+    RowStructureType = 3,
+    RowTraffic = 4,
+    RowClimate = 5,
+    RowStructure = 6,
+    RowBackCalculation = 7,
+
+    // Menu captions.
+    MenuLogIn = 8,
+    MenuLogOut = 9,
+    MenuDatabaseAccess = 10,
+    MenuWestergaard = 11,
+    MenuLanguage = 13,
+    MenuFile = 16,
+    MenuNew = 17,
+    MenuOpen = 18,
+    MenuRename = 19,
+    MenuSave = 20,
+    MenuSaveAs = 21,
+    MenuQuit = 22,
+    MenuDatabase = 23,
+    MenuDatabaseClimate = 24,
+    MenuDatabaseMaterials = 25,
+    MenuDatabaseTraffic = 26,
+    MenuDatabaseAdherence = 27,
+    MenuDatabaseGradients = 28,
+    MenuDatabaseParameters = 29,
+    MenuTraffic = 30,
+    MenuDefaultSimpleHistogram = 31,
+    MenuDetailedSimpleHistogram = 32,
+    MenuWeighInMotionHistogram = 33,
+    MenuClimate = 34,
+    MenuComputation = 35,
+    MenuHelp = 36,
+    MenuHelpPdf = 37,
+    MenuHelpHtml = 38,
+    MenuAbout = 39,
+    MenuFunctions = 40,
+    MenuNewDesign = 41,
+    MenuRigidPavement = 42,
+    MenuFlexPavement = 43,
+    MenuBackCalculation = 44,
+    MenuStrengthening = 45,
+    MenuOverlay = 46,
+    MenuInlay = 47,
+
+    // Status bar and caption.
+    VersionPrefix = 12,
+    CaptionTitle = 14,
+    CaptionSeparator = 15,
+    DatabaseEngineVersion = 53,
+    DatabaseEngineFound = 54,
+    OpeningDesignDatabase = 57,
+    SettingUpCase = 60,
+    AdministratorPanel = 93,
+    SentenceCodesShown = 1196,
+
+    // Failures of the language switch and of the default-values database.
+    DesignDatabaseNotOpened = 58,
+    DesignDatabaseOpeningError = 59,
+    DefaultValuesNotOpened = 63,
+    DefaultValuesOpeningError = 64,
+
+    // Case files.
+    NewCaseCaption = 65,
+    NewCasePrompt = 66,
+    OpenCaseCaption = 67,
+    OpenCaseFilter = 68,
+    ChosenFileUnreadable = 69,
+    CompanionMismatch = 70,
+    FileUnreadable = 71,
+    FileKindPrefix = 72,
+    FileKindOther = 73,
+    FileWithoutClimate = 74,
+    FileWithoutTraffic = 75,
+    FileWithoutRigidStructure = 76,
+    FileWithoutSemiRigidStructure = 77,
+    FileWithoutFlexibleStructure = 78,
+    CaseReadingError = 79,
+    RenameCaseCaption = 83,
+    RenameCasePrompt = 84,
+    ReplaceFilePrefix = 85,
+    ReplaceFileQuestion = 86,
+    SaveError = 87,
+    SaveAsCaption = 88,
+    SaveAsFilter = 89,
+    SaveAsError = 90,
+    FileOfOlderFormat = 1341,
+    CaseNeedsConcreteModule = 1615,
+
+    // Administrator mode and the database viewer.
+    LogInCaption = 91,
+    LogInPrompt = 92,
+    OpenWithTableViewer = 102,
+
+    // Traffic row values by traffic kind 1 to 3.
+    TrafficDefaultSimpleHistogram = 80,
+    TrafficDetailedSimpleHistogram = 81,
+    TrafficWeighInMotionHistogram = 82,
+
+    // Overview values of the design choices.
+    NewDesign = 103,
+    NewDesignRigid = 104,
+    NewAsphaltDesign = 105,
+    NewAsphaltDesignSemiRigid = 106,
+    NewAsphaltDesignFlexible = 107,
+    WestergaardStrengthening = 108,
+    WestergaardDetail = 109,
+    WestergaardRigid = 110,
+    OverlayStrengthening = 111,
+    OverlayOnConcrete = 112,
+    OverlayOnAsphalt = 113,
+    OverlaySemiRigid = 114,
+    OverlayFlexible = 115,
+    InlayStrengthening = 116,
+    InlayOnConcrete = 117,
+    InlayOnAsphalt = 118,
+    InlayWithoutExistingLayer = 119,
+    InlaySemiRigid = 120,
+    InlayFlexible = 121,
+
+    // Refusals of the computation command, help.
+    NoTraffic = 128,
+    NoClimate = 129,
+    NoStructureType = 130,
+    PdfHelpNotOpened = 135,
+
+    // Status tip of a command whose window is not part of the program yet.
+    CommandNotAvailableYet = 1649,
+};
+
+// The sentence number, as the sentence table takes it.
+constexpr int SentenceNumber(TMainformSentence sentence)
+{
+    return static_cast<int>(sentence);
+}
