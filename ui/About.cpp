@@ -1,9 +1,9 @@
 #include "ui/About.h"
 
 #include "foundation/AboutTexts.h"
-#include "ui/GuardedSlot.h"
-#include "ui/QtText.h"
-#include "ui/UiServices.h"
+#include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/QtText.h"
+#include "foundation/qt/UiServices.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The About box: credits, years, a contact whose click prepares an e-mail, the terms of use; and the two
 // key sources from which the program derives its passwords.
-#include "ui/LanguageForm.h"
+#include "foundation/qt/LanguageForm.h"
 
 #include <QUrl>
 #include <string>

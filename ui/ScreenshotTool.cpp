@@ -9,9 +9,9 @@
 // reports. Before saving a picture it checks that the window in front is the one the picture names; any
 // picture that would show something else makes the tool end with a failure.
 #include "foundation/ApplicationCls.h"
+#include "foundation/qt/UiServices.h"
 #include "ui/Main.h"
 #include "ui/MainChoiceCtl.h"
-#include "ui/UiServices.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Program entry: the start form's creation runs the start-up; when it fails the user has seen why and
 // the program ends, otherwise the program runs until the start form closes.
-#include "ui/HintDelays.h"
+#include "foundation/qt/HintDelays.h"
+#include "foundation/qt/UiServices.h"
 #include "ui/MainChoiceCtl.h"
-#include "ui/UiServices.h"
 
 #include <QApplication>
 

@@ -27,7 +27,7 @@ TEST(SolutionGelivite, ShowsTheThicknessesUnderItsTexts)
         gel.SetFactor(i, 0.5 + 0.1 * i);
     // sqrt(400) = 20, frost depth 200 mm, ground water below the threshold: factor 2 (0.7), 140 mm needed.
     ASSERT_FALSE(gel.Check({400, 500, 90.5}));
-    form.ShowSolutions(FrostSolutions(gel, 90.5, 250));
+    form.LoadFrom(FrostSolutions(gel, 90.5, 250));
     const std::pair<const char*, QString> fields[] = {
         {"sttHauteurStructure", "91"}, {"sttHauteurMatNonGelifs", "140"},
         {"sttProfondeurGel", "200"},   {"sttSolution1", "300"},

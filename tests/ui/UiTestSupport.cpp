@@ -9,7 +9,6 @@
 #include "platform/SqlDatabase.h"
 #include "windowtexts/SentenceSlices.h"
 
-#include <QTimer>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -103,27 +102,6 @@ const std::filesystem::path& PristineTree()
 
 } // namespace
 
-QApplication& TestApplication()
-{
-    static QApplication* application = []
-    {
-        // Offscreen, keeping the options of an offscreen platform that a test run names (a screen size).
-        const char* platform = std::getenv("QT_QPA_PLATFORM");
-        if (platform == nullptr || std::string_view(platform).substr(0, 9) != "offscreen")
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "ui_tests";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *application;
-}
-
-void WhenModal(std::function<void()> action)
-{
-    QTimer::singleShot(0, &TestApplication(), std::move(action));
-}
-
 std::string FrenchSentence(int n)
 {
     return "Phrase " + std::to_string(n);
@@ -182,10 +160,3 @@ void TInstalledTree::RunOnDesignDatabase(const std::string& sql) const
 }
 
 } // namespace uitest
-
-// The font configuration library keeps a cache for the whole process that it never frees; Qt loads it
-// as soon as a window measures text. That is not a leak of ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}

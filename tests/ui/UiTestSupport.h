@@ -1,32 +1,17 @@
 #pragma once
-// Shared pieces of the window tests: the offscreen application, and copies of an installed tree built in
+// Shared pieces of the design program's window tests: copies of an installed tree built in
 // a temporary folder the way the shipped tree is built (databases from SQL text with the derived
 // passwords, the configuration's companion through the encryption library).
-#include "ui/ScriptedUiServices.h"
 #include "ui/startup/StartupSession.h"
 
+#include "tests/support/QtTestSupport.h"
 #include "tests/support/TempFolder.h"
 
-#include <QApplication>
 #include <filesystem>
-#include <functional>
-#include <ostream>
 #include <string>
-
-// Test failures show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace uitest
 {
-
-// The one application object of the test program, on the offscreen platform.
-QApplication& TestApplication();
-
-// Runs the action once the next modal event loop has started (a dialog's exec()).
-void WhenModal(std::function<void()> action);
 
 // Sentence n reads "Phrase n" in French and "Sentence n" in English.
 std::string FrenchSentence(int n);

@@ -5,7 +5,9 @@
 #include "foundation/DatabaseBuilder.h"
 #include "foundation/LanguagesDBCls.h"
 #include "foundation/LanguagesMgrCls.h"
+#include "foundation/NumberRules.h"
 #include "windowtexts/AboutFormTexts.h"
+#include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/SentenceSlices.h"
 
 #include "tests/support/TempFolder.h"
@@ -153,6 +155,21 @@ TEST_F(ShippedSentences, EnglishKeepsPlaceholdersBlanksAcceleratorsAndLineBreaks
         EXPECT_EQ(Trailing(english), Trailing(french)) << "texts are joined to others";
         for (const std::string& token : kept)
             EXPECT_EQ(Count(english, token), Count(french, token)) << "token " << token;
+    }
+}
+
+TEST_F(ShippedSentences, TheNumberWordsReadInFrenchAsTheFieldsDefaults)
+{
+    const TNumberWords defaults;
+    const std::string built[] = {defaults.NotAReal,     defaults.NotAnInteger, defaults.Empty,
+                                 defaults.BelowMinimum, defaults.AboveMaximum, defaults.NotAbove,
+                                 defaults.NotBelow,     defaults.End};
+    static_assert(std::size(built) == TNumberWords::kCount);
+    for (std::size_t i = 0; i < TNumberWords::kCount; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(windowtexts::kNumberWordsTexts[i], built[i]);
+        EXPECT_EQ(Text(windowtexts::kNumberWordsFirstSentence + static_cast<int>(i), kFrench), built[i]);
     }
 }
 

@@ -55,3 +55,13 @@ INSERT INTO Sentences VALUES (1647, ' épaisseur de la structure >= ', ' structu
 INSERT INTO Sentences VALUES (1648, ')', ')');
 -- TMainform: the status tip of a command whose window is not part of the program yet
 INSERT INTO Sentences VALUES (1649, 'Cette commande n''est pas encore disponible.', 'This command is not available yet.');
+-- The words from which number fields word their refusals, joined to a window's table by the windows
+-- whose fields use them
+INSERT INTO Sentences VALUES (1650, 'Erreur du format de donnée! Ce champ doit être un réel.', 'Data format error! This field must be a real number.');
+INSERT INTO Sentences VALUES (1651, 'Erreur du format de donnée! Ce champ doit être un entier.', 'Data format error! This field must be an integer.');
+INSERT INTO Sentences VALUES (1652, 'Ce champ est vide! Veuillez introduire une valeur!', 'This field is empty! Please enter a value!');
+INSERT INTO Sentences VALUES (1653, 'est inférieure au minimum de ', 'is below the minimum of ');
+INSERT INTO Sentences VALUES (1654, 'est supérieure au maximum de ', 'is above the maximum of ');
+INSERT INTO Sentences VALUES (1655, 'doit être supérieure à ', 'must be greater than ');
+INSERT INTO Sentences VALUES (1656, 'doit être inférieure à ', 'must be less than ');
+INSERT INTO Sentences VALUES (1657, ' !', ' !');

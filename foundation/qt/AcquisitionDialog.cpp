@@ -1,8 +1,8 @@
-#include "ui/AcquisitionDialog.h"
+#include "foundation/qt/AcquisitionDialog.h"
 
-#include "ui/GuardedSlot.h"
-#include "ui/QtText.h"
-#include "ui/UiServices.h"
+#include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/QtText.h"
+#include "foundation/qt/UiServices.h"
 
 #include <QLabel>
 #include <QLineEdit>

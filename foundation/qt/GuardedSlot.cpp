@@ -1,6 +1,6 @@
-#include "ui/GuardedSlot.h"
+#include "foundation/qt/GuardedSlot.h"
 
-#include "ui/UiServices.h"
+#include "foundation/qt/UiServices.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "ui/UiServices.h"
+#include "foundation/qt/UiServices.h"
 
-#include "ui/AcquisitionDialog.h"
-#include "ui/QtText.h"
+#include "foundation/qt/AcquisitionDialog.h"
+#include "foundation/qt/QtText.h"
 
 #include <QApplication>
 #include <QDesktopServices>

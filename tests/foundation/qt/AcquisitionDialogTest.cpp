@@ -1,8 +1,8 @@
 // The one-field input dialog: only OK on a non-empty field confirms; every other way out leaves the
 // caller's text as it was.
-#include "tests/ui/UiTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
-#include "ui/AcquisitionDialog.h"
+#include "foundation/qt/AcquisitionDialog.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,9 +1,10 @@
 // The desktop services the windows use when they run for real: file-dialog filters written the Windows
 // way, and the save dialog that never replaces an existing case file without asking.
-#include "tests/ui/UiTestSupport.h"
+#include "tests/support/QtTestSupport.h"
+#include "tests/support/TempFolder.h"
 
-#include "ui/QtText.h"
-#include "ui/UiServices.h"
+#include "foundation/qt/QtText.h"
+#include "foundation/qt/UiServices.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop services of a test: every box and question is recorded, questions and dialogs are answered
 // from queues, and nothing is shown, opened or started.
-#include "ui/UiServices.h"
+#include "foundation/qt/UiServices.h"
 
 #include <QList>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "ui/ScriptedUiServices.h"
+#include "foundation/qt/ScriptedUiServices.h"
 
-#include "ui/AcquisitionDialog.h"
+#include "foundation/qt/AcquisitionDialog.h"
 
 namespace ui
 {

@@ -1,4 +1,4 @@
-#include "ui/HintDelays.h"
+#include "foundation/qt/HintDelays.h"
 
 #include <QApplication>
 #include <QEvent>

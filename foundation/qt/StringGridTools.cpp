@@ -1,4 +1,4 @@
-#include "ui/StringGridTools.h"
+#include "foundation/qt/StringGridTools.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>

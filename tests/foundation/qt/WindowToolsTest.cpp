@@ -1,13 +1,13 @@
 // What every window shares: guarded handlers, the language menu, the translatable text table of a window
 // and the grid column helpers.
-#include "tests/ui/UiTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
+#include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/HintDelays.h"
+#include "foundation/qt/LanguageForm.h"
+#include "foundation/qt/StringGridTools.h"
+#include "foundation/qt/WaitCursor.h"
 #include "platform/StratovaError.h"
-#include "ui/GuardedSlot.h"
-#include "ui/HintDelays.h"
-#include "ui/LanguageForm.h"
-#include "ui/StringGridTools.h"
-#include "ui/WaitCursor.h"
 
 #include <QAction>
 #include <QHeaderView>

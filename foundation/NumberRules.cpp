@@ -1,0 +1,157 @@
+#include "foundation/NumberRules.h"
+
+#include "foundation/NumberFormat.h"
+#include "foundation/RegionalSettings.h"
+
+#include <stdexcept>
+
+namespace
+{
+
+int ShownDigits(const TNumberRule& rule)
+{
+    return rule.Kind == TNumberKind::Integer ? 0 : rule.Digits;
+}
+
+// The name as the subject of a worded limit: followed by one blank.
+std::string Subject(const std::string& name)
+{
+    if (name.empty() || name.back() == ' ')
+        return name;
+    return name + ' ';
+}
+
+// The name on a line of its own above the sentence saying what is wrong.
+std::string NamedSentence(const std::string& name, const std::string& sentence)
+{
+    const std::size_t end = name.find_last_not_of(' ');
+    if (end == std::string::npos)
+        return sentence;
+    return name.substr(0, end + 1) + '\n' + sentence;
+}
+
+TNumberCheck Refused(TNumberVerdict verdict, std::string refusal, std::size_t bounds = 0)
+{
+    return {verdict, 0.0, bounds, std::move(refusal)};
+}
+
+bool BelowLimit(double value, const TNumberLimit& limit)
+{
+    return value < limit.Value || (!limit.Inclusive && value == limit.Value);
+}
+
+bool AboveLimit(double value, const TNumberLimit& limit)
+{
+    return value > limit.Value || (!limit.Inclusive && value == limit.Value);
+}
+
+std::string WordedLimit(const TNumberRule& rule, const std::string& words, const TNumberLimit& limit,
+                        const std::string& end, char separator)
+{
+    const int digits = rule.LimitDigits >= 0 ? rule.LimitDigits : ShownDigits(rule);
+    return Subject(rule.Name) + words + FormatFixed(limit.Value, digits, separator) + end;
+}
+
+} // namespace
+
+TNumberBounds TNumberBounds::FromParameterValues(double minimum, double maximum)
+{
+    TNumberBounds bounds;
+    if (minimum >= 0.0)
+        bounds.Minimum = TNumberLimit{minimum, true};
+    if (maximum >= 0.0)
+        bounds.Maximum = TNumberLimit{maximum, true};
+    return bounds;
+}
+
+TNumberBounds TNumberBounds::RefusedWith(std::string sentence) const
+{
+    TNumberBounds bounds = *this;
+    bounds.Refusal = std::move(sentence);
+    return bounds;
+}
+
+TNumberWords TNumberWords::FromTexts(const std::vector<std::string>& texts, std::size_t first)
+{
+    if (first + kCount > texts.size())
+        throw std::out_of_range("The number words lie outside the text table.");
+    const auto* t = &texts[first];
+    return {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]};
+}
+
+std::string ShowNumber(double value, const TNumberRule& rule, char separator)
+{
+    return FormatFixed(value, ShownDigits(rule), separator);
+}
+
+TNumberCheck CheckNumberValue(double value, const TNumberRule& rule, const TNumberWords& words,
+                              char separator)
+{
+    for (std::size_t i = 0; i < rule.Bounds.size(); ++i)
+    {
+        const TNumberBounds& bounds = rule.Bounds[i];
+        if (bounds.Minimum && BelowLimit(value, *bounds.Minimum))
+            return Refused(TNumberVerdict::OutOfBounds,
+                           !bounds.Refusal.empty()
+                               ? bounds.Refusal
+                               : WordedLimit(rule,
+                                             bounds.Minimum->Inclusive ? words.BelowMinimum : words.NotAbove,
+                                             *bounds.Minimum, words.End, separator),
+                           i);
+        if (bounds.Maximum && AboveLimit(value, *bounds.Maximum))
+            return Refused(TNumberVerdict::OutOfBounds,
+                           !bounds.Refusal.empty()
+                               ? bounds.Refusal
+                               : WordedLimit(rule,
+                                             bounds.Maximum->Inclusive ? words.AboveMaximum : words.NotBelow,
+                                             *bounds.Maximum, words.End, separator),
+                           i);
+    }
+    return {TNumberVerdict::Taken, value, 0, {}};
+}
+
+TNumberCheck CheckNumberText(std::string_view text, const TNumberRule& rule, const TNumberWords& words,
+                             char separator)
+{
+    TRegionalSettings parser(separator);
+    const double value = rule.Kind == TNumberKind::Integer ? static_cast<double>(parser.StringToInteger(text))
+                                                           : parser.StringToFloat(text);
+    const std::string& notANumber = rule.Kind == TNumberKind::Integer ? words.NotAnInteger : words.NotAReal;
+    switch (parser.ErrorCode())
+    {
+        case TRegionalSettings::Code::Done:
+            return CheckNumberValue(value, rule, words, separator);
+        case TRegionalSettings::Code::Empty:
+            if (!rule.Empty.empty())
+                return Refused(TNumberVerdict::Empty, rule.Empty);
+            return Refused(TNumberVerdict::Empty, !rule.NotANumber.empty()
+                                                      ? rule.NotANumber
+                                                      : NamedSentence(rule.Name, words.Empty));
+        case TRegionalSettings::Code::BadCharacter:
+        case TRegionalSettings::Code::NotConvertible:
+            break;
+    }
+    return Refused(TNumberVerdict::NotANumber,
+                   !rule.NotANumber.empty() ? rule.NotANumber : NamedSentence(rule.Name, notANumber));
+}
+
+std::string TNumberEntry::Load(double value, const TNumberRule& rule, char separator)
+{
+    m_loaded = value;
+    m_shown = ShowNumber(value, rule, separator);
+    return m_shown;
+}
+
+void TNumberEntry::Clear()
+{
+    m_loaded.reset();
+    m_shown.clear();
+}
+
+TNumberCheck TNumberEntry::Store(std::string_view text, const TNumberRule& rule, const TNumberWords& words,
+                                 char separator) const
+{
+    if (m_loaded && text == m_shown)
+        return CheckNumberValue(*m_loaded, rule, words, separator);
+    return CheckNumberText(text, rule, words, separator);
+}

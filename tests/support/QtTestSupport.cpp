@@ -1,0 +1,38 @@
+#include "tests/support/QtTestSupport.h"
+
+#include <QTimer>
+#include <cstdlib>
+#include <string_view>
+
+namespace uitest
+{
+
+QApplication& TestApplication()
+{
+    static QApplication* application = []
+    {
+        // Offscreen, keeping the options of an offscreen platform that a test run names (a screen size).
+        const char* platform = std::getenv("QT_QPA_PLATFORM");
+        if (platform == nullptr || std::string_view(platform).substr(0, 9) != "offscreen")
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char name[] = "window_tests";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    return *application;
+}
+
+void WhenModal(std::function<void()> action)
+{
+    QTimer::singleShot(0, &TestApplication(), std::move(action));
+}
+
+} // namespace uitest
+
+// The font configuration library keeps a cache for the whole process that it never frees; Qt loads it
+// as soon as a window measures text. That is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}

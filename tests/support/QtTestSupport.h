@@ -1,0 +1,25 @@
+#pragma once
+// Shared pieces of every window test: the one offscreen application of the test program, modal dialogs
+// driven from inside their event loop, and QString shown as text in failures.
+#include "foundation/qt/ScriptedUiServices.h"
+
+#include <QApplication>
+#include <functional>
+#include <ostream>
+
+// Test failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace uitest
+{
+
+// The one application object of the test program, on the offscreen platform.
+QApplication& TestApplication();
+
+// Runs the action once the next modal event loop has started (a dialog's exec()).
+void WhenModal(std::function<void()> action);
+
+} // namespace uitest
