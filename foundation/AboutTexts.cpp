@@ -7,9 +7,9 @@
 namespace
 {
 
-constexpr TAboutTexts kBuiltIn{"Direction technique des infrastructures routières",
+constexpr TAboutTexts kBuiltIn{"Administration routière de Brelvan, direction technique",
                                "Conception et réalisation : bureau d'études Stratova",
-                               "En partenariat avec la Fédération des travaux routiers",
+                               "En partenariat avec la fédération routière Cendrix",
                                "2004 - 2026",
                                {"Responsable du programme", "Expert chaussées neuves", "Expert renforcement"},
                                {"Chef de projet logiciel", "Ingénieur calcul de structures",

@@ -12,9 +12,9 @@ inline constexpr auto kAboutFormTexts = JoinTexts<16>({
         "The array passed as argument is not correct !", // 0
         "A propos ...", // 1
         "Ce programme a été développé pour", // 2
-        "Direction technique des infrastructures routières", // 3
+        "Administration routière de Brelvan, direction technique", // 3
         "Conception et réalisation : bureau d'études Stratova", // 4
-        "En partenariat avec la Fédération des travaux routiers", // 5
+        "En partenariat avec la fédération routière Cendrix", // 5
         "2004 - 2026", // 6
         "&Fermer", // 7
         "Pour plus de questions :", // 8

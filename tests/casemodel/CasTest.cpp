@@ -230,14 +230,14 @@ TEST(DesignCaseFile, ReadsEveryPartIntoTheCaseAndCopiesTheReinforceKindIntoTheSt
     int result = -9;
     const TCasCls flexible = LoadedCase(folder, CaseBytes("flexible"), result);
     ASSERT_EQ(result, 0);
-    EXPECT_EQ(flexible.CaseName(), "Chaussée souple RD 12 & bretelle");
+    EXPECT_EQ(flexible.CaseName(), "Chaussée souple voie 12 & bretelle");
     EXPECT_EQ(flexible.StructType(), TStructureKind::Flexible);
     ASSERT_NE(flexible.Souple(), nullptr);
     EXPECT_NE(flexible.Rutting(), nullptr);
     EXPECT_TRUE(flexible.Souple()->IsComplete);
     EXPECT_EQ(flexible.Souple()->SurfaceLayerCount, 2);
     EXPECT_EQ(flexible.Souple()->UserFailureProbability, 2.5);
-    EXPECT_EQ(flexible.Climat.Name, "Besançon");
+    EXPECT_EQ(flexible.Climat.Name, "Vallée Nord");
     EXPECT_EQ(flexible.Trafic.Name, "Trafic régional T3");
     EXPECT_TRUE(flexible.GradientThermique.IsUsed);
     EXPECT_EQ(flexible.Adherence.Name(), "Collage partiel – chaussée âgée");
@@ -432,7 +432,7 @@ TEST(DesignCaseFile, ALoadStopsAtTheFirstPartThatFails)
     const Case cases[] = {
         {"version missing", "flexible", "<version_file>1.4.4.0</version_file>", "<version_file />",
          TCaseFilePart::Header},
-        {"name missing", "flexible", "<name_case>Chaussée souple RD 12 & bretelle</name_case>",
+        {"name missing", "flexible", "<name_case>Chaussée souple voie 12 & bretelle</name_case>",
          "<name_case />", TCaseFilePart::Header},
         {"reinforce kind 9", "flexible", "<reinforce_type>0<", "<reinforce_type>9<", TCaseFilePart::Header},
         {"reinforce kind -1", "rigid", "<reinforce_type>1<", "<reinforce_type>-1<", TCaseFilePart::Header},
@@ -509,7 +509,7 @@ TEST(DesignCaseFile, AnIncompleteStructureSavedWithTheCaseOpensAgain)
         else
             EXPECT_EQ(cas.Rigide()->IsComplete, 0);
         // What the user entered besides the structure is there.
-        EXPECT_EQ(cas.Climat.Name, "Besançon");
+        EXPECT_EQ(cas.Climat.Name, "Vallée Nord");
         EXPECT_EQ(cas.Trafic.Name, "Trafic régional T3");
     }
 }

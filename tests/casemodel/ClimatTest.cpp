@@ -15,7 +15,7 @@ TClimatCls FullClimate()
 {
     TClimatCls climate;
     climate.CityId = 17; // not kept in the file
-    climate.Name = "Besançon";
+    climate.Name = "Vallée Nord";
     climate.FrostIndex = 120.5;
     climate.GroundFreezing = 2;
     climate.KnownDepth = true;

@@ -54,7 +54,7 @@ TTraficCls ManualTraffic()
 TTraficCls WIMTraffic()
 {
     TTraficCls t;
-    t.Name = "Pesage A6 – sens 1";
+    t.Name = "Pesage poste 1 – sens 1";
     t.TrafficType = 3;
     t.HistoType = 2;
     t.TrucksByDay = 1200;

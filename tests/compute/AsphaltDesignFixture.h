@@ -13,7 +13,7 @@
 namespace design_fixture
 {
 
-// Parameters of the design laws in the range of the published French design method's values; the
+// Parameters of the design laws in the range of published design methods' values; the
 // glassy stiffness and the temperature polynomial are those of the material-law tests.
 inline void SetDesignParameters(TParametresCls& parameters)
 {

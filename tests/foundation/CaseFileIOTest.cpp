@@ -9,7 +9,7 @@ TEST(CaseFileIO, WriterBuildsIndentedElementLinesInWindows1252)
     TCaseFileWriter writer(',');
     writer.Open(2, "climate_table");
     writer.Open(4, "climate_record");
-    writer.Text(6, "name", "  Besançon  ");
+    writer.Text(6, "name", "  Vallée Nord  ");
     writer.Text(6, "note", "two\r\nlines");
     writer.Text(6, "empty", "   ");
     writer.Int(6, "count", -3);
@@ -20,7 +20,8 @@ TEST(CaseFileIO, WriterBuildsIndentedElementLinesInWindows1252)
     writer.Close(2, "climate_table");
     EXPECT_EQ(writer.Bytes(), "  <climate_table>\r\n"
                               "    <climate_record>\r\n"
-                              "      <name>Besan\xe7on</name>\r\n"
+                              "      <name>Vall\xe9"
+                              "e Nord</name>\r\n"
                               "      <note>two lines</note>\r\n"
                               "      <empty />\r\n"
                               "      <count>-3</count>\r\n"
@@ -38,7 +39,8 @@ TEST(CaseFileIO, ReaderScansForASectionThenReadsByPosition)
     TCaseFileReader reader = TCaseFileReader::FromBytes("<dataroot>\n"
                                                         "  <climate_table>\r\n"
                                                         "    <climate_record>\n"
-                                                        "      <name> Besan\xe7on &amp; co </name>\n"
+                                                        "      <name> Vall\xe9"
+                                                        "e Nord &amp; co </name>\n"
                                                         "      <frost_index>1,5E-5</frost_index>\n"
                                                         "      <months>12</months>\n"
                                                         "      <known_depth>tRuE</known_depth>\n"
@@ -48,7 +50,7 @@ TEST(CaseFileIO, ReaderScansForASectionThenReadsByPosition)
     EXPECT_FALSE(reader.RewindAndScan("climate"));
     ASSERT_TRUE(reader.RewindAndScan("climate_table"));
     reader.Expect("<climate_record>");
-    EXPECT_EQ(reader.Text("name"), " Besançon &amp; co ");
+    EXPECT_EQ(reader.Text("name"), " Vallée Nord &amp; co ");
     EXPECT_DOUBLE_EQ(reader.Real("frost_index"), 1.5e-5);
     EXPECT_EQ(reader.Int("months"), 12);
     EXPECT_TRUE(reader.Bool("known_depth"));

@@ -8,8 +8,8 @@ file(MAKE_DIRECTORY ${WORK})
 set(database ${WORK}/check.sqlite)
 file(WRITE ${WORK}/rows.sql
     "CREATE TABLE Villes (VilleId INTEGER PRIMARY KEY, Nom TEXT NOT NULL, Altitude REAL NOT NULL);\n"
-    "INSERT INTO Villes VALUES (7, 'Annecy', 448.5);\n"
-    "INSERT INTO Villes VALUES (3, 'Lyon', 173.0);\n")
+    "INSERT INTO Villes VALUES (7, 'Haut Plateau', 448.5);\n"
+    "INSERT INTO Villes VALUES (3, 'Plaine Nord', 173.0);\n")
 file(WRITE ${WORK}/password.txt "a password of the check\n")
 
 function(run_tool expected_result)
@@ -38,7 +38,7 @@ if(NOT tool_output STREQUAL "Villes\ttable\n")
     message(FATAL_ERROR "tables listed:\n${tool_output}")
 endif()
 run_tool(0 dump ${database} stdin Villes)
-if(NOT tool_output STREQUAL "VilleId\tNom\tAltitude\n3\tLyon\t173\n7\tAnnecy\t448.5\n")
+if(NOT tool_output STREQUAL "VilleId\tNom\tAltitude\n3\tPlaine Nord\t173\n7\tHaut Plateau\t448.5\n")
     message(FATAL_ERROR "rows dumped:\n${tool_output}")
 endif()
 

@@ -58,11 +58,11 @@ TEST_F(DesignDatabaseTest, AnAppendedParameterKeepsTheTableDefaults)
 TEST_F(DesignDatabaseTest, TownsFollowTheReadWriteAndDeletePatterns)
 {
     Build();
-    const TVille lyon{0, "Lyon", 120.5, false, 10};
-    EXPECT_EQ(m_db.SaveVilles(0, Kind::rkAppend, lyon), -1);
-    EXPECT_EQ(m_db.SaveVilles(5, Kind::rkDelete, lyon), -2);
-    EXPECT_EQ(m_db.SaveVilles(5, Kind::rkAppend, lyon), 0);
-    EXPECT_EQ(m_db.SaveVilles(6, Kind::rkUpdate, lyon), 0) << "unknown key: nothing written";
+    const TVille town{0, "Plaine Nord", 120.5, false, 10};
+    EXPECT_EQ(m_db.SaveVilles(0, Kind::rkAppend, town), -1);
+    EXPECT_EQ(m_db.SaveVilles(5, Kind::rkDelete, town), -2);
+    EXPECT_EQ(m_db.SaveVilles(5, Kind::rkAppend, town), 0);
+    EXPECT_EQ(m_db.SaveVilles(6, Kind::rkUpdate, town), 0) << "unknown key: nothing written";
     EXPECT_EQ(Count("Villes"), 1);
 
     std::vector<TVille> list{{9, "stale", 0, false, 0}};
@@ -73,7 +73,7 @@ TEST_F(DesignDatabaseTest, TownsFollowTheReadWriteAndDeletePatterns)
     ASSERT_EQ(m_db.LoadVilles(5, Kind::rkVilles, list), 0);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].VilleId, 5);
-    EXPECT_EQ(list[0].Nom, "Lyon");
+    EXPECT_EQ(list[0].Nom, "Plaine Nord");
     EXPECT_EQ(list[0].IndiceGel, 120.5);
 
     EXPECT_EQ(m_db.DeleteVilles(5, Kind::rkAll), -2);

@@ -36,7 +36,7 @@ TEST_F(DesignDatabaseTest, OpenReportsWrongKeysMissingFilesAndBlankPaths)
 
 TEST_F(DesignDatabaseTest, BuiltFilesAreEncrypted)
 {
-    Build("INSERT INTO Villes VALUES (1, 'Lyon', 120.5, 0, 10);");
+    Build("INSERT INTO Villes VALUES (1, 'Plaine Nord', 120.5, 0, 10);");
     EXPECT_THROW(platform::TSqlDatabase::OpenExisting(m_db.DatabasePath(), ""), platform::SqlError);
     EXPECT_THROW(BuildDatabase(m_db.DatabasePath(), kKey, {}), platform::StratovaError)
         << "never overwritten";
@@ -114,16 +114,16 @@ TEST_F(DesignDatabaseTest, DeleteByIdRemovesTheFirstMatchingRowOnly)
 
 TEST_F(DesignDatabaseTest, ATransactionUndoesEverythingUnlessCommitted)
 {
-    Build("INSERT INTO Villes VALUES (1, 'Lyon', 120.5, 0, 10);");
+    Build("INSERT INTO Villes VALUES (1, 'Plaine Nord', 120.5, 0, 10);");
     {
         TDimensionDB::TTransaction transaction(m_db);
-        EXPECT_EQ(m_db.SaveVilles(2, Kind::rkAppend, {0, "Brest", 10.0, false, 10}), 0);
+        EXPECT_EQ(m_db.SaveVilles(2, Kind::rkAppend, {0, "Vallée Sud", 10.0, false, 10}), 0);
         EXPECT_EQ(m_db.DeleteVilles(1, Kind::rkDelete), 0);
     }
     EXPECT_EQ(Count("Villes"), 1);
     {
         TDimensionDB::TTransaction outer(m_db);
-        EXPECT_EQ(m_db.SaveVilles(2, Kind::rkAppend, {0, "Brest", 10.0, false, 10}), 0);
+        EXPECT_EQ(m_db.SaveVilles(2, Kind::rkAppend, {0, "Vallée Sud", 10.0, false, 10}), 0);
         {
             TDimensionDB::TTransaction inner(m_db);
             EXPECT_EQ(m_db.DeleteVilles(1, Kind::rkDelete), 0);
@@ -133,7 +133,7 @@ TEST_F(DesignDatabaseTest, ATransactionUndoesEverythingUnlessCommitted)
     std::vector<TVille> towns;
     ASSERT_EQ(m_db.LoadVilles(0, Kind::rkAll, towns), 0);
     ASSERT_EQ(towns.size(), 2u) << "the inner scope's delete was undone, the outer append kept";
-    EXPECT_EQ(towns[1].Nom, "Brest");
+    EXPECT_EQ(towns[1].Nom, "Vallée Sud");
 }
 
 TEST_F(DesignDatabaseTest, OperationsOnAClosedDatabaseFail)

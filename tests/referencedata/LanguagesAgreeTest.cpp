@@ -20,8 +20,12 @@ struct TTableCase
     const char* NameColumn; // nullptr: the table has no name
 };
 
-// The tables of materials, parameters, adherence and known-moduli mixes; every name is translated.
+// The tables of localities, materials, parameters, adherence and known-moduli mixes; every name is
+// translated.
 const TTableCase kTables[] = {
+    {"Villes", "Nom"},
+    {"HistoTemperatures", nullptr},
+    {"RayonnementMensuel", nullptr},
     {"Parametres", "Nom"},
     {"Materials", "Nom"},
     {"CouchesRoulEnrobe", "Nom"},

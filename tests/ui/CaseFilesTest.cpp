@@ -128,7 +128,7 @@ TEST_F(CaseFiles, SaveThenOpenAsksNothingAndShowsTheCase)
 {
     m_window->mnuFlexPavementClick();
     m_window->CurrentCase().Climat.IsSet = true;
-    m_window->CurrentCase().Climat.Name = "Namur";
+    m_window->CurrentCase().Climat.Name = "Confluent Central";
     const auto path = SaveAs("Route 2.dca");
     m_ui.QueueInput("Other");
     m_window->mnuNouveauClick();
@@ -141,7 +141,7 @@ TEST_F(CaseFiles, SaveThenOpenAsksNothingAndShowsTheCase)
     EXPECT_EQ(m_window->CurrentCase().CaseName(), "Route 2");
     EXPECT_EQ(m_window->windowTitle(), Phrase(14) + Phrase(15) + "Route 2");
     EXPECT_EQ(m_window->RowValue(Row::StructureType), Phrase(105));
-    EXPECT_EQ(m_window->RowValue(Row::Climate), "Namur");
+    EXPECT_EQ(m_window->RowValue(Row::Climate), "Confluent Central");
     EXPECT_EQ(m_window->RowState(Row::Climate), State::Complete);
     EXPECT_TRUE(Checked("mnuFlexPavement"));
     EXPECT_TRUE(m_window->Action("mnuEnregistrer")->isEnabled());

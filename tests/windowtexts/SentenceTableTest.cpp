@@ -94,6 +94,18 @@ std::string Leading(const std::string& text)
     return text.substr(0, text.find_first_not_of(' '));
 }
 
+// French sets a blank before "!" and "?", English does not: a French text that starts with one after its
+// blanks joins the text before it with one blank fewer in English.
+std::string EnglishLeading(const std::string& french)
+{
+    std::string leading = Leading(french);
+    const bool mark =
+        leading.size() < french.size() && (french[leading.size()] == '!' || french[leading.size()] == '?');
+    if (mark && !leading.empty())
+        leading.pop_back();
+    return leading;
+}
+
 std::string Trailing(const std::string& text)
 {
     const auto last = text.find_last_not_of(' ');
@@ -143,7 +155,7 @@ TEST_F(ShippedSentences, EverySliceReadsInFrenchAsItsWindowsDefaults)
     }
 }
 
-TEST_F(ShippedSentences, EnglishKeepsPlaceholdersBlanksAcceleratorsAndLineBreaks)
+TEST_F(ShippedSentences, EnglishKeepsPlaceholdersBlanksAcceleratorsAndLineBreaksButNoBlankBeforeMarks)
 {
     const std::vector<std::string> kept = {"%s", "%d", "%.0f", "{0}", "&", "\r", "\n", "\"", "[", "]"};
     for (int n = 1; n <= windowtexts::kHighestSentence; ++n)
@@ -151,8 +163,10 @@ TEST_F(ShippedSentences, EnglishKeepsPlaceholdersBlanksAcceleratorsAndLineBreaks
         const std::string french = Text(n, kFrench);
         const std::string english = Text(n, kEnglish);
         SCOPED_TRACE("sentence " + std::to_string(n) + ": " + french + " / " + english);
-        EXPECT_EQ(Leading(english), Leading(french)) << "texts are joined to others";
+        EXPECT_EQ(Leading(english), EnglishLeading(french)) << "texts are joined to others";
         EXPECT_EQ(Trailing(english), Trailing(french)) << "texts are joined to others";
+        EXPECT_EQ(english.find(" !"), std::string::npos) << "no blank before ! in English";
+        EXPECT_EQ(english.find(" ?"), std::string::npos) << "no blank before ? in English";
         for (const std::string& token : kept)
             EXPECT_EQ(Count(english, token), Count(french, token)) << "token " << token;
     }

@@ -145,17 +145,17 @@ INSERT INTO Sentences VALUES (133, 'Renforcement - Westergaard', 'Strengthening 
 INSERT INTO Sentences VALUES (134, 'Aide', 'Help');
 INSERT INTO Sentences VALUES (135, 'Impossible d''ouvrir l''aide au format PDF!', 'The PDF help cannot be opened!');
 -- TfrmTrafic entry 0
-INSERT INTO Sentences VALUES (136, 'The array passed as argument is not correct !', 'The array passed as argument is not correct !');
+INSERT INTO Sentences VALUES (136, 'The array passed as argument is not correct !', 'The array passed as argument is not correct!');
 -- TAboutForm entries 1-7
 INSERT INTO Sentences VALUES (137, 'A propos ...', 'About ...');
 INSERT INTO Sentences VALUES (138, 'Ce programme a été développé pour', 'This program was developed for');
-INSERT INTO Sentences VALUES (139, 'Direction technique des infrastructures routières', 'Technical directorate of road infrastructure');
+INSERT INTO Sentences VALUES (139, 'Administration routière de Brelvan, direction technique', 'Brelvan road administration, technical directorate');
 INSERT INTO Sentences VALUES (140, 'Conception et réalisation : bureau d''études Stratova', 'Design and development: Stratova engineering office');
-INSERT INTO Sentences VALUES (141, 'En partenariat avec la Fédération des travaux routiers', 'In partnership with the Federation of road works contractors');
+INSERT INTO Sentences VALUES (141, 'En partenariat avec la fédération routière Cendrix', 'In partnership with the Cendrix road federation');
 INSERT INTO Sentences VALUES (142, '2004 - 2026', '2004 - 2026');
 INSERT INTO Sentences VALUES (143, '&Fermer', '&Close');
 -- TfrmAcquisitionDialog entry 0
-INSERT INTO Sentences VALUES (144, 'The array passed as argument is not correct !', 'The array passed as argument is not correct !');
+INSERT INTO Sentences VALUES (144, 'The array passed as argument is not correct !', 'The array passed as argument is not correct!');
 -- messages and captions given by sentence number
 INSERT INTO Sentences VALUES (145, '(phrase non utilisée)', '(unused sentence)');
 INSERT INTO Sentences VALUES (146, '(phrase non utilisée)', '(unused sentence)');
@@ -164,7 +164,7 @@ INSERT INTO Sentences VALUES (147, 'Annuler', 'Cancel');
 INSERT INTO Sentences VALUES (148, 'Ok', 'Ok');
 INSERT INTO Sentences VALUES (149, 'Le champ est vide! Impossible de continuer.', 'The field is empty! Cannot continue.');
 -- TfrmAdherence entry 0
-INSERT INTO Sentences VALUES (150, 'The array passed as argument is not correct !', 'The array passed as argument is not correct !');
+INSERT INTO Sentences VALUES (150, 'The array passed as argument is not correct !', 'The array passed as argument is not correct!');
 -- messages and captions given by sentence number
 INSERT INTO Sentences VALUES (151, '(phrase non utilisée)', '(unused sentence)');
 -- TMatbetForm entries 391-427
@@ -197,16 +197,16 @@ INSERT INTO Sentences VALUES (177, '20-30 ans', '20-30 years');
 INSERT INTO Sentences VALUES (178, '30-... ans', '30-... years');
 INSERT INTO Sentences VALUES (179, 'Copie de ', 'Copy of ');
 INSERT INTO Sentences VALUES (180, 'Voulez-vous supprimer le modèle d''adhérence "', 'Do you want to delete the bonding model "');
-INSERT INTO Sentences VALUES (181, '" ?', '" ?');
+INSERT INTO Sentences VALUES (181, '" ?', '"?');
 INSERT INTO Sentences VALUES (182, 'Impossible de supprimer les valeurs d''adhérence du modèle sélectionné!', 'The bonding values of the selected model cannot be deleted!');
 INSERT INTO Sentences VALUES (183, 'Impossible de supprimer les types d''adhérence du modèle sélectionné!', 'The bonding types of the selected model cannot be deleted!');
 INSERT INTO Sentences VALUES (184, 'Impossible de supprimer le modèle sélectionné!', 'The selected model cannot be deleted!');
 INSERT INTO Sentences VALUES (185, 'Donnée(s) manquante(s)!', 'Missing data!');
-INSERT INTO Sentences VALUES (186, 'Etes-vous certain de vouloir modifier cet enregistrement ?', 'Are you sure you want to modify this record ?');
+INSERT INTO Sentences VALUES (186, 'Etes-vous certain de vouloir modifier cet enregistrement ?', 'Are you sure you want to modify this record?');
 INSERT INTO Sentences VALUES (187, 'Dénomination déjà utilisée!', 'Name already used!');
 INSERT INTO Sentences VALUES (188, 'Erreur dans l''écriture du modèle!', 'Error while writing the model!');
 -- TBackCalculationFrm entries 0-11
-INSERT INTO Sentences VALUES (189, 'The array passed as argument is not correct !', 'The array passed as argument is not correct !');
+INSERT INTO Sentences VALUES (189, 'The array passed as argument is not correct !', 'The array passed as argument is not correct!');
 INSERT INTO Sentences VALUES (190, 'Calcul inverse', 'Back-calculation');
 INSERT INTO Sentences VALUES (191, 'Nombre maximum d''itérations', 'Maximum number of iterations');
 INSERT INTO Sentences VALUES (192, 'Nombre de couches', 'Number of layers');

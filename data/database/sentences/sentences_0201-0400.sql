@@ -66,7 +66,7 @@ INSERT INTO Sentences VALUES (261, 'Erreur d''exécution du calcul inverse!', 'E
 INSERT INTO Sentences VALUES (262, 'Erreur de format de donnée pour la charge ou les déflections!', 'Data format error for the load or the deflections!');
 INSERT INTO Sentences VALUES (263, 'Erreur dans le calcul des modules en surface!', 'Error in the computation of the surface moduli!');
 -- TRegionalMapForm entries 0-17
-INSERT INTO Sentences VALUES (264, 'The array passed as argument is not correct !', 'The array passed as argument is not correct !');
+INSERT INTO Sentences VALUES (264, 'The array passed as argument is not correct !', 'The array passed as argument is not correct!');
 INSERT INTO Sentences VALUES (265, 'Localisation de la construction', 'Location of the construction');
 INSERT INTO Sentences VALUES (266, 'Gradient thermique', 'Thermal gradient');
 INSERT INTO Sentences VALUES (267, 'Ville principale', 'Main town');
@@ -113,7 +113,7 @@ INSERT INTO Sentences VALUES (306, 'Module (N/mm²)', 'Modulus (N/mm²)');
 INSERT INTO Sentences VALUES (307, 'Coefficient de Poisson', 'Poisson''s ratio');
 INSERT INTO Sentences VALUES (308, 'k (N/mm³)', 'k (N/mm³)');
 INSERT INTO Sentences VALUES (309, 'Voulez-vous supprimer le type "', 'Do you want to delete the type "');
-INSERT INTO Sentences VALUES (310, '" ?', '" ?');
+INSERT INTO Sentences VALUES (310, '" ?', '"?');
 INSERT INTO Sentences VALUES (311, 'Copie de ', 'Copy of ');
 INSERT INTO Sentences VALUES (312, 'Sauver', 'Save');
 INSERT INTO Sentences VALUES (313, 'Quitter', 'Quit');
@@ -191,7 +191,7 @@ INSERT INTO Sentences VALUES (382, 'Décembre', 'December');
 -- TfrmShowClimat entries 26-43
 INSERT INTO Sentences VALUES (383, 'Impossible de créer un nouveau enregistrement', 'A new record cannot be created');
 INSERT INTO Sentences VALUES (384, 'Voulez-vous supprimer la ville "', 'Do you want to delete the town "');
-INSERT INTO Sentences VALUES (385, '" ?', '" ?');
+INSERT INTO Sentences VALUES (385, '" ?', '"?');
 INSERT INTO Sentences VALUES (386, 'Copie de ', 'Copy of ');
 INSERT INTO Sentences VALUES (387, 'Impossible de créer un nouveau enregistrement', 'A new record cannot be created');
 INSERT INTO Sentences VALUES (388, 'Importation de fichier de climat', 'Import of a climate file');

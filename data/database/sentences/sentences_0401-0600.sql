@@ -76,7 +76,7 @@ INSERT INTO Sentences VALUES (470, 'Erreur dans la lecture du module de Pasterna
 INSERT INTO Sentences VALUES (471, 'Erreur dans la lecture du facteur dynamique!', 'Error while reading the dynamic factor!');
 INSERT INTO Sentences VALUES (472, 'Erreur dans la lecture du coefficient de calage!', 'Error while reading the calibration coefficient!');
 INSERT INTO Sentences VALUES (473, 'La hauteur de béton est inférieure au minimum de ', 'The concrete thickness is below the minimum of ');
-INSERT INTO Sentences VALUES (474, ' !', ' !');
+INSERT INTO Sentences VALUES (474, ' !', '!');
 INSERT INTO Sentences VALUES (475, 'La hauteur de béton est supérieure au maximum de ', 'The concrete thickness is above the maximum of ');
 INSERT INTO Sentences VALUES (476, 'La hauteur de l''enrobé hydrocarboné est ', 'The asphalt thickness is ');
 INSERT INTO Sentences VALUES (477, 'inférieure au minimum de ', 'below the minimum of ');
@@ -122,7 +122,7 @@ INSERT INTO Sentences VALUES (516, 'Renforcement - Rapport détaillé', 'Strengt
 INSERT INTO Sentences VALUES (517, 'Dimensionnement - Rapport détaillé', 'New pavement design - Detailed report');
 INSERT INTO Sentences VALUES (518, 'Problème de lecture des modèles!', 'Problem reading the models!');
 INSERT INTO Sentences VALUES (519, 'Problème de lecture des caractéristiques du modèle!', 'Problem reading the characteristics of the model!');
-INSERT INTO Sentences VALUES (520, 'Problème de lecture dans la base de données !', 'Problem reading the database !');
+INSERT INTO Sentences VALUES (520, 'Problème de lecture dans la base de données !', 'Problem reading the database!');
 INSERT INTO Sentences VALUES (521, 'Béton : ', 'Concrete: ');
 INSERT INTO Sentences VALUES (522, 'Résistance à la compression sur cylindre caractéristique (N/mm²) : ', 'Characteristic cylinder compressive strength (N/mm²): ');
 INSERT INTO Sentences VALUES (523, 'Type de Transfert au joint : ', 'Joint transfer type: ');

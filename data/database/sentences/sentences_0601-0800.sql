@@ -27,7 +27,7 @@ INSERT INTO Sentences VALUES (622, 'La hauteur de la sous-couche ', 'The thickne
 INSERT INTO Sentences VALUES (623, 'Erreur dans la valeur du module de l''enrobé!', 'Error in the modulus of the asphalt!');
 INSERT INTO Sentences VALUES (624, 'Erreur dans la valeur de température de l''enrobé!', 'Error in the temperature of the asphalt!');
 INSERT INTO Sentences VALUES (625, 'est inférieure au minimum de ', 'is below the minimum of ');
-INSERT INTO Sentences VALUES (626, ' !', ' !');
+INSERT INTO Sentences VALUES (626, ' !', '!');
 INSERT INTO Sentences VALUES (627, 'est supérieure au maximum de ', 'is above the maximum of ');
 INSERT INTO Sentences VALUES (628, 'La hauteur de la fondation non liée ', 'The thickness of the unbound base ');
 INSERT INTO Sentences VALUES (629, 'La hauteur de la sous-fondation ', 'The thickness of the sub-base ');
@@ -92,7 +92,7 @@ INSERT INTO Sentences VALUES (687, 'Type de Transfert au joint : ', 'Joint trans
 INSERT INTO Sentences VALUES (688, 'Coefficient de transfert au joint : ', 'Joint transfer coefficient: ');
 INSERT INTO Sentences VALUES (689, 'Base de données - Adhérence', 'Database - Interface bonding');
 INSERT INTO Sentences VALUES (690, 'Problème de lecture des caractéristiques du modèle!', 'Problem reading the characteristics of the model!');
-INSERT INTO Sentences VALUES (691, 'Problème de lecture dans la base de données !', 'Problem reading the database !');
+INSERT INTO Sentences VALUES (691, 'Problème de lecture dans la base de données !', 'Problem reading the database!');
 INSERT INTO Sentences VALUES (692, 'Problème de lecture des modèles de gradients thermiques!', 'Problem reading the thermal gradient models!');
 INSERT INTO Sentences VALUES (693, 'Choix d''un revêtement', 'Choice of a surfacing');
 INSERT INTO Sentences VALUES (694, 'Couche existante', 'Existing layer');
@@ -103,9 +103,9 @@ INSERT INTO Sentences VALUES (698, 'Veuillez choisir un revêtement :', 'Please 
 INSERT INTO Sentences VALUES (699, 'Ok', 'Ok');
 INSERT INTO Sentences VALUES (700, 'Retour', 'Back');
 INSERT INTO Sentences VALUES (701, 'Veuillez sélectionner un revêtement!', 'Please select a surfacing!');
-INSERT INTO Sentences VALUES (702, 'Aucune image trouvée, l''installation n''est pas complète !', 'No picture found, the installation is not complete !');
+INSERT INTO Sentences VALUES (702, 'Aucune image trouvée, l''installation n''est pas complète !', 'No picture found, the installation is not complete!');
 INSERT INTO Sentences VALUES (703, 'Impossible de charger les images des revêtements dont la structure est composée de ', 'The pictures of the surfacings of structures made of ');
-INSERT INTO Sentences VALUES (704, 'couche(s) car le chemin d''accès est introuvable !', 'layer(s) cannot be loaded because their folder cannot be found !');
+INSERT INTO Sentences VALUES (704, 'couche(s) car le chemin d''accès est introuvable !', 'layer(s) cannot be loaded because their folder cannot be found!');
 INSERT INTO Sentences VALUES (705, 'Le chargement de la 2ème image est impossible!' || char(13) || 'Mais la sélection s''est effectuée correctement.', 'The 2nd picture cannot be loaded!' || char(13) || 'But the selection was made correctly.');
 -- TfrmGradientThermiqueData entries 2-38
 INSERT INTO Sentences VALUES (706, 'Gradient thermique type :', 'Thermal gradient type:');
@@ -129,7 +129,7 @@ INSERT INTO Sentences VALUES (723, 'Modifier', 'Modify');
 INSERT INTO Sentences VALUES (724, 'Copier', 'Copy');
 INSERT INTO Sentences VALUES (725, 'Supprimer', 'Delete');
 INSERT INTO Sentences VALUES (726, 'Modification :', 'Modification:');
-INSERT INTO Sentences VALUES (727, 'Problème de lecture dans la base de données !', 'Problem reading the database !');
+INSERT INTO Sentences VALUES (727, 'Problème de lecture dans la base de données !', 'Problem reading the database!');
 INSERT INTO Sentences VALUES (728, 'Donnée(s) manquante(s)!', 'Missing data!');
 INSERT INTO Sentences VALUES (729, 'Etes-vous certain de vouloir modifier cet enregistrement!', 'Are you sure you want to modify this record!');
 INSERT INTO Sentences VALUES (730, 'Nom de modèle déjà utilisé!', 'Model name already used!');
@@ -138,7 +138,7 @@ INSERT INTO Sentences VALUES (732, 'Problème d''écriture dans la table "GrThLa
 INSERT INTO Sentences VALUES (733, 'Problème d''écriture dans la table "GrThPeriodes"!', 'Problem writing to the table "GrThPeriodes"!');
 INSERT INTO Sentences VALUES (734, 'Problème d''écriture dans la table "GrThValues"!', 'Problem writing to the table "GrThValues"!');
 INSERT INTO Sentences VALUES (735, 'Voulez-vous supprimer le modèle "', 'Do you want to delete the model "');
-INSERT INTO Sentences VALUES (736, '" ?', '" ?');
+INSERT INTO Sentences VALUES (736, '" ?', '"?');
 INSERT INTO Sentences VALUES (737, 'Problème d''effacement dans la table "GrThValues"!', 'Problem deleting from the table "GrThValues"!');
 INSERT INTO Sentences VALUES (738, 'Problème d''effacement dans la table "GrThPeriodes"!', 'Problem deleting from the table "GrThPeriodes"!');
 INSERT INTO Sentences VALUES (739, 'Problème d''effacement dans la table "GrThLayers"!', 'Problem deleting from the table "GrThLayers"!');

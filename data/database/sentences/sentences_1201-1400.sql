@@ -91,7 +91,7 @@ INSERT INTO Sentences VALUES (1273, 'La rupture se produit dans le sol (déforma
 INSERT INTO Sentences VALUES (1274, 'Nombre journalier de poids lourds corrigé :', 'Corrected daily number of heavy vehicles:');
 INSERT INTO Sentences VALUES (1275, '', '');
 INSERT INTO Sentences VALUES (1276, 'Calcul', 'Compute');
-INSERT INTO Sentences VALUES (1277, 'Voulez-vous introduire VOTRE propre nombre journalier de poids lourds corrigé ?', 'Do you want to enter YOUR own corrected daily number of heavy vehicles ?');
+INSERT INTO Sentences VALUES (1277, 'Voulez-vous introduire VOTRE propre nombre journalier de poids lourds corrigé ?', 'Do you want to enter YOUR own corrected daily number of heavy vehicles?');
 INSERT INTO Sentences VALUES (1278, 'Le nombre journalier de poids-lourds est corrigé afin de prendre en compte  les caractéristiques géométriques de la chaussée et du trafic dans le calcul de la durée de vie', 'The daily number of heavy vehicles is corrected in order to take into account  the geometric characteristics of the road and of the traffic in the computation of the service life');
 INSERT INTO Sentences VALUES (1279, '', '');
 INSERT INTO Sentences VALUES (1280, 'Le nombre journalier de poids lourds corrigé n''est pas un entier!', 'The corrected daily number of heavy vehicles is not an integer!');
@@ -125,7 +125,7 @@ INSERT INTO Sentences VALUES (1307, 'Impossible de trouver les données de la ba
 INSERT INTO Sentences VALUES (1308, 'Impossible de trouver les données de la largeur des bandes de circulation sélectionnée!', 'The data of the selected traffic lane width cannot be found!');
 INSERT INTO Sentences VALUES (1309, 'Impossible de trouver les données de la vitesse de dimensionnement sélectionnée!', 'The data of the selected design speed cannot be found!');
 INSERT INTO Sentences VALUES (1310, 'Une erreur inconnue est survenue!', 'An unknown error occurred!');
-INSERT INTO Sentences VALUES (1311, 'Les calculs des nombres de poids lourds corrigés ne peuvent être effectués !', 'The corrected numbers of heavy vehicles cannot be computed !');
+INSERT INTO Sentences VALUES (1311, 'Les calculs des nombres de poids lourds corrigés ne peuvent être effectués !', 'The corrected numbers of heavy vehicles cannot be computed!');
 INSERT INTO Sentences VALUES (1312, '', '');
 INSERT INTO Sentences VALUES (1313, 'Les paramètres du calcul du nombre journalier de poids lourds corrigé sont introuvables!', 'The parameters for the computation of the corrected daily number of heavy vehicles cannot be found!');
 INSERT INTO Sentences VALUES (1314, 'Impossible de d''enregistrer les paramètres du calcul du nombre journalier de poids lourds corrigé!', 'The parameters for the computation of the corrected daily number of heavy vehicles cannot be saved!');
@@ -163,7 +163,7 @@ INSERT INTO Sentences VALUES (1341, 'Ce fichier a été enregistré par une vers
 INSERT INTO Sentences VALUES (1342, 'Nombres journaliers de poids lourds corrigés :', 'Corrected daily numbers of heavy vehicles:');
 INSERT INTO Sentences VALUES (1343, '', '');
 INSERT INTO Sentences VALUES (1344, 'Calcul', 'Compute');
-INSERT INTO Sentences VALUES (1345, 'Voulez-vous introduire VOS propres nombres journaliers de poids lourds corrigés ?', 'Do you want to enter YOUR own corrected daily numbers of heavy vehicles ?');
+INSERT INTO Sentences VALUES (1345, 'Voulez-vous introduire VOS propres nombres journaliers de poids lourds corrigés ?', 'Do you want to enter YOUR own corrected daily numbers of heavy vehicles?');
 INSERT INTO Sentences VALUES (1346, 'Le nombre journalier de poids lourds est corrigé afin de prendre en compte les caractéristiques géométriques de la chaussée et du trafic dans le calcul de la durée de vie', 'The daily number of heavy vehicles is corrected in order to take into account the geometric characteristics of the road and of the traffic in the computation of the service life');
 INSERT INTO Sentences VALUES (1347, 'Le nombre journalier de poids lourds corrigé pour les structures semi-rigide et souple est manquant!', 'The corrected daily number of heavy vehicles for semi-rigid and flexible structures is missing!');
 INSERT INTO Sentences VALUES (1348, 'Le nombre journalier de poids lourds corrigé pour les structures semi-rigide et souple n''est pas un entier!', 'The corrected daily number of heavy vehicles for semi-rigid and flexible structures is not an integer!');
@@ -197,7 +197,7 @@ INSERT INTO Sentences VALUES (1375, 'Impossible de trouver les données de la ba
 INSERT INTO Sentences VALUES (1376, 'Impossible de trouver les données de la largeur des bandes de circulation sélectionnée!', 'The data of the selected traffic lane width cannot be found!');
 INSERT INTO Sentences VALUES (1377, 'Impossible de trouver les données de la vitesse de dimensionnement sélectionnée!', 'The data of the selected design speed cannot be found!');
 INSERT INTO Sentences VALUES (1378, 'Une erreur inconnue est survenue!', 'An unknown error occurred!');
-INSERT INTO Sentences VALUES (1379, 'Les calculs des nombres de poids lourds corrigés ne peuvent être effectués !', 'The corrected numbers of heavy vehicles cannot be computed !');
+INSERT INTO Sentences VALUES (1379, 'Les calculs des nombres de poids lourds corrigés ne peuvent être effectués !', 'The corrected numbers of heavy vehicles cannot be computed!');
 INSERT INTO Sentences VALUES (1380, 'Impossible d''enregistrer le nouveau modèle!', 'The new model cannot be saved!');
 INSERT INTO Sentences VALUES (1381, 'Impossible de supprimer les paramètres du calcul du nombre journalier de poids lourds corrigé!', 'The parameters for the computation of the corrected daily number of heavy vehicles cannot be deleted!');
 INSERT INTO Sentences VALUES (1382, 'Impossible de d''enregistrer les paramètres du calcul du nombre journalier de poids lourds corrigé!', 'The parameters for the computation of the corrected daily number of heavy vehicles cannot be saved!');
