@@ -20,8 +20,8 @@ import numpy as np
 GLASSY_STIFFNESS = 3000.0  # parameter 68, MPa
 FREQUENCY = 10.0  # parameter 66, Hz
 DENSITY_RATIO = 2.6  # parameter 65
-# AC 20 base 35/50 (SousCouchesEnrobe): softening point degC, penetration 0.1 mm, binder % mass, voids % vol
-MIX = dict(softening=54.0, penetration=42.0, binder=4.3, voids=6.0)
+# AC 20 base 35/50 (SousCouchesEnrobe, Id 2): softening point degC, penetration 0.1 mm, binder % mass, voids % vol
+MIX = dict(softening=54.0, penetration=42.0, binder=4.8, voids=7.0)
 
 
 def mix_modulus(t, softening, penetration, binder, voids):

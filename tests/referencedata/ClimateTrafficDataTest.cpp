@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -291,6 +292,58 @@ TEST(ShippedTraffic, EveryModelHasAxleLoadClassesThatTheTrafficWindowAccepts)
     }
 }
 
+// Equivalent 130 kN axles per lorry by the fourth-power rule, every axle of a group carrying its share of
+// the group's load: what a lorry of the model does to a pavement.
+double EquivalentAxlesPerLorry(const TTrafic& model, const std::vector<THistoTrafic>& classes)
+{
+    const auto damage = [](double axleLoad) { return std::pow(axleLoad / 130.0, 4); };
+    double sum = 0.0;
+    for (const THistoTrafic& c : classes)
+    {
+        if (model.HistoType == 1)
+            sum += model.AxlesTruckAverage * c.Frequency / 100.0 * damage(c.AxleWeight);
+        else
+            sum += (c.SimpleAxles * damage(c.AxleWeight) + 2.0 * c.TandemAxles * damage(c.AxleWeight / 2) +
+                    3.0 * c.TridemAxles * damage(c.AxleWeight / 3)) /
+                   model.TrucksCount;
+    }
+    return sum;
+}
+
+TEST(ShippedTraffic, TypicalSpectraDoWhatLorriesUsuallyDoAndTheConservativeOnesTwoToThreeTimesMore)
+{
+    struct TCase
+    {
+        std::int32_t model;
+        double low;
+        double high;
+        std::int32_t sameLorriesAs; // 0: none
+    };
+    // Weigh-in-motion surveys give about 0.8-1.0 equivalent axles per lorry on motorways and 0.3-0.5 on
+    // local roads; the bridge-fatigue lorries of models 1 to 4 about 2 to 3 times that.
+    const TCase cases[] = {
+        {1, 1.6, 2.4, 0}, {2, 1.3, 2.0, 0},  {3, 0.9, 1.5, 0}, {4, 1.6, 2.4, 1},
+        {5, 0.7, 1.0, 0}, {6, 0.45, 0.7, 0}, {7, 0.3, 0.5, 0}, {8, 0.7, 1.0, 5},
+    };
+    const auto db = OpenDesignDatabase("Francais");
+    std::map<std::int32_t, double> equivalent;
+    for (const TTrafic& model : TrafficModels(*db))
+        equivalent[model.Id] = EquivalentAxlesPerLorry(model, ClassesOf(*db, model.Id));
+    ASSERT_EQ(equivalent.size(), std::size(cases));
+    for (const TCase& c : cases)
+    {
+        SCOPED_TRACE("model " + std::to_string(c.model));
+        ASSERT_TRUE(equivalent.contains(c.model));
+        EXPECT_GE(equivalent[c.model], c.low);
+        EXPECT_LE(equivalent[c.model], c.high);
+        if (c.sameLorriesAs != 0)
+        {
+            EXPECT_NEAR(equivalent[c.model] / equivalent[c.sameLorriesAs], 1.0, 0.02)
+                << "a weigh-in-motion model and the histogram of the same lorries";
+        }
+    }
+}
+
 // The one row of a factor table with that Id (nullptr and a failure when there is not exactly one).
 template <class Row, class Loader>
 std::unique_ptr<Row> OneRow(std::int32_t id, TDBRequestKind kind, Loader load)
@@ -444,6 +497,8 @@ void ExpectGradientModel(TDimensionDB& db, const TGTModel& model)
     }
     EXPECT_NEAR(percent, 100.0, 1e-9);
 
+    // Fatigue-equivalent gradients, [layer kind][period]: the design holds them for every load of a season.
+    std::array<std::array<double, 3>, 3> gradient{};
     std::size_t values = 0;
     for (const TGTLayer& layer : layers)
     {
@@ -458,9 +513,24 @@ void ExpectGradientModel(TDimensionDB& db, const TGTModel& model)
             EXPECT_GT(std::abs(one.front().Value), 0.0);
             EXPECT_LE(std::abs(one.front().Value), 0.1);
             EXPECT_TRUE(HasAtMostDecimals(one.front().Value, 2)) << one.front().Value;
+            gradient.at(layer.LayerNumber - 1).at(period.PeriodNumber - 1) = one.front().Value;
         }
     }
     EXPECT_EQ(values, 9U);
+    for (std::size_t period = 0; period < 3; ++period)
+    {
+        SCOPED_TRACE(period + 1);
+        // The slab's daily peaks (up to about 0.09 degrees C per mm) last an hour or two; held for a whole
+        // season they would double the curling stress.
+        EXPECT_LE(gradient[0][period], 0.04);
+        // The interlayer and the lean-concrete base lie deeper, where the daily wave is damped.
+        EXPECT_LE(gradient[1][period], gradient[0][period]);
+        EXPECT_LE(gradient[2][period], gradient[0][period]);
+        if (period > 0)
+        {
+            EXPECT_GE(gradient[0][period], gradient[0][period - 1]) << "winter, spring-autumn, summer";
+        }
+    }
 }
 
 TEST(ShippedThermalGradients, EveryModelHasThreeLayersThreePeriodsOfTheWholeYearAndNineGradients)

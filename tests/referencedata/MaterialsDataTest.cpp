@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -194,5 +196,87 @@ TEST_P(ShippedMaterials, KnownModuliMixesServeTheDesignTemperatures)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedMaterials, ::testing::Values("Francais", "English"));
+
+// The moduli of the supports a row of the unbound bases or sub-bases was derived for, as its French name
+// gives them: "sur sol CBR n" is the shipped soil of that CBR, "sur support de n MPa" that modulus, and
+// "sur support de n MPa ou plus" every shipped soil or sub-base from n up. Empty when the name gives none.
+std::vector<double> SupportsNamedBy(const std::string& name, const std::vector<TSol>& soils,
+                                    const std::vector<double>& allSupports)
+{
+    const auto numberAfter = [&](const std::string& words) -> std::optional<int>
+    {
+        const std::size_t at = name.find(words);
+        if (at == std::string::npos)
+            return std::nullopt;
+        const std::string rest = name.substr(at + words.size());
+        const std::size_t digits = rest.find_first_not_of("0123456789");
+        return digits == 0 ? std::nullopt : std::optional<int>(std::stoi(rest.substr(0, digits)));
+    };
+    if (const auto cbr = numberAfter("sur sol CBR "))
+    {
+        for (const TSol& soil : soils)
+            if (soil.Nom.find("(CBR " + std::to_string(*cbr) + ")") != std::string::npos)
+                return {soil.Modulus};
+        return {};
+    }
+    const auto lowest = numberAfter("sur support de ");
+    if (!lowest)
+        return {};
+    std::vector<double> supports{double(*lowest)};
+    if (name.ends_with(std::to_string(*lowest) + " MPa ou plus"))
+    {
+        for (const double modulus : allSupports)
+            if (modulus >= *lowest)
+                supports.push_back(modulus);
+    }
+    return supports;
+}
+
+// A granular layer is compacted and confined only as far as its support allows: about 2 to 3 times the
+// modulus of the layer under it, and not less stiff than that layer.
+TEST(ShippedUnboundLayers, FollowTheModularRatioRuleOverTheSupportsTheyNameAndServeEverySubBase)
+{
+    const auto db = referencedata::OpenDesignDatabase("Francais");
+    std::vector<TSol> soils;
+    std::vector<TFondationNL> bases;
+    std::vector<TSousFondation> subBases;
+    ASSERT_EQ(db->LoadSol(0, TDBRequestKind::rkAll, soils), 0);
+    ASSERT_EQ(db->LoadFondationNonLiee(0, TDBRequestKind::rkAll, bases), 0);
+    ASSERT_EQ(db->LoadSousFondation(0, TDBRequestKind::rkAll, subBases), 0);
+    std::vector<double> allSupports;
+    for (const TSol& soil : soils)
+        allSupports.push_back(soil.Modulus);
+    for (const TSousFondation& subBase : subBases)
+        allSupports.push_back(subBase.Modulus);
+
+    const auto expectRatios = [&](const std::string& name, double modulus)
+    {
+        SCOPED_TRACE(name);
+        const std::vector<double> supports = SupportsNamedBy(name, soils, allSupports);
+        ASSERT_FALSE(supports.empty()) << "the name gives no support";
+        for (const double support : supports)
+        {
+            EXPECT_LE(modulus / support, 3.0) << "over " << support << " MPa";
+            EXPECT_GE(modulus / support, 1.0) << "over " << support << " MPa";
+        }
+    };
+    for (const TSousFondation& subBase : subBases)
+        expectRatios(subBase.Nom, subBase.Modulus);
+    for (const TFondationNL& base : bases)
+        expectRatios(base.Nom, base.Modulus);
+
+    // Every sub-base carries some base variant.
+    for (const TSousFondation& subBase : subBases)
+    {
+        const bool carried =
+            std::any_of(bases.begin(), bases.end(),
+                        [&](const TFondationNL& base)
+                        {
+                            const auto on = SupportsNamedBy(base.Nom, soils, allSupports);
+                            return std::find(on.begin(), on.end(), subBase.Modulus) != on.end();
+                        });
+        EXPECT_TRUE(carried) << subBase.Nom;
+    }
+}
 
 } // namespace

@@ -67,7 +67,7 @@ TEST(ShippedParameters, ParameterNumberIsRowIdMinusOne)
         {86, "T^5"},
         {91, "constant term"},
         {99, "Default failure probability"},
-        {113, "bound foundation"},
+        {113, "bound base"},
         {147, "frost depth coefficient"},
     };
     for (const auto& [number, text] : named)
@@ -105,8 +105,10 @@ TEST(ShippedParameters, DesignLawValuesLieInTheirPhysicalRanges)
         {98, 50, 200, "epsi6 of an existing known-moduli asphalt"},
         {102, 0.2, 0.6, "scatter of log10 N, soil"},
         {110, 0.2, 0.6, "scatter of log10 N, bound layer"},
-        {111, 0.2, 0.6, "scatter of log10 N, slab"},
-        {113, 0.2, 0.6, "scatter of log10 N, cement-bound base"},
+        // Strength-ratio fatigue laws of concrete and cement-bound layers scatter more than an overall
+        // pavement performance error: the material and the thickness as laid.
+        {111, 0.8, 1.2, "scatter of log10 N, slab"},
+        {113, 0.8, 1.2, "scatter of log10 N, cement-bound base"},
         {103, 100, 5000, "default ground-water depth, mm"},
         {104, 1, 4, "articulated bus in trucks"},
         {105, 1, 2, "special-item factor, none"},
@@ -224,6 +226,8 @@ TEST(ShippedParameters, EveryFormOpensWithConsistentLimits)
             EXPECT_LE(P(c.Increment), P(c.Maximum));
         }
     }
+    // A cement-bound base is laid at least as thick under a slab (concrete form) as under asphalt.
+    EXPECT_EQ(P(25), P(120));
     // The back-calculation lists sensor counts from 4 and handles at most 10.
     EXPECT_EQ(P(79), 4);
     EXPECT_EQ(P(81), 4);

@@ -5,10 +5,14 @@
 CREATE TEMP TABLE EnglishNames (TableName TEXT NOT NULL, Id INTEGER NOT NULL, Nom TEXT NOT NULL,
                                 PRIMARY KEY (TableName, Id));
 INSERT INTO EnglishNames (TableName, Id, Nom) VALUES
-('Trafics', 1, 'Long-distance traffic (motorway)'),
-('Trafics', 2, 'Medium-distance traffic (main road)'),
-('Trafics', 3, 'Local traffic (local road)'),
-('Trafics', 4, 'Weigh-in-motion, long-distance traffic'),
+('Trafics', 1, 'Conservative fatigue spectrum, long distance (motorway)'),
+('Trafics', 2, 'Conservative fatigue spectrum, medium distance (main road)'),
+('Trafics', 3, 'Conservative fatigue spectrum, local traffic (local road)'),
+('Trafics', 4, 'Weigh-in-motion, conservative long-distance fatigue spectrum'),
+('Trafics', 5, 'Typical traffic, motorway'),
+('Trafics', 6, 'Typical traffic, main road'),
+('Trafics', 7, 'Typical traffic, local road'),
+('Trafics', 8, 'Weigh-in-motion, typical motorway traffic'),
 ('LoadsByDevice', 1, 'Falling-weight deflectometer, 50 kN, 300 mm plate'),
 ('LoadsByDevice', 2, 'Falling-weight deflectometer, 50 kN, 450 mm plate'),
 ('LoadsByDevice', 3, 'Falling-weight deflectometer, 65 kN, 300 mm plate'),

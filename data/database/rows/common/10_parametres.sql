@@ -34,8 +34,9 @@ INSERT INTO Parametres (Id, Nom, Valeur, Locked, Etat) VALUES
 (4, 'Coefficient de Poisson de la fondation liée', 0.25, 0, 10),
 -- 4-11: frost factors, the share of the frost depth to be made of non-frost-susceptible material.
 --       1.0 is complete protection of the soil; lower values admit limited frost penetration into the
---       soil, the two approaches of the US Army Corps of Engineers frost design (UFC 3-250-01). Full
---       protection is kept for a strongly susceptible soil with a shallow water table (OWNER).
+--       soil, the two approaches of the frost design of pavements in UFC 3-250-01 (Unified Facilities
+--       Criteria, Pavement Design for Roads and Parking Areas). Full protection is kept for a strongly
+--       susceptible soil with a shallow water table (OWNER).
 (5, 'Gel, structures rigides : facteur 1 (sol peu gélif, nappe profonde)', 0.5, 0, 10),
 (6, 'Gel, structures rigides : facteur 2 (sol peu gélif, nappe proche)', 0.7, 0, 10),
 (7, 'Gel, structures rigides : facteur 3 (sol très gélif, nappe profonde)', 0.8, 0, 10),
@@ -74,10 +75,12 @@ INSERT INTO Parametres (Id, Nom, Valeur, Locked, Etat) VALUES
 (22, 'Epaisseur minimale de la dalle (mm)', 150, 0, 10),
 (23, 'Epaisseur maximale de la dalle (mm)', 350, 0, 10),
 -- 23-30: thickness bounds of the concrete form and of the simplified method (OWNER, usual lift and layer
---        thicknesses; each range holds the defaults of the forms).
+--        thicknesses; each range holds the defaults of the forms). The cement-bound base is at least 150 mm
+--        thick under a slab as under asphalt (parameter 120): below that it cannot be compacted and cured
+--        as one sound layer, whatever it carries.
 (24, 'Epaisseur minimale de l''enrobé sous la dalle (mm)', 30, 0, 10),
 (25, 'Epaisseur maximale de l''enrobé sous la dalle (mm)', 150, 0, 10),
-(26, 'Epaisseur minimale de la fondation liée (mm)', 100, 0, 10),
+(26, 'Epaisseur minimale de la fondation liée (mm)', 150, 0, 10),
 (27, 'Epaisseur maximale de la fondation liée (mm)', 300, 0, 10),
 (28, 'Epaisseur minimale de la fondation non liée (mm)', 100, 0, 10),
 (29, 'Epaisseur maximale de la fondation non liée (mm)', 600, 0, 10),
@@ -177,19 +180,19 @@ INSERT INTO Parametres (Id, Nom, Valeur, Locked, Etat) VALUES
 --        moved to T as Em P(Tm) / P(T), so P follows the reciprocal of the mix modulus, P(T) = E(15) / E(T):
 --        it rises with temperature and the shifted modulus falls. Fitted by data/database/
 --        fit_temperature_polynomial.py (least squares weighted by 1/P over -10..50 °C) to the program's own
---        internal mix law for AC 20 base 35/50 (binder 4.3 %, voids 6 %, pen 42, R&B 54 °C) at 10 Hz with
+--        internal mix law for AC 20 base 35/50 (binder 4.8 %, voids 7 %, pen 42, R&B 54 °C) at 10 Hz with
 --        p65, p68 as above:
 --          T (°C)        -10     0    10    20    30    40    50
---          E (MPa)     28726 24510 18001 10513  4573  1438   356
---          P = E15/E   0.495 0.580 0.790 1.353 3.110 9.892 39.96
---          fit         0.452 0.563 0.811 1.340 3.048 10.47 34.68
---        positive and rising everywhere on -10..50 °C; relative error within 6 % on -5..45 °C, 13 % at 50 °C.
-(87, 'Polynôme de température : coefficient de T^5', 2.4075368630e-07, 0, 10),
-(88, 'Polynôme de température : coefficient de T^4', -8.9075908446e-06, 0, 10),
-(89, 'Polynôme de température : coefficient de T^3', 8.2056753254e-05, 0, 10),
-(90, 'Polynôme de température : coefficient de T^2', 1.5721168302e-03, 0, 10),
-(91, 'Polynôme de température : coefficient de T', 7.3121275371e-03, 0, 10),
-(92, 'Polynôme de température : terme constant', 5.6311467615e-01, 0, 10),
+--          E (MPa)     24085 19802 13870  7692  3190   967   235
+--          P = E15/E   0.443 0.539 0.770 1.389 3.348 11.04 45.50
+--          fit         0.402 0.521 0.794 1.366 3.295 11.72 39.00
+--        positive and rising everywhere on -10..50 °C; relative error within 7 % on -5..45 °C, 14 % at 50 °C.
+(87, 'Polynôme de température : coefficient de T^5', 2.6301447705e-07, 0, 10),
+(88, 'Polynôme de température : coefficient de T^4', -9.3262179614e-06, 0, 10),
+(89, 'Polynôme de température : coefficient de T^3', 7.8791719390e-05, 0, 10),
+(90, 'Polynôme de température : coefficient de T^2', 1.7070083227e-03, 0, 10),
+(91, 'Polynôme de température : coefficient de T', 9.1314936045e-03, 0, 10),
+(92, 'Polynôme de température : terme constant', 5.2057177719e-01, 0, 10),
 -- 92-95: as 61-64 for the mixes with known moduli.
 (93, 'Modules connus : épaisseur minimale de la couche de roulement (mm)', 25, 0, 10),
 (94, 'Modules connus : épaisseur maximale de la couche de roulement (mm)', 80, 0, 10),
@@ -206,10 +209,10 @@ INSERT INTO Parametres (Id, Nom, Valeur, Locked, Etat) VALUES
 (100, 'Probabilité de rupture par défaut (%)', 5, 0, 10),
 (101, 'Probabilité de rupture minimale (%)', 1, 0, 10),
 (102, 'Probabilité de rupture maximale (%)', 50, 0, 10),
--- 102, 110, 111, 113: standard deviation of log10 of the life. AASHTO93 (reliability) takes an overall
---                     standard deviation of 0.40-0.50 for flexible and 0.30-0.40 for rigid pavements;
---                     0.45 for soil and asphalt, 0.35 for the concrete slab, and 0.50 for the more
---                     variable cement-bound base (OWNER).
+-- 102, 110: standard deviation of log10 of the life of the soil and of the bound surface layers. The
+--           scatter of asphalt fatigue lives and of subgrade strain criteria is about 0.4-0.5 in log10 N;
+--           AASHTO93 (reliability) takes an overall standard deviation of 0.40-0.50 for flexible pavements;
+--           0.45 kept for both. A concrete layer of a flexible structure takes the bound-layer value too.
 (103, 'Ecart type de log10 N : sol', 0.45, 0, 10),
 -- 103: default depth of the ground water (mm), on the shallow side of p146 when nothing is known.
 (104, 'Profondeur de la nappe phréatique par défaut (mm)', 1000, 0, 10),
@@ -222,10 +225,23 @@ INSERT INTO Parametres (Id, Nom, Valeur, Locked, Etat) VALUES
 (109, 'Epaisseur par défaut de la fondation liée, structures rigides (mm)', 150, 0, 10),
 (110, 'Epaisseur par défaut de la fondation non liée, structures rigides (mm)', 200, 0, 10),
 (111, 'Ecart type de log10 N : couche liée (enrobé ou béton)', 0.45, 0, 10),
-(112, 'Ecart type de log10 N : dalle en béton', 0.35, 0, 10),
+-- 111, 113: standard deviation of log10 N of the concrete slab and of the cement-bound base. These lives
+--           come from strength-ratio fatigue laws, whose scatter is that of the material and of the layer
+--           as laid, not an overall performance error of whole pavements:
+--             - the fatigue lives of laboratory series of plain concrete at one stress ratio scatter by
+--               about 0.5-0.8 in log10 N (e.g. Holmen, Fatigue of concrete by constant and variable
+--               amplitude loading, ACI SP-75, 1982), cement-bound mixtures a little more;
+--             - the thickness of the layer as laid scatters by about 10 mm (slab, slipformed) to 12 mm
+--               (compacted base); the bending stress grows as about h^-2, so the stress ratio S moves by
+--               2 S sigma_h / h, and log10 N by the fatigue slope (p14 = 14.6, p15 = 12.5) times that:
+--               slab 14.6 x 2 x 0.55 x 10 / 220 = 0.73, base 12.5 x 2 x 0.6 x 12 / 200 = 0.90;
+--             - combined, sqrt(0.6² + 0.73²) = 0.95 for the slab and sqrt(0.7² + 0.90²) = 1.14 for the
+--               base, inside the 0.8-1.2 that material-based design methods take for these layers.
+--           1.0 kept for the slab and 1.1 for the cement-bound base (OWNER within that reasoning).
+(112, 'Ecart type de log10 N : dalle en béton', 1.0, 0, 10),
 -- 112: isotropic soil by default.
 (113, 'Anisotropie du sol par défaut', 1, 0, 10),
-(114, 'Ecart type de log10 N : fondation liée', 0.50, 0, 10),
+(114, 'Ecart type de log10 N : fondation liée', 1.1, 0, 10),
 -- 114-119: up-down steps of the concrete form (mm), and the default asphalt interlayer thickness.
 (115, 'Incrément de l''épaisseur de la dalle (mm)', 10, 0, 10),
 (116, 'Epaisseur par défaut de l''enrobé sous la dalle (mm)', 50, 0, 10),

@@ -15,6 +15,7 @@
 --   PCA84    Portland Cement Association, Thickness Design for Concrete Highway and Street Pavements
 --            (1984): correlation chart of the modulus of subgrade reaction k with the CBR
 --   Huang    Y. H. Huang, Pavement Analysis and Design, 2nd ed., 2004
+--   Shell78  Shell Pavement Design Manual, 1978: modulus of an unbound layer from its support
 --   OWNER    no public table gives the value: the project's choice, made on the safe side, to be confirmed
 --            by the owner's pavement engineer.
 -- Penetration and softening point are the middle of the grade's range (EN12591 / EN13924 / EN14023);
@@ -34,26 +35,39 @@ INSERT INTO Materials (MaterialId, Nom, Locked, Etat) VALUES
 
 -- ---- asphalt mixes ------------------------------------------------------------------------------------
 -- Columns: binder % by mass, voids % by volume, penetration (0.1 mm), ring-and-ball (°C), non-classic
--- binder flag, Locked, Etat, epsi6 (µstrain at 10^6 cycles, 10 °C). Binder and voids: usual values of
--- the EN13108 mix types; epsi6: the usual results of EN12697-24 fatigue tests on such mixes, 80-130
--- µstrain, higher for richer and polymer-modified mixes (OWNER within that range).
+-- binder flag, Locked, Etat, epsi6 (µstrain at 10^6 cycles, 10 °C). epsi6: the usual results of EN12697-24
+-- fatigue tests on such mixes, 80-130 µstrain, higher for richer and polymer-modified mixes (OWNER within
+-- that range).
+-- Binder and voids: values inside the EN13108 categories of the mix type, chosen so that the program's own
+-- mix law (bitumen stiffness from penetration and softening point, mix modulus from the volumes) gives at
+-- 15 °C and 10 Hz the stiffness that EN12697-26 tests usually give for the type: surface courses about
+-- 5000-8000 MPa, binder courses about 8000 MPa, base courses with 35/50 about 8000-11000 MPa, high-modulus
+-- mixes at least 14000 MPa (OWNER). The voids are those of the layer as laid, a point or two above the
+-- laboratory voids of the type-test. The law's moduli, E(0 / 15 / 30 °C) in MPa, are shown beside each row;
+-- the mixes with known moduli of 30_known_moduli.sql that stand for the same types agree with them within
+-- a factor 1.25 at each temperature (tests/referencedata check both).
 INSERT INTO CouchesRoulEnrobe (Id, Nom, BinderInMass, VoidsInVol, Penetration, RandBTemp, RheoData, Locked, Etat, Epsi6) VALUES
--- 50/70: pen 50-70, R&B 46-54 °C (EN12591)
-(1, 'Béton bitumineux AC 10 surf 50/70', 5.6, 4.5, 60, 50, 0, 0, 10, 100),
--- 70/100: pen 70-100, R&B 43-51 °C (EN12591)
+-- 50/70: pen 50-70, R&B 46-54 °C (EN12591); E 16004 / 6784 / 1471
+(1, 'Béton bitumineux AC 10 surf 50/70', 5.8, 5.0, 60, 50, 0, 0, 10, 100),
+-- 70/100: pen 70-100, R&B 43-51 °C (EN12591); E 14737 / 5480 / 1016
 (2, 'Béton bitumineux AC 10 surf 70/100', 5.8, 4.0, 85, 47, 0, 0, 10, 105),
--- 35/50: pen 35-50, R&B 50-58 °C (EN12591)
-(3, 'Béton bitumineux AC 14 surf 35/50', 5.2, 5.0, 42, 54, 0, 0, 10, 95),
--- PmB 45/80-55 (EN14023): a non-classic binder, shown with "(*)"; pen 45-80, R&B taken at 60 °C
-(4, 'Enrobé SMA 11 surf PmB 45/80-55', 6.6, 3.5, 62, 60, 1, 0, 10, 120);
+-- 35/50: pen 35-50, R&B 50-58 °C (EN12591); E 16539 / 7861 / 2068
+(3, 'Béton bitumineux AC 14 surf 35/50', 5.8, 5.5, 42, 54, 0, 0, 10, 95),
+-- PmB 45/80-55 (EN14023): a non-classic binder, shown with "(*)"; pen 45-80, R&B taken at the class minimum
+-- of 55 °C, since the polymer raises the softening point without stiffening the bitumen as a harder grade
+-- would, which is what the law reads from it. Stone mastic asphalt is softer than asphalt concrete of the
+-- same binder (its rich mastic); E 10455 / 4216 / 1084.
+(4, 'Enrobé SMA 11 surf PmB 45/80-55', 6.2, 4.0, 62, 55, 1, 0, 10, 120);
 
 INSERT INTO SousCouchesEnrobe (Id, Nom, BinderInMass, VoidsInVol, Penetration, RandBTemp, RheoData, Locked, Etat, Epsi6) VALUES
-(1, 'Béton bitumineux AC 14 bin 50/70', 4.8, 5.0, 60, 50, 0, 0, 10, 100),
--- This mix is the one the temperature polynomial of parameters 86 to 91 was fitted to.
-(2, 'Béton bitumineux AC 20 base 35/50', 4.3, 6.0, 42, 54, 0, 0, 10, 90),
-(3, 'Béton bitumineux AC 20 base 50/70', 4.3, 6.0, 60, 50, 0, 0, 10, 95),
+-- E 17752 / 8135 / 1899
+(1, 'Béton bitumineux AC 14 bin 50/70', 5.2, 6.0, 60, 50, 0, 0, 10, 100),
+-- This mix is the one the temperature polynomial of parameters 86 to 91 was fitted to; E 19802 / 10680 / 3190
+(2, 'Béton bitumineux AC 20 base 35/50', 4.8, 7.0, 42, 54, 0, 0, 10, 90),
+-- E 18859 / 9153 / 2255
+(3, 'Béton bitumineux AC 20 base 50/70', 4.8, 7.0, 60, 50, 0, 0, 10, 95),
 -- High-modulus base with a hard 10/20 binder: pen 10-20, R&B 58-78 °C (EN13924), richer in binder
--- (EN13108 high-modulus mixes, about 5.5 % binder) and of better fatigue resistance.
+-- (EN13108 high-modulus mixes, about 5.5 % binder) and of better fatigue resistance; E 22860 / 14350 / 5904
 (4, 'Enrobé à module élevé AC 14 base 10/20', 5.5, 4.0, 15, 65, 0, 0, 10, 130);
 
 -- ---- concretes and joints -----------------------------------------------------------------------------
@@ -81,18 +95,30 @@ INSERT INTO FondationLiee (Id, Nom, Modulus, TensileStrength, CrackModulus, Lock
 (2, 'Béton maigre', 20000, 1.2, 4000, 0, 10),
 (3, 'Sable-ciment', 8000, 0.4, 1600, 0, 10);
 
--- Unbound foundations: modulus (N/mm²) and Poisson ratio. Granular bases in layered-elastic design take
--- about 150-500 MPa and 0.35 (Huang); crushed rock at the upper end, natural gravel lower.
+-- Unbound bases and sub-bases: modulus (N/mm²) and Poisson ratio 0.35 (Huang). A granular layer is only as
+-- stiff as its support lets it be compacted and confined: layered-elastic design takes its modulus as
+-- k times the modulus of the layer under it, k = 0.2 h^0.45 (h in mm) between 2 and 4 (Shell78), about
+-- 2.2-2.6 for the usual 200-300 mm, and the layer's own stiffness caps it (granular bases about
+-- 150-500 MPa, crushed rock at the upper end, natural gravel lower; sub-bases about 100-250 MPa; Huang).
+-- So each row is a variant for one support, which its name gives, with E = min(2.5 x support, cap):
+-- a fixed modulus over any soil would give modular ratios of 4 to 13 over a CBR 3 soil. The soils are the
+-- rows of table Sol below; a sub-base of this table is the support of the bases on it. Caps: sub-base
+-- gravel 250, sand 150, crushed rock 450, crushed recycled aggregate 400, natural gravel 350 (OWNER within
+-- Huang's ranges). On weak supports the support governs and the material does not matter.
 INSERT INTO FondationNonLiee (Id, Nom, Modulus, PoissonCoefficient, Locked, Etat) VALUES
-(1, 'Empierrement concassé 0/31,5', 400, 0.35, 0, 10),
-(2, 'Granulats recyclés concassés 0/31,5', 300, 0.35, 0, 10),
-(3, 'Grave naturelle 0/31,5', 250, 0.35, 0, 10);
+(1, 'Grave non traitée 0/31,5 sur support de 75 MPa', 190, 0.35, 0, 10),      -- 2.5 x 75 (sub-base, CBR 3)
+(2, 'Grave non traitée 0/31,5 sur support de 100 MPa', 250, 0.35, 0, 10),     -- 2.5 x 100 (soil CBR 10)
+(3, 'Grave non traitée 0/31,5 sur support de 125 MPa', 310, 0.35, 0, 10),     -- 2.5 x 125 (sub-base, CBR 5)
+-- On 150 MPa or more (sub-bases on CBR 10, soil CBR 20) the material's cap governs: 3 x 150 at most.
+(4, 'Empierrement concassé 0/31,5 sur support de 150 MPa ou plus', 450, 0.35, 0, 10),
+(5, 'Granulats recyclés concassés 0/31,5 sur support de 150 MPa ou plus', 400, 0.35, 0, 10),
+(6, 'Grave naturelle 0/31,5 sur support de 150 MPa ou plus', 350, 0.35, 0, 10);
 
--- Sub-foundations: about 100-250 MPa (Huang).
 INSERT INTO SousFondation (Id, Nom, Modulus, PoissonCoefficient, Locked, Etat) VALUES
-(1, 'Sable', 120, 0.35, 0, 10),
-(2, 'Grave sableuse', 150, 0.35, 0, 10),
-(3, 'Grave de sous-fondation 0/63', 200, 0.35, 0, 10);
+(1, 'Sous-fondation granulaire sur sol CBR 3', 75, 0.35, 0, 10),             -- 2.5 x 30
+(2, 'Sous-fondation granulaire sur sol CBR 5', 125, 0.35, 0, 10),            -- 2.5 x 50
+(3, 'Grave de sous-fondation 0/63 sur sol CBR 10', 250, 0.35, 0, 10),        -- 2.5 x 100
+(4, 'Sable de sous-fondation sur sol CBR 10', 150, 0.35, 0, 10);             -- the sand's cap
 
 -- Soils by CBR class: E = 10 x CBR (HK); Poisson ratio 0.35, 0.40 for the weak clayey soils (Huang);
 -- k read off the PCA84 chart (about 100, 140, 200 and 250 pci for CBR 3, 5, 10 and 20;

@@ -56,4 +56,8 @@ INSERT INTO CorrectedTrucksDailyNumberParams (Id, NbBusStandard, NbBusArticules,
 (1, 0, 0, 2, 0, 1, 5, 0),       -- motorway: 2 lanes of 3.50 m, 80 km/h or more
 (2, 20, 10, 1, 0, 2, 4, 0),     -- main road: 1 lane of 3.00-3.50 m, 60-80 km/h; buses 30 / 800 = 3.8 %
 (3, 10, 0, 1, 1, 3, 3, 1),      -- local road 5 m wide, 40-60 km/h, a bus stop; buses 10 / 150 = 6.7 %
-(4, 0, 0, 2, 0, 1, 5, 0);       -- the weigh-in-motion model's motorway, as row 1
+(4, 0, 0, 2, 0, 1, 5, 0),       -- the weigh-in-motion model's motorway, as row 1
+(5, 0, 0, 2, 0, 1, 5, 0),       -- models 5 to 8: the roads of rows 1, 2, 3 and 1
+(6, 20, 10, 1, 0, 2, 4, 0),
+(7, 10, 0, 1, 1, 3, 3, 1),
+(8, 0, 0, 2, 0, 1, 5, 0);
