@@ -64,4 +64,4 @@ INSERT INTO Sentences VALUES (1653, 'est inférieure au minimum de ', 'is below 
 INSERT INTO Sentences VALUES (1654, 'est supérieure au maximum de ', 'is above the maximum of ');
 INSERT INTO Sentences VALUES (1655, 'doit être supérieure à ', 'must be greater than ');
 INSERT INTO Sentences VALUES (1656, 'doit être inférieure à ', 'must be less than ');
-INSERT INTO Sentences VALUES (1657, ' !', ' !');
+INSERT INTO Sentences VALUES (1657, ' !', '!');
