@@ -337,6 +337,8 @@ bool TDimensionDB::TableExists(std::string_view tableName)
 int TDimensionDB::InTransaction(const std::function<int()>& body)
 {
     TTransaction transaction(*this);
+    if (!transaction.IsOpen())
+        return -2;
     int result = -2;
     try
     {

@@ -121,6 +121,8 @@ public:
         TTransaction& operator=(const TTransaction&) = delete;
         // 0 done, -2 failure (the changes are then undone).
         int Commit();
+        // False when the scope could not be opened: nothing must be written then.
+        bool IsOpen() const { return m_open; }
 
     private:
         TDimensionDB& m_db;
