@@ -1,0 +1,184 @@
+#pragma once
+// One back-calculation run: finds the moduli of the free layers whose computed surface deflections best
+// match a measured basin, by a Gauss-Newton iteration on the logarithms of the moduli around a forward
+// model of the layered half-space under one circular load. It reads the layers and the measurement it
+// is given and writes the moduli, the computed deflections and the iteration results back into them.
+//
+// The forward model is its own: the classical Hankel-transform solution with a partial-bond spring at
+// each interface and an anisotropic subgrade, integrated over the wave number by Weddle's rule with an
+// adaptive step. Its kernel runs in extended precision (long double): a sliding interface makes the
+// surface determinant so small that it vanishes in double precision on ordinary pavements.
+//
+// Units: moduli and pressures in N/mm², lengths in mm; the model's deflections are in mm, the measured
+// deflections in µm.
+#include "casemodel/BackCalculationCls.h"
+#include "platform/StratovaError.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Why a run failed.
+enum class TBCFailure : int
+{
+    None = 0,
+    LayerCount = 1,            // not 3 or 4 layers
+    SensorCount = 2,           // no sensor, or more than the solver holds
+    TooManyFixedModuli = 3,    // more fixed moduli than the layer count allows
+    TooFewSensors = 4,         // fewer sensors than the free moduli + 1
+    NonPositiveDeflection = 5, // a reference sensor measured 0 or less
+    ArithmeticFault = 6,       // division by zero, invalid operation or overflow
+    SlidingInterfaces = 7,     // the surface determinant vanished on sliding interfaces
+    EvaluationCap = 8,         // the integration did not settle within kMaxEvaluations
+    SingularSystem = 9,        // the sensitivities of the free moduli are not independent
+};
+
+// A refused or failed run, with its reason and a text for the engineer.
+class TBCRunError : public platform::StratovaError
+{
+public:
+    TBCRunError(TBCFailure failure, const std::string& text)
+        : platform::StratovaError(text)
+        , m_failure(failure)
+    {
+    }
+    TBCFailure Failure() const { return m_failure; }
+
+private:
+    TBCFailure m_failure;
+};
+
+class TBCComputation
+{
+public:
+    static constexpr int kMaxLayers = 4;
+    static constexpr int kMinLayers = 3;
+    static constexpr int kMaxSensors = TBCDeflexionsCls::kMaxDeflexions;
+    // Integrand evaluations allowed in one forward evaluation. Usual basins take under a thousand; a
+    // 1 mm top layer under a sensor at 1800 mm takes about 80,000.
+    static constexpr long kMaxEvaluations = 1'000'000;
+
+    // Keeps both objects; owns neither.
+    TBCComputation(TBackCalculationCls& layers, TBCLoad_Deflexions& measurement);
+
+    // 0 when done, with the results written back (criterion 2, 3 and 4 included); 1 when the run is
+    // refused or fails, with nothing written back; Failure() and FailureText() say why.
+    int Run();
+    TBCFailure Failure() const { return m_failure; }
+    const std::string& FailureText() const { return m_failureText; }
+
+    // The free moduli a structure leaves with its fixed ones, or -1 when it fixes more than its layer
+    // count allows (one of three layers, two of four; none is always allowed).
+    static int FreeModuli(const TBackCalculationCls& layers);
+    // The fewest sensors that back-calculate the free moduli of a structure.
+    static int SensorsNeeded(int freeModuli) { return freeModuli + 1; }
+
+    // The forward model alone: the deflections (mm) of the layers' own moduli at every sensor. Throws
+    // TBCRunError when the structure or the load cannot be computed.
+    std::array<double, kMaxSensors> ComputeBasin();
+    // Integrand evaluations of the last forward evaluation.
+    long Evaluations() const { return m_evaluations; }
+
+private:
+    using TReal = long double;
+
+    // Run's steps.
+    void CheckCounts();
+    void CopyInputs();
+    void ChooseVariant();
+    void CheckReferenceDeflections() const;
+    void Iterate();
+    void WriteBack();
+
+    // The Gauss-Newton iteration.
+    void Update();
+    void Perturb(const std::array<double, kMaxSensors + 1>& microns);
+    void SetFreeModuli(const std::array<double, kMaxLayers + 1>& values);
+    void EvaluateMicrons(std::array<double, kMaxSensors + 1>& microns);
+
+    // The forward model (writes m_w from the working arrays).
+    void ComputeDeflections();
+    void PrepareLayers();
+    void SensorDistances();
+    void Normalise();
+    void InitialStep();
+    void SetTolerance();
+    void StartIntegration();
+    void IntegrateWeddle();
+    void AddPanelPoint(TReal weight);
+    void Integrand(TReal m);
+    void BuildKernel(TReal m);
+    void LoadTerms(TReal m);
+    void AddHalfSpaceTerms();
+    TReal HalfSpaceFactor(TReal rho) const;
+    void CheckArithmetic() const;
+    [[noreturn]] void FailArithmetic() const;
+    [[noreturn]] void FailOnVanishingDeterminant(TReal m) const;
+
+    TBackCalculationCls& m_layers;
+    TBCLoad_Deflexions& m_measurement;
+    TBCFailure m_failure = TBCFailure::None;
+    std::string m_failureText;
+
+    // Working arrays, 1-based as layers and sensors are numbered (slot 0 unused).
+    int m_layerCount = 0;  // n
+    int m_sensorCount = 0; // m
+    std::int32_t m_maxLoops = 0;
+    std::int32_t m_loopsDone = 0;
+    std::int32_t m_criterion = 0;
+    std::array<double, kMaxLayers + 1> m_modulus{};    // E_i, the free ones changed by the iteration
+    std::array<double, kMaxLayers + 1> m_poisson{};    // ν_i
+    std::array<double, kMaxLayers + 1> m_anisotropy{}; // κ_i; the subgrade's enters the model
+    std::array<bool, kMaxLayers + 1> m_known{};
+    std::array<double, kMaxLayers> m_thickness{}; // h_i, layers 1..n-1
+    std::array<double, kMaxLayers> m_adherence{}; // α_i, interfaces 1..n-1
+    std::array<double, kMaxSensors + 1> m_sensorX{};
+    std::array<double, kMaxSensors + 1> m_sensorY{};
+    std::array<double, kMaxSensors + 1> m_measured{}; // d_j, µm
+    double m_radius = 0.0;
+    double m_pressure = 0.0;
+    double m_loadX = 0.0;
+    double m_loadY = 0.0;
+    std::array<double, kMaxSensors + 1> m_deflection{}; // w_j, mm, of the last forward evaluation
+
+    // The free moduli 1..K: their layers and reference sensors, current (U) and perturbed (V) values.
+    int m_freeCount = 0;
+    std::array<int, kMaxLayers + 1> m_freeLayer{};
+    std::array<int, kMaxLayers + 1> m_referenceSensor{};
+    std::array<double, kMaxLayers + 1> m_current{};                                  // U_k
+    std::array<double, kMaxLayers + 1> m_perturbed{};                                // V_k
+    std::array<std::array<double, kMaxLayers + 1>, kMaxSensors + 1> m_sensitivity{}; // J_jk
+    // Deflections × 1000 (µm): of the current moduli, of each perturbed set, after the update, of the start.
+    std::array<double, kMaxSensors + 1> m_Wc{};
+    std::array<std::array<double, kMaxSensors + 1>, kMaxLayers + 1> m_Wk{};
+    std::array<double, kMaxSensors + 1> m_Wn{};
+    std::array<double, kMaxSensors + 1> m_W0{};
+    std::array<double, kMaxSensors + 1> m_currentDeflection{}; // mm, of the current moduli
+    std::array<double, kMaxSensors + 1> m_reported{};          // mm, of the reported moduli
+    std::array<double, kMaxLayers + 1> m_resultModulus{};
+    double m_averageDifference = 0.0;
+
+    // Forward model, lengths divided by h_1 (the inputs above are never scaled, so nothing is restored).
+    std::array<TReal, kMaxLayers> m_z{}; // depth of the bottom of layer i, z_0 = 0
+    std::array<TReal, kMaxLayers> m_r{}; // modulus ratio at interface i
+    std::array<TReal, kMaxLayers> m_q{}; // sliding term of interface i
+    TReal m_s = 1.0L;                    // anisotropy factor of the subgrade
+    std::array<TReal, kMaxSensors + 1> m_rho{};
+    TReal m_rhoMax = 0.0L;
+    TReal m_a = 0.0L;                         // scaled radius
+    TReal m_step = 0.0L;                      // h
+    TReal m_tolerance = 0.0L;                 // τ
+    TReal m_c = 0.0L;                         // half-space factor of the subgrade
+    std::array<TReal, kMaxSensors + 1> m_T{}; // running integrals
+    std::array<TReal, kMaxSensors + 1> m_G{}; // integrand of the last evaluated point
+    TReal m_D = 0.0L;
+    TReal m_Dmax = 0.0L;
+    TReal m_A1 = 0.0L;
+    TReal m_B1 = 0.0L;
+    TReal m_A2 = 0.0L;
+    TReal m_B2 = 0.0L;
+    TReal m_C2 = 0.0L;
+    TReal m_D2 = 0.0L;
+    TReal m_f1 = 0.0L; // exp(-m z_1) at the last evaluated point
+    long m_evaluations = 0;
+};

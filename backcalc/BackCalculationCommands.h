@@ -1,0 +1,54 @@
+#pragma once
+// The two commands of the back-calculation window: the computation (read the structure, the load and the
+// sensors, compute the surface moduli, back-calculate) and the surface moduli alone. Each leaves the
+// case's layers and the measurement as the design forms and a reopened window must find them: layers
+// only after a run whose moduli can be offered, and no half-read input after a refusal.
+#include "backcalc/BCComputation.h"
+#include "backcalc/BackCalculationInput.h"
+
+#include <array>
+#include <string>
+
+// With the curviameter the surface moduli and the fit use half of each typed deflection; the typed value
+// stays in the measurement, so that a reopened window shows it and a new computation halves it once.
+double FittedDeflection(const TBCLoad_Deflexions& measurement, const TBCDeflexionCls& sensor);
+
+// The surface modulus (N/mm²) under each sensor from its fitted deflection: 1.5 p a / d at the load
+// centre, 0.75 p a² / (d r) at a distance r from it (d in µm, hence × 1000). 0 when every sensor has its
+// modulus; 1 when one cannot be computed, its earlier sensors keeping theirs.
+int ComputeSurfaceModuli(TBCLoad_Deflexions& measurement);
+
+enum class TBCCommandStep : int
+{
+    Done = 0,
+    StructureRefused = 1,    // the structure fields
+    LoadRefused = 2,         // the iteration limit, the load or the sensors
+    SurfaceModuliFailed = 3, // a surface modulus
+    RunFailed = 4,           // the back-calculation itself
+};
+
+struct TBCComputationResult
+{
+    TBCCommandStep step = TBCCommandStep::Done;
+    int code = 0; // the reader's code of a refusal
+    TBCFailure failure = TBCFailure::None;
+    std::string failureText;
+    // After a run: the moduli found, layer by layer (the fixed ones as given), shown even when not kept.
+    int layerCount = 0;
+    std::array<double, 4> moduli{};
+    // The moduli stay in the case for the design forms only when the iteration converged or stopped on
+    // two equal moduli; after the iteration limit or a modulus below 1 N/mm² the layers are removed.
+    bool kept = false;
+};
+
+// The computation command. The layers and the measurement are emptied first; on a refusal or failure
+// both stay empty. On success the measurement holds the typed sensors with their surface moduli and
+// computed deflections in µm, and the run's iteration results.
+TBCComputationResult ComputationCommand(const TBCStructureFields& structure, const TBCLoadFields& load,
+                                        const TParametresCls& parameters, TRegionalSettings& numbers,
+                                        TBackCalculationCls& layers, TBCLoad_Deflexions& measurement);
+
+// The surface-moduli command: the measurement is cleared, read and given its surface moduli; after a
+// refusal or failure it is cleared again. The layers are not touched.
+TBCCommandStep SurfaceModuliCommand(const TBCLoadFields& load, TRegionalSettings& numbers,
+                                    TBCLoad_Deflexions& measurement);

@@ -1,0 +1,405 @@
+// The back-calculation solver on basins whose moduli are known: basins of the forward model itself, with
+// and without reading noise, and the runs it must refuse or end early.
+#include "BackCalculationFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace bctest;
+
+namespace
+{
+
+std::vector<TLayer> WithModuli(std::vector<TLayer> structure, const std::vector<double>& moduli)
+{
+    for (std::size_t i = 0; i < structure.size(); ++i)
+        structure[i].modulus = moduli[i];
+    return structure;
+}
+
+struct TRun
+{
+    TBackCalculationCls layers;
+    TBCLoad_Deflexions measurement;
+    int result = -1;
+    TBCFailure failure = TBCFailure::None;
+    std::string text;
+};
+
+// Back-calculates `basin` (µm) from the structure with its starting moduli.
+void BackCalculate(TRun& run, const std::vector<TLayer>& start, const std::vector<double>& sensorX,
+                   const std::vector<double>& basin, int maxLoops = 30)
+{
+    FillLayers(run.layers, start);
+    FillMeasurement(run.measurement, sensorX, basin);
+    run.measurement.MaxLoops = maxLoops;
+    TBCComputation computation(run.layers, run.measurement);
+    run.result = computation.Run();
+    run.failure = computation.Failure();
+    run.text = computation.FailureText();
+}
+
+// Solves the small symmetric system a x = b by Gaussian elimination (the test's own, independent of the
+// solver's Cramer's rule).
+std::vector<double> Solve(std::vector<std::vector<double>> a, std::vector<double> b)
+{
+    const std::size_t n = b.size();
+    for (std::size_t p = 0; p < n; ++p)
+        for (std::size_t r = p + 1; r < n; ++r)
+        {
+            const double f = a[r][p] / a[p][p];
+            for (std::size_t c = p; c < n; ++c)
+                a[r][c] -= f * a[p][c];
+            b[r] -= f * b[p];
+        }
+    std::vector<double> x(n);
+    for (std::size_t p = n; p-- > 0;)
+    {
+        double sum = b[p];
+        for (std::size_t c = p + 1; c < n; ++c)
+            sum -= a[p][c] * x[c];
+        x[p] = sum / a[p][p];
+    }
+    return x;
+}
+
+// To first order, reading errors e (µm) move ln E of the free layers by G e, G = (JᵀJ)⁻¹Jᵀ the
+// least-squares operator, J the sensitivities of the basin (µm) to ln E by central differences of the
+// forward model at the true moduli. Gives G e and the bound Σ_j |G_kj| max|e| of any errors that large.
+struct TConditioning
+{
+    std::vector<double> shift;
+    std::vector<double> bound;
+};
+
+TConditioning Conditioning(const std::vector<TLayer>& truth, const std::vector<double>& sensorX,
+                           const std::vector<double>& errors)
+{
+    std::vector<std::size_t> free;
+    for (std::size_t i = 0; i < truth.size(); ++i)
+        if (!truth[i].known)
+            free.push_back(i);
+    const std::size_t K = free.size();
+    const std::size_t m = sensorX.size();
+    std::vector<std::vector<double>> J(m, std::vector<double>(K));
+    const double step = 1e-4;
+    for (std::size_t k = 0; k < K; ++k)
+    {
+        std::vector<TLayer> up = truth;
+        std::vector<TLayer> down = truth;
+        up[free[k]].modulus *= std::exp(step);
+        down[free[k]].modulus *= std::exp(-step);
+        const std::vector<double> wUp = BasinMicrons(up, sensorX);
+        const std::vector<double> wDown = BasinMicrons(down, sensorX);
+        for (std::size_t j = 0; j < m; ++j)
+            J[j][k] = (wUp[j] - wDown[j]) / (2.0 * step);
+    }
+    std::vector<std::vector<double>> normal(K, std::vector<double>(K));
+    for (std::size_t k = 0; k < K; ++k)
+        for (std::size_t l = 0; l < K; ++l)
+            for (std::size_t j = 0; j < m; ++j)
+                normal[k][l] += J[j][k] * J[j][l];
+    double largest = 0.0;
+    for (const double e : errors)
+        largest = std::max(largest, std::fabs(e));
+    TConditioning result{std::vector<double>(K), std::vector<double>(K)};
+    for (std::size_t j = 0; j < m; ++j)
+    {
+        std::vector<double> column(K);
+        for (std::size_t k = 0; k < K; ++k)
+            column[k] = J[j][k];
+        const std::vector<double> g = Solve(normal, column);
+        for (std::size_t k = 0; k < K; ++k)
+        {
+            result.shift[k] += g[k] * errors[j];
+            result.bound[k] += std::fabs(g[k]) * largest;
+        }
+    }
+    return result;
+}
+
+const std::vector<TLayer> kThreeLayers = {{6000.0, 0.35, 120.0}, {400.0, 0.35, 300.0}, {60.0, 0.40, 0.0}};
+const std::vector<TLayer> kFourLayers = {
+    {9000.0, 0.35, 80.0}, {4000.0, 0.30, 200.0}, {300.0, 0.35, 300.0}, {50.0, 0.40, 0.0}};
+
+std::vector<TLayer> Fixing(std::vector<TLayer> structure, std::initializer_list<int> layers)
+{
+    for (const int i : layers)
+        structure[static_cast<std::size_t>(i - 1)].known = true;
+    return structure;
+}
+
+} // namespace
+
+// Every variant (three or four layers, none, one or two fixed), each from two starting points: the moduli
+// that made the basin come back to 1e-6, the fixed ones exactly as given, and no layer's own modulus
+// changes.
+TEST(BackCalculationSolver, RecoversTheModuliOfANoiseFreeBasin)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<TLayer> truth;
+        std::vector<double> start;
+    };
+    const Case cases[] = {
+        {"three free, from below", kThreeLayers, {2000.0, 100.0, 20.0}},
+        {"three free, from above", kThreeLayers, {12000.0, 900.0, 150.0}},
+        {"three, base fixed, from below", Fixing(kThreeLayers, {2}), {2000.0, 400.0, 20.0}},
+        {"three, surface fixed, from above", Fixing(kThreeLayers, {1}), {6000.0, 1500.0, 200.0}},
+        {"four free, from the window's defaults", kFourLayers, {15000.0, 5000.0, 1000.0, 60.0}},
+        {"four free, from below", kFourLayers, {3000.0, 1000.0, 100.0, 20.0}},
+        {"four, base fixed, from above", Fixing(kFourLayers, {2}), {15000.0, 4000.0, 1000.0, 60.0}},
+        {"four, subgrade fixed, from below", Fixing(kFourLayers, {4}), {3000.0, 1000.0, 100.0, 50.0}},
+        {"four, base and subgrade fixed", Fixing(kFourLayers, {2, 4}), {15000.0, 4000.0, 1000.0, 50.0}},
+        {"four, surface and sub-base fixed", Fixing(kFourLayers, {1, 3}), {9000.0, 1500.0, 300.0, 100.0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<double> basin = BasinMicrons(c.truth, kNineSensors);
+        TRun run;
+        BackCalculate(run, WithModuli(c.truth, c.start), kNineSensors, basin);
+        ASSERT_EQ(run.result, 0) << run.text;
+        EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Convergence));
+        EXPECT_LT(run.measurement.AverageDifference, 1e-3);
+        for (std::size_t i = 0; i < c.truth.size(); ++i)
+        {
+            SCOPED_TRACE("layer " + std::to_string(i + 1));
+            const TBCLayerCls& layer = run.layers.GetLayer(static_cast<int>(i));
+            EXPECT_EQ(layer.Modulus, c.start[i]);
+            if (layer.ModulusKnown)
+                EXPECT_EQ(layer.ComputedModulus, layer.Modulus);
+            else
+                EXPECT_NEAR(layer.ComputedModulus, c.truth[i].modulus, 1e-6 * c.truth[i].modulus);
+        }
+        for (std::size_t j = 0; j < kNineSensors.size(); ++j)
+            EXPECT_NEAR(run.measurement.Deflexions.GetDeflexion(static_cast<int>(j)).ComputedDeflection,
+                        basin[j] / 1000.0, 1e-6);
+    }
+}
+
+// Readings off by up to 1 µm move each back-calculated ln E where the least-squares problem at the true
+// moduli says, to first order: the shift stays within the bound of any such errors, and is the one these
+// errors predict to a tenth of that bound (the rest is the problem's nonlinearity).
+TEST(BackCalculationSolver, StaysWithinTheConditioningOfTheProblemWithMicrometreNoise)
+{
+    const std::vector<double> noise = {1.0, -1.0, 1.0, 1.0, -1.0, -1.0, 1.0, -1.0, 1.0};
+    struct Case
+    {
+        const char* name;
+        std::vector<TLayer> truth;
+        std::vector<double> start;
+    };
+    const Case cases[] = {
+        {"three free", kThreeLayers, {2000.0, 100.0, 20.0}},
+        {"four free", kFourLayers, {15000.0, 5000.0, 1000.0, 60.0}},
+        {"four, base fixed", Fixing(kFourLayers, {2}), {15000.0, 4000.0, 1000.0, 60.0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<double> basin = BasinMicrons(c.truth, kNineSensors);
+        for (std::size_t j = 0; j < basin.size(); ++j)
+            basin[j] += noise[j];
+        TRun run;
+        BackCalculate(run, WithModuli(c.truth, c.start), kNineSensors, basin);
+        ASSERT_EQ(run.result, 0) << run.text;
+        const TConditioning expected = Conditioning(c.truth, kNineSensors, noise);
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < c.truth.size(); ++i)
+        {
+            if (c.truth[i].known)
+                continue;
+            SCOPED_TRACE("layer " + std::to_string(i + 1));
+            const double moved =
+                std::log(run.layers.GetLayer(static_cast<int>(i)).ComputedModulus / c.truth[i].modulus);
+            EXPECT_LE(std::fabs(moved), expected.bound[k]);
+            EXPECT_NEAR(moved, expected.shift[k], 0.1 * expected.bound[k]);
+            ++k;
+        }
+        EXPECT_LE(run.measurement.AverageDifference, 1.0);
+    }
+}
+
+// The iteration ends on the criterion of its last pass; a criterion set later in a pass replaces an
+// earlier one, and the reported deflections and average difference are always those of the reported
+// moduli (when a perturbation vanishes, those of the moduli the pass started from).
+TEST(BackCalculationSolver, EndsWithTheCriterionOfItsLastIteration)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<TLayer> truth;
+        std::vector<double> start;
+        bool firstSensorFromStart; // the first reading is the start's own deflection there
+        int maxLoops;
+        TBCCriterion criterion;
+        int loops;
+    };
+    const Case cases[] = {
+        // Every perturbation vanishes in the first pass, and the fit is exact: convergence outranks.
+        {"basin of the starting moduli",
+         kFourLayers,
+         {9000.0, 4000.0, 300.0, 50.0},
+         false,
+         10,
+         TBCCriterion::Convergence,
+         1},
+        // The first perturbation vanishes while the rest of the basin is not fitted.
+        {"first reading reproduced by the start",
+         kFourLayers,
+         {15000.0, 5000.0, 1000.0, 60.0},
+         true,
+         10,
+         TBCCriterion::TwoEqualModuli,
+         1},
+        // The limit allows one pass more than it says.
+        {"iteration limit 1",
+         kFourLayers,
+         {3000.0, 1000.0, 100.0, 20.0},
+         false,
+         1,
+         TBCCriterion::Divergence,
+         2},
+        // From the window's defaults the first update asks the base for less than 1 N/mm².
+        {"modulus below 1 N/mm²",
+         kThreeLayers,
+         {15000.0, 5000.0, 1000.0},
+         false,
+         10,
+         TBCCriterion::UnsuitableModuli,
+         1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<double> basin = BasinMicrons(c.truth, kNineSensors);
+        if (c.firstSensorFromStart)
+            basin[0] = BasinMicrons(WithModuli(c.truth, c.start), kNineSensors)[0];
+        TRun run;
+        BackCalculate(run, WithModuli(c.truth, c.start), kNineSensors, basin, c.maxLoops);
+        ASSERT_EQ(run.result, 0) << run.text;
+        EXPECT_EQ(run.measurement.Criterion, static_cast<int>(c.criterion));
+        EXPECT_EQ(run.measurement.LoopsDone, c.loops);
+
+        std::vector<double> reported;
+        for (int i = 0; i < run.layers.Count(); ++i)
+        {
+            reported.push_back(run.layers.GetLayer(i).ComputedModulus);
+            EXPECT_GE(reported.back(), 1.0);
+        }
+        if (c.criterion == TBCCriterion::TwoEqualModuli)
+        {
+            EXPECT_EQ(reported, c.start);
+        }
+        const std::vector<double> own = Basin(WithModuli(c.truth, reported), kNineSensors);
+        double difference = 0.0;
+        for (std::size_t j = 0; j < kNineSensors.size(); ++j)
+        {
+            EXPECT_EQ(run.measurement.Deflexions.GetDeflexion(static_cast<int>(j)).ComputedDeflection,
+                      own[j]);
+            difference += std::fabs(basin[j] - 1000.0 * own[j]);
+        }
+        EXPECT_NEAR(run.measurement.AverageDifference, difference / 9.0, 1e-9);
+    }
+}
+
+// A refused or failed run returns 1 with a reason and a text, and writes nothing back.
+TEST(BackCalculationSolver, RefusesOrFailsWithItsReasonAndWritesNothingBack)
+{
+    const std::vector<double> seven = {0.0, 300.0, 600.0, 900.0, 1200.0, 1500.0, 1800.0};
+    const std::vector<double> basin = BasinMicrons(kFourLayers, seven);
+    struct Case
+    {
+        const char* name;
+        std::vector<TLayer> structure;
+        std::vector<double> sensorX;
+        std::vector<double> deflections;
+        TBCFailure failure;
+    };
+    const Case cases[] = {
+        {"two layers", {{6000.0, 0.35, 120.0}, {60.0, 0.35, 0.0}}, seven, basin, TBCFailure::LayerCount},
+        {"five layers",
+         {{9000.0, 0.35, 80.0},
+          {4000.0, 0.3, 200.0},
+          {300.0, 0.35, 300.0},
+          {100.0, 0.35, 300.0},
+          {50.0, 0.4, 0.0}},
+         seven,
+         basin,
+         TBCFailure::LayerCount},
+        {"no sensor", kFourLayers, {}, {}, TBCFailure::SensorCount},
+        {"three layers, two fixed", Fixing(kThreeLayers, {1, 2}), seven, basin,
+         TBCFailure::TooManyFixedModuli},
+        {"four layers, three fixed", Fixing(kFourLayers, {1, 2, 4}), seven, basin,
+         TBCFailure::TooManyFixedModuli},
+        {"four layers, one fixed, two sensors",
+         Fixing(kFourLayers, {2}),
+         {0.0, 300.0},
+         {400.0, 300.0},
+         TBCFailure::TooFewSensors},
+        {"four free layers, four sensors",
+         kFourLayers,
+         {0.0, 300.0, 600.0, 900.0},
+         {400.0, 300.0, 200.0, 100.0},
+         TBCFailure::TooFewSensors},
+        {"zero at the first sensor",
+         kFourLayers,
+         seven,
+         {0.0, 300.0, 250.0, 200.0, 150.0, 120.0, 100.0},
+         TBCFailure::NonPositiveDeflection},
+        {"negative at the last sensor",
+         kFourLayers,
+         seven,
+         {400.0, 300.0, 250.0, 200.0, 150.0, 120.0, -3.0},
+         TBCFailure::NonPositiveDeflection},
+        {"zero modulus", WithModuli(kFourLayers, {9000.0, 0.0, 300.0, 50.0}), seven, basin,
+         TBCFailure::ArithmeticFault},
+        {"Poisson's ratio not a number",
+         {{9000.0, std::nan(""), 80.0}, {4000.0, 0.3, 200.0}, {300.0, 0.35, 300.0}, {50.0, 0.4, 0.0}},
+         seven,
+         basin,
+         TBCFailure::ArithmeticFault},
+        {"every interface sliding under 10 mm",
+         {{5000.0, 0.35, 10.0, 0.0},
+          {3000.0, 0.35, 200.0, 0.0},
+          {300.0, 0.35, 300.0, 0.0},
+          {50.0, 0.35, 0.0}},
+         seven,
+         basin,
+         TBCFailure::SlidingInterfaces},
+        {"0.02 mm top layer: the integral does not settle",
+         {{8000.0, 0.35, 0.02}, {5000.0, 0.35, 200.0}, {50.0, 0.35, 0.0}},
+         seven,
+         basin,
+         TBCFailure::EvaluationCap},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TRun run;
+        FillLayers(run.layers, c.structure);
+        FillMeasurement(run.measurement, c.sensorX, c.deflections);
+        for (int i = 0; i < run.layers.Count(); ++i)
+            run.layers.GetLayer(i).ComputedModulus = -7.0;
+        for (int j = 0; j < run.measurement.Deflexions.Count(); ++j)
+            run.measurement.Deflexions.GetDeflexion(j).ComputedDeflection = -7.0;
+        run.measurement.Criterion = -7;
+        run.measurement.LoopsDone = -7;
+        TBCComputation computation(run.layers, run.measurement);
+        EXPECT_EQ(computation.Run(), 1);
+        EXPECT_EQ(computation.Failure(), c.failure);
+        EXPECT_FALSE(computation.FailureText().empty());
+        for (int i = 0; i < run.layers.Count(); ++i)
+            EXPECT_EQ(run.layers.GetLayer(i).ComputedModulus, -7.0);
+        for (int j = 0; j < run.measurement.Deflexions.Count(); ++j)
+            EXPECT_EQ(run.measurement.Deflexions.GetDeflexion(j).ComputedDeflection, -7.0);
+        EXPECT_EQ(run.measurement.Criterion, -7);
+        EXPECT_EQ(run.measurement.LoopsDone, -7);
+    }
+}
