@@ -1,8 +1,8 @@
 #include "foundation/qt/AcquisitionDialog.h"
 
+#include "foundation/qt/FormLayout.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
-#include "foundation/qt/UiServices.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,37 +21,37 @@ TLanguageMessages DefaultTexts()
             "Le champ est vide! Impossible de continuer."};
 }
 
+QLineEdit* NewField(QWidget* owner, const char* objectName)
+{
+    auto* field = new QLineEdit(owner);
+    field->setObjectName(QString::fromLatin1(objectName));
+    return field;
+}
+
 } // namespace
 
 TfrmAcquisitionDialog::TfrmAcquisitionDialog(QWidget* owner, EntryMode mode)
     : TLanguageForm(owner, DefaultTexts())
     , m_mode(mode)
-    , m_lblTitle(new QLabel(this))
-    , m_edtPassword(new QLineEdit(this))
-    , m_edtValue(new QLineEdit(this))
-    , m_btnOk(new QPushButton(this))
-    , m_btnCancel(new QPushButton(this))
+    , m_lblTitle(NewLabel("lblTitle", kTitle))
+    , m_edtPassword(NewField(this, "edtPassword"))
+    , m_edtValue(NewField(this, "edtValue"))
+    , m_btnOk(NewButton("btnOk", kOk))
+    , m_btnCancel(NewButton("btnCancel", kCancel))
 {
     setObjectName(QStringLiteral("frmAcquisitionDialog"));
-    m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    m_edtPassword->setObjectName(QStringLiteral("edtPassword"));
-    m_edtValue->setObjectName(QStringLiteral("edtValue"));
-    m_btnOk->setObjectName(QStringLiteral("btnOk"));
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    BindCaption(kCaption);
+    TFormLayout layout(this);
+    layout.Rows().Row(m_lblTitle, m_edtPassword).Wide(m_edtValue);
+    layout.Buttons({m_btnCancel, nullptr, m_btnOk});
+    layout.KeepSize(QSize(320, 112));
 
-    setFixedSize(320, 112);
-    m_lblTitle->setGeometry(8, 12, 180, 21);
-    m_edtPassword->setGeometry(191, 12, 121, 24);
     m_edtPassword->setEchoMode(QLineEdit::Password);
-    m_edtValue->setGeometry(8, 40, 305, 24);
-    m_btnCancel->setGeometry(8, 76, 90, 28);
-    m_btnOk->setGeometry(222, 76, 90, 28);
-    m_btnOk->setDefault(true);
-    m_btnOk->setAutoDefault(true);
-    m_btnCancel->setAutoDefault(false);
-
+    m_edtPassword->setFixedWidth(121);
     m_edtPassword->setVisible(m_mode != EntryMode::PlainText);
     m_edtValue->setVisible(m_mode != EntryMode::Password);
+    m_btnOk->setDefault(true);
+    m_btnCancel->setAutoDefault(false);
 
     connect(m_btnOk, &QPushButton::clicked, this, &TfrmAcquisitionDialog::btnOkClick);
     // Cancel, Escape and the close box all reject: only a confirmed, non-empty text is ever taken.
@@ -59,25 +59,31 @@ TfrmAcquisitionDialog::TfrmAcquisitionDialog(QWidget* owner, EntryMode mode)
     ApplyMessages();
 }
 
-void TfrmAcquisitionDialog::ApplyMessages()
-{
-    setWindowTitle(ToQString(Message(kCaption)));
-    m_lblTitle->setText(ToQString(Message(kTitle)));
-    m_btnCancel->setText(ToQString(Message(kCancel)));
-    m_btnOk->setText(ToQString(Message(kOk)));
-}
-
 int TfrmAcquisitionDialog::Run(std::string& value)
 {
-    m_edtPassword->setText(ToQString(value));
-    m_edtValue->setText(ToQString(value));
-    QLineEdit* field = VisibleField();
-    if (field != nullptr)
+    LoadFrom(value);
+    if (QLineEdit* field = VisibleField())
         field->setFocus();
     if (exec() != QDialog::Accepted)
         return kCancelled;
     value = m_typed;
     return kConfirmed;
+}
+
+void TfrmAcquisitionDialog::LoadFrom(const std::string& value)
+{
+    m_edtPassword->setText(ToQString(value));
+    m_edtValue->setText(ToQString(value));
+}
+
+bool TfrmAcquisitionDialog::StoreInto(std::string& value)
+{
+    QLineEdit* field = VisibleField();
+    const QString typed = field != nullptr ? field->text() : QString();
+    if (typed.isEmpty())
+        return Refuse(field, Message(kFieldEmpty));
+    value = ToStdString(typed);
+    return true;
 }
 
 QLineEdit* TfrmAcquisitionDialog::VisibleField() const
@@ -97,16 +103,10 @@ void TfrmAcquisitionDialog::btnOkClick()
     ui::Guarded(this,
                 [this]
                 {
-                    const QLineEdit* field = VisibleField();
-                    // The text is taken as typed, blanks included.
-                    const QString typed = field != nullptr ? field->text() : QString();
-                    if (typed.isEmpty())
-                    {
-                        ui::UiServices().Error(this, ToQString(Message(kFieldEmpty)));
+                    // An empty text closes the dialog as cancelled once its message has been seen.
+                    if (!StoreInto(m_typed))
                         reject();
-                        return;
-                    }
-                    m_typed = ToStdString(typed);
-                    accept();
+                    else
+                        accept();
                 });
 }

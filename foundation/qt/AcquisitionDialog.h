@@ -31,10 +31,14 @@ public:
 
     TfrmAcquisitionDialog(QWidget* owner, EntryMode mode);
 
-    void ApplyMessages() override;
     // Shows the dialog with the value in its field; kConfirmed with the typed text stored into value, or
     // kCancelled with value unchanged (Cancel, Escape, the close box, or OK on an empty field).
     int Run(std::string& value);
+
+    // Both fields show the value.
+    void LoadFrom(const std::string& value);
+    // The visible field's text as typed, blanks included; false on an empty text, after showing text 5.
+    bool StoreInto(std::string& value);
 
 private slots:
     void btnOkClick();

@@ -85,3 +85,9 @@ void TFormLayout::Add(QWidget* control)
 {
     m_layout->addWidget(control);
 }
+
+void TFormLayout::KeepSize(QSize size)
+{
+    m_layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    m_window.setFixedSize(size);
+}

@@ -4,6 +4,7 @@
 // needs, so the window grows with the longer language instead of cutting texts.
 #include "foundation/qt/LanguageForm.h"
 
+#include <QSize>
 #include <initializer_list>
 
 class QGridLayout;
@@ -46,6 +47,8 @@ public:
     void Buttons(std::initializer_list<QWidget*> controls);
     // Any other control, across the window.
     void Add(QWidget* control);
+    // For a window whose description fixes its size: that size, whatever its texts need.
+    void KeepSize(QSize size);
 
     QVBoxLayout* Layout() const { return m_layout; }
 
