@@ -1,6 +1,7 @@
 #include "foundation/qt/NumberField.h"
 
 #include "foundation/NumberFormat.h"
+#include "foundation/RegionalSettings.h"
 #include "foundation/qt/QtText.h"
 
 #include <QFontMetrics>
@@ -140,6 +141,16 @@ bool TNumberField::Read(double& value) const
     if (!check.Taken())
         return m_form.Refuse(m_field, check.Refusal);
     value = check.Value;
+    return true;
+}
+
+bool TNumberField::Read(std::int32_t& value) const
+{
+    double read = 0.0;
+    if (!Read(read))
+        return false;
+    // A whole-number field reads whole numbers; a value loaded unchanged was one already.
+    value = TRegionalSettings::RoundHalfUp(read);
     return true;
 }
 

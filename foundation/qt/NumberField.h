@@ -83,6 +83,8 @@ public:
     // True with the value; false when the field refused its text, after showing the refusal and giving
     // the field the focus.
     bool Read(double& value) const;
+    // The same for a whole-number field whose value the case keeps as an integer.
+    bool Read(std::int32_t& value) const;
     // The verdict on the text, showing nothing.
     TNumberCheck Check() const;
 

@@ -19,8 +19,8 @@ namespace
 
 struct TLayer
 {
-    double Thickness = 0.0; // mm
-    double Modulus = 0.0;   // MPa
+    std::int32_t Thickness = 0; // mm
+    double Modulus = 0.0;       // MPa
 };
 
 class TLayerForm : public TLanguageForm
@@ -55,7 +55,7 @@ public:
 
     bool StoreInto(TLayer& layer)
     {
-        double thickness = 0.0;
+        std::int32_t thickness = 0;
         double modulus = 0.0;
         if (!m_thickness.Read(thickness) || !m_modulus.Read(modulus))
             return false;
@@ -130,7 +130,7 @@ TEST_F(NumberField, StoresWhatWasTypedWithEitherSeparatorAndUnchangedValuesToThe
     {
         SCOPED_TRACE(separator);
         SetUserDecimalSeparator(separator);
-        const TLayer loaded{50.0, 1234.56789012345};
+        const TLayer loaded{50, 1234.56789012345};
         m_form.LoadFrom(loaded);
         EXPECT_EQ(Field("edtModulus")->text(), separator == ',' ? "1234,6" : "1234.6");
         EXPECT_EQ(Field("edtThickness")->text(), "50");
@@ -142,7 +142,7 @@ TEST_F(NumberField, StoresWhatWasTypedWithEitherSeparatorAndUnchangedValuesToThe
         Field("edtThickness")->setText("60,4");
         Field("edtModulus")->setText("2500.25");
         ASSERT_TRUE(m_form.StoreInto(stored));
-        EXPECT_EQ(stored.Thickness, 60.0);
+        EXPECT_EQ(stored.Thickness, 60);
         EXPECT_EQ(stored.Modulus, 2500.25);
     }
     EXPECT_TRUE(m_ui.Boxes().empty());
