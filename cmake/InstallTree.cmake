@@ -87,3 +87,5 @@ install(FILES ${STRATOVA_TREE}/database/dimbydefault.sqlite ${STRATOVA_TREE}/dat
 # together with its companion.
 install(FILES ${config} ${config}.aec DESTINATION config)
 install(FILES ${data}/database/simplified_computation.xml DESTINATION database)
+
+include(${CMAKE_CURRENT_LIST_DIR}/ReportTemplates.cmake)

@@ -1,6 +1,8 @@
 #include "platform/Encoding.h"
 
 #include <array>
+#include <cstdint>
+#include <string>
 
 namespace platform
 {
@@ -136,6 +138,27 @@ std::string Utf8ToWindows1252(std::string_view text)
     {
         const int byte = CodePointToByte(NextCodePoint(text, pos));
         out += byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return out;
+}
+
+std::string Utf8ToWindows1252Html(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size())
+    {
+        const char32_t cp = NextCodePoint(text, pos);
+        const int byte = CodePointToByte(cp);
+        if (byte >= 0)
+        {
+            out += static_cast<char>(byte);
+            continue;
+        }
+        out += "&#";
+        out += std::to_string(static_cast<std::uint32_t>(cp));
+        out += ';';
     }
     return out;
 }

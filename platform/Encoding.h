@@ -14,6 +14,10 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // A character with no Windows-1252 code, or a malformed UTF-8 sequence, is written as "?".
 std::string Utf8ToWindows1252(std::string_view text);
 
+// The same for HTML: a character with no Windows-1252 code is written as its decimal numeric character
+// reference ("&#337;" for U+0151), so a browser shows it; a malformed sequence gives "&#65533;".
+std::string Utf8ToWindows1252Html(std::string_view text);
+
 // The code points of a UTF-8 text; a malformed sequence gives U+FFFD for each byte it spans.
 std::u32string DecodeUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t codePoint);

@@ -38,6 +38,28 @@ TEST(Encoding, CharactersWithoutAWindows1252CodeBecomeQuestionMarks)
     EXPECT_EQ(Utf8ToWindows1252("\xed\xa0\x80"), "???");         // encoded surrogate
 }
 
+TEST(Encoding, HtmlTextKeepsCharactersWithoutAWindows1252CodeAsReferences)
+{
+    struct Case
+    {
+        const char* utf8;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"Pr\xc3\xa9vu \xe2\x80\xa6", "Pr\xe9vu \x85"}, // both in Windows-1252
+        {"\xc5\x91r", "&#337;r"},                       // o with double acute
+        {"\xe2\x88\x9e mm", "&#8734; mm"},              // infinity sign
+        {"a\xf0\x9f\x98\x80z", "a&#128512;z"},          // four-byte sequence
+        {"bad \xc3 tail", "bad &#65533; tail"},         // truncated sequence
+        {"<b>&amp;</b>", "<b>&amp;</b>"},               // markup passes unchanged
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(Utf8ToWindows1252Html(c.utf8), c.bytes);
+    }
+}
+
 TEST(Encoding, DecodesCodePoints)
 {
     EXPECT_EQ(DecodeUtf8("a\xc3\xa9\xe2\x82\xac"), (std::u32string{U'a', 0xE9, 0x20AC}));

@@ -1,0 +1,171 @@
+#pragma once
+// The writer of one HTML design report. It holds the report's 355 texts in the user's language, the
+// output file and the escaper of report texts. Its operations are the frame (open, head, title lines,
+// end, close) and the numbered sections, each of which appends one whole section read from the objects
+// of a design case without changing them. The caller chooses the sections and their numbers.
+//
+// The file is Windows-1252 with CR LF line ends, declared ISO-8859-1, and appears only when CloseFile
+// succeeds: a writer destroyed before (an exception on the way) leaves no partial file and an older
+// report of the same name untouched.
+#include "foundation/LanguageTypesCls.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/untWebTools.h"
+#include "reports/HTMLMarkup.h"
+#include "reports/ReportFile.h"
+#include "reports/ReportNumberFormat.h"
+
+#include <array>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TAdherenceCls;
+class TClimatCls;
+class TGradientThermiqueCls;
+class TStructureRigideCls;
+class TTraficCls;
+struct TReportCls;
+enum class TStructureKind : int;
+struct TRigidJointStressTables;
+
+// The colours of the body tag; every report of the program uses the defaults.
+struct THTMLColours
+{
+    std::string body = "#FFFFFF";
+    std::string text = "#000000";
+};
+
+// The line that names the program and its version.
+struct TSoftwareVersion
+{
+    std::string name;
+    std::string version;
+};
+
+// A sub-section number N.k.
+struct TSubsectionNumber
+{
+    int section = 0;
+    int subsection = 0;
+};
+
+// The state of the bound foundation a concrete joint-stress section shows.
+enum class TBoundFoundationState : int
+{
+    Sound = 0,
+    Cracked = 1,
+};
+
+class THTMLCls : public TLanguageObject
+{
+public:
+    static constexpr int kMessageCount = 355;
+    static constexpr int kLabelCount = 39;
+
+    // The 355 built-in French texts; a caller that holds only some texts of its language pads its table
+    // with these before handing it over.
+    static const TLanguageMessages& DefaultMessages();
+
+    // The file is not touched yet. Numbers use the given decimal separator.
+    explicit THTMLCls(std::filesystem::path fileName, char decimalSeparator = UserDecimalSeparator());
+    ~THTMLCls() override = default;
+    THTMLCls(const THTMLCls&) = delete;
+    THTMLCls& operator=(const THTMLCls&) = delete;
+
+    // Copies texts 1 to 39 into the labels. Until it runs after SetMessages, the labels (age classes,
+    // seasons, layer and axle names) keep the texts of the previous call.
+    void ApplyMessages() override;
+
+    const std::filesystem::path& FileName() const { return m_file.Path(); }
+    const std::string& Label(int label) const;
+
+    // Frame. Every write throws platform::StratovaError naming the file when it is not open (OpenFile
+    // could not prepare it, or it is closed already).
+    void OpenFile();
+    void WriteHead(std::string_view title, const THTMLColours& colours = {}); // the title is not escaped
+    void WriteTitle1(std::string_view text);
+    void WriteReportType(std::string_view text); // text 40 + text, escaped as one text
+    void WriteCaseName(std::string_view name);   // text 41 + name, escaped as one text
+    void WriteSoftwareVersion(const TSoftwareVersion& software);
+    void WriteEnd();
+    void CloseFile(); // publishes the report
+
+    // General sections.
+    void WriteTrafficSection(int n, TStructureKind structureKind, const TTraficCls& traffic, bool detailed);
+    void WriteCorrectedTruckTable(TSubsectionNumber number, TStructureKind structureKind,
+                                  const TTraficCls& traffic);
+    void WriteClimateSection(int n, const TClimatCls& climate, bool detailed);
+    void WriteAdherenceSection(int n, const TAdherenceCls& adherence, bool detailed);
+    void WriteThermalGradientSection(int n, const TGradientThermiqueCls& gradient, bool detailed);
+
+    // Rigid structure sections. The result sections throw platform::StratovaError, writing nothing, for a
+    // structure that holds no computed results.
+    void WriteRigidStructureSection(int n, const TStructureRigideCls& structure,
+                                    const TAdherenceCls& adherence, const TReportCls& options);
+    void WriteRigidThermalStressSection(int n, const TGradientThermiqueCls& gradient,
+                                        const TStructureRigideCls& structure);
+    void WriteRigidElementaryResultsSection(int n, const TTraficCls& traffic,
+                                            const TStructureRigideCls& structure, const TClimatCls& climate);
+    void WriteRigidLifetimeTablesSection(int n, const TStructureRigideCls& structure, bool detailed);
+
+    // Rigid detailed results.
+    void WriteRigidDetailedResultsSection(int n, const TTraficCls& traffic,
+                                          const TStructureRigideCls& structure);
+    void WriteRigidConcreteJointStressSection(int n, TBoundFoundationState foundation,
+                                              const TTraficCls& traffic,
+                                              const TStructureRigideCls& structure);
+    void WriteRigidFoundationJointStressSection(int n, const TTraficCls& traffic,
+                                                const TStructureRigideCls& structure);
+    void WriteRigidJointLifetimeSection(int n, const TTraficCls& traffic,
+                                        const TStructureRigideCls& structure);
+    void WriteRigidCrackedJointLifetimeSection(int n, const TTraficCls& traffic,
+                                               const TStructureRigideCls& structure);
+
+private:
+    // The section helpers every section writer uses.
+    const std::string& Text(int text) const { return Message(static_cast<std::size_t>(text)); }
+    std::string Esc(std::string_view text) const { return m_webTools.EncodeHTML(text); }
+    std::string EscText(int text) const { return Esc(Text(text)); }
+    std::string EscLabel(int label) const { return Esc(Label(label)); }
+    const TReportNumberFormat& Number() const { return m_number; }
+
+    void Write(std::string_view line) { m_file.WriteLine(line); }
+    void Heading(int n, std::string_view text) { Write(SectionHeadingLine(n, Esc(text))); }
+    void Subheading(int n, int k, std::string_view text) { Write(SubsectionHeadingLine(n, k, Esc(text))); }
+    void Paragraph(std::string_view text) { Write(ParagraphLine(Esc(text))); }
+    void OpenLayoutTable() { Write(kLayoutTableOpen); }
+    void OpenDataTable() { Write(kDataTableOpen); }
+    void CloseTable() { Write(kTableClose); }
+    void Row(std::initializer_list<THTMLCell> cells);
+    void Row(const std::vector<THTMLCell>& cells);
+    // The label and value row of a layout table, one write; both are markup.
+    void LabelValueRow(std::string_view label, std::string_view value)
+    {
+        Write(LabelValueRowLines(label, value));
+    }
+
+    // Pieces that several sections share.
+    void WriteHistogramTable(const TTraficCls& traffic);
+    void WriteWIMHistogramTable(const TTraficCls& traffic);
+    void WriteGradientModelSubsections(int n, const TGradientThermiqueCls& gradient);
+    void WriteRigidLayerHeaderRows(const TStructureRigideCls& structure);
+    void WriteRigidGeometryTable(const TStructureRigideCls& structure);
+    void WriteRigidIntrinsicTable(const TStructureRigideCls& structure);
+    void WriteRigidMechanicalTable(const TStructureRigideCls& structure);
+    void WriteRigidAdherenceTables(const TStructureRigideCls& structure, const TAdherenceCls& adherence,
+                                   bool detailed);
+    std::string RigidTrucksToUserProbability(const TStructureRigideCls& structure) const;
+    void WriteRigidFrostRow(const TStructureRigideCls& structure, const TClimatCls& climate);
+    void WriteRigidPeriodSubheading(int n, int period);
+    void WriteJointStressPeriod(const TTraficCls& traffic, const TStructureRigideCls& structure,
+                                const TRigidJointStressTables& tables, int period);
+    void WriteJointLifetimeRows(const TTraficCls& traffic, const TStructureRigideCls& structure,
+                                std::initializer_list<int> tables);
+
+    TReportFile m_file;
+    TReportNumberFormat m_number;
+    TWebToolsCls m_webTools;
+    std::array<std::string, kLabelCount + 1> m_labels; // label i at index i; index 0 unused
+};
