@@ -7,7 +7,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kCorrectedTrucksDailyNumberFrmTexts = JoinTexts<30>({
+inline constexpr auto kCorrectedTrucksDailyNumberFrmTexts = JoinTexts<31>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Calculs des nombres de poids lourds corrigés", // 1
@@ -39,6 +39,7 @@ inline constexpr auto kCorrectedTrucksDailyNumberFrmTexts = JoinTexts<30>({
         "Une erreur inconnue est survenue!", // 27
         "Les calculs des nombres de poids lourds corrigés ne peuvent être effectués !", // 28
         "Nombre journalier de poids lourds corrigé pour la structure rigide :", // 29
+        "Le nombre journalier de bus ne peut pas être négatif!", // 30
     }),
 });
 // clang-format on

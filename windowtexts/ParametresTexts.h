@@ -1,13 +1,14 @@
 #pragma once
 // Built-in French texts of TfrmParametres, the numbered parameter editor.
 // Entry k is text k of the window; a creator replaces the whole table by sentences of the current language.
+#include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/TextTable.h"
 
 namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kParametresTexts = JoinTexts<13>({
+inline constexpr auto kParametresTexts = JoinTexts<21>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Base de données - Paramètres", // 1
@@ -23,6 +24,7 @@ inline constexpr auto kParametresTexts = JoinTexts<13>({
         "Erreur d'écriture dans la table \"Parametres\"", // 11
         "non défini", // 12
     }),
+    kNumberWordsTexts, // 13-20
 });
 // clang-format on
 

@@ -34,7 +34,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1657;
+inline constexpr int kHighestSentence = 1660;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -43,6 +43,8 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmTrafic", kTraficTexts, 55, 57, 147},
     TSentenceSlice{"TfrmTrafic", kTraficTexts, 58, 108, 1274},
     TSentenceSlice{"TfrmTrafic", kTraficTexts, 109, 109, 1426},
+    TSentenceSlice{"TfrmTrafic", kTraficTexts, 110, 117, kNumberWordsFirstSentence},
+    TSentenceSlice{"TfrmTrafic", kTraficTexts, 118, 118, 1658},
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 0, 17, 264},
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 18, 43, 401},
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 44, 46, 1442},
@@ -114,6 +116,9 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 59, 99, 1342},
     TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 100, 104, 1421},
     TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 105, 105, 1464},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 106, 113, kNumberWordsFirstSentence},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 114, 114, 1658},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 115, 116, 1659},
     TSentenceSlice{"TfrmAdherence", kAdherenceTexts, 0, 0, 150},
     TSentenceSlice{"TfrmAdherence", kAdherenceTexts, 1, 1, 97},
     TSentenceSlice{"TfrmAdherence", kAdherenceTexts, 2, 38, 152},
@@ -127,6 +132,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmParametres", kParametresTexts, 1, 1, 99},
     TSentenceSlice{"TfrmParametres", kParametresTexts, 2, 11, 995},
     TSentenceSlice{"TfrmParametres", kParametresTexts, 12, 12, 1463},
+    TSentenceSlice{"TfrmParametres", kParametresTexts, 13, 20, kNumberWordsFirstSentence},
     TSentenceSlice{"TfrmAcquisitionDialog", kAcquisitionDialogTexts, 0, 0, 144},
     TSentenceSlice{"TfrmAcquisitionDialog", kAcquisitionDialogTexts, 3, 5, 147},
 };

@@ -2,13 +2,14 @@
 // Built-in French texts of TfrmTraficData, the traffic model editor.
 // Entry k is text k of the window; a creator replaces the whole table by sentences of the current language.
 #include "windowtexts/CorrectedTrucksDailyNumberFrmTexts.h"
+#include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/TextTable.h"
 
 namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kTraficDataTexts = JoinTexts<106>({
+inline constexpr auto kTraficDataTexts = JoinTexts<117>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Base de données - Trafic", // 1
@@ -93,6 +94,12 @@ inline constexpr auto kTraficDataTexts = JoinTexts<106>({
     Entries(kCorrectedTrucksDailyNumberFrmTexts, 29, 29), // 104
     Own({
         "Copie de ", // 105
+    }),
+    kNumberWordsTexts, // 106-113
+    Entries(kCorrectedTrucksDailyNumberFrmTexts, 30, 30), // 114
+    Own({
+        "Impossible d'enregistrer les modifications du modèle de trafic!", // 115
+        "Impossible de supprimer le modèle de trafic!", // 116
     }),
 });
 // clang-format on

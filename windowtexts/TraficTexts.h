@@ -2,13 +2,14 @@
 // Built-in French texts of TfrmTrafic, the traffic input of a case.
 // Entry k is text k of the window; a creator replaces the whole table by sentences of the current language.
 #include "windowtexts/CorrectedTrucksDailyNumberFrmTexts.h"
+#include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/TextTable.h"
 
 namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kTraficTexts = JoinTexts<110>({
+inline constexpr auto kTraficTexts = JoinTexts<119>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Trafic", // 1
@@ -98,6 +99,8 @@ inline constexpr auto kTraficTexts = JoinTexts<110>({
         "Il y a trop de paramètres pour le chargement des données de la largeur des bandes de circulation!", // 108
     }),
     Entries(kCorrectedTrucksDailyNumberFrmTexts, 29, 29), // 109
+    kNumberWordsTexts, // 110-117
+    Entries(kCorrectedTrucksDailyNumberFrmTexts, 30, 30), // 118
 });
 // clang-format on
 

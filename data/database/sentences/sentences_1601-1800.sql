@@ -65,3 +65,8 @@ INSERT INTO Sentences VALUES (1654, 'est supérieure au maximum de ', 'is above 
 INSERT INTO Sentences VALUES (1655, 'doit être supérieure à ', 'must be greater than ');
 INSERT INTO Sentences VALUES (1656, 'doit être inférieure à ', 'must be less than ');
 INSERT INTO Sentences VALUES (1657, ' !', '!');
+-- TCorrectedTrucksDailyNumberFrm entry 30, handed in by TfrmTrafic (entry 118) and TfrmTraficData (entry 114)
+INSERT INTO Sentences VALUES (1658, 'Le nombre journalier de bus ne peut pas être négatif!', 'The daily number of buses cannot be negative!');
+-- TfrmTraficData entries 115-116
+INSERT INTO Sentences VALUES (1659, 'Impossible d''enregistrer les modifications du modèle de trafic!', 'The changes of the traffic model cannot be saved!');
+INSERT INTO Sentences VALUES (1660, 'Impossible de supprimer le modèle de trafic!', 'The traffic model cannot be deleted!');

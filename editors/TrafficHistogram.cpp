@@ -1,0 +1,137 @@
+#include "editors/TrafficHistogram.h"
+
+#include "foundation/NumberFormat.h"
+#include "foundation/RegionalSettings.h"
+
+namespace
+{
+
+bool IsBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// The value of a cell: the one it was filled with while its text is unchanged, otherwise its text read as
+// a real or as a whole number; none when the text does not read.
+std::optional<double> CellValue(const THistogramCell& cell, bool whole)
+{
+    if (cell.Loaded && cell.Text == cell.LoadedText)
+        return cell.Loaded;
+    TRegionalSettings parser;
+    const double value =
+        whole ? static_cast<double>(parser.StringToInteger(cell.Text)) : parser.StringToFloat(cell.Text);
+    if (parser.ErrorCode() != TRegionalSettings::Code::Done)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+int HistogramValueColumns(THistogramKind kind)
+{
+    return kind == THistogramKind::WeighInMotion ? 4 : 2;
+}
+
+int HistogramColumnDigits(THistogramKind kind, int column)
+{
+    return kind == THistogramKind::Simple && column == 1 ? 2 : 0;
+}
+
+bool HistogramColumnIsWhole(THistogramKind kind, int column)
+{
+    return kind == THistogramKind::WeighInMotion || column == 0;
+}
+
+THistogramCell HistogramCell(THistogramKind kind, int column, double value, char separator)
+{
+    const std::string shown = FormatFixed(value, HistogramColumnDigits(kind, column), separator);
+    return {shown, value, shown};
+}
+
+std::vector<THistogramCell> HistogramRow(THistogramKind kind, const THistoTrafic& histoClass, char separator)
+{
+    if (kind == THistogramKind::WeighInMotion)
+        return {HistogramCell(kind, 0, histoClass.AxleWeight, separator),
+                HistogramCell(kind, 1, histoClass.SimpleAxles, separator),
+                HistogramCell(kind, 2, histoClass.TandemAxles, separator),
+                HistogramCell(kind, 3, histoClass.TridemAxles, separator)};
+    return {HistogramCell(kind, 0, histoClass.AxleWeight, separator),
+            HistogramCell(kind, 1, histoClass.Frequency, separator)};
+}
+
+std::optional<THistogramPosition> FirstEmptyHistogramCell(const THistogramCells& cells)
+{
+    std::size_t columns = 0;
+    for (const auto& row : cells)
+        columns = std::max(columns, row.size());
+    for (std::size_t column = 0; column < columns; ++column)
+        for (std::size_t row = 0; row < cells.size(); ++row)
+            if (column < cells[row].size() && IsBlank(cells[row][column].Text))
+                return THistogramPosition{static_cast<int>(row), static_cast<int>(column)};
+    return std::nullopt;
+}
+
+THistogramCode ReadHistogram(THistogramKind kind, const THistogramCells& cells, std::int32_t traficId,
+                             const TNumberCheck* trucksObserved, bool checkFrequencySum, TTraficCls& traffic)
+{
+    using C = THistogramCode;
+    const bool wim = kind == THistogramKind::WeighInMotion;
+    std::int32_t observed = traffic.TrucksCount;
+    if (wim && trucksObserved != nullptr)
+    {
+        if (trucksObserved->Verdict == TNumberVerdict::Empty)
+            return C::TrucksObservedMissing;
+        if (!trucksObserved->Taken())
+            return C::TrucksObservedInvalid;
+        observed = static_cast<std::int32_t>(trucksObserved->Value);
+    }
+    const int columns = HistogramValueColumns(kind);
+    for (const auto& row : cells)
+        for (int column = 0; column < columns; ++column)
+            if (static_cast<int>(row.size()) <= column || IsBlank(row[static_cast<std::size_t>(column)].Text))
+                return C::CellMissing;
+
+    const C invalid[] = {C::AxleLoadInvalid, wim ? C::SingleInvalid : C::FrequencyInvalid, C::TandemInvalid,
+                         C::TridemInvalid};
+    std::vector<THistoTrafic> classes;
+    for (const auto& row : cells)
+    {
+        double values[4] = {};
+        for (int column = 0; column < columns; ++column)
+        {
+            // Loads read as reals, frequencies as reals, axle counts as whole numbers.
+            const std::optional<double> value =
+                CellValue(row[static_cast<std::size_t>(column)], wim && column > 0);
+            if (!value)
+                return invalid[column];
+            values[column] = *value;
+        }
+        THistoTrafic histoClass;
+        histoClass.TraficId = traficId;
+        histoClass.AxleWeight = values[0];
+        if (wim)
+        {
+            histoClass.SimpleAxles = static_cast<std::int32_t>(values[1]);
+            histoClass.TandemAxles = static_cast<std::int32_t>(values[2]);
+            histoClass.TridemAxles = static_cast<std::int32_t>(values[3]);
+        }
+        else
+            histoClass.Frequency = values[1];
+        classes.push_back(histoClass);
+    }
+    if (!wim && checkFrequencySum)
+    {
+        TTraficCls check;
+        check.Classes = classes;
+        if (!check.CheckHistogram())
+            return C::FrequencySum;
+    }
+    traffic.Classes = std::move(classes);
+    traffic.TrucksCount = observed;
+    return C::Done;
+}
+
+double MeanAxlesToTwoDecimals(double mean)
+{
+    return ParsePortableReal(FormatFixed(mean, 2, '.')).value_or(mean);
+}
