@@ -29,7 +29,6 @@ void BuildFlexible(TDesignFixture& c)
     SetAsphaltLayer(s.Layer(3), 100);
     s.FoundationThickness = 300;
     s.FoundationModulus = 400;
-    c.SetStack({60, 100, 100, 300}, {{260, 3}, {560, 5}});
 }
 
 // Wearing course and binder course on a cement-bound base, granular sub-base, soil.
@@ -44,7 +43,6 @@ void BuildSemiRigid(TDesignFixture& c)
     s.FoundationThickness = 200;
     s.FoundationModulus = 150;
     s.FoundationPoisson = 0.35;
-    c.SetStack({40, 60, 250, 200}, {{100, 2}, {350, 3}, {550, 5}});
 }
 
 // A weigh-in-motion traffic of 20 classes from 20 to 210 kN.
@@ -123,7 +121,7 @@ void FlexibleRutPrediction(benchmark::State& bench)
     TRuttingCls ruts;
     for (auto _ : bench)
     {
-        PredictRutDepths(computation, progress, designCase, c->state, ruts);
+        PredictRutDepths(computation, progress, designCase, ruts);
         benchmark::DoNotOptimize(ruts.GetRutDepth(19, 5));
     }
 }

@@ -3,6 +3,7 @@
 #include "compute/Calcul.h"
 #include "compute/NumericError.h"
 #include "compute/PasternakThermique.h"
+#include "compute/SolverInputs.h"
 #include "compute/Temperature.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
@@ -231,6 +232,7 @@ public:
     TDesignOutcome Run()
     {
         CheckCase();
+        SetLayerModel();
         LoadKnownModuliMixes();
         ClearLayersBelowCount();
         m_traffic = DesignTrafficOf(m_case.Trafic);
@@ -269,23 +271,16 @@ private:
         const int n = SurfaceLayerCount();
         if (n < 1 || n > TAsphaltStructureCls::kMaxSurfaceLayers)
             throw TDesignStopped("The structure has no surface layer to design.");
-        if (m_state.g_intDepthCount < SoilDepth())
-            throw TDesignStopped(
-                "The layer model of the computation lacks the depths of the design criteria.");
-        if (CriticalLayerNumber() < 1 || CriticalLayerNumber() > n)
-            throw TDesignStopped("The critical layer of the computation is not a surface layer.");
-        if (LowerLayerCount() + n != m_state.g_intLayerCount || m_state.g_intLayerCount > kMaxLayers)
-            throw TDesignStopped("The layer model of the computation does not match the structure's layers.");
         for (int i = 1; i <= n; ++i)
             CheckModulusRule(i);
     }
 
-    // Layers under the surface layers: the base (semi-rigid), the foundation and subfoundation when they
-    // are thicker than 0, and the soil.
-    int LowerLayerCount() const
+    // The stack of the structure's layers, its adherences and the depths of the design criteria.
+    void SetLayerModel()
     {
-        return (kSemiRigid ? 1 : 0) + (m_structure.FoundationThickness > 0 ? 1 : 0) +
-               (m_structure.SubfoundationThickness > 0 ? 1 : 0) + 1;
+        if (SetSolverInputs(m_structure, m_case.Adherence, m_case.ReinforceType, m_state) !=
+            TSolverInputsResult::Done)
+            throw TDesignStopped("The structure has no surface layer to design.");
     }
 
     // An existing layer has a modulus only as the strengthened layer whose modulus was measured, and the
@@ -404,7 +399,7 @@ private:
             SetSurfaceModulus(i, period, temperature);
             above += h;
         }
-        SetLowerLayers();
+        SetLowerLayerMaterials(m_structure, m_state);
         for (std::size_t row = 0; row < m_traffic.ClassCount(); ++row)
             ComputeClass(period, row, laws, values);
     }
@@ -493,25 +488,6 @@ private:
         return *modulus;
     }
 
-    void SetLowerLayers()
-    {
-        int next = SurfaceLayerCount() + 1;
-        const auto set = [this, &next](double modulus, double poisson)
-        {
-            m_state.g_arrLayerModulus[next] = modulus;
-            m_state.g_arrLayerPoisson[next] = poisson;
-            ++next;
-        };
-        if constexpr (kSemiRigid)
-            set(m_structure.LeafConcreteModulus, m_structure.LeafConcretePoisson);
-        if (m_structure.FoundationThickness > 0)
-            set(m_structure.FoundationModulus, m_structure.FoundationPoisson);
-        if (m_structure.SubfoundationThickness > 0)
-            set(m_structure.SubfoundationModulus, m_structure.SubfoundationPoisson);
-        next = m_state.g_intLayerCount;
-        set(m_structure.GroundModulus, m_structure.GroundPoisson);
-    }
-
     // ---- one traffic class ---------------------------------------------------------------------------
     // Histogram traffic steps the progress before each class it computes (a class of load 0 is skipped);
     // weigh-in-motion traffic after every class, computing each axle kind that the class counts.
@@ -548,17 +524,12 @@ private:
 
     void SetLoadCase(const TLoadCase& loadCase)
     {
-        m_state.g_intLoadCount = loadCase.wheels;
-        m_state.g_intPointCount = loadCase.wheels;
+        m_state.ClearLoads();
         for (int k = 1; k <= loadCase.wheels; ++k)
         {
             const auto index = static_cast<std::size_t>(k - 1);
-            m_state.g_arrLoadX[k] = loadCase.loadX.at(index);
-            m_state.g_arrLoadY[k] = 0.0;
-            m_state.g_arrLoadRadius[k] = loadCase.radius;
-            m_state.g_arrLoadPressure[k] = m_pressure;
-            m_state.g_arrPointX[k] = loadCase.pointX.at(index);
-            m_state.g_arrPointY[k] = 0.0;
+            m_state.AddLoad(loadCase.loadX.at(index), 0.0, loadCase.radius, m_pressure);
+            m_state.AddPoint(loadCase.pointX.at(index), 0.0);
         }
     }
 
@@ -771,6 +742,36 @@ TDesignOutcome RunDesign(const TComputeAsphalte& owner, IKnownModuliSource& mixe
 }
 
 } // namespace
+
+namespace
+{
+
+template <class TStructure>
+TSolverState LayerModelOf(TStructure& structure, const TAsphaltDesignCase& designCase)
+{
+    TSolverState state;
+    if (SetSolverInputs(structure, designCase.Adherence, designCase.ReinforceType, state) !=
+        TSolverInputsResult::Done)
+        throw platform::StratovaError("The structure has no surface layer.");
+    for (int i = 1; i <= structure.SurfaceLayerCount; ++i)
+        state.g_arrLayerPoisson[i] = structure.GetLayerPoisson(i);
+    SetLowerLayerMaterials(structure, state);
+    if constexpr (std::is_same_v<TStructure, TStructureSemiRigideCls>)
+        state.g_arrInterfaceAdherence[structure.SurfaceLayerCount] =
+            designCase.Adherence.GetAdherence(kBaseInterfaceKind, kFirstAdherencePeriod);
+    return state;
+}
+
+} // namespace
+
+TSolverState DesignedLayerModel(const TAsphaltDesignCase& designCase)
+{
+    if (designCase.StructType == TStructureKind::Flexible && designCase.Souple != nullptr)
+        return LayerModelOf(*designCase.Souple, designCase);
+    if (designCase.StructType == TStructureKind::SemiRigid && designCase.SemiRigide != nullptr)
+        return LayerModelOf(*designCase.SemiRigide, designCase);
+    throw platform::StratovaError("Only flexible and semi-rigid structures are designed here.");
+}
 
 TComputeAsphalte::TComputeAsphalte(const TParametresCls& parameters, IKnownModuliSource& mixes)
     : m_parameters(parameters)

@@ -5,12 +5,10 @@
 // probability and the service life. The results go into the case's structure, the seasonal pavement
 // temperatures into its climate and the thermal stresses into its thermal-gradient model.
 //
-// The caller describes the layer stack in the solver state before the call (layer count, thicknesses,
-// adherences, anisotropies, evaluated layers, depths and their layers) in this depth order: depth 1 is the
-// bottom of the critical surface layer; depth 2 the top of the soil (flexible) or the bottom of the
-// cement-bound base (semi-rigid), depth 3 then the top of the soil. The computation sets the moduli,
-// Poisson ratios, loads and points, and leaves those of the last load case in the state, where the rut
-// prediction starts from them.
+// The computation takes the layer model of the structure from SetSolverInputs, as the structure forms
+// hand it to the solver (depth 1 the bottom of the critical surface layer; depth 2 the top of the soil
+// (flexible) or the bottom of the cement-bound base (semi-rigid), depth 3 then the top of the soil), sets
+// the moduli, Poisson ratios, loads and points, and leaves those of the last load case in the solver state.
 #include "casemodel/AdherenceCls.h"
 #include "casemodel/KnownModuliSource.h"
 #include "casemodel/StructureSemiRigideCls.h"
@@ -37,6 +35,7 @@ struct TAsphaltDesignCase
     TClimatCls& Climat;
     TGradientThermiqueCls& GradientThermique;
     const TAdherenceCls& Adherence;
+    TReinforceKind ReinforceType = TReinforceKind::NewPavement; // the case's
 };
 
 // What a design computation ends with. Text says why for SolverFailed (the solver failed or the case
@@ -46,6 +45,13 @@ struct TDesignOutcome
     TComputeAsphalteResult Code = TComputeAsphalteResult::Done;
     std::string Text;
 };
+
+// The layer model of the case's structure as a design leaves it in the solver state: the stack from
+// SetSolverInputs with the Poisson ratios of every layer and the moduli of the layers under the surface
+// layers, and for a semi-rigid structure the interface over its base at the adherence model's coefficient of
+// interface kind 2 in its first period, which every cracked phase leaves there. The surface moduli are left
+// at 0. Throws StratovaError for a case that is not a flexible or semi-rigid one, or without a surface layer.
+TSolverState DesignedLayerModel(const TAsphaltDesignCase& designCase);
 
 class TComputeAsphalte
 {

@@ -62,9 +62,9 @@ bool IsConcrete(TSurfaceLayerMaterial material)
            material == TSurfaceLayerMaterial::NewConcrete;
 }
 
-// Only a structure that was designed has a layer model in the solver state and, when semi-rigid, the
-// traffic its base carries before cracking; a concrete surface layer has no viscous law.
-TPredictedStructure PredictedStructure(const TAsphaltDesignCase& designCase, const TSolverState& state)
+// Only a structure that was designed has moduli and, when semi-rigid, the traffic its base carries before
+// cracking; a concrete surface layer has no viscous law.
+TPredictedStructure PredictedStructure(const TAsphaltDesignCase& designCase)
 {
     TPredictedStructure p;
     if (designCase.StructType == TStructureKind::Flexible && designCase.Souple != nullptr)
@@ -77,8 +77,7 @@ TPredictedStructure PredictedStructure(const TAsphaltDesignCase& designCase, con
     p.surfaceLayers = p.structure->SurfaceLayerCount;
     if (p.surfaceLayers < 1 || p.surfaceLayers > TAsphaltStructureCls::kMaxSurfaceLayers)
         throw platform::StratovaError("The structure has no asphalt layer to predict rut depths for.");
-    if (p.structure->FailureMode == kFailureModeNotComputed || state.g_intLayerCount <= p.surfaceLayers ||
-        state.g_intLayerCount > kMaxLayers)
+    if (p.structure->FailureMode == kFailureModeNotComputed)
         throw platform::StratovaError(
             "The structure has not been computed: compute it before predicting rut depths.");
     for (int i = 1; i <= p.surfaceLayers; ++i)
@@ -204,11 +203,8 @@ TStrainTable TRutting::ComputeClassStrains(const TAsphaltStructureCls& structure
             break;
         }
     }
-    state.g_intDepthCount = 1;
-    state.g_arrDepth[1] = depth;
-    state.g_arrDepthLayer[1] = holding;
-    for (int i = 1; i <= holding; ++i)
-        state.g_arrLayerEvaluated[i] = i == holding ? 1 : 0;
+    state.ClearDepths();
+    state.AddDepth(depth, holding);
 
     const double voids = holding == structure.ReinforceLayer ? parameters.GetValue(kMeasuredLayerVoids)
                                                              : structure.Layer(holding).Voids;
@@ -219,22 +215,11 @@ TStrainTable TRutting::ComputeClassStrains(const TAsphaltStructureCls& structure
     const auto solve =
         [&](std::initializer_list<double> loadX, double radius, std::initializer_list<double> pointX)
     {
-        state.g_intLoadCount = 0;
+        state.ClearLoads();
         for (double x : loadX)
-        {
-            const int j = ++state.g_intLoadCount;
-            state.g_arrLoadX[j] = x;
-            state.g_arrLoadY[j] = 0.0;
-            state.g_arrLoadRadius[j] = radius;
-            state.g_arrLoadPressure[j] = pressure;
-        }
-        state.g_intPointCount = 0;
+            state.AddLoad(x, 0.0, radius, pressure);
         for (double x : pointX)
-        {
-            const int k = ++state.g_intPointCount;
-            state.g_arrPointX[k] = x;
-            state.g_arrPointY[k] = 0.0;
-        }
+            state.AddPoint(x, 0.0);
         solver.Compute(state);
     };
 
@@ -311,11 +296,15 @@ std::vector<double> AccumulatePermanentStrain(const TPeriodStrainTables& sound,
     return strains;
 }
 
-int TRutting::ComputeRutDepths(const TAsphaltDesignCase& designCase, TSolverState& state, int classCount,
-                               const TRuttingPeriods& periods, const TRuttingLoadClasses& classes,
-                               const TRuttingTraffic& traffic, TRutTable& table)
+int TRutting::ComputeRutDepths(const TAsphaltDesignCase& designCase, const TSolverState& layerModel,
+                               int classCount, const TRuttingPeriods& periods,
+                               const TRuttingLoadClasses& classes, const TRuttingTraffic& traffic,
+                               TRutTable& table)
 {
-    const TPredictedStructure predicted = PredictedStructure(designCase, state);
+    const TPredictedStructure predicted = PredictedStructure(designCase);
+    if (layerModel.g_intLayerCount <= predicted.surfaceLayers || layerModel.g_intLayerCount > kMaxLayers)
+        throw platform::StratovaError("The layer model does not hold the layers under the asphalt.");
+    TSolverState state = layerModel;
     const int n = predicted.surfaceLayers;
     const bool semiRigid = predicted.semiRigid != nullptr;
     m_progress.SetMaximum((semiRigid ? 8 : 4) * (4 + 8 * (n - 1)));
@@ -399,13 +388,15 @@ void StoreRutDepths(const TRutTable& table, TRuttingCls& rutting)
 }
 
 void PredictRutDepths(TComputeAsphalte& computation, IProgressSink& progress,
-                      const TAsphaltDesignCase& designCase, TSolverState& state, TRuttingCls& rutting)
+                      const TAsphaltDesignCase& designCase, TRuttingCls& rutting)
 {
     TRutting prediction(computation, progress);
     TRuttingLoadClasses classes;
     TRuttingTraffic traffic;
     const int classCount = prediction.BuildLoadClasses(designCase.Trafic, classes, traffic);
+    PredictedStructure(designCase); // refuses what cannot be predicted before the layer model is built
     TRutTable table;
-    prediction.ComputeRutDepths(designCase, state, classCount, kRuttingPeriods, classes, traffic, table);
+    prediction.ComputeRutDepths(designCase, DesignedLayerModel(designCase), classCount, kRuttingPeriods,
+                                classes, traffic, table);
     StoreRutDepths(table, rutting);
 }

@@ -7,11 +7,11 @@
 // periods and years by the strain-hardening rule; a sub-layer's rut depth is its permanent strain times
 // its thickness.
 //
-// The prediction starts from the solver state that the last design computation left (layer count,
-// thicknesses, Poisson ratios, anisotropies, adherences, moduli of the layers under the asphalt) and
-// overwrites the asphalt moduli, the loads, the points, the depth and the evaluated flags. A semi-rigid
-// structure runs the years after its cement-bound base cracks over the cracked base, the year of cracking
-// following from the base's allowed trucks of that computation.
+// The prediction starts from the layer model that a design of the case leaves in the solver state (layer
+// count, thicknesses, Poisson ratios, anisotropies, adherences, moduli of the layers under the asphalt),
+// which it is given, and overwrites in its own copy the asphalt moduli, the loads, the points, the depth and
+// the evaluated flags. A semi-rigid structure runs the years after its cement-bound base cracks over the
+// cracked base, the year of cracking following from the base's allowed trucks of that computation.
 #include "casemodel/untRutting.h"
 #include "compute/Calasp.h"
 
@@ -80,12 +80,12 @@ public:
     int BuildLoadClasses(const TTraficCls& traffic, TRuttingLoadClasses& classes,
                          TRuttingTraffic& values) const;
 
-    // Fills `table` with one row per year of the service life and returns 0. Throws StratovaError (a
-    // NumericError for arithmetic faults) when the case cannot be predicted: not a flexible or semi-rigid
-    // structure, no surface layer, a structure that was not computed, a concrete surface layer, a layer
-    // without a modulus, a solver fault. The solver state's base, its Poisson ratio and the adherence over
-    // it are given back as they were after the cracked-base phase of a semi-rigid structure.
-    int ComputeRutDepths(const TAsphaltDesignCase& designCase, TSolverState& state, int classCount,
+    // Fills `table` with one row per year of the service life and returns 0, from the layer model of the
+    // case's structure (DesignedLayerModel), which is left as it is. Throws StratovaError (a NumericError
+    // for arithmetic faults) when the case cannot be predicted: not a flexible or semi-rigid structure, no
+    // surface layer, a structure that was not computed, a concrete surface layer, a layer without a
+    // modulus, a solver fault.
+    int ComputeRutDepths(const TAsphaltDesignCase& designCase, const TSolverState& layerModel, int classCount,
                          const TRuttingPeriods& periods, const TRuttingLoadClasses& classes,
                          const TRuttingTraffic& traffic, TRutTable& table);
 
@@ -114,7 +114,7 @@ std::vector<double> AccumulatePermanentStrain(const TPeriodStrainTables& sound,
 void StoreRutDepths(const TRutTable& table, TRuttingCls& rutting);
 
 // The rutting command's computation: the load classes of the case's traffic, the prediction over the
-// periods of kRuttingPeriods, and the table into the case's rut table, which keeps what it held when the
-// prediction throws (as ComputeRutDepths does).
+// periods of kRuttingPeriods on the layer model of the designed structure, and the table into the case's
+// rut table, which keeps what it held when the prediction throws (as ComputeRutDepths does).
 void PredictRutDepths(TComputeAsphalte& computation, IProgressSink& progress,
-                      const TAsphaltDesignCase& designCase, TSolverState& state, TRuttingCls& rutting);
+                      const TAsphaltDesignCase& designCase, TRuttingCls& rutting);

@@ -1,10 +1,12 @@
 #pragma once
 // The inputs and results that the multilayer solver shares with the computations that call it. The
-// computation that owns a run fills the inputs, hands this structure to TCalculCls::Compute and reads the
-// results; the values stay between runs, because later computations (rut prediction, frost check) start
-// from what the last design computation left here.
+// computation that owns a run fills the inputs (with the verbs below), hands this structure to
+// TCalculCls::Compute and reads the results; the values stay between runs, because the frost check starts
+// from the layer count and thicknesses that the last design computation left here.
 #include <array>
 #include <cassert>
+#include <stdexcept>
+#include <string>
 
 // A fixed-size array indexed First..Last, so that layer, load, point and depth numbers are used as the
 // engineers number them (layer 1 is the surface layer) and the translation to storage lives in one place.
@@ -44,8 +46,84 @@ using TPointCoordinates = TBoundedArray<double, 1, kMaxPoints>;
 // Results per point 1..10 and depth slot 0..50; the solver writes slots 1..g_intDepthCount only.
 using TResultArray = TBoundedArray<TBoundedArray<double, 0, kLastDepthSlot>, 1, kMaxPoints>;
 
+// One layer as the solver takes it; the defaults are an isotropic layer fully bonded to the one below.
+struct TSolverLayer
+{
+    double thickness = 0.0; // mm; not used for the last layer
+    double modulus = 0.0;   // MPa
+    double poisson = 0.0;
+    double anisotropy = 1.0;
+    double adherence = 1.0; // of the interface under the layer
+};
+
 struct TSolverState
 {
+    // ---- building the inputs ------------------------------------------------------------------------
+    // Each adder puts its item after the others and returns its number (from 1); past the solver's
+    // capacity it throws std::length_error and changes nothing.
+
+    // No layer and no depth.
+    void ClearLayers()
+    {
+        g_intLayerCount = 0;
+        ClearDepths();
+    }
+    // The layer under the others, not evaluated.
+    int AddLayer(const TSolverLayer& layer)
+    {
+        const int i = Next(g_intLayerCount, kMaxLayers, "layers");
+        g_arrLayerThickness[i] = layer.thickness;
+        g_arrLayerModulus[i] = layer.modulus;
+        g_arrLayerPoisson[i] = layer.poisson;
+        g_arrLayerAnisotropy[i] = layer.anisotropy;
+        g_arrInterfaceAdherence[i] = layer.adherence;
+        g_arrLayerEvaluated[i] = 0;
+        return g_intLayerCount = i;
+    }
+    // No load and no point: the start of a new load case.
+    void ClearLoads()
+    {
+        g_intLoadCount = 0;
+        g_intPointCount = 0;
+    }
+    // A circle of radius (mm) under pressure (MPa) centred at (x, y) (mm).
+    int AddLoad(double x, double y, double radius, double pressure)
+    {
+        const int j = Next(g_intLoadCount, kMaxLoads, "loads");
+        g_arrLoadX[j] = x;
+        g_arrLoadY[j] = y;
+        g_arrLoadRadius[j] = radius;
+        g_arrLoadPressure[j] = pressure;
+        return g_intLoadCount = j;
+    }
+    // An evaluation point in plan (mm).
+    int AddPoint(double x, double y)
+    {
+        const int k = Next(g_intPointCount, kMaxPoints, "points");
+        g_arrPointX[k] = x;
+        g_arrPointY[k] = y;
+        return g_intPointCount = k;
+    }
+    // No depth, and no layer evaluated.
+    void ClearDepths()
+    {
+        g_intDepthCount = 0;
+        g_arrLayerEvaluated.Fill(0);
+    }
+    // An evaluation depth below the surface (mm) in the given layer, which becomes evaluated.
+    int AddDepth(double depth, int layer)
+    {
+        if (layer < 1 || layer > kMaxLayers)
+            throw std::out_of_range("The multilayer solver has no layer " + std::to_string(layer) + ".");
+        const int k = Next(g_intDepthCount, kMaxDepths, "depths");
+        g_arrDepth[k] = depth;
+        g_arrDepthLayer[k] = layer;
+        g_arrLayerEvaluated[layer] = 1;
+        return g_intDepthCount = k;
+    }
+
+    // ---- the shared arrays --------------------------------------------------------------------------
+
     // Counts: layers N (the last one is a half-space; 1 selects the closed forms), loads, points, depths.
     int g_intLayerCount = 0;
     int g_intLoadCount = 0;
@@ -88,4 +166,13 @@ struct TSolverState
     TResultArray g_arrStrainX;
     TResultArray g_arrStrainY;
     TResultArray g_arrStrainZ;
+
+private:
+    static int Next(int count, int capacity, const char* what)
+    {
+        if (count >= capacity)
+            throw std::length_error("The multilayer solver takes at most " + std::to_string(capacity) + " " +
+                                    what + ".");
+        return count + 1;
+    }
 };

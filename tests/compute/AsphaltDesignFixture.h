@@ -87,7 +87,8 @@ inline void SetAsphaltLayer(TSurfaceLayer& layer, double thickness)
 
 // A case whose layers, climate and traffic the tests (and the design benchmarks) change where they need to.
 // Flexible: 150 mm of asphalt, 300 mm of foundation (200 MPa), soil (50 MPa). Semi-rigid: 80 mm of asphalt,
-// 250 mm of cement-bound base, soil.
+// 250 mm of cement-bound base, soil. The design takes the layer model from the structure; every interface
+// is fully bonded but the asphalt over a cement-bound base (0.7).
 struct TDesignFixture
 {
     explicit TDesignFixture(TStructureKind kind = TStructureKind::Flexible)
@@ -108,6 +109,9 @@ struct TDesignFixture
         traffic.CTDNValue = 60;
         traffic.WorkDays = 250;
         traffic.LifeExpectancy = 20;
+        for (int kind = 1; kind <= 10; ++kind)
+            for (int period = 1; period <= TAdherenceCls::kPeriodCount; ++period)
+                adherence.SetAdherence(kind, period, 1.0);
         adherence.SetAdherence(2, 1, 0.7);
         if (kind == TStructureKind::SemiRigid)
             BuildSemiRigid();
@@ -126,7 +130,7 @@ struct TDesignFixture
         s.FoundationPoisson = 0.35;
         s.GroundModulus = 50;
         s.GroundPoisson = 0.35;
-        SetStack({150, 300}, {{150, 1}, {450, 3}});
+        s.GroundAnisotropy = 1;
     }
 
     void BuildSemiRigid()
@@ -142,30 +146,7 @@ struct TDesignFixture
         s.LeafConcreteTensileStrength = 0.9;
         s.GroundModulus = 80;
         s.GroundPoisson = 0.35;
-        SetStack({80, 250}, {{80, 1}, {330, 2}, {330, 3}});
-    }
-
-    // The layer model the structure form hands over: thicknesses of the layers over the soil, fully
-    // bonded, isotropic; depths with their layers.
-    void SetStack(std::vector<double> thicknesses, std::vector<std::pair<double, int>> depths)
-    {
-        state.g_intLayerCount = static_cast<int>(thicknesses.size()) + 1;
-        for (int i = 1; i <= state.g_intLayerCount; ++i)
-        {
-            state.g_arrLayerThickness[i] =
-                i <= static_cast<int>(thicknesses.size()) ? thicknesses[i - 1] : 0.0;
-            state.g_arrInterfaceAdherence[i] = 1.0;
-            state.g_arrLayerAnisotropy[i] = 1.0;
-        }
-        for (int i = 1; i <= kMaxLayers; ++i)
-            state.g_arrLayerEvaluated[i] = 0;
-        state.g_intDepthCount = static_cast<int>(depths.size());
-        for (int k = 1; k <= state.g_intDepthCount; ++k)
-        {
-            state.g_arrDepth[k] = depths[k - 1].first;
-            state.g_arrDepthLayer[k] = depths[k - 1].second;
-            state.g_arrLayerEvaluated[depths[k - 1].second] = 1;
-        }
+        s.GroundAnisotropy = 1;
     }
 
     void SetHistogram(std::vector<std::pair<double, double>> classes)
@@ -209,7 +190,8 @@ struct TDesignFixture
                 .Trafic = traffic,
                 .Climat = climate,
                 .GradientThermique = gradient,
-                .Adherence = adherence};
+                .Adherence = adherence,
+                .ReinforceType = TReinforceKind::NewPavement};
     }
 
     TDesignOutcome Compute()

@@ -85,27 +85,15 @@ TEST(AsphaltDesign, FlexibleCaseMatchesAStandaloneSolverRun)
     for (int row = 0; row < 3; ++row)
     {
         SCOPED_TRACE("class of " + std::to_string(loads[row]) + " kN");
-        TSolverState alone;
         const double moduli[] = {summerModulus, 200, 50};
         const double thicknesses[] = {150, 300, 0};
-        alone.g_intLayerCount = 3;
-        for (int i = 1; i <= 3; ++i)
-        {
-            alone.g_arrLayerModulus[i] = moduli[i - 1];
-            alone.g_arrLayerPoisson[i] = 0.35;
-            alone.g_arrLayerThickness[i] = thicknesses[i - 1];
-            alone.g_arrInterfaceAdherence[i] = 1.0;
-            alone.g_arrLayerAnisotropy[i] = 1.0;
-        }
-        alone.g_intLoadCount = 1;
-        alone.g_arrLoadPressure[1] = 0.662;
-        alone.g_arrLoadRadius[1] = std::sqrt(1000 * loads[row] / (2 * std::numbers::pi * 0.662));
-        alone.g_intPointCount = 1;
-        alone.g_intDepthCount = 2;
-        alone.g_arrDepth[1] = 150;
-        alone.g_arrDepthLayer[1] = 1;
-        alone.g_arrDepth[2] = 450;
-        alone.g_arrDepthLayer[2] = 3;
+        TSolverState alone;
+        for (int i = 0; i < 3; ++i)
+            alone.AddLayer({.thickness = thicknesses[i], .modulus = moduli[i], .poisson = 0.35});
+        alone.AddLoad(0, 0, std::sqrt(1000 * loads[row] / (2 * std::numbers::pi * 0.662)), 0.662);
+        alone.AddPoint(0, 0);
+        alone.AddDepth(150, 1);
+        alone.AddDepth(450, 3);
         TCalculCls().Compute(alone);
 
         EXPECT_DOUBLE_EQ(f.souple.GetBituminousStrain(row, 2, 1), alone.g_arrStrainY[1][1]);
@@ -317,12 +305,6 @@ TEST(AsphaltDesign, RefusesCasesItCannotCompute)
              f.SetHistogram({{-65, 100}});
          },
          "negative"},
-        {"a layer model without the soil's depth", [](TDesignFixture& f) { f.state.g_intDepthCount = 1; },
-         "lacks the depths"},
-        {"a layer model of other layers", [](TDesignFixture& f) { f.souple.FoundationThickness = 0; },
-         "does not match"},
-        {"a critical layer below the surface layers",
-         [](TDesignFixture& f) { f.state.g_arrDepthLayer[1] = 2; }, "critical layer"},
         {"an unknown known-moduli mix",
          [](TDesignFixture& f)
          {
@@ -444,7 +426,6 @@ TEST(AsphaltDesign, EachSurfaceLayerTakesTheTemperatureOfItsMidDepth)
     f.souple.SurfaceLayerCount = 2;
     SetAsphaltLayer(f.souple.Layer(1), 60);
     SetAsphaltLayer(f.souple.Layer(2), 90);
-    f.SetStack({60, 90, 300}, {{150, 2}, {450, 4}});
     const TDesignOutcome outcome = f.Compute();
     ASSERT_EQ(outcome.Code, TComputeAsphalteResult::Done) << outcome.Text;
 
@@ -487,7 +468,6 @@ TEST(AsphaltDesign, SurfaceModulusRulesByMaterial)
         s.ReinforceLayer = 2;
         s.ReinforceModulus = 7000;
         s.ReinforceMeasureTemp = 20;
-        f.SetStack({60, 90, 300}, {{150, 2}, {450, 4}});
         const TDesignOutcome outcome = f.Compute();
         ASSERT_GE(static_cast<int>(outcome.Code), 0) << outcome.Text;
 
@@ -533,30 +513,19 @@ TEST(AsphaltDesign, SemiRigidCaseMatchesStandaloneSolverRuns)
         for (int row = 0; row < 3; ++row)
         {
             SCOPED_TRACE(std::to_string(phase.cracked) + " " + std::to_string(loads[row]));
-            TSolverState alone;
-            alone.g_intLayerCount = 3;
             const double moduli[] = {summerModulus, phase.baseModulus, 80};
             const double poisson[] = {0.35, phase.basePoisson, 0.35};
             const double thicknesses[] = {80, 250, 0};
-            for (int i = 1; i <= 3; ++i)
-            {
-                alone.g_arrLayerModulus[i] = moduli[i - 1];
-                alone.g_arrLayerPoisson[i] = poisson[i - 1];
-                alone.g_arrLayerThickness[i] = thicknesses[i - 1];
-                alone.g_arrInterfaceAdherence[i] = i == 1 ? phase.adherence : 1.0;
-                alone.g_arrLayerAnisotropy[i] = 1.0;
-            }
-            alone.g_intLoadCount = 1;
-            alone.g_arrLoadPressure[1] = 0.662;
-            alone.g_arrLoadRadius[1] = std::sqrt(1000 * loads[row] / (2 * std::numbers::pi * 0.662));
-            alone.g_intPointCount = 1;
-            alone.g_intDepthCount = 3;
-            const std::pair<double, int> depths[] = {{80, 1}, {330, 2}, {330, 3}};
-            for (int k = 1; k <= 3; ++k)
-            {
-                alone.g_arrDepth[k] = depths[k - 1].first;
-                alone.g_arrDepthLayer[k] = depths[k - 1].second;
-            }
+            TSolverState alone;
+            for (int i = 0; i < 3; ++i)
+                alone.AddLayer({.thickness = thicknesses[i],
+                                .modulus = moduli[i],
+                                .poisson = poisson[i],
+                                .adherence = i == 0 ? phase.adherence : 1.0});
+            alone.AddLoad(0, 0, std::sqrt(1000 * loads[row] / (2 * std::numbers::pi * 0.662)), 0.662);
+            alone.AddPoint(0, 0);
+            for (const auto& [depth, layer] : {std::pair{80.0, 1}, std::pair{330.0, 2}, std::pair{330.0, 3}})
+                alone.AddDepth(depth, layer);
             TCalculCls().Compute(alone);
 
             if (phase.cracked)

@@ -56,7 +56,7 @@ struct TPredictionFixture : TDesignFixture
     {
         TComputeAsphalte computation(parameters, mixes);
         progress = {};
-        PredictRutDepths(computation, progress, DesignCase(), state, ruts);
+        PredictRutDepths(computation, progress, DesignCase(), ruts);
         std::vector<std::vector<double>> rows;
         for (int r = 0; r < ruts.RowCount(); ++r)
         {
@@ -77,27 +77,17 @@ void UseTwoAsphaltLayers(TDesignFixture& f)
     SetAsphaltLayer(f.souple.Layer(1), 60);
     SetAsphaltLayer(f.souple.Layer(2), 90);
     f.souple.Layer(2).Voids = 7;
-    f.SetStack({60, 90, 300}, {{150, 2}, {450, 4}});
 }
 
 // sigma z - sigma x at the points, at the one depth of a solver state, under equal circles at loadX.
 std::vector<double> Deviators(TSolverState s, const std::vector<double>& loadX, double radius,
                               const std::vector<double>& pointX)
 {
-    s.g_intLoadCount = static_cast<int>(loadX.size());
-    for (int j = 1; j <= s.g_intLoadCount; ++j)
-    {
-        s.g_arrLoadX[j] = loadX[static_cast<std::size_t>(j - 1)];
-        s.g_arrLoadY[j] = 0;
-        s.g_arrLoadRadius[j] = radius;
-        s.g_arrLoadPressure[j] = 0.662;
-    }
-    s.g_intPointCount = static_cast<int>(pointX.size());
-    for (int k = 1; k <= s.g_intPointCount; ++k)
-    {
-        s.g_arrPointX[k] = pointX[static_cast<std::size_t>(k - 1)];
-        s.g_arrPointY[k] = 0;
-    }
+    s.ClearLoads();
+    for (double x : loadX)
+        s.AddLoad(x, 0, radius, 0.662);
+    for (double x : pointX)
+        s.AddPoint(x, 0);
     TCalculCls().Compute(s);
     std::vector<double> d;
     for (int k = 1; k <= s.g_intPointCount; ++k)
@@ -256,19 +246,11 @@ TEST(RutPrediction, ClassStrainsAreTheSolversDeviatorOverTheViscousStiffness)
                                     .binderVolume = f.souple.BinderVolume(layer),
                                     .voids = f.souple.Layer(layer).Voids});
     };
-    TSolverState alone;
-    alone.g_intLayerCount = 4;
     const double moduli[] = {modulus(1), modulus(2), 200, 50};
     const double thicknesses[] = {60, 90, 300, 0};
-    for (int i = 1; i <= 4; ++i)
-    {
-        alone.g_arrLayerModulus[i] = moduli[i - 1];
-        alone.g_arrLayerPoisson[i] = 0.35;
-        alone.g_arrLayerThickness[i] = thicknesses[i - 1];
-        alone.g_arrInterfaceAdherence[i] = 1;
-        alone.g_arrLayerAnisotropy[i] = 1;
-    }
-    alone.g_intDepthCount = 1;
+    TSolverState alone;
+    for (int i = 0; i < 4; ++i)
+        alone.AddLayer({.thickness = thicknesses[i], .modulus = moduli[i], .poisson = 0.35});
 
     const double a = std::sqrt(1000 * 130 / (2 * std::numbers::pi * 0.662));
     const TRuttingLoadClasses classes{{130, 50, 30, 20}, {0, 100, 100, 100}};
@@ -289,8 +271,8 @@ TEST(RutPrediction, ClassStrainsAreTheSolversDeviatorOverTheViscousStiffness)
         EXPECT_EQ(f.state.g_arrDepth[1], c.depth);
         EXPECT_EQ(f.state.g_arrDepthLayer[1], c.layer);
 
-        alone.g_arrDepth[1] = c.depth;
-        alone.g_arrDepthLayer[1] = c.layer;
+        alone.ClearDepths();
+        alone.AddDepth(c.depth, c.layer);
         const double s = 2 * moduli[c.layer - 1] * (0.001432 * c.voids + 0.002716) * std::pow(9000, 0.25);
         const auto viscous = [s](double combination) { return combination < 0 ? -combination / s : 0.0; };
         const double single = Deviators(alone, {0}, a, {0}).at(0);
@@ -369,8 +351,8 @@ TEST(RutPrediction, RutDepthsAddTheSubLayers)
 // 2 % reach it in year ln(1 + 2 x 120000 / 100 / 15000) / ln 1.02 = 7.49, so years 1 to 7 run over the
 // sound base, as when it never cracks, and years 8 on over the cracked base. With V = 0 every year runs
 // over the cracked base: its cracked modulus, the cracked Poisson ratio (0.35) and the adherence over it
-// after cracking (0.5). The base and that interface come back as the design left them (the adherence
-// model's 0.7), so a second run gives the same table.
+// after cracking (0.5). Within a prediction the base and that interface come back after each cracked
+// phase, so a second run gives the same table.
 TEST(RutPrediction, SemiRigidYearsAfterCrackingRunOverTheCrackedBase)
 {
     TPredictionFixture f(TStructureKind::SemiRigid);
@@ -387,9 +369,6 @@ TEST(RutPrediction, SemiRigidYearsAfterCrackingRunOverTheCrackedBase)
     ASSERT_EQ(cracking.size(), 20u);
     for (std::size_t y = 0; y < 20; ++y)
         EXPECT_EQ(cracking[y] == sound[y], y < 7) << y + 1;
-    EXPECT_EQ(f.state.g_arrLayerModulus[2], 23000);
-    EXPECT_EQ(f.state.g_arrLayerPoisson[2], 0.25);
-    EXPECT_EQ(f.state.g_arrInterfaceAdherence[1], 0.7);
     EXPECT_EQ(f.Predict(), cracking);
 
     f.semiRigide.BaseAllowedTrucks = 0;
@@ -421,17 +400,44 @@ TEST(RutPrediction, SemiRigidYearsAfterCrackingRunOverTheCrackedBase)
     EXPECT_NE(cracked[0][1], sound[0][1]);
 }
 
-// A fault of the solver over the cracked base still gives the base and the interface over it back.
-TEST(RutPrediction, CrackedPhaseFaultRestoresTheBase)
+// The prediction starts from the layer model a design leaves in the solver state, built from the case
+// alone, and leaves the design's solver state as it was, also when the solver fails over the cracked base.
+TEST(RutPrediction, StartsFromTheLayerModelTheDesignLeaves)
 {
-    TPredictionFixture f(TStructureKind::SemiRigid);
-    f.Design();
-    f.semiRigide.BaseAllowedTrucks = 0;
-    f.semiRigide.LeafConcreteCrackedModulus = 0;
-    EXPECT_THROW(f.Predict(), NumericError);
-    EXPECT_EQ(f.state.g_arrLayerModulus[2], 23000);
-    EXPECT_EQ(f.state.g_arrLayerPoisson[2], 0.25);
-    EXPECT_EQ(f.state.g_arrInterfaceAdherence[1], 0.7);
+    for (TStructureKind kind : {TStructureKind::Flexible, TStructureKind::SemiRigid})
+    {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TPredictionFixture f(kind);
+        if (kind == TStructureKind::Flexible)
+            UseTwoAsphaltLayers(f);
+        f.Design();
+        const TSolverState model = DesignedLayerModel(f.DesignCase());
+        const int n = f.Structure().SurfaceLayerCount;
+        ASSERT_EQ(model.g_intLayerCount, f.state.g_intLayerCount);
+        for (int i = 1; i <= kMaxLayers; ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(model.g_arrLayerThickness[i], f.state.g_arrLayerThickness[i]);
+            EXPECT_EQ(model.g_arrLayerPoisson[i], f.state.g_arrLayerPoisson[i]);
+            EXPECT_EQ(model.g_arrLayerAnisotropy[i], f.state.g_arrLayerAnisotropy[i]);
+            EXPECT_EQ(model.g_arrInterfaceAdherence[i], f.state.g_arrInterfaceAdherence[i]);
+            EXPECT_EQ(model.g_arrLayerModulus[i], i <= n ? 0.0 : f.state.g_arrLayerModulus[i]);
+        }
+
+        const TSolverState designed = f.state;
+        if (kind == TStructureKind::SemiRigid)
+        {
+            f.semiRigide.BaseAllowedTrucks = 0;
+            f.semiRigide.LeafConcreteCrackedModulus = 0;
+            EXPECT_THROW(f.Predict(), NumericError);
+        }
+        else
+            f.Predict();
+        EXPECT_EQ(f.state.g_arrLayerModulus, designed.g_arrLayerModulus);
+        EXPECT_EQ(f.state.g_arrInterfaceAdherence, designed.g_arrInterfaceAdherence);
+        EXPECT_EQ(f.state.g_arrDepth, designed.g_arrDepth);
+        EXPECT_EQ(f.state.g_intLoadCount, designed.g_intLoadCount);
+    }
 }
 
 // What cannot be predicted is refused with a text, and the case's rut table keeps what it held.
@@ -451,8 +457,6 @@ TEST(RutPrediction, RefusesCasesItCannotPredict)
          "flexible and semi-rigid structures only"},
         {"a structure not designed", TStructureKind::SemiRigid, false, [](TDesignFixture&) {},
          "has not been computed"},
-        {"a solver state without the layers under the asphalt", TStructureKind::Flexible, true,
-         [](TDesignFixture& f) { f.state.g_intLayerCount = 1; }, "has not been computed"},
         {"a concrete surface layer", TStructureKind::Flexible, true,
          [](TDesignFixture& f) { f.souple.Layer(1).Material = TSurfaceLayerMaterial::NewConcrete; },
          "surface layer 1 is concrete"},
@@ -461,7 +465,7 @@ TEST(RutPrediction, RefusesCasesItCannotPredict)
         {"a layer without binder data", TStructureKind::Flexible, true,
          [](TDesignFixture& f) { f.souple.Layer(1).Penetration = 0; }, "Surface layer 1: "},
         {"a solver fault", TStructureKind::Flexible, true,
-         [](TDesignFixture& f) { f.state.g_arrLayerModulus[3] = 0; }, "multilayer computation failed"},
+         [](TDesignFixture& f) { f.souple.GroundModulus = 0; }, "multilayer computation failed"},
         {"a cracking year without working days", TStructureKind::SemiRigid, true,
          [](TDesignFixture& f) { f.traffic.WorkDays = 0; }, "working days"},
     };
