@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -44,8 +45,55 @@ void RequireFinite(double value, const char* what, int index)
         Fail(std::string("the ") + what + " " + std::to_string(index) + " is not a number.");
 }
 
-// The guards that keep indices in range and the arithmetic defined; everything else that could go wrong
-// shows in the floating-point flags after the run.
+// A length in mm as an engineer writes it ("150", "37.5"), whatever the process locale.
+std::string Millimetres(double value)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+    return std::string(text, end) + " mm";
+}
+
+// A Poisson ratio of 0.5 or more makes the material incompressible or unstable, one of -1 or less makes
+// it unstable: the formulas give numbers, but not a pavement's.
+void RequirePoisson(double value, int layer)
+{
+    if (!(value > -1.0 && value < 0.5))
+        Fail("the Poisson ratio of layer " + std::to_string(layer) + " must lie between -1 and 0.5.");
+}
+
+// An anisotropy of 0, the value of an array nobody filled, turned tensile strains into compressions.
+void RequireAnisotropy(double value, int layer)
+{
+    if (!(value > 0.0) || !std::isfinite(value))
+        Fail("the anisotropy of layer " + std::to_string(layer) +
+             " must be positive (1 for an isotropic layer).");
+}
+
+// A depth is computed with the material of the layer the caller names; a depth outside that layer would
+// be computed with formulas that do not hold there and give any number. Depths on an interface belong to
+// either side; rounding of the thicknesses' sum is allowed for.
+void RequireDepthInItsLayer(const TSolverState& s, int k)
+{
+    const int layer = s.g_arrDepthLayer[k];
+    const double z = s.g_arrDepth[k];
+    double top = 0.0;
+    for (int i = 1; i < layer; ++i)
+        top += s.g_arrLayerThickness[i];
+    const bool last = layer == s.g_intLayerCount;
+    const double bottom = top + (last ? 0.0 : s.g_arrLayerThickness[layer]);
+    const double slack = 1e-9 * s.g_arrLayerThickness[1];
+    if (z < top - slack || (!last && z > bottom + slack))
+    {
+        const std::string span =
+            last ? "below " + Millimetres(top) : "from " + Millimetres(top) + " to " + Millimetres(bottom);
+        Fail("the depth " + std::to_string(k) + " (" + Millimetres(z) + ") is not in layer " +
+             std::to_string(layer) + ", which lies " + span + ".");
+    }
+}
+
+// The guards that keep indices in range, the arithmetic defined and the formulas within the materials
+// and depths they hold for; everything else that could go wrong shows in the floating-point flags after
+// the run.
 void ValidateInputs(const TSolverState& s)
 {
     RequireCount(s.g_intLayerCount, "layers");
@@ -55,8 +103,8 @@ void ValidateInputs(const TSolverState& s)
     for (int i = 1; i <= s.g_intLayerCount; ++i)
     {
         RequirePositive(s.g_arrLayerModulus[i], "modulus of layer", i);
-        RequireFinite(s.g_arrLayerPoisson[i], "Poisson ratio of layer", i);
-        RequireFinite(s.g_arrLayerAnisotropy[i], "anisotropy of layer", i);
+        RequirePoisson(s.g_arrLayerPoisson[i], i);
+        RequireAnisotropy(s.g_arrLayerAnisotropy[i], i);
         if (i < s.g_intLayerCount)
         {
             RequirePositive(s.g_arrLayerThickness[i], "thickness of layer", i);
@@ -81,6 +129,7 @@ void ValidateInputs(const TSolverState& s)
             Fail("the depth " + std::to_string(k) + " must be at or below the surface.");
         if (s.g_arrDepthLayer[k] < 1 || s.g_arrDepthLayer[k] > s.g_intLayerCount)
             Fail("the depth " + std::to_string(k) + " must lie in one of the layers.");
+        RequireDepthInItsLayer(s, k);
     }
 }
 

@@ -28,6 +28,12 @@ public:
         return m_items[static_cast<std::size_t>(index - First)];
     }
     void Fill(const T& value) { m_items.fill(value); }
+    static TBoundedArray Filled(const T& value)
+    {
+        TBoundedArray items;
+        items.Fill(value);
+        return items;
+    }
     bool operator==(const TBoundedArray&) const = default;
 
 private:
@@ -132,11 +138,14 @@ struct TSolverState
 
     // Per layer. g_arrLayerEvaluated is read only by the callers that build the depth list.
     TBoundedArray<int, 1, kMaxLayers> g_arrLayerEvaluated;
-    TLayerValues g_arrLayerModulus;    // MPa
-    TLayerValues g_arrLayerAnisotropy; // 1.0 means isotropic
+    TLayerValues g_arrLayerModulus; // MPa
+    // Anisotropy and adherence start at 1 (isotropic layers, bonded interfaces): a layer or interface whose
+    // caller forgets them is computed as the usual case, never as an impossible material or a full slip.
+    TLayerValues g_arrLayerAnisotropy = TLayerValues::Filled(1.0); // 1.0 means isotropic
     TLayerValues g_arrLayerPoisson;
-    TLayerValues g_arrInterfaceAdherence; // interface under layer i; the solver raises values below 0.001
-    TLayerValues g_arrLayerThickness;     // mm; the last layer's is not used
+    // Interface under layer i; the solver raises values below 0.001.
+    TLayerValues g_arrInterfaceAdherence = TLayerValues::Filled(1.0);
+    TLayerValues g_arrLayerThickness; // mm; the last layer's is not used
 
     // Per circular load: pressure (MPa), radius and centre (mm).
     TLoadValues g_arrLoadPressure;

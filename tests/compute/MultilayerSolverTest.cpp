@@ -601,7 +601,7 @@ TSolverState AwkwardStructure()
     AddPoint(s, 0.0, 0.0);
     AddDepth(s, 0.1, 1);
     AddDepth(s, 36.9, 1);
-    AddDepth(s, 249.7, 3);
+    AddDepth(s, 249.7, 2);
     s.g_arrDepth[0] = 13.3;
     s.g_arrLayerEvaluated[1] = 1;
     return s;
@@ -648,7 +648,16 @@ TEST(MultilayerSolver, FailedRunThrowsAndLeavesTheStateAsItWas)
         {"depth in a missing layer", [](TSolverState& s) { s.g_arrDepthLayer[2] = 4; }},
         {"pressure not a number", [](TSolverState& s) { s.g_arrLoadPressure[1] = std::nan(""); }},
         {"impossible anisotropy", [](TSolverState& s) { s.g_arrLayerAnisotropy[3] = 0.2; }},
+        {"anisotropy left at 0", [](TSolverState& s) { s.g_arrLayerAnisotropy[2] = 0.0; }},
+        {"negative anisotropy of the last layer", [](TSolverState& s) { s.g_arrLayerAnisotropy[3] = -1.5; }},
         {"Poisson ratio of 1", [](TSolverState& s) { s.g_arrLayerPoisson[1] = 1.0; }},
+        {"Poisson ratio of 0.5", [](TSolverState& s) { s.g_arrLayerPoisson[1] = 0.5; }},
+        {"Poisson ratio of 0.6 in the last layer", [](TSolverState& s) { s.g_arrLayerPoisson[3] = 0.6; }},
+        {"Poisson ratio of -1", [](TSolverState& s) { s.g_arrLayerPoisson[2] = -1.0; }},
+        {"Poisson ratio not a number", [](TSolverState& s) { s.g_arrLayerPoisson[2] = std::nan(""); }},
+        {"depth below its layer", [](TSolverState& s) { s.g_arrDepth[2] = 40.0; }},
+        {"depth above its layer", [](TSolverState& s) { s.g_arrDepthLayer[2] = 2; }},
+        {"depth above the last layer", [](TSolverState& s) { s.g_arrDepthLayer[3] = 3; }},
         {"one-layer impossible anisotropy",
          [](TSolverState& s)
          {
@@ -674,16 +683,96 @@ TEST(MultilayerSolver, FailedRunThrowsAndLeavesTheStateAsItWas)
 
 TEST(MultilayerSolver, FailureTextSaysWhatIsWrong)
 {
+    struct Case
+    {
+        void (*spoil)(TSolverState&);
+        const char* text;
+    };
+    const Case cases[] = {
+        {[](TSolverState& s) { s.g_arrLayerModulus[2] = 0.0; },
+         "The multilayer computation failed: the modulus of layer 2 must be positive."},
+        {[](TSolverState& s) { s.g_arrLayerPoisson[3] = 0.6; },
+         "The multilayer computation failed: the Poisson ratio of layer 3 must lie between -1 and 0.5."},
+        {[](TSolverState& s) { s.g_arrLayerAnisotropy[1] = 0.0; },
+         "The multilayer computation failed: the anisotropy of layer 1 must be positive (1 for an isotropic "
+         "layer)."},
+        {[](TSolverState& s) { s.g_arrDepth[2] = 450.0; },
+         "The multilayer computation failed: the depth 2 (450 mm) is not in layer 1, which lies from 0 mm to "
+         "37 mm."},
+        {[](TSolverState& s) { s.g_arrDepthLayer[2] = 2; },
+         "The multilayer computation failed: the depth 2 (36.9 mm) is not in layer 2, which lies from 37 mm "
+         "to 250 mm."},
+        {[](TSolverState& s)
+         {
+             s.g_arrDepth[3] = 120.5;
+             s.g_arrDepthLayer[3] = 3;
+         },
+         "The multilayer computation failed: the depth 3 (120.5 mm) is not in layer 3, which lies below 250 "
+         "mm."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        TSolverState s = AwkwardStructure();
+        c.spoil(s);
+        try
+        {
+            RunSolver(s);
+            ADD_FAILURE() << "no exception";
+        }
+        catch (const NumericError& error)
+        {
+            EXPECT_STREQ(error.what(), c.text);
+        }
+    }
+}
+
+// A depth on an interface may be named in either layer, and the sum of the thicknesses above it may
+// carry rounding; a depth beyond its layer by more than that is refused (above).
+TEST(MultilayerSolver, DepthOnAnInterfaceBelongsToEitherLayer)
+{
+    struct Case
+    {
+        double depth;
+        int layer;
+    };
+    for (const Case c : {Case{37.0, 1}, Case{37.0, 2}, Case{37.0 + 2e-8, 1}, Case{37.0 - 2e-8, 2},
+                         Case{250.0, 2}, Case{250.0, 3}, Case{0.1 + 0.2 + 36.7, 1}})
+    {
+        SCOPED_TRACE("depth " + std::to_string(c.depth) + " in layer " + std::to_string(c.layer));
+        TSolverState s = AwkwardStructure();
+        s.g_arrDepth[2] = c.depth;
+        s.g_arrDepthLayer[2] = c.layer;
+        EXPECT_NO_THROW(RunSolver(s));
+    }
     TSolverState s = AwkwardStructure();
-    s.g_arrLayerModulus[2] = 0.0;
-    try
+    s.g_arrDepth[2] = 37.0 + 1e-7;
+    EXPECT_THROW(RunSolver(s), NumericError);
+}
+
+// The issue this guards against: a caller that fills moduli, Poisson ratios and thicknesses but not the
+// anisotropies and adherences got an anisotropy of 0 (tensile strain at the bottom of the asphalt turned
+// into a compression) and interfaces at full slip. A fresh state is isotropic and bonded.
+TEST(MultilayerSolver, FreshStateHasIsotropicLayersAndBondedInterfaces)
+{
+    TSolverState fresh;
+    for (int i = 1; i <= kMaxLayers; ++i)
     {
-        RunSolver(s);
-        FAIL() << "no exception";
+        EXPECT_EQ(fresh.g_arrLayerAnisotropy[i], 1.0);
+        EXPECT_EQ(fresh.g_arrInterfaceAdherence[i], 1.0);
     }
-    catch (const NumericError& error)
+    const double layers[3][3] = {{3000.0, 0.35, 150.0}, {200.0, 0.35, 300.0}, {50.0, 0.45, 0.0}};
+    for (const auto& layer : layers)
     {
-        EXPECT_STREQ(error.what(),
-                     "The multilayer computation failed: the modulus of layer 2 must be positive.");
+        const int i = ++fresh.g_intLayerCount;
+        fresh.g_arrLayerModulus[i] = layer[0];
+        fresh.g_arrLayerPoisson[i] = layer[1];
+        fresh.g_arrLayerThickness[i] = layer[2];
     }
+    AddLoad(fresh, 0.0, 0.0, 0.662, 125.0);
+    AddPoint(fresh, 0.0, 0.0);
+    AddDepth(fresh, 150.0, 1);
+    RunSolver(fresh);
+    // Tension at the bottom of the asphalt: 216.908 microstrain by the converged integration.
+    EXPECT_NEAR(fresh.g_arrStrainX[1][1], 216.908e-6, 0.1e-6);
 }
