@@ -10,11 +10,10 @@
 namespace
 {
 
-// Step of the inverse search in z, and a cap on its passes as a safety net: in double arithmetic the
-// estimate passes every probability strictly between 0 and 1 before z = 9, while 300 000 passes of two
-// steps reach z = 18, where the normal tail lies far below what a double resolves next to 0.5.
+// Step of the inverse's walk in z, and the most passes it makes: 300 000 passes of two steps reach z = 18,
+// where the normal tail (1e-72) lies far beyond any failure probability a design asks for.
 constexpr double kInverseStep = 0.00003;
-constexpr int kMaxInversePasses = 300000;
+constexpr long kMaxInversePasses = 300000;
 
 // Widest upper limit given to Simpson's rule on 100 intervals. Beyond it the true area equals one half
 // to double precision, while the rule's intervals grow so wide that its estimate falls back (to 0.41 at
@@ -63,33 +62,74 @@ double AreaFromZero(double z)
     return width / 3 * (Density(0) + 4 * oddSum + 2 * evenSum + Density(z));
 }
 
-// The walk of the inverse: Simpson's rule on a growing upper limit, two steps per pass. The end term of
-// each estimate is taken one step beyond the last even point, as the life is read at (x - step).
-class TInverseWalk
+// Upper tail of the standard normal law, to full relative precision far into the tail.
+double UpperTail(double x)
+{
+    return 0.5 * std::erfc(x / std::numbers::sqrt2);
+}
+
+// The x whose upper tail is q, for 0 < q <= 0.5: Hastings' rational approximation (within 4.5e-4), then
+// Newton's method on the tail itself, which doubles the digits at each step.
+double UpperTailQuantile(double q)
+{
+    const double t = std::sqrt(-2 * std::log(q));
+    double x = t - (2.515517 + 0.802853 * t + 0.010328 * t * t) /
+                       (1 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
+    for (int i = 0; i < 3; ++i)
+    {
+        x += (UpperTail(x) - q) / Density(x);
+    }
+    return x;
+}
+
+// The inverse reads its life on a grid: it walks the upper limit x of Simpson's rule for the area under the
+// density in steps of 0.00003, two per pass, and stops after the first pass whose estimate passes the
+// probability; the life is read at x = 2 k 0.00003 after k passes. The walk's estimate after k passes is
+// the area from 0 to x (Simpson's own error is below 1e-18 there) plus (step / 3) (f(x + step) - f(x)),
+// as its end term is taken one step beyond x. So the pass the walk stops at is the first k for which the
+// upper tail beyond x, less that end correction, falls below the tail q of the probability: found here
+// from the quantile of q and checked on both sides, in a few microseconds instead of up to 300 000 passes.
+// The lives are those of the walk to rounding; only a probability within about 1e-13 of a grid boundary,
+// where the walk's own rounding decides, may fall one grid step (0.00006 in z) the other way.
+class TInverseGrid
 {
 public:
-    // Advances by one pass and returns the area estimate after it.
-    double Pass()
+    // The number of passes for a tail q (0 < q < 0.5); `inclusive` when the walk also stops at equality.
+    static long Passes(double q, bool inclusive)
     {
-        if (++m_passes > kMaxInversePasses)
+        if (q < UpperTail(Reached(kMaxInversePasses)))
         {
             throw NumericError("The failure probability is too close to 0 or 1 to find its life.");
         }
-        m_sum += 4 * Density(m_x);
-        m_x += kInverseStep;
-        const double evenTerm = 2 * Density(m_x);
-        m_sum += evenTerm;
-        m_x += kInverseStep;
-        return kInverseStep / 3 * (m_sum - evenTerm + Density(m_x));
+        const auto passed = [q, inclusive](long k)
+        {
+            const double tail = WalkTail(k * kGrid);
+            return inclusive ? tail <= q : tail < q;
+        };
+        long k = std::max(1L, static_cast<long>(std::ceil(UpperTailQuantile(q) / kGrid)));
+        while (k > 1 && passed(k - 1))
+        {
+            --k;
+        }
+        while (!passed(k))
+        {
+            if (++k > kMaxInversePasses)
+            {
+                throw NumericError("The failure probability is too close to 0 or 1 to find its life.");
+            }
+        }
+        return k;
     }
 
-    // The standard normal quantile reached: the upper limit of the last estimate.
-    double Reached() const { return m_x - kInverseStep; }
+    static double Reached(long passes) { return passes * kGrid; }
 
 private:
-    double m_sum = Density(0);
-    double m_x = kInverseStep;
-    int m_passes = 0;
+    static constexpr double kGrid = 2 * kInverseStep;
+
+    static double WalkTail(double x)
+    {
+        return UpperTail(x) - kInverseStep / 3 * (Density(x + kInverseStep) - Density(x));
+    }
 };
 
 } // namespace
@@ -123,20 +163,14 @@ double LognormalInverse(TProbability probability, TMedianLife median, TLogSigma 
     RequirePositive(median.value, "median life");
     RequirePositive(sigma.value, "standard deviation");
 
-    TInverseWalk walk;
-    if (p > 0.5)
+    if (p == 0.5)
     {
-        double estimate = 0.5;
-        do
-        {
-            estimate = 0.5 + walk.Pass();
-        } while (estimate <= p);
-        return FiniteLife(median.value * std::pow(10.0, sigma.value * walk.Reached()));
+        return median.value;
     }
-    double estimate = 0.5;
-    while (p < estimate)
-    {
-        estimate = 0.5 - walk.Pass();
-    }
-    return FiniteLife(median.value / std::pow(10.0, sigma.value * walk.Reached()));
+    // Above one half the walk stops once 0.5 + its area exceeds p, below once 0.5 - its area is at or
+    // below p; 1 - p is exact for p above one half.
+    const bool upper = p > 0.5;
+    const double z = TInverseGrid::Reached(TInverseGrid::Passes(upper ? 1 - p : p, !upper));
+    const double factor = std::pow(10.0, sigma.value * z);
+    return FiniteLife(upper ? median.value * factor : median.value / factor);
 }

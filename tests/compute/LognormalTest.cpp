@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <type_traits>
 
@@ -20,6 +21,37 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 double Phi(double z)
 {
     return std::erfc(-z / std::sqrt(2.0)) / 2;
+}
+
+// The inverse as the design method defines it, pass by pass: Simpson's rule on an upper limit that grows
+// by 0.00003 twice per pass, its end term one step beyond, until the estimate passes the probability;
+// the life is read one step back.
+double WalkedLife(double p, double median, double sigma)
+{
+    const auto f = [](double x) { return std::exp(-x * x / 2) / std::sqrt(2 * std::numbers::pi); };
+    const double d = 0.00003;
+    double sum = f(0);
+    double x = d;
+    const auto pass = [&]
+    {
+        sum += 4 * f(x);
+        x += d;
+        const double even = 2 * f(x);
+        sum += even;
+        x += d;
+        return d / 3 * (sum - even + f(x));
+    };
+    double estimate = 0.5;
+    if (p > 0.5)
+    {
+        do
+            estimate = 0.5 + pass();
+        while (estimate <= p);
+        return median * std::pow(10.0, sigma * (x - d));
+    }
+    while (p < estimate)
+        estimate = 0.5 - pass();
+    return median / std::pow(10.0, sigma * (x - d));
 }
 
 } // namespace
@@ -94,6 +126,20 @@ TEST(LognormalInverse, GivesTheMedianAtOneHalf)
     {
         EXPECT_EQ(LognormalInverse(TProbability{0.5}, TMedianLife{median}, TLogSigma{0.4}), median);
     }
+}
+
+// The inverse finds the walk's answer without walking (up to 87 000 passes for the probabilities the
+// designs ask); the two agree to the rounding that the walk accumulates in its upper limit.
+TEST(LognormalInverse, GivesTheLifeOfTheWalk)
+{
+    for (const double sigma : {0.3, 1.0})
+        for (const double p : {1e-6, 0.001, 0.005, 0.02, 0.05, 0.1, 0.3, 0.4999, 0.50001, 0.6, 0.8413, 0.95,
+                               0.99, 0.995, 0.999, 0.9999999})
+        {
+            SCOPED_TRACE("p = " + std::to_string(p) + ", sigma = " + std::to_string(sigma));
+            const double life = LognormalInverse(TProbability{p}, TMedianLife{1e6}, TLogSigma{sigma});
+            EXPECT_NEAR(life / WalkedLife(p, 1e6, sigma), 1.0, 1e-9);
+        }
 }
 
 // The walk reads z in steps of 2 x 0.00003, so a life comes back within a relative
