@@ -1,31 +1,17 @@
 #include "compute/CalculHalfSpace.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace
 {
 
-constexpr double kSeriesEnd = 1e-6;
-// Intervals of the trapezoidal rule over half the circle's edge; the integrands are smooth and periodic,
-// so the rule converges far faster than Simpson's rule over the chord with as many intervals.
-constexpr int kEdgeIntervals = 600;
-
-// 1 + t_1 + t_2 + ..., each term t_k = t_(k-1) * ratio(k) * x, stopping after the first term below 1e-6.
-template <typename Ratio>
-double SumSeries(double x, Ratio ratio)
-{
-    double sum = 1.0;
-    double term = 1.0;
-    for (int k = 1;; ++k)
-    {
-        term *= ratio(static_cast<double>(k)) * x;
-        sum += term;
-        if (std::abs(term) < kSeriesEnd)
-            return sum;
-    }
-}
+// Bounds on the intervals of the trapezoidal rule over half the circle's edge (see HalfSpaceIntegrals),
+// and how often the rotation that steps the angle restarts from the exact angle.
+constexpr int kMinEdgeIntervals = 8;
+constexpr int kMaxEdgeIntervals = 1 << 16;
+constexpr int kRotationRestart = 64;
 
 // sigma x, sigma y and tau xy from the radial and tangential stresses.
 void ResolveHorizontalStresses(const TLoadAtPoint& load, double sigmaR, double sigmaT, TResponse& out)
@@ -200,42 +186,67 @@ TResponse& TResponse::ScaleDisplacements(double factor)
 // Each integral over the wave number equals an integral over the loaded circle of the point-load response
 // (Hankel addition theorem). Integrating that area integral radially from the point in closed form leaves
 // one integral along the circle's edge, parametrised by the angle phi at the centre, measured from the
-// direction away from the point; its integrand is smooth for z > 0, so the trapezoidal rule is very
-// accurate. With s^2 = r^2 + a^2 + 2 a r cos phi and R^2 = s^2 + z^2 (all integrals over 0..pi, times 1/pi):
+// direction away from the point. With s^2 = r^2 + a^2 + 2 a r cos phi and R^2 = s^2 + z^2 (all integrals
+// over 0..pi, times 1/pi):
 // I1: (a + r cos phi) / (R + z); I2: (a + r cos phi) / (R (R + z)); I3: (a + r cos phi) / R^3;
-// I4: ln(z + R) cos phi; I5: -cos phi / R; I6: -z cos phi / R^3.
+// I4: ln(z + R) cos phi, integrated by parts into a r sin^2 phi / (R (R + z)); I5: -cos phi / R;
+// I6: -z cos phi / R^3.
+// The integrands are periodic and analytic in a strip |Im phi| < y around the real axis, bounded by the
+// zeros of R^2: cosh y = (r^2 + a^2 + z^2) / (2 a r). The trapezoidal rule with n intervals over 0..pi is
+// then exact to about exp(-2 n y), so n = 20 / y gives the integrals to rounding: a few dozen points for
+// most depths and distances, and as many as it takes where the point lies just under the edge of the
+// load, where the integrands peak sharply.
 THalfSpaceIntegrals HalfSpaceIntegrals(double radius, double distance, double depth)
 {
     const double a = radius;
     const double r = distance;
     const double z = depth;
-    static const std::array<double, kEdgeIntervals + 1> cosines = []
+    if (r == 0.0)
     {
-        std::array<double, kEdgeIntervals + 1> values{};
-        for (int i = 0; i <= kEdgeIntervals; ++i)
-            values[static_cast<std::size_t>(i)] = std::cos(i * std::numbers::pi / kEdgeIntervals);
-        return values;
-    }();
-    THalfSpaceIntegrals sum;
-    for (int i = 0; i <= kEdgeIntervals; ++i)
-    {
-        const double weight = (i == 0 || i == kEdgeIntervals) ? 0.5 : 1.0;
-        const double cosPhi = cosines[static_cast<std::size_t>(i)];
-        const double bigR = std::sqrt(r * r + a * a + 2.0 * a * r * cosPhi + z * z);
-        const double lever = (a + r * cosPhi) * weight;
-        const double inverseCube = 1.0 / (bigR * bigR * bigR);
-        sum.I1 += lever / (bigR + z);
-        sum.I2 += lever / (bigR * (bigR + z));
-        sum.I3 += lever * inverseCube;
-        const double edge = cosPhi * weight;
-        sum.I4 += std::log(z + bigR) * edge;
-        sum.I5 -= edge / bigR;
-        sum.I6 -= z * edge * inverseCube;
+        const double bigR = std::sqrt(a * a + z * z);
+        return {a / (bigR + z), a / (bigR * (bigR + z)), a / (bigR * bigR * bigR), 0.0, 0.0, 0.0};
     }
-    const double scale = 1.0 / kEdgeIntervals;
+    const double stripWidth = std::acosh((r * r + a * a + z * z) / (2.0 * a * r));
+    const int intervals =
+        static_cast<int>(std::min(20.0 / stripWidth, double(kMaxEdgeIntervals))) + kMinEdgeIntervals;
+    const double angle = std::numbers::pi / intervals;
+    const double rotationCos = std::cos(angle);
+    const double rotationSin = std::sin(angle);
+    double cosPhi = 1.0;
+    double sinPhi = 0.0;
+    THalfSpaceIntegrals sum;
+    for (int i = 0; i <= intervals; ++i)
+    {
+        // The rotation drifts by rounding; it restarts from the exact angle every so often.
+        if (i % kRotationRestart == 0)
+        {
+            cosPhi = std::cos(i * angle);
+            sinPhi = std::sin(i * angle);
+        }
+        const double weight = (i == 0 || i == intervals) ? 0.5 : 1.0;
+        const double bigR = std::sqrt(r * r + a * a + 2.0 * a * r * cosPhi + z * z);
+        const double inverseR = 1.0 / bigR;
+        const double inverseRz = inverseR / (bigR + z);
+        const double lever = (a + r * cosPhi) * weight;
+        const double inverseCube = inverseR * inverseR * inverseR;
+        sum.I1 += lever * bigR * inverseRz;
+        sum.I2 += lever * inverseRz;
+        sum.I3 += lever * inverseCube;
+        sum.I4 += a * r * sinPhi * sinPhi * inverseRz * weight;
+        const double edge = cosPhi * weight;
+        sum.I5 -= edge * inverseR;
+        sum.I6 -= z * edge * inverseCube;
+        const double nextCos = cosPhi * rotationCos - sinPhi * rotationSin;
+        sinPhi = sinPhi * rotationCos + cosPhi * rotationSin;
+        cosPhi = nextCos;
+    }
+    const double scale = 1.0 / intervals;
     return {sum.I1 * scale, sum.I2 * scale, sum.I3 * scale, sum.I4 * scale, sum.I5 * scale, sum.I6 * scale};
 }
 
+// The series of the displacement factor in (r/a)^2 or (a/r)^2 sum to complete elliptic integrals:
+// (2/pi) E(r/a) under the load, (2/pi)(r/a)(E(a/r) - (1 - a^2/r^2) K(a/r)) beyond it. Their sums stopped
+// after a term below 1e-6 converge slowly next to the edge and were off there by parts in 10^5.
 double SurfaceDisplacementFactor(double distance, double radius)
 {
     const double r = distance;
@@ -245,9 +256,9 @@ double SurfaceDisplacementFactor(double distance, double radius)
     if (r == a)
         return 2.0 / std::numbers::pi;
     if (r < a)
-        return SumSeries((r / a) * (r / a), [](double k) { return (k - 0.5) * (k - 1.5) / (k * k); });
-    return (a / (2.0 * r)) *
-           SumSeries((a / r) * (a / r), [](double k) { return (k - 0.5) * (k - 0.5) / (k * (k + 1.0)); });
+        return 2.0 / std::numbers::pi * std::comp_ellint_2(r / a);
+    const double k = a / r;
+    return 2.0 / std::numbers::pi / k * (std::comp_ellint_2(k) - (1.0 - k * k) * std::comp_ellint_1(k));
 }
 
 TResponse IsotropicHalfSpace(const TLoadAtPoint& load, double depth, double poisson)

@@ -116,7 +116,8 @@ TEST(BesselFunctions, AgreeWithTheStandardLibrary)
 }
 
 // Reference: direct integration over the wave number with the standard library's Bessel functions
-// (composite Simpson up to xi = 60, where exp(-xi z) is below 1e-13).
+// (composite Simpson up to xi = 30 / z, where exp(-xi z) is below 1e-13). A shallow point just inside the
+// edge of the load, where the integrands along the edge peak sharply, takes the most points.
 TEST(HalfSpaceIntegrals, EqualTheIntegralsOverTheWaveNumber)
 {
     struct Case
@@ -125,14 +126,14 @@ TEST(HalfSpaceIntegrals, EqualTheIntegralsOverTheWaveNumber)
         double distance;
         double depth;
     };
-    const Case cases[] = {
-        {1.5, 0.0, 0.5}, {1.5, 0.7, 0.5}, {1.5, 1.5, 0.8}, {1.5, 3.2, 1.0}, {0.4, 2.0, 0.6}};
+    const Case cases[] = {{1.5, 0.0, 0.5}, {1.5, 0.7, 0.5}, {1.5, 1.5, 0.8},
+                          {1.5, 3.2, 1.0}, {0.4, 2.0, 0.6}, {1.5, 1.45, 0.1}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE("a = " + std::to_string(c.radius) + ", r = " + std::to_string(c.distance) +
                      ", z = " + std::to_string(c.depth));
-        const int intervals = 12000;
-        const double end = 60.0;
+        const double end = 30.0 / c.depth;
+        const int intervals = 2 * static_cast<int>(100.0 * end);
         double sums[6] = {};
         for (int i = 0; i <= intervals; ++i)
         {
