@@ -1,5 +1,7 @@
 #include "compute/Calcul.h"
 
+#include "compute/CalculBessel.h"
+#include "compute/CalculQuadrature.h"
 #include "compute/NumericError.h"
 
 #include <algorithm>
@@ -14,13 +16,23 @@ namespace
 
 constexpr int kFloatingPointFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 constexpr double kAdherenceFloor = 0.001;
-constexpr double kBesselSeriesEnd = 1e-6;
-// Above x = 7 the terms of Hankel's expansion fall below 1e-6 within 10 terms; a safety net only.
-constexpr int kMaxAsymptoticTerms = 30;
-// Far beyond any pavement: an integration that has not converged after this many Weddle panels never will.
+// The integration's plan (see PlanIntegration and PlanPanel).
+// Width of the first panel, in units of 1 / h_1 divided by the depth of the last interface.
+constexpr double kFirstWidth = 1e-3;
+// Panels grow geometrically from the first, each twice as wide as the distance from m = 0 to its start.
+constexpr double kGrowth = 2.0;
+// Largest width times the frequency of a Bessel product or the rate of an exponential: Gauss-Legendre's
+// 16 points integrate such a panel to about 1e-11 of the integrand's size.
+constexpr double kWidthTimesScale = 12.0;
+// The same for the smooth factors of a panel on which far loads' oscillations are integrated exactly:
+// their polynomial of degree 15 through 16 points follows them to about 1e-8.
+constexpr double kFarWidthTimesScale = 8.0;
+// An exponential exp(-rate m) stops governing the width once rate m exceeds this: it is then below 1e-15.
+constexpr double kNegligibleExponent = 36.0;
+// The integration ends where exp(-m d) of the slowest-decaying depth has fallen to exp(-kEndExponent).
+constexpr double kEndExponent = 22.0;
+// Far beyond any pavement: an integration that needs more panels than this never ends.
 constexpr long long kMaxPanels = 100'000;
-// The first step is this fraction of the step the rule below chooses; see ChooseStepAndTolerance.
-constexpr double kStartRefinement = 32.0;
 
 [[noreturn]] void Fail(const std::string& why)
 {
@@ -147,9 +159,24 @@ void TCalculCls::Clear()
     *this = TCalculCls();
 }
 
+// What a run adds to rather than writes: the integrals, the responses (the one-layer path adds the loads'
+// responses) and the direction terms of the geometry (left at 0 for a load right above a point). The
+// rest of the instance is written before it is read, so a run does not pay for zeroing 50 kB, most of it
+// the far loads' stand-ins for the Bessel functions; Clear still zeroes everything.
+void TCalculCls::StartRun()
+{
+    m_evaluations = 0;
+    for (int i = 1; i <= kMaxPoints; ++i)
+    {
+        m_integrals[i] = TIntegrals();
+        m_response[i].Fill(TResponse());
+        m_geometry[i].Fill(TLoadAtPoint());
+    }
+}
+
 void TCalculCls::Compute(TSolverState& state)
 {
-    Clear();
+    StartRun();
     ValidateInputs(state);
     std::feclearexcept(kFloatingPointFaults);
     CopyInputs(state);
@@ -158,9 +185,9 @@ void TCalculCls::Compute(TSolverState& state)
     {
         SetUpLayers(state);
         Normalise();
-        ChooseStepAndTolerance();
-        SetStartTerms();
+        PlanIntegration();
         Integrate();
+        Assemble();
         ScaleIntegratedDisplacements();
         AddFirstLayerNearField();
     }
@@ -243,17 +270,12 @@ void TCalculCls::SetUpLayers(TSolverState& state)
 
 void TCalculCls::SetUpGeometry()
 {
-    m_radiusMax = 0.0;
-    m_distanceMax = 0.0;
-    for (int j = 1; j <= m_loadCount; ++j)
-        m_radiusMax = std::max(m_radiusMax, m_radius[j]);
     for (int i = 1; i <= m_pointCount; ++i)
         for (int j = 1; j <= m_loadCount; ++j)
         {
             TLoadAtPoint& g = m_geometry[i][j];
             g.pressure = m_pressure[j];
             g.radius = m_radius[j];
-            m_distanceMax = std::max(m_distanceMax, g.distance);
         }
 }
 
@@ -270,194 +292,230 @@ void TCalculCls::Normalise()
             m_geometry[i][j].radius /= h1;
             m_geometry[i][j].distance /= h1;
         }
-    m_radiusMax /= h1;
-    m_distanceMax /= h1;
 }
 
-// The first step shrinks when a lower layer is much softer than the first and grows for small loads. No
-// step may exceed the bound that the doubling respects, 0.5 over the largest radius or distance: a first
-// step above it under a load wider than the first layer is thick (a thin first layer that is not stiffer
-// than the rest) steps over whole periods of J1(m a) and gave stresses wrong by their own size.
-// The first step is also held to 0.5 over the deepest depth asked for, so that it resolves exp(-m z)
-// there: where the lower layers are not much softer than the first, a depth of twenty first-layer
-// thicknesses came out percents wrong, and sigma z at fifty by half. Usual pavements, whose soil is far
-// softer than their surface, already take a finer step and are unchanged.
-// Near m = 0 the integrands of a stiff pavement on a soft soil bend sharply over about a thousandth of
-// 1/h_1, far below that step: taken at once, it left surface deflections wrong by parts in 10^3 and
-// strains in a soft surface layer by parts in 10^2. The integration therefore starts 32 times finer and
-// doubles after each of its first five panels, whatever the measure says, so that the panels grow
-// geometrically away from m = 0 up to the step chosen here. Each halving of that first step cut the
-// error about fourfold at first, faster later; from the fifth on, what is left (1e-5 at most on usual
-// pavements) no longer comes from the start, and the five extra panels cost 30 evaluations.
-void TCalculCls::ChooseStepAndTolerance()
-{
-    double modulusMin = m_modulus[1];
-    for (int i = 2; i <= m_layerCount; ++i)
-        modulusMin = std::min(modulusMin, m_modulus[i]);
-    m_step = 0.1 * std::sqrt(modulusMin / m_modulus[1]);
-    if (m_radiusMax >= 100.0)
-        m_step *= 0.5;
-    else
-        m_step *= 1.0 + 0.1 * std::log(1.0 / m_radiusMax);
-    double deepest = 0.0;
-    for (int k = 1; k <= m_depthCount; ++k)
-        deepest = std::max(deepest, m_depth[k]);
-    if (m_step * deepest > 0.5)
-        m_step = 0.5 / deepest;
-    if (m_step * m_distanceMax > 0.5)
-        m_step = 0.5 / m_distanceMax;
-    if (m_step * m_radiusMax > 0.5)
-        m_step = 0.5 / m_radiusMax;
-    m_coarseStep = m_step;
-    m_step /= kStartRefinement;
-    m_tolerance = 1e-7 / m_radiusMax;
-}
-
-// The integrand of w tends to a finite value at m = 0, where the other integrands vanish; it enters with
-// the Weddle weight of the first panel's first point.
-void TCalculCls::SetStartTerms()
+// The scales of the integrand, read off the structure and the points and depths asked for (units of h_1):
+// - Bessel products J1(m a) J(m r) oscillate with frequencies up to a + r;
+// - the kernels are built of exponentials exp(-rate m): at a depth z below the first layer exp(-m z) and
+//   exp(-m (2 z_L - z)) from the bottom of its layer L, in the first layer exp(-m (2 +- z)) (what the
+//   layers below add to the half-space), in the layer chain exp(-2 m h_i) and the surface's exp(-4 m);
+// - the response at a depth dies out like exp(-m d), with d = z below the first layer (the last layer's
+//   second wave, if anisotropic, travels with K in place of 1) and d = 2 - z in the first layer, whose
+//   own half-space response is added in closed form. The slowest, d = 1 on either side of the first
+//   interface, sets the end.
+// The first panel is narrower the deeper the structure: near m = 0 the integrands of stiff layers on a soft
+// soil bend over a scale that shrinks with the structure's depth (a thousandth of 1 / h_1 and less).
+void TCalculCls::PlanIntegration()
 {
     const int n = m_layerCount;
-    const double nu1 = Poisson(1);
-    const double nuN = Poisson(n);
-    const double ratioN = Modulus(1) / Modulus(n);
-    if (m_anisotropy[n] == 1.0)
-        m_asymptoticC = 2.0 * (1.0 - nuN) * ((1.0 + nuN) / (1.0 + nu1)) * ratioN;
-    else
-        m_asymptoticC = ((m_anisotropy[n] - 1.0) * m_rootK / (1.0 + nu1)) / (1.0 - m_rootK) * ratioN;
-    double q = 0.0;
-    for (int j = 1; j <= m_loadCount; ++j)
-        q += m_radius[j] * m_radius[j] * m_pressure[j] / 2.0;
-    const double c = m_asymptoticC;
+    const double lastInterface = m_layers.InterfaceDepth(n - 1);
+
+    m_rateCount = 0;
+    const auto addRate = [this](double rate) { m_rates[m_rateCount++] = rate; };
+    addRate(4.0);
+    for (int i = 2; i <= n - 1; ++i)
+        addRate(2.0 * (m_layers.InterfaceDepth(i) - m_layers.InterfaceDepth(i - 1)));
+    double slowest = 2.0;
     for (int k = 1; k <= m_depthCount; ++k)
     {
+        const double z = m_depth[k];
         const int layer = m_depthLayer[k];
-        const double atZero =
-            layer == 1 ? c - 2.0 * (1.0 - nu1)
-                       : ((1.0 + nu1) * c / (1.0 + Poisson(layer))) * (Modulus(layer) / Modulus(1));
-        for (int i = 1; i <= m_pointCount; ++i)
-            m_response[i][k].w = 0.3 * m_step * q * atZero;
+        double decay = z;
+        if (layer == 1)
+        {
+            addRate(2.0 + z);
+            decay = 2.0 - z;
+        }
+        else
+        {
+            addRate(z);
+            if (layer < n)
+                addRate(2.0 * m_layers.InterfaceDepth(layer) - z);
+            else if (m_anisotropy[n] != 1.0)
+            {
+                const double secondWave = lastInterface + m_rootK * (z - lastInterface);
+                addRate(secondWave);
+                decay = std::min(z, secondWave);
+            }
+        }
+        slowest = std::min(slowest, decay);
     }
-    m_reference = ((1.0 + nu1) * c / (1.0 + Poisson(2))) * (Modulus(2) / Modulus(1));
+    m_end = kEndExponent / slowest;
+    m_firstWidth = kFirstWidth / std::max(1.0, lastInterface);
 }
 
-// Weddle's rule over panels of six steps. After a panel whose last measure has fallen below a quarter of
-// the reference, or while the step is still below the one first chosen, the step doubles (within the
-// Bessel limits) and the panel's end point closes the old panel and opens the new one with their own
-// weights.
-void TCalculCls::Integrate()
+// The panel that starts at m: growing geometrically away from m = 0, and at most a fixed fraction of the
+// decay length of every exponential that is not yet negligible and of the period of every Bessel product
+// J1(m a) J(m r) that the panel follows node by node. A load far from a point (m r where Hankel's
+// expansion holds to rounding), whose period would hold the panel narrower than the smooth factors
+// allow, is taken as far: its oscillation is integrated exactly and its period no longer counts.
+TCalculCls::TPanel TCalculCls::PlanPanel(double m) const
 {
-    static constexpr double kInnerWeights[5] = {1.5, 0.3, 1.8, 0.3, 1.5};
-    double m = 0.0;
-    long long panels = 0;
-    do
-    {
-        if (++panels > kMaxPanels)
-            Fail("the integration over the wave number does not converge.");
-        for (const double weight : kInnerWeights)
-        {
-            m += m_step;
-            EvaluateAt(m);
-            Accumulate(weight * m_step);
-        }
-        m += m_step;
-        EvaluateAt(m);
-        if (m_measure >= m_reference / 4.0 && m_step >= m_coarseStep)
-        {
-            Accumulate(0.6 * m_step);
-            continue;
-        }
-        Accumulate(0.3 * m_step);
-        m_reference = m_measure;
-        m_step *= 2.0;
-        if (m_step * m_radiusMax > 0.5 || m_step * m_distanceMax > 0.5)
-        {
-            m_step /= 2.0;
-            m_reference = 0.0;
-        }
-        // The same m opens the next panel: its integrand and measure are those just computed.
-        m_reference = std::max(m_reference, m_measure);
-        Accumulate(0.3 * m_step);
-    } while (m_tolerance <= m_measure);
-}
-
-void TCalculCls::EvaluateAt(double m)
-{
-    ++m_evaluations;
-    m_layers.ComputeCoefficients(m);
-    ComputeLoadSums(m);
-    for (int k = 1; k <= m_depthCount; ++k)
-        m_kernels[k] = m_layers.KernelsAt(m_depth[k], m_depthLayer[k]);
-    for (int i = 1; i <= m_pointCount; ++i)
-        for (int k = 1; k <= m_depthCount; ++k)
-            m_integrand[i][k] = Integrand(m_sums[i], m_kernels[k], m);
-    m_measure = m_layers.ConvergenceMeasure();
-    m_reference = std::max(m_reference, m_measure);
-}
-
-// Sums over the loads of the Bessel terms that the integrands of each point need.
-void TCalculCls::ComputeLoadSums(double m)
-{
+    double smooth = 0.0;
     for (int j = 1; j <= m_loadCount; ++j)
-        m_loadWeight[j] = BesselJ1(m * m_radius[j]) * m_pressure[j] * m_radius[j];
+        smooth = std::max(smooth, m_radius[j]);
+    for (int i = 0; i < m_rateCount; ++i)
+        if (m * m_rates[i] < kNegligibleExponent)
+            smooth = std::max(smooth, m_rates[i]);
+    const double farWidth = kFarWidthTimesScale / smooth;
+    TPanel panel;
+    double frequency = smooth;
     for (int i = 1; i <= m_pointCount; ++i)
-    {
-        TLoadSums sums;
         for (int j = 1; j <= m_loadCount; ++j)
         {
             const TLoadAtPoint& g = m_geometry[i][j];
-            const double weight = m_loadWeight[j];
-            const double x = m * g.distance;
-            const double j0 = BesselJ0(x) * weight;
-            sums.s0 += j0;
-            sums.s0c2 += j0 * g.cos2Theta;
-            sums.s0s2 += j0 * g.sin2Theta;
-            if (g.distance > 0.0)
-            {
-                const double j1 = BesselJ1(x) * weight;
-                sums.s1c += j1 * g.cosTheta;
-                sums.s1s += j1 * g.sinTheta;
-                sums.s1rc2 += j1 / x * g.cos2Theta;
-                sums.s1rs2 += j1 / x * g.sin2Theta;
-            }
+            const double pairFrequency = g.distance + g.radius;
+            const bool far = m * g.distance >= kHankelFrom && kWidthTimesScale / pairFrequency < farWidth;
+            panel.far[i - 1][j - 1] = far;
+            panel.anyFar = panel.anyFar || far;
+            if (!far)
+                frequency = std::max(frequency, pairFrequency);
         }
-        m_sums[i] = sums;
+    const double growing = m == 0.0 ? m_firstWidth : kGrowth * m;
+    double width = std::min({growing, kWidthTimesScale / frequency, m_end - m});
+    if (panel.anyFar)
+        width = std::min(width, farWidth);
+    panel.from = m;
+    panel.width = width;
+    panel.points = panel.anyFar || width < growing ? 16 : 8;
+    return panel;
+}
+
+void TCalculCls::Integrate()
+{
+    double m = 0.0;
+    long long panels = 0;
+    while (m < m_end)
+    {
+        if (++panels > kMaxPanels)
+            Fail("the integration over the wave number does not end.");
+        const TPanel panel = PlanPanel(m);
+        IntegratePanel(panel);
+        m += panel.width;
     }
 }
 
-TResponse TCalculCls::Integrand(const TLoadSums& s, const TKernels& k, double m) const
+void TCalculCls::IntegratePanel(const TPanel& panel)
 {
-    const double cosine = s.s1rc2 - s.s0c2 / 2.0;
-    TResponse out;
-    out.w = k.K1 * s.s0 / m;
-    out.ux = -k.K2 * s.s1c / m;
-    out.uy = -k.K2 * s.s1s / m;
-    out.sigmaX = cosine * k.K4 - k.K3 * s.s0 / 2.0;
-    out.sigmaY = -k.K3 * s.s0 / 2.0 - cosine * k.K4;
-    out.sigmaZ = k.K5 * s.s0;
-    out.tauXZ = -k.K6 * s.s1c;
-    out.tauYZ = -k.K6 * s.s1s;
-    out.tauXY = (s.s1rs2 - s.s0s2 / 2.0) * k.K4;
-    return out;
+    m_panel = &panel;
+    if (panel.anyFar)
+        for (int i = 1; i <= m_pointCount; ++i)
+            for (int j = 1; j <= m_loadCount; ++j)
+                if (panel.far[i - 1][j - 1])
+                    FarBesselOnPanel(panel.from, panel.width, m_geometry[i][j].distance,
+                                     m_farBessel[i - 1][j - 1]);
+    const TGaussRule& gauss = panel.points == 16 ? GaussRule16() : GaussRule8();
+    const double half = panel.width / 2.0;
+    const double centre = panel.from + half;
+    for (int n = 0; n < gauss.count; ++n)
+        EvaluateAt(centre + half * gauss.nodes[n], half * gauss.weights[n], n);
+    m_panel = nullptr;
 }
 
-void TCalculCls::Accumulate(double weight)
+// The integrand at m for every point and depth, added with its weight: the layer coefficients and the
+// kernels of every depth first, then point by point the sums of Bessel terms over the loads.
+void TCalculCls::EvaluateAt(double m, double weight, int node)
+{
+    ++m_evaluations;
+    m_layers.ComputeCoefficients(m);
+    for (int k = 1; k <= m_depthCount; ++k)
+    {
+        const TKernels kernels = m_layers.KernelsAt(m_depth[k], m_depthLayer[k]);
+        const int slot = k - 1;
+        m_kernels.K1[slot] = kernels.K1;
+        m_kernels.K2[slot] = kernels.K2;
+        m_kernels.K3[slot] = kernels.K3;
+        m_kernels.K4[slot] = kernels.K4;
+        m_kernels.K5[slot] = kernels.K5;
+        m_kernels.K6[slot] = kernels.K6;
+    }
+    for (int j = 1; j <= m_loadCount; ++j)
+        m_loadWeight[j] = BesselJ0J1(m * m_radius[j]).j1 * m_pressure[j] * m_radius[j];
+    for (int i = 1; i <= m_pointCount; ++i)
+        AddPoint(i, m, weight, node);
+}
+
+// The integrands of one point, with the sums over the loads
+// S0 = sum J0(m r) W, S0c2 = sum J0(m r) W cos 2 theta, S0s2 = sum J0(m r) W sin 2 theta,
+// S1c = sum J1(m r) W cos theta, S1s = sum J1(m r) W sin theta, S1rc2 = sum J1(m r) / (m r) W cos 2 theta,
+// S1rs2 = sum J1(m r) / (m r) W sin 2 theta (W = J1(m a) p a; the J1 terms only for loads not right above):
+// w: K1 S0 / m; u x: -K2 S1c / m; u y: -K2 S1s / m; sigma x: C K4 - K3 S0 / 2; sigma y: -K3 S0 / 2 - C K4
+// with C = S1rc2 - S0c2 / 2; sigma z: K5 S0; tau xz: -K6 S1c; tau yz: -K6 S1s; tau xy: (S1rs2 - S0s2 / 2) K4.
+void TCalculCls::AddPoint(int point, double m, double weight, int node)
+{
+    double s0 = 0.0;
+    double s0c2 = 0.0;
+    double s0s2 = 0.0;
+    double s1c = 0.0;
+    double s1s = 0.0;
+    double s1rc2 = 0.0;
+    double s1rs2 = 0.0;
+    for (int j = 1; j <= m_loadCount; ++j)
+    {
+        const TLoadAtPoint& g = m_geometry[point][j];
+        const double loadWeight = m_loadWeight[j];
+        if (g.distance == 0.0)
+        {
+            s0 += loadWeight;
+            continue;
+        }
+        const double x = m * g.distance;
+        const TBesselPair bessel =
+            m_panel->far[point - 1][j - 1] ? m_farBessel[point - 1][j - 1][node] : BesselJ0J1(x);
+        const double j0 = bessel.j0 * loadWeight;
+        const double j1 = bessel.j1 * loadWeight;
+        s0 += j0;
+        s0c2 += j0 * g.cos2Theta;
+        s0s2 += j0 * g.sin2Theta;
+        s1c += j1 * g.cosTheta;
+        s1s += j1 * g.sinTheta;
+        s1rc2 += j1 / x * g.cos2Theta;
+        s1rs2 += j1 / x * g.sin2Theta;
+    }
+    const double a0 = weight * s0;
+    const double a0m = a0 / m;
+    const double c1 = weight * s1c;
+    const double s1 = weight * s1s;
+    const double c1m = c1 / m;
+    const double s1m = s1 / m;
+    const double cosine = weight * (s1rc2 - s0c2 / 2.0);
+    const double sine = weight * (s1rs2 - s0s2 / 2.0);
+    TIntegrals& sum = m_integrals[point];
+    const TDepthKernels& q = m_kernels;
+    for (int k = 0; k < m_depthCount; ++k)
+    {
+        sum.w[k] += q.K1[k] * a0m;
+        sum.ux[k] -= q.K2[k] * c1m;
+        sum.uy[k] -= q.K2[k] * s1m;
+        sum.cosineK4[k] += q.K4[k] * cosine;
+        sum.s0K3[k] += q.K3[k] * a0;
+        sum.sigmaZ[k] += q.K5[k] * a0;
+        sum.tauXZ[k] -= q.K6[k] * c1;
+        sum.tauYZ[k] -= q.K6[k] * s1;
+        sum.tauXY[k] += q.K4[k] * sine;
+    }
+}
+
+void TCalculCls::Assemble()
 {
     for (int i = 1; i <= m_pointCount; ++i)
+    {
+        const TIntegrals& sum = m_integrals[i];
         for (int k = 1; k <= m_depthCount; ++k)
         {
-            const TResponse& f = m_integrand[i][k];
-            TResponse& sum = m_response[i][k];
-            sum.w += f.w * weight;
-            sum.ux += f.ux * weight;
-            sum.uy += f.uy * weight;
-            sum.sigmaX += f.sigmaX * weight;
-            sum.sigmaY += f.sigmaY * weight;
-            sum.sigmaZ += f.sigmaZ * weight;
-            sum.tauXZ += f.tauXZ * weight;
-            sum.tauYZ += f.tauYZ * weight;
-            sum.tauXY += f.tauXY * weight;
+            const int slot = k - 1;
+            TResponse& r = m_response[i][k];
+            r.w = sum.w[slot];
+            r.ux = sum.ux[slot];
+            r.uy = sum.uy[slot];
+            r.sigmaX = sum.cosineK4[slot] - sum.s0K3[slot] / 2.0;
+            r.sigmaY = -sum.s0K3[slot] / 2.0 - sum.cosineK4[slot];
+            r.sigmaZ = sum.sigmaZ[slot];
+            r.tauXZ = sum.tauXZ[slot];
+            r.tauYZ = sum.tauYZ[slot];
+            r.tauXY = sum.tauXY[slot];
         }
+    }
 }
 
 void TCalculCls::ScaleIntegratedDisplacements()
@@ -560,73 +618,12 @@ void TCalculCls::WriteResults(TSolverState& s) const
         }
 }
 
-// J0 by its power series up to x = 7 and its asymptotic expansion beyond.
 double TCalculCls::BesselJ0(double x)
 {
-    if (x == 0.0)
-        return 1.0;
-    if (x <= 7.0)
-    {
-        double term = 1.0;
-        double sum = 1.0;
-        for (int k = 1;; ++k)
-        {
-            term = -term * x * x / (4.0 * k * k);
-            sum += term;
-            if (std::abs(term) < kBesselSeriesEnd)
-                return sum;
-        }
-    }
-    const double y = 8.0 * x;
-    double q = 1.0 / y;
-    double p = 1.0;
-    double qSum = q;
-    double u = 1.0;
-    double v = 1.0;
-    do
-    {
-        const double t = (u + 2.0) * (u + 2.0) * (-q / y) / (v + 1.0);
-        p += t;
-        v += 2.0;
-        u += 4.0;
-        q = u * u * (t / y) / v;
-        qSum += q;
-    } while (std::abs(q) >= kBesselSeriesEnd);
-    const double phase = x - std::numbers::pi / 4.0;
-    return std::sqrt(2.0 / (std::numbers::pi * x)) * (p * std::cos(phase) + qSum * std::sin(phase));
+    return BesselJ0J1(x).j0;
 }
 
-// J1 by its power series up to x = 7 and its asymptotic expansion beyond. The expansion is summed like
-// J0's: its leading term alone is off by up to 0.016 near x = 7, which moved stresses at the top of the
-// second layer by several parts in 10^4.
 double TCalculCls::BesselJ1(double x)
 {
-    if (x == 0.0)
-        return 0.0;
-    if (x <= 7.0)
-    {
-        double term = x / 2.0;
-        double sum = term;
-        for (int k = 1;; ++k)
-        {
-            term = -term * x * x / (4.0 * k * (k + 1.0));
-            sum += term;
-            if (std::abs(term) < kBesselSeriesEnd)
-                return sum;
-        }
-    }
-    // Hankel's expansion for order 1 (mu = 4): terms c_k = c_(k-1) (mu - (2k - 1)^2) / (8 k x), P the
-    // even terms and Q the odd ones with alternating signs.
-    double p = 0.0;
-    double q = 0.0;
-    double term = 1.0;
-    for (int k = 0; std::abs(term) >= kBesselSeriesEnd && k <= kMaxAsymptoticTerms; ++k)
-    {
-        if (k > 0)
-            term *= (4.0 - (2.0 * k - 1.0) * (2.0 * k - 1.0)) / (8.0 * k * x);
-        const double alternating = (k / 2) % 2 == 0 ? term : -term;
-        (k % 2 == 0 ? p : q) += alternating;
-    }
-    const double phase = x - 3.0 * std::numbers::pi / 4.0;
-    return std::sqrt(2.0 / (std::numbers::pi * x)) * (p * std::cos(phase) - q * std::sin(phase));
+    return BesselJ0J1(x).j1;
 }

@@ -4,14 +4,19 @@
 // last layer allowed) under uniformly loaded circles, at points in plan and depths below the surface.
 // Every design computation of flexible and semi-rigid pavements runs it, often hundreds of times.
 //
-// The transform over the radial wave number m is inverted by Weddle's rule with an adaptive step. For
-// depths in the first layer the response of a half-space of the first layer's material is taken out of
-// the integrand and added in closed form; a one-layer structure is that half-space alone.
+// The transform over the radial wave number m is inverted by Gauss-Legendre panels whose widths follow
+// the scales of the integrand: geometrically growing from m = 0, where stiff pavements on soft soils bend
+// their integrands sharply, then held to a fraction of the period of the fastest Bessel product and of the
+// decay length of every exponential that still matters; the integration ends where the slowest-decaying
+// depth asked for has fallen below rounding. For depths in the first layer the response of a half-space of
+// the first layer's material is taken out of the integrand and added in closed form; a one-layer structure
+// is that half-space alone.
 //
 // Sign convention: horizontal components are resolved along the vector from the evaluation point to the
 // load centre, so that the horizontal displacement at the surface points away from the load.
 #include "compute/CalculHalfSpace.h"
 #include "compute/CalculLayers.h"
+#include "compute/CalculQuadrature.h"
 #include "compute/VariableGlobaleSouple.h"
 
 class TCalculCls
@@ -22,7 +27,7 @@ public:
     // input changes, whatever happens. Throws NumericError, writing no result, when an input is out of
     // range or the arithmetic fails (division by zero, invalid operation, overflow).
     void Compute(TSolverState& state);
-    // Zeroes every work array; the first thing Compute does.
+    // Zeroes every work array. Compute starts by zeroing what a run reads before it writes.
     void Clear();
 
     static double BesselJ0(double x);
@@ -32,18 +37,31 @@ public:
     long long IntegrandEvaluations() const { return m_evaluations; }
 
 private:
-    template <typename T>
-    using TPerPointDepth = TBoundedArray<TBoundedArray<T, 1, kMaxDepths>, 1, kMaxPoints>;
-
-    struct TLoadSums
+    // The integrals of one point at every depth, component by component so that a wave number's
+    // contributions to all depths are a few vector operations. Sigma x and y are formed at the end from
+    // the integrals of their two parts: C K4 and K3 S0 (see Assemble).
+    struct TIntegrals
     {
-        double s0 = 0.0;
-        double s0c2 = 0.0;
-        double s0s2 = 0.0;
-        double s1c = 0.0;
-        double s1s = 0.0;
-        double s1rc2 = 0.0;
-        double s1rs2 = 0.0;
+        double w[kMaxDepths] = {};
+        double ux[kMaxDepths] = {};
+        double uy[kMaxDepths] = {};
+        double cosineK4[kMaxDepths] = {};
+        double s0K3[kMaxDepths] = {};
+        double sigmaZ[kMaxDepths] = {};
+        double tauXZ[kMaxDepths] = {};
+        double tauYZ[kMaxDepths] = {};
+        double tauXY[kMaxDepths] = {};
+    };
+
+    // The kernels of every depth at the current wave number, kernel by kernel.
+    struct TDepthKernels
+    {
+        double K1[kMaxDepths] = {};
+        double K2[kMaxDepths] = {};
+        double K3[kMaxDepths] = {};
+        double K4[kMaxDepths] = {};
+        double K5[kMaxDepths] = {};
+        double K6[kMaxDepths] = {};
     };
 
     struct TStrains
@@ -53,17 +71,32 @@ private:
         double z = 0.0;
     };
 
+    // One panel of the integration: where it starts, its width, its Gauss rule (8 or 16 points) and the
+    // loads that are far from each point on it.
+    struct TPanel
+    {
+        double from = 0.0;
+        double width = 0.0;
+        int points = 16;
+        bool anyFar = false;
+        bool far[kMaxPoints][kMaxLoads] = {};
+    };
+
+    template <typename T>
+    using TPerPointDepth = TBoundedArray<TBoundedArray<T, 1, kMaxDepths>, 1, kMaxPoints>;
+
+    void StartRun();
     void CopyInputs(const TSolverState& state);
     void SetUpLayers(TSolverState& state);
     void SetUpGeometry();
     void Normalise();
-    void ChooseStepAndTolerance();
-    void SetStartTerms();
+    void PlanIntegration();
     void Integrate();
-    void EvaluateAt(double m);
-    void ComputeLoadSums(double m);
-    TResponse Integrand(const TLoadSums& sums, const TKernels& k, double m) const;
-    void Accumulate(double weight);
+    TPanel PlanPanel(double m) const;
+    void IntegratePanel(const TPanel& panel);
+    void EvaluateAt(double m, double weight, int node);
+    void AddPoint(int point, double m, double weight, int node);
+    void Assemble();
     void ScaleIntegratedDisplacements();
     void AddFirstLayerNearField();
     void ComputeOneLayer();
@@ -89,27 +122,26 @@ private:
     TBoundedArray<int, 1, kMaxDepths> m_depthLayer;
     double m_firstThickness = 0.0; // h_1 in mm, the reference length
 
-    // Geometry of load j seen from point i, and the largest radius and distance.
+    // Geometry of load j seen from point i.
     TBoundedArray<TBoundedArray<TLoadAtPoint, 1, kMaxLoads>, 1, kMaxPoints> m_geometry;
-    double m_radiusMax = 0.0;
-    double m_distanceMax = 0.0;
 
     TLayerSystem m_layers;
-
-    // Integration state.
-    double m_step = 0.0;
-    double m_coarseStep = 0.0; // the step the rule chooses; the integration starts finer and doubles to it
-    double m_tolerance = 0.0;
-    double m_reference = 0.0;
-    double m_measure = 0.0;
-    double m_asymptoticC = 0.0;
     double m_rootK = 1.0; // K of the last layer
+
+    // The integration's plan (units of 1 / h_1): the first panel's width, the decay rates of the
+    // exponentials in the kernels and where the integration ends.
+    double m_firstWidth = 0.0;
+    int m_rateCount = 0;
+    double m_rates[2 * kMaxDepths + kMaxLayers] = {};
+    double m_end = 0.0;
     long long m_evaluations = 0;
 
+    // The panel being integrated, and on it the stand-ins for J0 and J1 of its far loads at its nodes.
+    const TPanel* m_panel = nullptr;
+    TBesselPair m_farBessel[kMaxPoints][kMaxLoads][TGaussRule::kMaxPoints];
     TLoadValues m_loadWeight;
-    TBoundedArray<TLoadSums, 1, kMaxPoints> m_sums;
-    TBoundedArray<TKernels, 1, kMaxDepths> m_kernels;
-    TPerPointDepth<TResponse> m_integrand;
-    TPerPointDepth<TResponse> m_response; // the accumulated integrals, then the complete response
+    TDepthKernels m_kernels;
+    TBoundedArray<TIntegrals, 1, kMaxPoints> m_integrals;
+    TPerPointDepth<TResponse> m_response;
     TPerPointDepth<TStrains> m_strains;
 };

@@ -90,24 +90,32 @@ TInterfaceProducts InterfaceProducts(const TLayerSetUp& s, int i, double m)
 void TLayerSystem::ComputeCoefficients(double m)
 {
     m_wave = m;
+    // exp(-m h_i) of every layer above the last, and their products exp(-m z_i): the only exponentials
+    // the coefficients need.
+    const int n = m_setUp.layerCount;
+    m_depthDecay[0] = 1.0;
+    for (int i = 1; i <= n - 1; ++i)
+    {
+        m_layerDecay[i] = std::exp(-m * (InterfaceDepth(i) - InterfaceDepth(i - 1)));
+        m_depthDecay[i] = m_depthDecay[i - 1] * m_layerDecay[i];
+    }
     ChainFromTheBottom();
     CloseAtTheSurface();
-    const int n = m_setUp.layerCount;
     const auto combine = [this](double x1, double x2) { return x2 * m_qb + x1 * m_qa; };
     for (int i = 1; i <= n - 1; ++i)
     {
         const TMatrix2& t = m_chain[i];
-        const double below = std::exp(-m * InterfaceDepth(i));
+        const double below = m_depthDecay[i];
         m_a[i] = combine(t.a11, t.a12) * below;
         m_b[i] = combine(t.a21, t.a22) * below;
         if (i == 1)
             continue;
         const TMatrix2& tp = m_chainPrime[i];
-        const double above = std::exp(-m * InterfaceDepth(i - 1));
+        const double above = m_depthDecay[i - 1];
         m_c[i] = combine(tp.a11, tp.a12) * above;
         m_d[i] = combine(tp.a21, tp.a22) * above;
     }
-    const double top = std::exp(-m * InterfaceDepth(n - 1));
+    const double top = m_depthDecay[n - 1];
     m_c[n] = m_qa * top;
     m_d[n] = m_qb * top;
 }
@@ -126,7 +134,7 @@ void TLayerSystem::ChainFromTheBottom()
             m_chainPrime[i] = x.x4 * factor;
             continue;
         }
-        const double decay = std::exp(-2.0 * m * (InterfaceDepth(i + 1) - InterfaceDepth(i)));
+        const double decay = m_layerDecay[i + 1] * m_layerDecay[i + 1];
         const TMatrix2 lowerDecayed = m_chain[i + 1] * decay;
         m_chain[i] = (x.x2 * m_chainPrime[i + 1] + x.x1 * lowerDecayed) * factor;
         m_chainPrime[i] = (x.x4 * m_chainPrime[i + 1] + x.x3 * lowerDecayed) * factor;
@@ -138,7 +146,7 @@ void TLayerSystem::CloseAtTheSurface()
     const double nu = m_setUp.poisson[1];
     const TMatrix2& t = m_chain[1];
     const TMatrix2& tp = m_chainPrime[1];
-    const double g2 = std::exp(-2.0 * m_wave * InterfaceDepth(1));
+    const double g2 = m_depthDecay[1] * m_depthDecay[1];
     const double g4 = g2 * g2;
     const double bracket =
         4.0 * nu * (1.0 - 2.0 * nu) * (t.a22 * tp.a21 - t.a21 * tp.a22) +
@@ -167,10 +175,9 @@ TKernels TLayerSystem::FirstLayerKernels(double z) const
     const double nu = m_setUp.poisson[1];
     const double a = m_a[1];
     const double b = m_b[1];
-    const double z1 = InterfaceDepth(1);
     if (z == 0.0)
     {
-        const double g = std::exp(-m * z1);
+        const double g = m_depthDecay[1];
         const double shear = 4.0 * (1.0 - nu) * (a + 2.0 * nu * b) * g;
         return {4.0 * (1.0 - nu) * (a - (1.0 - 2.0 * nu) * b) * g,
                 shear,
@@ -180,8 +187,10 @@ TKernels TLayerSystem::FirstLayerKernels(double z) const
                 0.0};
     }
     const double l = m * z;
-    const double e1 = std::exp(-m * (z1 - z));
-    const double e2 = std::exp(-m * (z1 + z));
+    // exp(-m (z_1 - z)) and exp(-m (z_1 + z)); exp(-m z) stays far from underflow for z <= z_1.
+    const double atDepth = std::exp(-m * z);
+    const double e1 = m_depthDecay[1] / atDepth;
+    const double e2 = m_depthDecay[1] * atDepth;
     const double nu2 = nu * nu;
     TKernels k;
     k.K1 = ((2.0 * l + 3.0 - 4.0 * nu) * a - (l + 8.0 * nu2 + 2.0 - 8.0 * nu - 4.0 * nu * l) * b) * e2 +
@@ -257,21 +266,4 @@ TKernels TLayerSystem::LastLayerKernels(double z) const
             (1.0 + nu) * d * eK / (an + nu) + c * eU,
             d * eK + c * eU,
             -c * eU - k * d * eK};
-}
-
-double TLayerSystem::ConvergenceMeasure() const
-{
-    const double m = m_wave;
-    const double nu = m_setUp.poisson[2];
-    const double z1 = InterfaceDepth(1);
-    const double l = m * z1;
-    const double g = std::exp(-m * z1);
-    const double upper = ((l + 2.0 - 4.0 * nu) * m_d[2] + m_c[2]) * g;
-    if (m_setUp.layerCount > 2)
-        return std::abs(m_a[2] - (2.0 - 4.0 * nu - l) * m_b[2] - upper);
-    if (LastLayerIsotropic())
-        return std::abs(upper);
-    const double an = m_setUp.lastAnisotropy;
-    const double k = m_setUp.rootK;
-    return std::abs(m_c[2] * g + ((an + nu) / (1.0 + nu)) * k * m_d[2] * std::exp(-k * m * z1));
 }

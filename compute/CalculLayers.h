@@ -2,8 +2,7 @@
 // The layered system in the wave-number domain: at a wave number m, the four coefficients of every layer
 // from the interface matrices (partial bonding lives in the ratio R and the sliding term S of each
 // interface; the last layer may be transversely isotropic), the six kernels that turn them into the
-// response at a depth, and the measure that tells the integration over m when to stop. Lengths are in
-// units of the first layer's thickness.
+// response at a depth. Lengths are in units of the first layer's thickness.
 #include "compute/VariableGlobaleSouple.h"
 
 struct TKernels
@@ -45,11 +44,11 @@ public:
     void ComputeCoefficients(double m);
     // Kernels at depth z of layer 1..N, from the coefficients of the last ComputeCoefficients.
     TKernels KernelsAt(double z, int layer) const;
-    double ConvergenceMeasure() const;
+    // Depth of the bottom of layer i (0 for i = 0), in units of h_1.
+    double InterfaceDepth(int i) const { return i == 0 ? 0.0 : m_setUp.interfaceDepth[i]; }
 
 private:
     bool LastLayerIsotropic() const { return m_setUp.lastAnisotropy == 1.0; }
-    double InterfaceDepth(int i) const { return i == 0 ? 0.0 : m_setUp.interfaceDepth[i]; }
     void ChainFromTheBottom();
     void CloseAtTheSurface();
     TKernels FirstLayerKernels(double z) const;
@@ -58,6 +57,8 @@ private:
 
     TLayerSetUp m_setUp;
     double m_wave = 0.0;
+    TLayerValues m_layerDecay;                         // exp(-m h_i)
+    TBoundedArray<double, 0, kMaxLayers> m_depthDecay; // exp(-m z_i)
     // Chained 2 by 2 matrices T_i and T'_i per interface.
     TBoundedArray<TMatrix2, 1, kMaxLayers> m_chain;
     TBoundedArray<TMatrix2, 1, kMaxLayers> m_chainPrime;

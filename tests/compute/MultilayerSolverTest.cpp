@@ -104,14 +104,17 @@ TSolverState FlexiblePavement(double asphaltAdherence = 1.0, double soilAnisotro
 
 } // namespace
 
-// Reference: the standard library's cylindrical Bessel functions. The series stop at terms below 1e-6.
+// Reference: the standard library's cylindrical Bessel functions. The solver's are exact to rounding on
+// both sides of where its table gives way to Hankel's expansion (x = 25) and at the ends of the table's
+// intervals, 0.5 wide.
 TEST(BesselFunctions, AgreeWithTheStandardLibrary)
 {
-    for (const double x : {0.0, 1e-3, 0.5, 1.0, 2.4048, 3.8317, 6.99, 7.0, 7.01, 8.5, 12.0, 30.0, 200.0})
+    for (const double x : {0.0, 1e-3, 0.25, 0.5, 1.0, 2.4048, 3.8317, 6.99, 7.0, 7.01, 8.5, 12.0, 24.75,
+                           24.999999, 25.0, 25.5, 30.0, 200.0, 1e4})
     {
         SCOPED_TRACE("x = " + std::to_string(x));
-        EXPECT_NEAR(TCalculCls::BesselJ0(x), std::cyl_bessel_j(0.0, x), 2e-6);
-        EXPECT_NEAR(TCalculCls::BesselJ1(x), std::cyl_bessel_j(1.0, x), 2e-6);
+        EXPECT_NEAR(TCalculCls::BesselJ0(x), std::cyl_bessel_j(0.0, x), 1e-14);
+        EXPECT_NEAR(TCalculCls::BesselJ1(x), std::cyl_bessel_j(1.0, x), 1e-14);
     }
 }
 

@@ -1,10 +1,13 @@
-// The multilayer solver on usual pavements against its own converged integration: the responses a design
-// reads must be right to four significant digits, which the integration over the wave number has to
-// deliver near m = 0 as well as in the tail.
+// The multilayer solver on usual pavements against a converged integration of the same layered system:
+// every response a design may read must be right to four significant digits at every depth, on both
+// sides of every interface and whatever other points are asked in the same run.
 #include "compute/Calcul.h"
+#include "tests/compute/ConvergedIntegration.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,141 +21,259 @@ struct TLayer
     double poisson;
     double thickness;       // mm; the last layer's is not used
     double adherence = 1.0; // of the interface under the layer
+    double anisotropy = 1.0;
 };
 
-enum class EQuantity
+struct TDepth
 {
-    Deflection,
-    StrainX,
-    StrainY,
-    StrainZ,
-    SigmaX,
-};
-
-struct TCase
-{
-    const char* structure;
-    double x; // mm along the axle; the wheels stand at 0 and 375 mm
-    double z; // mm below the surface
+    double z; // mm
     int layer;
-    EQuantity quantity;
-    double reference;
 };
 
-// A thin wearing course on two bituminous bases, a granular sub-base, a capping layer and the soil.
-const std::vector<TLayer> kSixLayers = {{5400.0, 0.35, 60.0}, {9300.0, 0.35, 100.0}, {9300.0, 0.35, 100.0},
-                                        {400.0, 0.35, 200.0}, {120.0, 0.35, 300.0},  {50.0, 0.35, 0.0}};
-// A hot, soft 40 mm surface course on a stiff bituminous base.
-const std::vector<TLayer> kSoftTop = {
-    {1000.0, 0.45, 40.0}, {9300.0, 0.35, 120.0}, {400.0, 0.35, 300.0}, {50.0, 0.35, 0.0}};
-// Asphalt on two cement-bound layers, bonded or sliding on each other.
-const std::vector<TLayer> kSemiRigid = {
-    {5400.0, 0.35, 80.0}, {23000.0, 0.25, 200.0}, {23000.0, 0.25, 200.0}, {120.0, 0.35, 0.0}};
-const std::vector<TLayer> kSemiRigidSliding = {
-    {5400.0, 0.35, 80.0}, {23000.0, 0.25, 200.0, 0.001}, {23000.0, 0.25, 200.0}, {120.0, 0.35, 0.0}};
-
-const std::vector<TLayer>& Layers(const std::string& structure)
+struct TPoint
 {
-    if (structure == "six layers")
-        return kSixLayers;
-    if (structure == "soft top")
-        return kSoftTop;
-    if (structure == "semi-rigid")
-        return kSemiRigid;
-    return kSemiRigidSliding;
-}
-
-// Deflections in mm, strains without unit, stresses in MPa (tension positive). The references were
-// computed once with this solver, its first step 512 times finer and its stopping tolerance 1000 times
-// finer; halving the step and dividing the tolerance by ten again moved none of them by more than 1e-8
-// relative. The first step as it was before the start of the integration was refined left them wrong by
-// 6e-5 (strains at the top of the soil) to 9e-3 (vertical strain inside the soft top).
-const TCase kCases[] = {
-    {"six layers", 0.0, 0.0, 1, EQuantity::Deflection, 4.4021078e-01},
-    {"six layers", 187.5, 0.0, 1, EQuantity::Deflection, 4.3777219e-01},
-    {"six layers", 0.0, 260.0, 3, EQuantity::StrainX, 4.8788873e-05},
-    {"six layers", 0.0, 260.0, 3, EQuantity::StrainY, 6.7254478e-05},
-    {"six layers", 187.5, 260.0, 3, EQuantity::StrainX, 4.1235050e-05},
-    {"six layers", 0.0, 760.0, 6, EQuantity::StrainZ, -2.0734956e-04},
-    {"six layers", 187.5, 760.0, 6, EQuantity::StrainZ, -2.1552947e-04},
-    {"soft top", 0.0, 0.0, 1, EQuantity::Deflection, 6.3712785e-01},
-    {"soft top", 0.0, 0.0, 1, EQuantity::StrainX, -7.8013376e-05},
-    {"soft top", 0.0, 0.0, 1, EQuantity::StrainY, -1.3309909e-04},
-    {"soft top", 0.0, 10.0, 1, EQuantity::StrainX, -6.8333134e-05},
-    {"soft top", 0.0, 10.0, 1, EQuantity::StrainZ, -2.1911764e-05},
-    {"soft top", 0.0, 20.0, 1, EQuantity::StrainX, -6.4346846e-05},
-    {"soft top", 0.0, 20.0, 1, EQuantity::StrainY, -1.0768903e-04},
-    {"soft top", 187.5, 20.0, 1, EQuantity::StrainX, -1.6821573e-04},
-    {"soft top", 0.0, 160.0, 2, EQuantity::StrainX, 8.2229784e-05},
-    {"soft top", 0.0, 460.0, 4, EQuantity::StrainZ, -4.9662981e-04},
-    {"semi-rigid", 0.0, 0.0, 1, EQuantity::Deflection, 1.3786470e-01},
-    {"semi-rigid", 0.0, 480.0, 3, EQuantity::SigmaX, 3.6737630e-01},
-    {"semi-rigid", 0.0, 480.0, 3, EQuantity::StrainX, 1.1505587e-05},
-    {"semi-rigid", 0.0, 480.0, 4, EQuantity::StrainZ, -5.0547688e-05},
-    {"semi-rigid", 187.5, 480.0, 4, EQuantity::StrainZ, -5.2598834e-05},
-    {"semi-rigid sliding", 0.0, 0.0, 1, EQuantity::Deflection, 1.9433250e-01},
-    {"semi-rigid sliding", 0.0, 280.0, 2, EQuantity::StrainX, 1.9214003e-05},
-    {"semi-rigid sliding", 0.0, 480.0, 3, EQuantity::StrainX, 1.5580756e-05},
+    double x; // mm
+    double y;
 };
 
-// The dual wheel of the standard axle: 125 mm circles under 0.662 MPa, 375 mm apart; one point, one depth.
-TSolverState MakeRun(const TCase& c)
+// Points off the axle line, so that no component vanishes by symmetry; the first lies under a wheel's
+// centre, one on a wheel's edge is avoided (the surface stresses jump there).
+const std::vector<TPoint> kPoints = {{0.0, 0.0}, {60.0, 40.0}, {187.5, 25.0}, {300.0, -80.0}, {520.0, 150.0}};
+// Points up to 3 m from the wheel, where the integration follows the oscillation of the Bessel functions
+// of the far loads in closed form rather than point by point.
+const std::vector<TPoint> kFarPoints = {{0.0, 0.0}, {900.0, 0.0}, {1500.0, 200.0}, {3000.0, 0.0}};
+
+struct TStructureCase
+{
+    const char* name;
+    std::vector<TLayer> layers;
+    std::vector<TDepth> depths;
+    std::vector<TPoint> loads; // 0.662 MPa
+    double radius;             // mm
+    std::vector<TPoint> points = kPoints;
+};
+
+// The dual wheel of the standard axle: 125 mm circles 375 mm apart.
+const std::vector<TPoint> kDualWheel = {{0.0, 0.0}, {375.0, 0.0}};
+
+const TStructureCase kStructures[] = {
+    // Asphalt on a granular base on a soil of Poisson ratio 0.45, under one wheel.
+    {"asphalt on a granular base",
+     {{3000.0, 0.35, 150.0}, {200.0, 0.35, 300.0}, {50.0, 0.45, 0.0}},
+     {{0.0, 1}, {75.0, 1}, {150.0, 1}, {150.0, 2}, {300.0, 2}, {450.0, 2}, {450.0, 3}, {700.0, 3}},
+     {{0.0, 0.0}},
+     125.0},
+    {"asphalt on a granular base, far points",
+     {{3000.0, 0.35, 150.0}, {200.0, 0.35, 300.0}, {50.0, 0.45, 0.0}},
+     {{0.0, 1}, {75.0, 1}, {150.0, 1}, {150.0, 2}, {450.0, 3}, {900.0, 3}},
+     {{0.0, 0.0}},
+     125.0,
+     kFarPoints},
+    // A thin wearing course on two bituminous bases, a granular sub-base, a capping layer and the soil.
+    {"six layers",
+     {{5400.0, 0.35, 60.0},
+      {9300.0, 0.35, 100.0},
+      {9300.0, 0.35, 100.0},
+      {400.0, 0.35, 200.0},
+      {120.0, 0.35, 300.0},
+      {50.0, 0.35, 0.0}},
+     {{0.0, 1},
+      {30.0, 1},
+      {60.0, 1},
+      {60.0, 2},
+      {160.0, 2},
+      {260.0, 3},
+      {260.0, 4},
+      {460.0, 5},
+      {760.0, 5},
+      {760.0, 6}},
+     kDualWheel,
+     125.0},
+    // A hot, soft 40 mm surface course on a stiff bituminous base.
+    {"soft top",
+     {{1000.0, 0.45, 40.0}, {9300.0, 0.35, 120.0}, {400.0, 0.35, 300.0}, {50.0, 0.35, 0.0}},
+     {{0.0, 1}, {20.0, 1}, {40.0, 1}, {40.0, 2}, {160.0, 2}, {160.0, 3}, {460.0, 3}, {460.0, 4}},
+     kDualWheel,
+     125.0},
+    // Asphalt on two cement-bound layers, bonded or sliding on each other.
+    {"semi-rigid",
+     {{5400.0, 0.35, 80.0}, {23000.0, 0.25, 200.0}, {23000.0, 0.25, 200.0}, {120.0, 0.35, 0.0}},
+     {{0.0, 1}, {40.0, 1}, {80.0, 1}, {80.0, 2}, {280.0, 2}, {280.0, 3}, {480.0, 3}, {480.0, 4}},
+     kDualWheel,
+     125.0},
+    {"semi-rigid sliding",
+     {{5400.0, 0.35, 80.0}, {23000.0, 0.25, 200.0, 0.001}, {23000.0, 0.25, 200.0}, {120.0, 0.35, 0.0}},
+     {{0.0, 1}, {40.0, 1}, {80.0, 1}, {80.0, 2}, {280.0, 2}, {280.0, 3}, {480.0, 3}, {480.0, 4}},
+     kDualWheel,
+     125.0},
+    // Asphalt half-bonded to its base, over a transversely isotropic soil, under one wide wheel.
+    {"partial bond, anisotropic soil",
+     {{5400.0, 0.35, 120.0, 0.3}, {400.0, 0.35, 250.0}, {50.0, 0.35, 0.0, 1.0, 1.5}},
+     {{0.0, 1}, {60.0, 1}, {120.0, 1}, {120.0, 2}, {370.0, 2}, {370.0, 3}, {600.0, 3}},
+     {{0.0, 0.0}},
+     150.0},
+};
+
+TSolverState MakeRun(const TStructureCase& c, const std::vector<TPoint>& points)
 {
     TSolverState s;
-    for (const TLayer& layer : Layers(c.structure))
+    for (const TLayer& layer : c.layers)
     {
         const int i = ++s.g_intLayerCount;
         s.g_arrLayerModulus[i] = layer.modulus;
         s.g_arrLayerPoisson[i] = layer.poisson;
         s.g_arrLayerThickness[i] = layer.thickness;
         s.g_arrInterfaceAdherence[i] = layer.adherence;
-        s.g_arrLayerAnisotropy[i] = 1.0;
+        s.g_arrLayerAnisotropy[i] = layer.anisotropy;
     }
-    s.g_intLoadCount = 2;
-    for (int j = 1; j <= 2; ++j)
+    for (const TPoint& load : c.loads)
     {
+        const int j = ++s.g_intLoadCount;
         s.g_arrLoadPressure[j] = 0.662;
-        s.g_arrLoadRadius[j] = 125.0;
-        s.g_arrLoadX[j] = (j - 1) * 375.0;
+        s.g_arrLoadRadius[j] = c.radius;
+        s.g_arrLoadX[j] = load.x;
+        s.g_arrLoadY[j] = load.y;
     }
-    s.g_intPointCount = 1;
-    s.g_arrPointX[1] = c.x;
-    s.g_intDepthCount = 1;
-    s.g_arrDepth[1] = c.z;
-    s.g_arrDepthLayer[1] = c.layer;
+    for (const TPoint& point : points)
+    {
+        const int i = ++s.g_intPointCount;
+        s.g_arrPointX[i] = point.x;
+        s.g_arrPointY[i] = point.y;
+    }
+    for (const TDepth& depth : c.depths)
+    {
+        const int k = ++s.g_intDepthCount;
+        s.g_arrDepth[k] = depth.z;
+        s.g_arrDepthLayer[k] = depth.layer;
+    }
     return s;
 }
 
-double Read(const TSolverState& s, EQuantity quantity)
+const char* const kNames[12] = {"sigma x", "sigma y", "sigma z", "tau xz", "tau yz", "tau xy",
+                                "w",       "u x",     "u y",     "eps x",  "eps y",  "eps z"};
+
+std::array<double, 12> Results(const TSolverState& s, int point, int depth)
 {
-    switch (quantity)
-    {
-        case EQuantity::Deflection:
-            return s.g_arrDisplacementZ[1][1];
-        case EQuantity::StrainX:
-            return s.g_arrStrainX[1][1];
-        case EQuantity::StrainY:
-            return s.g_arrStrainY[1][1];
-        case EQuantity::StrainZ:
-            return s.g_arrStrainZ[1][1];
-        case EQuantity::SigmaX:
-            return s.g_arrSigmaX[1][1];
-    }
-    return 0.0;
+    return {s.g_arrSigmaX[point][depth],        s.g_arrSigmaY[point][depth],
+            s.g_arrSigmaZ[point][depth],        s.g_arrTauXZ[point][depth],
+            s.g_arrTauYZ[point][depth],         s.g_arrTauXY[point][depth],
+            s.g_arrDisplacementZ[point][depth], s.g_arrDisplacementX[point][depth],
+            s.g_arrDisplacementY[point][depth], s.g_arrStrainX[point][depth],
+            s.g_arrStrainY[point][depth],       s.g_arrStrainZ[point][depth]};
+}
+
+// The largest magnitude of each response at depth k over the points of a grid.
+std::array<double, 12> Peaks(const converged::TGrid& grid, int k)
+{
+    std::array<double, 12> peak{};
+    for (const auto& point : grid)
+        for (std::size_t c = 0; c < 12; ++c)
+            peak[c] = std::max(peak[c], std::abs(point[static_cast<std::size_t>(k - 1)].v[c]));
+    return peak;
 }
 
 } // namespace
 
-TEST(SolverAccuracy, UsualPavementsAgreeWithTheConvergedIntegrationToFourDigits)
+// Four digits of every response, or a ten-thousandth of a tenth of its largest value at the same depth
+// where it crosses zero. The reference first shows that halving its panels moves nothing beyond 1e-9 of
+// that. The depths include both sides of the first interface, where an integration stopped by how fast
+// deeper responses die out once left strains at the bottom of the asphalt wrong by parts in 10^3.
+TEST(SolverAccuracy, EveryResponseAgreesWithTheConvergedIntegrationToFourDigits)
 {
-    for (const TCase& c : kCases)
+    for (const TStructureCase& c : kStructures)
     {
-        SCOPED_TRACE(std::string(c.structure) + ", x = " + std::to_string(c.x) +
-                     ", z = " + std::to_string(c.z) + " in layer " + std::to_string(c.layer) + ", quantity " +
-                     std::to_string(static_cast<int>(c.quantity)));
-        TSolverState s = MakeRun(c);
+        TSolverState s = MakeRun(c, c.points);
+        const converged::TReference reference = converged::TConvergedIntegration(s).Integrate();
         TCalculCls solver;
         solver.Compute(s);
-        EXPECT_NEAR(Read(s, c.quantity), c.reference, 1e-4 * std::abs(c.reference));
+        for (int k = 1; k <= s.g_intDepthCount; ++k)
+        {
+            const std::array<double, 12> peak = Peaks(reference.fine, k);
+            for (int i = 1; i <= s.g_intPointCount; ++i)
+            {
+                const std::array<double, 12> got = Results(s, i, k);
+                const std::array<double, 12>& expected =
+                    reference.fine[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k - 1)].v;
+                const std::array<double, 12>& coarse =
+                    reference.coarse[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k - 1)].v;
+                for (std::size_t q = 0; q < 12; ++q)
+                {
+                    SCOPED_TRACE(std::string(c.name) + ", point " + std::to_string(i) + ", depth " +
+                                 std::to_string(s.g_arrDepth[k]) + " mm in layer " +
+                                 std::to_string(s.g_arrDepthLayer[k]) + ", " + kNames[q]);
+                    const double scale = std::max(std::abs(expected[q]), peak[q] / 10.0);
+                    ASSERT_NEAR(coarse[q], expected[q], 1e-9 * scale);
+                    EXPECT_NEAR(got[q], expected[q], 1e-4 * scale);
+                }
+            }
+        }
+    }
+}
+
+// Equilibrium across a bonded interface: the vertical normal and shear stresses computed with the
+// layer above and with the layer below are one and the same traction. At the first interface they come
+// from different integrands (the first layer's with its half-space response in closed form), which must
+// both have converged.
+TEST(SolverAccuracy, BondedInterfacesCarryTheSameTractionFromBothSides)
+{
+    for (const TStructureCase& c : kStructures)
+    {
+        TSolverState s = MakeRun(c, c.points);
+        TCalculCls solver;
+        solver.Compute(s);
+        for (int k = 1; k < s.g_intDepthCount; ++k)
+        {
+            const int upper = s.g_arrDepthLayer[k];
+            const bool interfacePair =
+                s.g_arrDepth[k + 1] == s.g_arrDepth[k] && s.g_arrDepthLayer[k + 1] == upper + 1;
+            if (!interfacePair || c.layers[static_cast<std::size_t>(upper - 1)].adherence != 1.0)
+                continue;
+            for (int i = 1; i <= s.g_intPointCount; ++i)
+            {
+                SCOPED_TRACE(std::string(c.name) + ", interface at " + std::to_string(s.g_arrDepth[k]) +
+                             " mm, point " + std::to_string(i));
+                EXPECT_NEAR(s.g_arrSigmaZ[i][k + 1], s.g_arrSigmaZ[i][k], 1e-6);
+                EXPECT_NEAR(s.g_arrTauXZ[i][k + 1], s.g_arrTauXZ[i][k], 1e-6);
+                EXPECT_NEAR(s.g_arrTauYZ[i][k + 1], s.g_arrTauYZ[i][k], 1e-6);
+            }
+        }
+    }
+}
+
+// A point's responses do not depend on the other points of the run: alone, or among points up to 3 m
+// away (which make the integration follow much faster oscillations), they agree to 1e-5 of the response
+// or of a tenth of the largest of its kind at that depth.
+TEST(SolverAccuracy, APointsResultsDoNotDependOnTheOtherPointsAsked)
+{
+    const std::vector<TPoint> crowd = {{60.0, 40.0},   {0.0, 0.0},    {187.5, 25.0},  {300.0, -80.0},
+                                       {900.0, 0.0},   {1500.0, 0.0}, {2100.0, 10.0}, {3000.0, 0.0},
+                                       {-1200.0, 0.0}, {520.0, 150.0}};
+    for (const TStructureCase& c : kStructures)
+    {
+        TSolverState together = MakeRun(c, crowd);
+        TCalculCls().Compute(together);
+        for (int i = 1; i <= 4; ++i)
+        {
+            TSolverState alone = MakeRun(c, {crowd[static_cast<std::size_t>(i - 1)]});
+            TCalculCls().Compute(alone);
+            for (int k = 1; k <= alone.g_intDepthCount; ++k)
+            {
+                std::array<double, 12> peak{};
+                for (int n = 1; n <= 4; ++n)
+                {
+                    const std::array<double, 12> r = Results(together, n, k);
+                    for (std::size_t q = 0; q < 12; ++q)
+                        peak[q] = std::max(peak[q], std::abs(r[q]));
+                }
+                const std::array<double, 12> expected = Results(together, i, k);
+                const std::array<double, 12> got = Results(alone, 1, k);
+                for (std::size_t q = 0; q < 12; ++q)
+                {
+                    SCOPED_TRACE(std::string(c.name) + ", point " + std::to_string(i) + ", depth " +
+                                 std::to_string(alone.g_arrDepth[k]) + " mm, " + kNames[q]);
+                    EXPECT_NEAR(got[q], expected[q], 1e-5 * std::max(std::abs(expected[q]), peak[q] / 10.0));
+                }
+            }
+        }
     }
 }
