@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Stratova in Release, installs the program tree into a folder of its own
-# outside the build tree and starts Stratova there.
+# Installs what is missing, builds Stratova and its benchmarks in Release, installs the program tree into a
+# folder of its own outside the build tree and starts Stratova there.
 #
 #   STRATOVA_HOME      where the program tree goes (default: ${XDG_DATA_HOME:-$HOME/.local/share}/stratova);
 #                      the case files and reports live there too, so rebuilding or deleting build/ never
@@ -25,7 +25,7 @@ mkdir -p "$root"
 ./scripts/install-deps.sh
 
 build=build/release
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTRATOVA_BUILD_TESTS=OFF
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTRATOVA_BUILD_TESTS=OFF -DSTRATOVA_BUILD_BENCHMARKS=ON
 cmake --build "$build"
 cmake --install "$build" --prefix "$root"
 
