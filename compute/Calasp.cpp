@@ -206,6 +206,20 @@ struct TLayerModulus
 };
 
 // One design computation of one structure; TStructure is TStructureSoupleCls or TStructureSemiRigideCls.
+// The moduli, anisotropies, Poisson ratios, adherences and thicknesses of the layers above the layer
+// count are set to 0, in the design's solver state as in the layer model it is rebuilt from.
+void ClearLayersAboveTheCount(TSolverState& state)
+{
+    for (int i = state.g_intLayerCount + 1; i <= kMaxLayers; ++i)
+    {
+        state.g_arrLayerModulus[i] = 0.0;
+        state.g_arrLayerPoisson[i] = 0.0;
+        state.g_arrLayerAnisotropy[i] = 0.0;
+        state.g_arrInterfaceAdherence[i] = 0.0;
+        state.g_arrLayerThickness[i] = 0.0;
+    }
+}
+
 template <class TStructure>
 class TDesignRun
 {
@@ -304,17 +318,7 @@ private:
                                  ": the strengthened layer must be an existing concrete or asphalt layer.");
     }
 
-    void ClearLayersBelowCount()
-    {
-        for (int i = m_state.g_intLayerCount + 1; i <= kMaxLayers; ++i)
-        {
-            m_state.g_arrLayerModulus[i] = 0.0;
-            m_state.g_arrLayerPoisson[i] = 0.0;
-            m_state.g_arrLayerAnisotropy[i] = 0.0;
-            m_state.g_arrInterfaceAdherence[i] = 0.0;
-            m_state.g_arrLayerThickness[i] = 0.0;
-        }
-    }
+    void ClearLayersBelowCount() { ClearLayersAboveTheCount(m_state); }
 
     TCriticalLayer CriticalLayer() const
     {
@@ -759,6 +763,7 @@ TSolverState LayerModelOf(TStructure& structure, const TAsphaltDesignCase& desig
     if constexpr (std::is_same_v<TStructure, TStructureSemiRigideCls>)
         state.g_arrInterfaceAdherence[structure.SurfaceLayerCount] =
             designCase.Adherence.GetAdherence(kBaseInterfaceKind, kFirstAdherencePeriod);
+    ClearLayersAboveTheCount(state);
     return state;
 }
 
