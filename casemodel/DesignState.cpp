@@ -21,6 +21,7 @@ constexpr int N(TMainformSentence sentence)
 
 // Commands whose window is not part of the program yet. When a window lands, its command leaves this list
 // and the design window offers it as the rules say.
+// clang-format off
 constexpr TDesignCommand kCommandsAwaitingTheirWindow[] = {
     C::DatabaseClimate,
     C::DatabaseMaterials,
@@ -29,13 +30,10 @@ constexpr TDesignCommand kCommandsAwaitingTheirWindow[] = {
     C::DatabaseGradients,
     C::DatabaseParameters,
     C::BackCalculation,
-    C::TrafficMenu,
-    C::WeighInMotionHistogram,
-    C::DefaultSimpleHistogram,
-    C::DetailedSimpleHistogram,
     C::Climate,
     C::Computation,
 };
+// clang-format on
 
 // What distinguishes the five design-choice commands.
 struct TChoiceRule
@@ -336,6 +334,32 @@ void TDesignState::ShowTraffic(const TCasCls& cas)
     }
     else
         SetRow(TDesignRow::Traffic, {});
+}
+
+void TDesignState::TrafficEntered(const TCasCls& cas, bool accepted)
+{
+    const int type = cas.Trafic.TrafficType;
+    const TDesignCommand items[] = {C::DefaultSimpleHistogram, C::DetailedSimpleHistogram,
+                                    C::WeighInMotionHistogram};
+    if (accepted && type >= 1 && type <= 3)
+    {
+        UncheckTrafficMenus();
+        Check(items[type - 1], true);
+    }
+    TDesignRowContent row = Row(TDesignRow::Traffic);
+    if (type > 0)
+    {
+        // The kind of the traffic the case holds, whichever window was closed on it.
+        if (type <= 3)
+            row = {.valueSentence = N(M::TrafficRowDefaultSimpleHistogram) + 2 * (type - 1),
+                   .state = row.state};
+        if (row.state == TDesignRowState::Empty)
+            row.state = TDesignRowState::Complete;
+    }
+    else if (row.state == TDesignRowState::Complete)
+        row.state = TDesignRowState::Empty;
+    SetRow(TDesignRow::Traffic, row);
+    OfferComputationWhenReady(cas);
 }
 
 void TDesignState::ShowClimate(const TCasCls& cas)

@@ -111,6 +111,9 @@ public:
     void NewCase();
     // File > Open has replaced the case: the choice that fits its kinds, its traffic and its climate.
     void ShowOpenedCase(TCasCls& cas, bool displayConcrete);
+    // A traffic window was closed on the case's traffic (accepted: the traffic was entered): the traffic
+    // items and row show the kind of the traffic the case holds, and the computation is offered when ready.
+    void TrafficEntered(const TCasCls& cas, bool accepted);
     // The case was written to its file: Save is offered from now on.
     void CaseSaved();
     void SetAdministratorMode(bool on);

@@ -322,6 +322,9 @@ void TMainform::CreateMenus()
     Connect("mnuOverlay", [this] { mnuOverlayClick(); });
     Connect("mnuInlay", [this] { mnuInlayClick(); });
     Connect("mnuComputation", [this] { mnuComputationClick(); });
+    Connect("mnuDefaultSimpleHisto", [this] { mnuDefaultSimpleHistoClick(); });
+    Connect("mnuDetSimpleHisto", [this] { mnuDetSimpleHistoClick(); });
+    Connect("mnuWIMHisto", [this] { mnuWIMHistoClick(); });
     Connect("mnuAidePDF", [this] { mnuAidePDFClick(); });
     Connect("mnuAbout", [this] { mnuAboutClick(); });
 }

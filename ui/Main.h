@@ -59,6 +59,9 @@ public:
     void mnuOverlayClick();
     void mnuInlayClick();
     void mnuComputationClick();
+    void mnuDefaultSimpleHistoClick();
+    void mnuDetSimpleHistoClick();
+    void mnuWIMHistoClick();
     void mnuLanguageItemClick(QAction* item);
     void mnuAidePDFClick();
     void mnuAboutClick();
@@ -86,6 +89,8 @@ private:
     void FormClose();
     void ApplyLanguageTexts();
     void Choose(TDesignChoice choice);
+    // Opens the traffic input of the mode on the case's traffic, its caption the sentence given.
+    void OpenTraffic(int mode, TMainformSentence caption);
     // Shows what the design state asks of every command and rewrites the rows it has set since.
     void ShowDesignState();
     void ShowRow(TRow row);

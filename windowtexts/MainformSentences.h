@@ -104,6 +104,19 @@ enum class TMainformSentence : int
     TrafficDetailedSimpleHistogram = 81,
     TrafficWeighInMotionHistogram = 82,
 
+    // The traffic windows of the three traffic commands: their captions and the traffic row's value after
+    // them (the default simple, detailed simple and weigh-in-motion histogram in this order).
+    TrafficCaptionDefaultSimpleHistogram = 122,
+    TrafficRowDefaultSimpleHistogram = 123,
+    TrafficCaptionDetailedSimpleHistogram = 124,
+    TrafficRowDetailedSimpleHistogram = 125,
+    TrafficCaptionWeighInMotionHistogram = 126,
+    TrafficRowWeighInMotionHistogram = 127,
+
+    // The numbered parameters could not be read again after the parameter editor saved them.
+    ParametersReloadFailed = 100,
+    ParametersUnreadable = 101,
+
     // Overview values of the design choices.
     NewDesign = 103,
     NewDesignRigid = 104,

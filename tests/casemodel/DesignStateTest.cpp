@@ -77,6 +77,7 @@ TEST(DesignState, ANewWindowOffersTheCaseCommandsAndFollowsTheAdministratorMode)
 // others are offered as the rules ask.
 TEST(DesignState, CommandsWithoutTheirWindowStayOff)
 {
+    // clang-format off
     const std::vector<TDesignCommand> withoutWindow = {C::DatabaseClimate,
                                                        C::DatabaseMaterials,
                                                        C::DatabaseTraffic,
@@ -84,12 +85,9 @@ TEST(DesignState, CommandsWithoutTheirWindowStayOff)
                                                        C::DatabaseGradients,
                                                        C::DatabaseParameters,
                                                        C::BackCalculation,
-                                                       C::TrafficMenu,
-                                                       C::WeighInMotionHistogram,
-                                                       C::DefaultSimpleHistogram,
-                                                       C::DetailedSimpleHistogram,
                                                        C::Climate,
                                                        C::Computation};
+    // clang-format on
     TCasCls cas = NewCase();
     cas.Trafic.TrafficType = 2;
     cas.Climat.IsSet = true;
@@ -240,6 +238,47 @@ TEST(DesignState, TheComputationIsOfferedOnceTheCaseHasTrafficAndClimate)
         state.NewCase();
         for (TDesignCommand command : {C::TrafficMenu, C::Climate, C::Computation, C::Save})
             EXPECT_FALSE(state.IsAskedFor(command)) << Name(command);
+    }
+}
+
+// A traffic window closed on the case: accepted, its item takes the check mark; accepted or not, the traffic
+// row names the kind of traffic the case holds, and the computation is offered once there is a climate.
+TEST(DesignState, TheTrafficRowFollowsTheTrafficTheCaseHoldsWhenItsWindowCloses)
+{
+    struct Case
+    {
+        const char* what;
+        int before; // the case's traffic type when the window opened
+        int after;
+        bool accepted;
+        TDesignCommand checked; // Quit: none
+        int rowValue;
+        TDesignRowState rowState;
+    };
+    const Case cases[] = {
+        {"a detailed histogram accepted", 0, 2, true, C::DetailedSimpleHistogram, 125, State::Complete},
+        {"a weigh-in-motion histogram accepted", 2, 3, true, C::WeighInMotionHistogram, 127, State::Complete},
+        {"a window closed on a detailed histogram", 2, 2, false, C::DetailedSimpleHistogram, 125,
+         State::Complete},
+        {"a window closed on no traffic", 0, 0, false, C::Quit, 0, State::Empty},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TCasCls cas = NewCase();
+        cas.Climat.IsSet = true;
+        TDesignState state(false, false);
+        state.Choose(TDesignChoice::FlexPavement, cas, false);
+        cas.Trafic.TrafficType = c.before;
+        state.TrafficEntered(cas, c.before > 0);
+        cas.Trafic.TrafficType = c.after;
+        state.TrafficEntered(cas, c.accepted);
+        for (TDesignCommand item :
+             {C::DefaultSimpleHistogram, C::DetailedSimpleHistogram, C::WeighInMotionHistogram})
+            EXPECT_EQ(state.IsChecked(item), item == c.checked) << Name(item);
+        EXPECT_EQ(state.Row(Row::Traffic).valueSentence, c.rowValue);
+        EXPECT_EQ(state.Row(Row::Traffic).state, c.rowState);
+        EXPECT_EQ(state.IsAskedFor(C::Computation), c.after > 0);
     }
 }
 

@@ -20,10 +20,19 @@ namespace
 {
 
 // The commands whose window is not part of the program yet.
+// clang-format off
 const std::set<std::string> kAwaitingTheirWindow = {
-    "mnuDBClimat",        "mnuDBMateriaux", "mnuDBTrafic",   "mnuDBFriction",         "mnuGradientData",
-    "mnuParametres",      "mnuTrafics",     "mnuWIMHisto",   "mnuDefaultSimpleHisto", "mnuDetSimpleHisto",
-    "mnuBackCalculation", "mnuClimat",      "mnuComputation"};
+    "mnuDBClimat",
+    "mnuDBMateriaux",
+    "mnuDBTrafic",
+    "mnuDBFriction",
+    "mnuGradientData",
+    "mnuParametres",
+    "mnuBackCalculation",
+    "mnuClimat",
+    "mnuComputation",
+};
+// clang-format on
 
 std::string Name(const QAction* action)
 {

@@ -1,0 +1,87 @@
+// The traffic commands of the design window open the traffic input on the current case; the traffic row,
+// the check marks and the computation follow what the window leaves in the case.
+#include "tests/ui/DesignWindowFixture.h"
+
+#include "casemodel/untCas.h"
+#include "editors/qt/Trafic.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+
+using namespace uitest;
+using Row = TMainform::TRow;
+using State = TMainform::TRowState;
+
+class DesignWindowTraffic : public DesignWindowTest
+{
+protected:
+    // Runs the command, doing `inside` in the traffic window it opens; false when none opened.
+    bool InTrafficWindow(const char* command, const std::function<void(TfrmTrafic&)>& inside)
+    {
+        bool opened = false;
+        WhenModal(
+            [&]
+            {
+                auto* window = qobject_cast<TfrmTrafic*>(QApplication::activeModalWidget());
+                opened = window != nullptr;
+                if (opened)
+                    inside(*window);
+                else if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
+            });
+        m_window->Action(command)->trigger();
+        return opened;
+    }
+};
+
+TEST_F(DesignWindowTraffic, TrafficOpensTheInputOnTheCaseAndItsAcceptOffersTheComputation)
+{
+    // A traffic model whose corrected numbers were typed by hand.
+    TDimensionDB& db = *m_start->Session().DimensionDB();
+    ASSERT_EQ(db.SaveTrafics(1, TDBRequestKind::rkAppend,
+                             TTrafic{1, "Route", 1, 0, 500, 250, 1.0, 20, 2.5, false, 0, 0, true, 520, 510}),
+              0);
+    ASSERT_EQ(db.SaveHistogrammesTrafic(1, TDBRequestKind::rkAppend, {THistoTrafic{0, 1, 130, 100, 0, 0, 0}}),
+              0);
+    m_window->mnuFlexPavementClick();
+    ASSERT_TRUE(m_window->Action("mnuDetSimpleHisto")->isEnabled());
+    TCasCls& cas = m_window->CurrentCase();
+    // The climate window is not part of the program yet: the case gets its climate directly.
+    cas.Climat.IsSet = true;
+
+    QString caption;
+    int models = 0;
+    ASSERT_TRUE(InTrafficWindow("mnuDetSimpleHisto",
+                                [&](TfrmTrafic& window)
+                                {
+                                    caption = window.windowTitle();
+                                    models = window.findChild<QComboBox*>("cbxTraficModeles")->count();
+                                    window.close();
+                                }));
+    EXPECT_EQ(caption, Phrase(124));
+    EXPECT_EQ(models, 1);
+    EXPECT_EQ(cas.Trafic.TrafficType, 0);
+    EXPECT_FALSE(Checked("mnuDetSimpleHisto"));
+    EXPECT_EQ(m_window->RowState(Row::Traffic), State::Empty);
+    EXPECT_FALSE(CommandOn("mnuComputation"));
+
+    ASSERT_TRUE(InTrafficWindow("mnuDetSimpleHisto", [](TfrmTrafic& window)
+                                { window.findChild<QPushButton*>("btnAccepter")->click(); }));
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+    EXPECT_EQ(cas.Trafic.TrafficType, 2);
+    EXPECT_EQ(cas.Trafic.Name, "Route");
+    EXPECT_EQ(cas.Trafic.CTDNValue, 520);
+    EXPECT_GT(cas.Trafic.TruckTotal, 0.0);
+    EXPECT_TRUE(Checked("mnuDetSimpleHisto"));
+    EXPECT_EQ(m_window->RowValue(Row::Traffic), Phrase(125));
+    EXPECT_EQ(m_window->RowState(Row::Traffic), State::Complete);
+    EXPECT_TRUE(CommandOn("mnuComputation"));
+
+    // Closing the weigh-in-motion window keeps the detailed histogram the case holds.
+    ASSERT_TRUE(InTrafficWindow("mnuWIMHisto", [](TfrmTrafic& window) { window.close(); }));
+    EXPECT_EQ(cas.Trafic.TrafficType, 2);
+    EXPECT_TRUE(Checked("mnuDetSimpleHisto"));
+    EXPECT_FALSE(Checked("mnuWIMHisto"));
+    EXPECT_EQ(m_window->RowValue(Row::Traffic), Phrase(125));
+}
