@@ -64,6 +64,21 @@ std::string SubsectionHeadingLine(int section, int subsection, std::string_view 
     return "  <h2>" + Decimal(section) + "." + Decimal(subsection) + " " + std::string(title) + "</h2>";
 }
 
+std::string SubsectionHeadingLine(std::string_view number, std::string_view title)
+{
+    return "  <h2>" + std::string(number) + " " + std::string(title) + "</h2>";
+}
+
+std::string UnnumberedSubsectionHeadingLine(std::string_view title)
+{
+    return "  <h2>" + std::string(title) + "</h2>";
+}
+
+std::string SubsectionNumber(int section, int subsection)
+{
+    return Decimal(section) + "." + Decimal(subsection);
+}
+
 std::string ParagraphLine(std::string_view text)
 {
     return "  <p>" + std::string(text) + "</p>";

@@ -107,6 +107,12 @@ std::string TemplateImage(std::string_view file);
 std::string SectionHeadingLine(int section, std::string_view title);
 // "  <h2>" + N + "." + k + " " + title + "</h2>"
 std::string SubsectionHeadingLine(int section, int subsection, std::string_view title);
+// "  <h2>" + number + " " + title + "</h2>", for a number of more levels such as "4.2.1"
+std::string SubsectionHeadingLine(std::string_view number, std::string_view title);
+// "  <h2>" + title + "</h2>": a sub-section heading without a number
+std::string UnnumberedSubsectionHeadingLine(std::string_view title);
+// "N.k": the number of a sub-section, or of a part of one when more levels are given.
+std::string SubsectionNumber(int section, int subsection);
 // "  <p>" + text + "</p>"
 std::string ParagraphLine(std::string_view text);
 // "  <p class=\"" + cssClass + "\">" + text + "</p>"

@@ -10,6 +10,7 @@
 #include "foundation/LanguageTypesCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/untWebTools.h"
+#include "reports/AsphaltResults.h"
 #include "reports/HTMLMarkup.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportNumberFormat.h"
@@ -22,9 +23,14 @@
 #include <vector>
 
 class TAdherenceCls;
+class TAsphaltStructureCls;
 class TClimatCls;
 class TGradientThermiqueCls;
+class TParametresCls;
+class TRuttingCls;
 class TStructureRigideCls;
+class TStructureSemiRigideCls;
+class TStructureSoupleCls;
 class TTraficCls;
 struct TReportCls;
 enum class TStructureKind : int;
@@ -123,6 +129,67 @@ public:
     void WriteRigidCrackedJointLifetimeSection(int n, const TTraficCls& traffic,
                                                const TStructureRigideCls& structure);
 
+    // Flexible and semi-rigid structure sections. The layer table is sub-section N.k, or a heading
+    // without a number for k = 0; the characteristics table returns false, writing nothing, for a
+    // structure without asphalt layer.
+    void WriteFlexibleStructureSection(int n, const TStructureSoupleCls& structure,
+                                       const TParametresCls& parameters, const TReportCls& options,
+                                       const TClimatCls& climate);
+    void WriteSemiRigidStructureSection(int n, const TStructureSemiRigideCls& structure,
+                                        const TParametresCls& parameters, const TReportCls& options,
+                                        const TClimatCls& climate);
+    void WriteFlexibleLayerTable(int n, int k, const TStructureSoupleCls& structure,
+                                 const TReportCls& options, const TClimatCls& climate);
+    void WriteSemiRigidLayerTable(int n, int k, const TStructureSemiRigideCls& structure,
+                                  const TReportCls& options, const TClimatCls& climate);
+    bool WriteFlexibleCharacteristicsTable(int n, int k, const TStructureSoupleCls& structure);
+    bool WriteSemiRigidCharacteristicsTable(int n, int k, const TStructureSemiRigideCls& structure);
+
+    // Flexible and semi-rigid results. Each throws platform::StratovaError, writing nothing, for a
+    // structure that holds no computed results. A class outside the computed result tables gets no row.
+    void WriteFlexibleThermalStressSection(int n, const TGradientThermiqueCls& gradient,
+                                           const TStructureSoupleCls& structure);
+    void WriteSemiRigidThermalStressSection(int n, const TGradientThermiqueCls& gradient,
+                                            const TStructureSemiRigideCls& structure);
+    void WriteFlexibleElementaryResultsSection(int n, const TTraficCls& traffic,
+                                               const TStructureSoupleCls& structure,
+                                               const TClimatCls& climate);
+    void WriteSemiRigidElementaryResultsSection(int n, const TTraficCls& traffic,
+                                                const TStructureSemiRigideCls& structure,
+                                                const TClimatCls& climate);
+    void WriteFlexibleDetailedLifetimeSection(int n, const TTraficCls& traffic, const TClimatCls& climate,
+                                              const TStructureSoupleCls& structure);
+    void WriteSemiRigidDetailedLifetimeSection(int n, const TTraficCls& traffic, const TClimatCls& climate,
+                                               const TStructureSemiRigideCls& structure);
+    void WriteFlexibleAxleLifetimeSection(int n, const TTraficCls& traffic, const TClimatCls& climate,
+                                          const TStructureSoupleCls& structure);
+    void WriteSemiRigidAxleLifetimeSection(int n, const TTraficCls& traffic, const TClimatCls& climate,
+                                           const TStructureSemiRigideCls& structure);
+    void WriteFlexibleDetailedStrainSection(int n, const TTraficCls& traffic, const TClimatCls& climate,
+                                            const TStructureSoupleCls& structure);
+    void WriteSemiRigidDetailedStrainSection(int n, const TTraficCls& traffic, const TClimatCls& climate,
+                                             const TStructureSemiRigideCls& structure);
+    void WriteFlexibleAxleStrainSection(int n, const TTraficCls& traffic, const TClimatCls& climate,
+                                        const TStructureSoupleCls& structure);
+    void WriteSemiRigidAxleStrainSection(int n, const TTraficCls& traffic, const TClimatCls& climate,
+                                         const TStructureSemiRigideCls& structure);
+
+    // Summaries that close a design report: the user's failure probability, the trucks each criterion
+    // allows and the damage of the design traffic. The lifetime and damage summaries refuse a structure
+    // without computed results.
+    void WriteFlexibleFailureProbabilitySection(int n, const TStructureSoupleCls& structure);
+    void WriteSemiRigidFailureProbabilitySection(int n, const TStructureSemiRigideCls& structure);
+    void WriteRigidFailureProbabilitySection(int n, const TStructureRigideCls& structure);
+    void WriteFlexibleLifetimeSummarySection(int n, const TStructureSoupleCls& structure);
+    void WriteSemiRigidLifetimeSummarySection(int n, const TStructureSemiRigideCls& structure);
+    void WriteFlexibleDamageSection(int n, const TStructureSoupleCls& structure);
+    void WriteSemiRigidDamageSection(int n, const TStructureSemiRigideCls& structure);
+
+    // The rutting report: the rut depths year by year for `asphaltLayers` layers (1 to 4), and the chart
+    // the caller saved beside the report, its file name written as given.
+    void WriteRuttingResultsSection(int n, int asphaltLayers, const TRuttingCls& rutting);
+    void WriteGraphSection(int n, std::string_view imageFileName);
+
 private:
     // The section helpers every section writer uses.
     const std::string& Text(int text) const { return Message(static_cast<std::size_t>(text)); }
@@ -157,12 +224,51 @@ private:
     void WriteRigidAdherenceTables(const TStructureRigideCls& structure, const TAdherenceCls& adherence,
                                    bool detailed);
     std::string RigidTrucksToUserProbability(const TStructureRigideCls& structure) const;
-    void WriteRigidFrostRow(const TStructureRigideCls& structure, const TClimatCls& climate);
     void WriteRigidPeriodSubheading(int n, int period);
     void WriteJointStressPeriod(const TTraficCls& traffic, const TStructureRigideCls& structure,
                                 const TRigidJointStressTables& tables, int period);
     void WriteJointLifetimeRows(const TTraficCls& traffic, const TStructureRigideCls& structure,
                                 std::initializer_list<int> tables);
+    // The frost verdict of a structure's elementary results, label and value.
+    void WriteFrostVerdictRow(bool resists, double requiredThickness, double totalThickness,
+                              const TClimatCls& climate);
+    void WriteUserProbabilityTable(int text, double userFailureProbability);
+
+    // Pieces of the flexible and semi-rigid sections; `base` is the semi-rigid structure, or nullptr.
+    void WriteAsphaltStructureSection(int n, int title, const TAsphaltStructureCls& structure,
+                                      const TStructureSemiRigideCls* base, const TParametresCls& parameters,
+                                      const TReportCls& options, const TClimatCls& climate);
+    void WriteAsphaltLayerTable(int n, int k, const TAsphaltStructureCls& structure,
+                                const TStructureSemiRigideCls* base, const TReportCls& options,
+                                const TClimatCls& climate);
+    bool WriteAsphaltCharacteristicsTable(int n, int k, const TAsphaltStructureCls& structure);
+    void WriteAsphaltMechanicalTable(const TAsphaltStructureCls& structure,
+                                     const TStructureSemiRigideCls* base, const TParametresCls& parameters);
+    std::string AsphaltLayerName(const TAsphaltStructureCls& structure, int layer) const;
+    void WriteAsphaltThermalStressSection(int n, const TGradientThermiqueCls& gradient);
+    void WriteAsphaltElementaryResults(int n, const TTraficCls& traffic,
+                                       const TAsphaltStructureCls& structure, const TClimatCls& climate);
+    void WriteLifetimeTable(const std::vector<TAsphaltCriterion>& groups, int axle, bool weighInMotion,
+                            const TTraficCls& traffic, const TClimatCls& climate,
+                            const TAsphaltStructureCls& structure);
+    void WriteAxleLifetimeParts(int n, const TTraficCls& traffic, const TClimatCls& climate,
+                                const TAsphaltStructureCls& structure,
+                                const std::vector<TAsphaltCriterion>& sound,
+                                const std::vector<TAsphaltCriterion>& cracked);
+    void WriteStrainTable(const std::vector<TAsphaltCriterion>& groups, const TTraficCls& traffic,
+                          const TClimatCls& climate, const TAsphaltStructureCls& structure);
+    void WriteAxleStrainParts(int n, const TTraficCls& traffic, const TClimatCls& climate,
+                              const TAsphaltStructureCls& structure,
+                              const std::vector<TAsphaltCriterion>& sound,
+                              const std::vector<TAsphaltCriterion>& cracked);
+    void WriteSingleAxleStrainTable(const std::vector<TAsphaltCriterion>& quantities,
+                                    const TTraficCls& traffic, const TClimatCls& climate,
+                                    const TAsphaltStructureCls& structure);
+    void WriteGroupAxleStrainTable(const TAsphaltCriterion& quantity, int axle, const TTraficCls& traffic,
+                                   const TClimatCls& climate, const TAsphaltStructureCls& structure);
+    void WritePeriodRow(std::size_t groups);
+    void WriteTemperatureRow(std::size_t groups, const TClimatCls& climate);
+    std::string ShownValue(double value, bool strain) const;
 
     TReportFile m_file;
     TReportNumberFormat m_number;

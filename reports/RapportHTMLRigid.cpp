@@ -390,7 +390,8 @@ void THTMLCls::WriteRigidElementaryResultsSection(int n, const TTraficCls& traff
                                   : Number().Fixed(structure.YearsToUserProbability, 0);
     Row({LeftNoWrapCell(EscText(kYearCount)), LeftNoWrapCell(years)});
     Row({LeftNoWrapCell(EscText(kTruckCount)), LeftNoWrapCell(RigidTrucksToUserProbability(structure))});
-    WriteRigidFrostRow(structure, climate);
+    WriteFrostVerdictRow(structure.FrostCheckOk != 0, structure.FrostRequiredThickness,
+                         structure.TotalThickness, climate);
     CloseTable();
 
     Subheading(n, 3, Text(kOverWidthHeading));
@@ -414,16 +415,17 @@ std::string THTMLCls::RigidTrucksToUserProbability(const TStructureRigideCls& st
     return value + cracking;
 }
 
-void THTMLCls::WriteRigidFrostRow(const TStructureRigideCls& structure, const TClimatCls& climate)
+// Shared by the elementary results of every structure.
+void THTMLCls::WriteFrostVerdictRow(bool resists, double requiredThickness, double totalThickness,
+                                    const TClimatCls& climate)
 {
-    const bool resists = structure.FrostCheckOk != 0;
     const std::string firstCell = EscText(kTheStructure) + "<b> " +
                                   EscText(resists ? kResists : kDoesNotResist) + " </b>" + EscText(kToFrost);
     const bool susceptible = climate.GroundFreezing == 1 || climate.GroundFreezing == 2;
-    const double centimetres =
-        (susceptible ? structure.FrostRequiredThickness : structure.TotalThickness) / 10.0;
+    const double centimetres = (susceptible ? requiredThickness : totalThickness) / 10.0;
+    // The sentences of a resisting structure join several texts and are written as they stand.
     std::string secondCell;
-    if (resists && structure.FrostRequiredThickness > 0)
+    if (resists && requiredThickness > 0)
         secondCell =
             firstCell + Text(kThicknessAtLeast) + " " + Number().Fixed(centimetres, 1) + Text(kCentimetres);
     else if (resists)
@@ -434,7 +436,7 @@ void THTMLCls::WriteRigidFrostRow(const TStructureRigideCls& structure, const TC
     const int soilClass = climate.GroundFreezing == 1   ? kSoilModeratelySusceptible
                           : climate.GroundFreezing == 2 ? kSoilHighlySusceptible
                                                         : kSoilNotFrostSusceptible;
-    secondCell += EscText(soilClass) + EscText(kClosingParenthesis);
+    secondCell += EscText(soilClass) + Text(kClosingParenthesis);
     Row({LeftNoWrapCell(firstCell), LeftNoWrapCell(secondCell)});
 }
 

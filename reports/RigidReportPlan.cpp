@@ -53,6 +53,7 @@ int WriteRigidReportSections(THTMLCls& html, const TCasCls& designCase, const TR
     html.WriteClimateSection(++n, designCase.Climat, used.ClimateDetailled);
     html.WriteRigidStructureSection(++n, *structure, designCase.Adherence, used);
     html.WriteThermalGradientSection(++n, designCase.GradientThermique, used.GTHDetailled);
+    html.WriteRigidFailureProbabilitySection(++n, *structure);
     html.WriteRigidElementaryResultsSection(++n, designCase.Trafic, *structure, designCase.Climat);
     if (kind == TRigidReportKind::Detailed)
         n = WriteDetailedResults(html, designCase, *structure, n);

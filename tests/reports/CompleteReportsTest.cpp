@@ -1,5 +1,6 @@
 #include "platform/Encoding.h"
 #include "platform/StratovaError.h"
+#include "reports/AsphaltReportPlan.h"
 #include "reports/RigidReportPlan.h"
 #include "tests/fixtures/reports/ReportFixtures.h"
 #include "tests/reports/ReportTestSupport.h"
@@ -13,22 +14,29 @@ using report_test::Headings;
 using report_test::Lines;
 using report_test::NonRectangularTables;
 
-// The whole report of a fixture as the concrete structure form writes it, as Windows-1252 bytes.
-std::string ReportBytes(std::string_view fixture, TRigidReportKind kind, char separator, int& sections)
+// The whole report of a fixture as its structure form writes it, as Windows-1252 bytes.
+std::string ReportBytes(std::string_view fixture, bool detailed, char separator, int& sections)
 {
     const auto c = report_fixtures::MakeCase(fixture);
     testsupport::TempFolder folder;
-    THTMLCls html(folder / "rapportCR.html", separator);
+    THTMLCls html(folder / "rapport.html", separator);
     html.OpenFile();
-    html.WriteHead("Structure Rigide");
-    html.WriteTitle1("Structure Rigide");
-    html.WriteReportType("Dimensionnement - Rapport détaillé");
+    html.WriteHead("Structure");
+    html.WriteTitle1("Structure");
+    html.WriteReportType(detailed ? "Dimensionnement - Rapport détaillé"
+                                  : "Dimensionnement - Rapport élémentaire");
     html.WriteCaseName(c->CaseName());
     html.WriteSoftwareVersion({"Stratova", "1.4.4.0"});
-    sections = WriteRigidReportSections(html, *c, TReportCls{}, kind);
+    if (c->StructType() == TStructureKind::Rigid)
+        sections = WriteRigidReportSections(
+            html, *c, TReportCls{}, detailed ? TRigidReportKind::Detailed : TRigidReportKind::Elementary);
+    else
+        sections = WriteAsphaltReportSections(html, *c, report_fixtures::Parameters(), TReportCls{},
+                                              detailed ? TAsphaltReportKind::Detailed
+                                                       : TAsphaltReportKind::Elementary);
     html.WriteEnd();
     html.CloseFile();
-    return testsupport::ReadBytes(folder / "rapportCR.html");
+    return testsupport::ReadBytes(folder / "rapport.html");
 }
 
 TEST(CompleteReports, EveryFixtureGivesACompleteReportOfRectangularTables)
@@ -39,26 +47,25 @@ TEST(CompleteReports, EveryFixtureGivesACompleteReportOfRectangularTables)
         int elementarySections;
         int detailedSections;
     };
-    // Traffic, climate, structure, gradients and elementary results; then the thermal stresses, the
-    // detailed results (one section for a histogram, five for weigh-in-motion with a bound base) and the
-    // lifetime tables of a layered slab.
+    // Concrete: traffic, climate, structure, gradients, failure probability and elementary results; then the
+    // thermal stresses, the detailed results (one section for a histogram, five for weigh-in-motion with a
+    // bound base) and the lifetime tables of a layered slab. Asphalt: traffic, climate, (gradients under
+    // concrete), structure, adherence, failure probability, elementary results, lifetime and damage
+    // summaries; then (the thermal stresses under concrete,) the strains and the lifetimes.
     const Case cases[] = {
-        {"rigid_slab", 5, 7},
-        {"rigid_interlayer", 5, 8},
-        {"rigid_base_crack2", 5, 8},
-        {"rigid_wim_base", 5, 12},
+        {"rigid_slab", 6, 8},           {"rigid_interlayer", 6, 9},    {"rigid_base_crack2", 6, 9},
+        {"rigid_wim_base", 6, 13},      {"flexible_histogram", 8, 10}, {"flexible_wim", 9, 12},
+        {"semirigid_histogram", 8, 10}, {"semirigid_wim", 8, 10},
     };
     for (const Case& c : cases)
-        for (const TRigidReportKind kind : {TRigidReportKind::Elementary, TRigidReportKind::Detailed})
+        for (const bool detailed : {false, true})
             for (const char separator : {',', '.'})
             {
-                SCOPED_TRACE(std::string(c.fixture) +
-                             (kind == TRigidReportKind::Detailed ? " detailed " : " ") + separator);
+                SCOPED_TRACE(std::string(c.fixture) + (detailed ? " detailed " : " ") + separator);
                 int sections = 0;
                 const std::string report =
-                    platform::Windows1252ToUtf8(ReportBytes(c.fixture, kind, separator, sections));
-                EXPECT_EQ(sections,
-                          kind == TRigidReportKind::Detailed ? c.detailedSections : c.elementarySections);
+                    platform::Windows1252ToUtf8(ReportBytes(c.fixture, detailed, separator, sections));
+                EXPECT_EQ(sections, detailed ? c.detailedSections : c.elementarySections);
                 EXPECT_EQ(NonRectangularTables(report), std::vector<std::string>{});
                 int expected = 1;
                 for (const std::string& heading : Headings(Lines(report)))
@@ -79,7 +86,7 @@ TEST(CompleteReports, EveryFixtureGivesACompleteReportOfRectangularTables)
 TEST(CompleteReports, AreWindows1252WithoutByteOrderMarkAndEndLinesWithCarriageReturns)
 {
     int sections = 0;
-    const std::string bytes = ReportBytes("rigid_base_crack2", TRigidReportKind::Detailed, ',', sections);
+    const std::string bytes = ReportBytes("rigid_base_crack2", true, ',', sections);
     EXPECT_EQ(bytes.rfind("<html>\r\n<head>\r\n", 0), 0u);
     // Text 314 ends in an ellipsis, Windows-1252 byte 0x85; the unescaped failure sentence holds "ê" and "é".
     EXPECT_NE(bytes.find("bus,\x85:"), std::string::npos);
@@ -100,7 +107,7 @@ TEST(CompleteReports, AreWindows1252WithoutByteOrderMarkAndEndLinesWithCarriageR
     }
 }
 
-TEST(CompleteReports, ACaseWithoutComputedConcreteStructureIsRefused)
+TEST(CompleteReports, ACaseWithoutComputedStructureOfItsKindIsRefusedBeforeAnythingIsWritten)
 {
     testsupport::TempFolder folder;
     THTMLCls html(folder / "r.html");
@@ -113,6 +120,21 @@ TEST(CompleteReports, ACaseWithoutComputedConcreteStructureIsRefused)
     rigid->Rigide()->IsComputed = 0;
     EXPECT_THROW(WriteRigidReportSections(html, *rigid, TReportCls{}, TRigidReportKind::Detailed),
                  platform::StratovaError);
+    const auto& parameters = report_fixtures::Parameters();
+    EXPECT_THROW(WriteAsphaltReportSections(html, *report_fixtures::MakeCase("rigid_slab"), parameters,
+                                            TReportCls{}, TAsphaltReportKind::Elementary),
+                 platform::StratovaError);
+    for (const char* fixture : {"flexible_histogram", "semirigid_wim"})
+    {
+        auto asphalt = report_fixtures::MakeCase(fixture);
+        if (asphalt->Souple() != nullptr)
+            asphalt->Souple()->IsComputed = false;
+        else
+            asphalt->SemiRigide()->IsComputed = false;
+        EXPECT_THROW(WriteAsphaltReportSections(html, *asphalt, parameters, TReportCls{},
+                                                TAsphaltReportKind::Detailed),
+                     platform::StratovaError);
+    }
     html.CloseFile();
     EXPECT_EQ(testsupport::ReadBytes(folder / "r.html"), "");
 }

@@ -1,3 +1,4 @@
+#include "reports/AsphaltReportPlan.h"
 #include "reports/RigidReportPlan.h"
 #include "tests/fixtures/reports/ReportFixtures.h"
 #include "tests/reports/ReportTestSupport.h"
@@ -33,7 +34,14 @@ TEST(ReportTemplates, EveryFileAReportRefersToIsShippedWithTheContentItsNameSays
     {
         const auto c = report_fixtures::MakeCase(fixture.name);
         const std::string report = report_test::WriteReport(
-            [&](THTMLCls& h) { WriteRigidReportSections(h, *c, TReportCls{}, TRigidReportKind::Detailed); });
+            [&](THTMLCls& h)
+            {
+                if (c->StructType() == TStructureKind::Rigid)
+                    WriteRigidReportSections(h, *c, TReportCls{}, TRigidReportKind::Detailed);
+                else
+                    WriteAsphaltReportSections(h, *c, report_fixtures::Parameters(), TReportCls{},
+                                               TAsphaltReportKind::Detailed);
+            });
         const std::set<std::string> files = ReferencedFiles(report);
         referenced.insert(files.begin(), files.end());
     }

@@ -1,0 +1,117 @@
+// The results of a flexible or semi-rigid design that every report shows: the thermal stress of a
+// concrete surface layer, and the elementary results (design traffic, failure probability, years and
+// trucks until the user's failure probability with the failure mode, and the frost verdict).
+#include "casemodel/StructureSemiRigideCls.h"
+#include "casemodel/StructureSoupleCls.h"
+#include "casemodel/untClimat.h"
+#include "casemodel/untGradientThermique.h"
+#include "casemodel/untTrafic.h"
+#include "reports/AsphaltResults.h"
+#include "reports/RapportHTML.h"
+
+namespace
+{
+
+constexpr int kLayer = 71;
+constexpr int kThermalStressTitle = 110;
+constexpr int kStress = 111;
+constexpr int kConcreteLabel = 5;
+constexpr int kFirstSeasonLabel = 20;
+constexpr int kSeasons = 3;
+
+constexpr int kElementaryTitle = 112;
+constexpr int kTrafficHeading = 113;
+constexpr int kPredictedTrucks = 114;
+constexpr int kPerformance = 115;
+constexpr int kProbabilityAfter = 116;
+constexpr int kYears = 117;
+constexpr int kForProbability = 118;
+constexpr int kYearCount = 119;
+constexpr int kTruckCount = 120;
+constexpr int kPercent = 272;
+constexpr int kUnknownFailure = 291;
+constexpr int kFirstFailureMode = 292; // 292 to 295: failure modes 0 to 3
+
+int FailureModeComment(std::uint8_t mode)
+{
+    return mode <= 3 ? kFirstFailureMode + mode : kUnknownFailure;
+}
+
+} // namespace
+
+void THTMLCls::WriteFlexibleThermalStressSection(int n, const TGradientThermiqueCls& gradient,
+                                                 const TStructureSoupleCls& structure)
+{
+    RequireAsphaltResults(structure);
+    WriteAsphaltThermalStressSection(n, gradient);
+}
+
+void THTMLCls::WriteSemiRigidThermalStressSection(int n, const TGradientThermiqueCls& gradient,
+                                                  const TStructureSemiRigideCls& structure)
+{
+    RequireAsphaltResults(structure);
+    WriteAsphaltThermalStressSection(n, gradient);
+}
+
+void THTMLCls::WriteAsphaltThermalStressSection(int n, const TGradientThermiqueCls& gradient)
+{
+    Heading(n, Text(kThermalStressTitle));
+    OpenDataTable();
+    Row({Cell(EscText(kLayer)).RowSpan(2), Cell(EscText(kStress)).ColSpan(kSeasons)});
+    Row({NoWrapCell(EscLabel(kFirstSeasonLabel)), NoWrapCell(EscLabel(kFirstSeasonLabel + 1)),
+         NoWrapCell(EscLabel(kFirstSeasonLabel + 2))});
+    // The design stores the stress of its concrete surface layer as bound layer 1, whatever the number
+    // of concrete layers.
+    std::vector<THTMLCell> cells{NoWrapCell(EscLabel(kConcreteLabel))};
+    for (int season = 1; season <= kSeasons; ++season)
+        cells.push_back(NoWrapCell(season <= gradient.StressRowCount
+                                       ? Number().Fixed(gradient.GetThermalStress(season, 1), 3)
+                                       : std::string(kBlank)));
+    Row(cells);
+    CloseTable();
+}
+
+void THTMLCls::WriteFlexibleElementaryResultsSection(int n, const TTraficCls& traffic,
+                                                     const TStructureSoupleCls& structure,
+                                                     const TClimatCls& climate)
+{
+    RequireAsphaltResults(structure);
+    WriteAsphaltElementaryResults(n, traffic, structure, climate);
+}
+
+void THTMLCls::WriteSemiRigidElementaryResultsSection(int n, const TTraficCls& traffic,
+                                                      const TStructureSemiRigideCls& structure,
+                                                      const TClimatCls& climate)
+{
+    RequireAsphaltResults(structure);
+    WriteAsphaltElementaryResults(n, traffic, structure, climate);
+}
+
+void THTMLCls::WriteAsphaltElementaryResults(int n, const TTraficCls& traffic, const TAsphaltStructureCls& s,
+                                             const TClimatCls& climate)
+{
+    Heading(n, Text(kElementaryTitle));
+    Subheading(n, 1, Text(kTrafficHeading));
+    OpenLayoutTable();
+    LabelValueRow(EscText(kPredictedTrucks), Number().Scientific3(traffic.TruckTotal));
+    CloseTable();
+
+    Subheading(n, 2, Text(kPerformance));
+    OpenLayoutTable();
+    Row({LeftNoWrapCell(
+             Esc(Text(kProbabilityAfter) + Number().Integer(traffic.LifeExpectancy) + Text(kYears))),
+         LeftNoWrapCell(Number().Fixed(s.FinalFailureProbability, 1))});
+    Row({LeftNoWrapCell(
+             Esc(Text(kForProbability) + Number().Fixed(s.UserFailureProbability, 0) + Text(kPercent))),
+         EmptyCell()});
+    // Years beyond the service life lie outside what the traffic predicts.
+    const std::string years = static_cast<double>(traffic.LifeExpectancy) >= s.YearsToUserProbability
+                                  ? Number().Fixed(s.YearsToUserProbability, 0)
+                                  : "> " + Number().Integer(traffic.LifeExpectancy);
+    Row({LeftNoWrapCell(EscText(kYearCount)), LeftNoWrapCell(years)});
+    Row({LeftNoWrapCell(EscText(kTruckCount)),
+         LeftNoWrapCell(Number().Scientific3(s.VehiclesToUserProbability) + " " +
+                        EscText(FailureModeComment(s.FailureMode)))});
+    WriteFrostVerdictRow(s.FrostCheckOk, s.FrostRequiredThickness, s.TotalThickness, climate);
+    CloseTable();
+}
