@@ -25,10 +25,8 @@ constexpr int N(TMainformSentence sentence)
 constexpr TDesignCommand kCommandsAwaitingTheirWindow[] = {
     C::DatabaseClimate,
     C::DatabaseMaterials,
-    C::DatabaseTraffic,
     C::DatabaseAdherence,
     C::DatabaseGradients,
-    C::DatabaseParameters,
     C::BackCalculation,
     C::Climate,
     C::Computation,

@@ -114,6 +114,18 @@ public:
         rule.Kind = TNumberKind::Integer;
         return Numeric<std::int32_t>(member, std::move(rule));
     }
+    // A column shown and read by rules of the window's own (a value in exponent form, a word that stands
+    // for a value); edit refuses a text with its refusal and leaves the record as it was.
+    static TRecordColumn Custom(std::function<std::string(const Record&, char)> show,
+                                std::function<TCellEdit(Record&, std::string_view, char)> edit)
+    {
+        TRecordColumn column;
+        column.m_show = std::move(show);
+        column.m_edit = [edit = std::move(edit)](Record& r, std::string_view text, const std::string&,
+                                                 const TNumberWords&, char separator)
+        { return edit(r, text, separator); };
+        return column;
+    }
     // A read-only column computed from the record (a flag shown as "*", the names of linked rows).
     static TRecordColumn Shown(std::function<std::string(const Record&)> show)
     {

@@ -325,6 +325,8 @@ void TMainform::CreateMenus()
     Connect("mnuDefaultSimpleHisto", [this] { mnuDefaultSimpleHistoClick(); });
     Connect("mnuDetSimpleHisto", [this] { mnuDetSimpleHistoClick(); });
     Connect("mnuWIMHisto", [this] { mnuWIMHistoClick(); });
+    Connect("mnuDBTrafic", [this] { mnuDBTraficClick(); });
+    Connect("mnuParametres", [this] { mnuParametresClick(); });
     Connect("mnuAidePDF", [this] { mnuAidePDFClick(); });
     Connect("mnuAbout", [this] { mnuAboutClick(); });
 }

@@ -62,6 +62,8 @@ public:
     void mnuDefaultSimpleHistoClick();
     void mnuDetSimpleHistoClick();
     void mnuWIMHistoClick();
+    void mnuDBTraficClick();
+    void mnuParametresClick();
     void mnuLanguageItemClick(QAction* item);
     void mnuAidePDFClick();
     void mnuAboutClick();

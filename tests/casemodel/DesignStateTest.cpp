@@ -80,10 +80,8 @@ TEST(DesignState, CommandsWithoutTheirWindowStayOff)
     // clang-format off
     const std::vector<TDesignCommand> withoutWindow = {C::DatabaseClimate,
                                                        C::DatabaseMaterials,
-                                                       C::DatabaseTraffic,
                                                        C::DatabaseAdherence,
                                                        C::DatabaseGradients,
-                                                       C::DatabaseParameters,
                                                        C::BackCalculation,
                                                        C::Climate,
                                                        C::Computation};

@@ -24,10 +24,8 @@ namespace
 const std::set<std::string> kAwaitingTheirWindow = {
     "mnuDBClimat",
     "mnuDBMateriaux",
-    "mnuDBTrafic",
     "mnuDBFriction",
     "mnuGradientData",
-    "mnuParametres",
     "mnuBackCalculation",
     "mnuClimat",
     "mnuComputation",

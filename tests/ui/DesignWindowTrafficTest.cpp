@@ -3,11 +3,18 @@
 #include "tests/ui/DesignWindowFixture.h"
 
 #include "casemodel/untCas.h"
+#include "editors/qt/Parametres.h"
 #include "editors/qt/Trafic.h"
+#include "editors/qt/TraficData.h"
+#include "foundation/AboutTexts.h"
+#include "platform/SqlDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
 
 using namespace uitest;
 using Row = TMainform::TRow;
@@ -84,4 +91,85 @@ TEST_F(DesignWindowTraffic, TrafficOpensTheInputOnTheCaseAndItsAcceptOffersTheCo
     EXPECT_TRUE(Checked("mnuDetSimpleHisto"));
     EXPECT_FALSE(Checked("mnuWIMHisto"));
     EXPECT_EQ(m_window->RowValue(Row::Traffic), Phrase(125));
+}
+
+TEST_F(DesignWindowTraffic, AModelSavedInTheTrafficModelEditorIsOfferedByTheNextTrafficInput)
+{
+    bool edited = false;
+    WhenModal(
+        [&]
+        {
+            auto* editor = qobject_cast<TfrmTraficData*>(QApplication::activeModalWidget());
+            edited = editor != nullptr;
+            if (!edited)
+                return;
+            const auto type = [editor](const char* name, const char* text)
+            { editor->findChild<QLineEdit*>(name)->setText(QString::fromUtf8(text)); };
+            const auto click = [editor](const char* name)
+            { editor->findChild<QAbstractButton*>(name)->click(); };
+            click("btnAjouter");
+            type("edtNomTrafic", "Route neuve");
+            type("edtNombrePL", "300");
+            click("cbxCDTNManual");
+            type("edtCTDN_CSR_CS", "310");
+            type("edtCTDN_CR", "305");
+            type("edtNombreJoursOuvrables", "250");
+            type("edtTauxAccAnnuel", "1");
+            type("edtDureeService", "20");
+            click("btnNbrMoyEssPLDefaultValue");
+            auto* grid = editor->findChild<QTableWidget*>("sgdHistogramme");
+            grid->item(0, 1)->setText("130");
+            grid->item(0, 2)->setText("100");
+            click("btnSauver");
+            editor->close();
+        });
+    m_window->Action("mnuDBTrafic")->trigger();
+    ASSERT_TRUE(edited);
+    EXPECT_TRUE(m_ui.Boxes().empty()) << m_ui.Errors().join('|').toStdString();
+
+    m_window->mnuFlexPavementClick();
+    QStringList models;
+    ASSERT_TRUE(InTrafficWindow("mnuDetSimpleHisto",
+                                [&](TfrmTrafic& window)
+                                {
+                                    const auto* list = window.findChild<QComboBox*>("cbxTraficModeles");
+                                    for (int i = 0; i < list->count(); ++i)
+                                        models << list->itemText(i);
+                                    window.close();
+                                }));
+    EXPECT_EQ(models, QStringList{"Route neuve"});
+}
+
+TEST_F(DesignWindowTraffic, ParametersSavedByTheAdministratorAreReadAgain)
+{
+    m_start->Session().Configuration()->SetAdministratorMode(true);
+    m_window->ApplyAdministratorMode(true);
+    const auto editParameter13 = [this](bool breakTheTable)
+    {
+        WhenModal(
+            [this, breakTheTable]
+            {
+                auto* editor = qobject_cast<TfrmParametres*>(QApplication::activeModalWidget());
+                ASSERT_NE(editor, nullptr);
+                QAbstractItemModel* grid = editor->findChild<QTableView*>("sgdParametres")->model();
+                ASSERT_TRUE(grid->setData(grid->index(13, 2), "3,5"));
+                editor->findChild<QAbstractButton*>("btnSauver")->click();
+                if (breakTheTable)
+                    platform::TSqlDatabase::OpenExisting(
+                        m_tree.DesignDatabase(),
+                        DeriveDatabasePassword(m_start->Session().PrimaryKeySource()))
+                        ->Execute("DROP TABLE Parametres");
+                editor->reject();
+            });
+        m_window->Action("mnuParametres")->trigger();
+    };
+    editParameter13(false);
+    EXPECT_EQ(m_start->Session().Parametres()->GetValue(13), 3.5);
+    EXPECT_TRUE(m_ui.Errors().isEmpty());
+
+    // A table that cannot be read again ends the design window.
+    m_window->show();
+    editParameter13(true);
+    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(101)});
+    EXPECT_FALSE(m_window->isVisible());
 }

@@ -49,7 +49,7 @@ void BuildDesignDatabase(const std::filesystem::path& file)
         scripts.push_back(platform::ReadFileBytes(schema));
     scripts.push_back("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                       std::to_string(kHighestParameterNumber) +
-                      ") INSERT INTO Parametres (Id, Nom, Valeur) SELECT i, 'P' || i, i FROM n;");
+                      ") INSERT INTO Parametres (Id, Nom, Valeur) SELECT i + 1, 'P' || i, i FROM n;");
     std::filesystem::create_directories(file.parent_path());
     BuildDatabase(file, DeriveDatabasePassword(PrimaryKeySource()), scripts);
 }

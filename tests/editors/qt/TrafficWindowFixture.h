@@ -52,7 +52,9 @@ protected:
     // Types the text into the field as a user would, replacing what it shows.
     static void Type(const QWidget& window, const char* name, const QString& text)
     {
-        Find(window, name)->setText(text);
+        QLineEdit* field = Find(window, name);
+        field->setText(text);
+        emit field->textEdited(text);
     }
     static void Click(const QWidget& window, const char* name)
     {

@@ -1,0 +1,177 @@
+#pragma once
+// The traffic model editor: it lists every traffic model of the design database, and adds, copies,
+// changes and deletes them with their axle-load classes and corrected-daily-truck parameters, following
+// the record rule. A changed model keeps its Id; every save and delete is one change of the database, and a
+// refused one keeps the window in its edit state with everything typed.
+#include "casemodel/untParametres.h"
+#include "casemodel/untTrafic.h"
+#include "foundation/ApplicationCls.h"
+#include "foundation/qt/LanguageForm.h"
+#include "foundation/qt/NumberField.h"
+#include "foundation/untDimDB.h"
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QCheckBox;
+class THistogramGrid;
+
+class TfrmTraficData : public TLanguageForm
+{
+    Q_OBJECT
+public:
+    enum Text : std::size_t
+    {
+        kCaption = 1,
+        kModels = 2,
+        kTrucksByDay = 3,
+        kWorkDays = 4,
+        kIncreaseRate = 5,
+        kLifeExpectancy = 6,
+        kMeanAxles = 7,
+        kName = 8,
+        kDefaults = 9,
+        kTrucksObserved = 10,
+        kDefaultValue = 11,
+        kCompute = 12,
+        kAdd = 13,
+        kModify = 14,
+        kCopy = 15,
+        kDelete = 16,
+        kSave = 17,
+        kQuit = 18,
+        kAddClass = 19,
+        kDeleteClass = 20,
+        kSimple = 21,
+        kWim = 22,
+        kExit = 23,
+        kChangeGroup = 24,
+        kKindGroup = 25,
+        kClassGroup = 26,
+        kSimpleHistogram = 27,
+        kClassTitle = 28,
+        kAxleLoadTitle = 29,
+        kFrequencyTitle = 30,
+        kSingleTitle = 31,
+        kTandemTitle = 32,
+        kTridemTitle = 33,
+        kMeanAxlesDiffer = 34,
+        kInputErrors = 34, // + the code, for codes 1 to 16
+        kHistogramInvalid = 51,
+        kFrequencySum = 52,
+        kNameTaken = 53,
+        kConfirmChange = 54,
+        kDeleteBefore = 55,
+        kDeleteAfter = 56,
+        kDefaultsUnreadable = 57,
+        kWimHistogram = 58,
+        kCorrectedGroup = 59,
+        kManual = 60,
+        kCorrectedCompute = 61,
+        kManualHint = 62,
+        kHelpHint = 63,
+        kFlexibleMissing = 64,
+        kFlexibleInvalid = 65,
+        kParamsUnreadable = 66,
+        kCalculatorTexts = 69, // texts 1 to 28 of the calculator window
+        kModelNotStored = 97,
+        kParamsNotStored = 99,
+        kFlexibleNumber = 100,
+        kRigidNumber = 101,
+        kRigidMissing = 102,
+        kRigidInvalid = 103,
+        kCalculatorRigidNumber = 104,
+        kCopyOf = 105,
+        kNumberWords = 106, // to 113
+        kCalculatorNegativeBuses = 114,
+        kChangesNotSaved = 115,
+        kModelNotDeleted = 116,
+    };
+    static constexpr std::size_t kMessageCount = 117;
+
+    // defaults: the default-values database (none, or not connected: no Default button); the parameters
+    // give the default mean axles per truck (parameter 13) and those of the corrected daily truck number.
+    TfrmTraficData(const TApplicationCls* application, bool administrator, TDimensionDB& db,
+                   TDimensionDB* defaults, const TParametresCls& parameters, QWidget* owner);
+
+private:
+    void FormCreate();
+    void lbxNomsTraficClick();
+    void btnAjouterClick();
+    void btnModifierClick();
+    void btnCopierClick();
+    void btnSupprimerClick();
+    void btnSauverClick();
+    void btnDefaultClick();
+    void KindChosen(THistogramKind kind);
+    void btnAddClassClick();
+    void btnDeleteClassClick();
+    void btnNbrMoyEssPLDefaultValueClick();
+    void btnNbrMoyEssPLComputeClick();
+    void cbxCDTNManualClick();
+    void btnCDTNComputeClick();
+    void ShowInputError(int code);
+    void ShowKind(THistogramKind kind);
+    void SetFieldsEditable(bool editable);
+    void StartEditing(bool adding);
+    void ShowNumber(TNumberField& field, std::int32_t value);
+    void Connect(QAbstractButton* button, void (TfrmTraficData::*handler)());
+
+    const TApplicationCls* m_application;
+    bool m_administrator;
+    TDimensionDB& m_db;
+    TDimensionDB* m_defaults;
+    const TParametresCls& m_parameters;
+    double m_defaultMeanAxles;
+    std::vector<TTrafic> m_rows;
+    int m_selected = -1;
+    std::int32_t m_modelId = 0;
+    THistogramKind m_kind = THistogramKind::Simple;
+    std::int32_t m_state = 0;
+    bool m_editing = false;
+    bool m_adding = false;
+    bool m_defaultsRestored = false;
+    TCorrectedTrucksDailyNumberCls m_calculator;
+
+    QLabel* m_lblTitreTrafics = NewLabel("lblTitreTrafics", kModels);
+    QListWidget* m_lbxNomsTrafic;
+    QPushButton* m_btnAjouter = NewButton("btnAjouter", kAdd);
+    QPushButton* m_btnModifier = NewButton("btnModifier", kModify);
+    QPushButton* m_btnCopier = NewButton("btnCopier", kCopy);
+    QPushButton* m_btnSupprimer = NewButton("btnSupprimer", kDelete);
+    QPushButton* m_btnSortir = NewButton("btnSortir", kExit);
+    QGroupBox* m_gbxChange;
+    QLabel* m_lblNomTrafic = NewLabel("lblNomTrafic", kName);
+    QLineEdit* m_edtNomTrafic;
+    QPushButton* m_btnSauver = NewButton("btnSauver", kSave);
+    QPushButton* m_btnQuitter = NewButton("btnQuitter", kQuit);
+    QPushButton* m_btnDefault = NewButton("btnDefault", kDefaults);
+    QGroupBox* m_gbxAjouter;
+    QRadioButton* m_rbnElementaire;
+    QRadioButton* m_rbnWIM;
+    QGroupBox* m_gbxClass;
+    QPushButton* m_btnAddClass = NewButton("btnAddClass", kAddClass);
+    QPushButton* m_btnDeleteClass = NewButton("btnDeleteClass", kDeleteClass);
+
+    TNumberField m_trucks{this, "edtNombrePL", WholeNumber().Caption(kTrucksByDay, "lblNombrePL")};
+    TNumberField m_workDays{this, "edtNombreJoursOuvrables",
+                            WholeNumber().Caption(kWorkDays, "lblNombreJoursOuvrables")};
+    TNumberField m_increaseRate{this, "edtTauxAccAnnuel",
+                                RealNumber(2).Caption(kIncreaseRate, "lblTauxAccAnnuel")};
+    TNumberField m_lifeExpectancy{this, "edtDureeService",
+                                  WholeNumber().Caption(kLifeExpectancy, "lblDureeService")};
+    TNumberField m_trucksObserved{this, "edtNPLO", WholeNumber().Caption(kTrucksObserved, "lblNPLO")};
+    TNumberField m_meanAxles{this, "edtNbrMoyEssPL", RealNumber(2).Caption(kMeanAxles, "lblNbrMoyEssPL")};
+    QPushButton* m_btnNbrMoyEssPLDefaultValue = NewButton("btnNbrMoyEssPLDefaultValue", kDefaultValue);
+    QPushButton* m_btnNbrMoyEssPLCompute = NewButton("btnNbrMoyEssPLCompute", kCompute);
+    QLabel* m_lblTypeHisto = NewLabel("lblTypeHisto");
+    THistogramGrid* m_sgdHistogramme;
+    QGroupBox* m_gbxCorrectedDailyTrucksNumber;
+    QCheckBox* m_cbxCDTNManual;
+    QLabel* m_imgCDTN;
+    TNumberField m_flexibleNumber{this, "edtCTDN_CSR_CS",
+                                  WholeNumber().Caption(kFlexibleNumber, "lblCTDN_CSR_CS")};
+    TNumberField m_rigidNumber{this, "edtCTDN_CR", WholeNumber().Caption(kRigidNumber, "lblCTDN_CR")};
+    QPushButton* m_btnCDTNCompute = NewButton("btnCDTNCompute", kCorrectedCompute);
+};

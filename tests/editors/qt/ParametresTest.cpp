@@ -1,0 +1,180 @@
+// The parameter editor: read-only for a user; an administrator's save rewrites every unlocked parameter at
+// once with its own value unless he changed it, refuses a value that is not a number naming the parameter,
+// writes nothing when the database refuses a row, and brings back delivered values by their Ids.
+#include "tests/foundation/DesignDatabaseFixture.h"
+#include "tests/support/QtTestSupport.h"
+
+#include "editors/qt/Parametres.h"
+#include "foundation/DatabaseBuilder.h"
+#include "platform/FileIO.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableView>
+#include <memory>
+
+using namespace uitest;
+
+namespace
+{
+
+constexpr const char* kParameters = R"(
+INSERT INTO Parametres VALUES (1, 'Module de référence', 123456, 0, 10), (2, 'Pente de la loi', 0.123456789, 0, 10),
+    (3, 'Paramètre verrouillé', 5, 1, 10), (4, 'Non défini', -1, 0, 1), (6, 'Sans valeur livrée', 7, 0, 10);
+)";
+// Delivered values of parameters 1, 2, 5 (which the design database does not have) and 6 is missing.
+constexpr const char* kDelivered = R"(
+INSERT INTO Parametres VALUES (1, 'Module de référence', 150000, 0, 10), (2, 'Pente de la loi', 0.2, 0, 10),
+    (5, 'Autre', 9, 0, 10);
+)";
+
+} // namespace
+
+class ParameterEditor : public DesignDatabaseTest
+{
+protected:
+    ParameterEditor() { TestApplication(); }
+
+    void SetUp() override
+    {
+        Build(kParameters);
+        std::vector<std::string> scripts;
+        for (const auto& schema : DesignSchemaFiles(DataFolder() / "database" / "schema"))
+            scripts.push_back(platform::ReadFileBytes(schema));
+        scripts.push_back(kDelivered);
+        BuildDatabase(m_folder / "dimbydefault.sqlite", kKey, scripts);
+        ASSERT_EQ(m_defaults.Open(m_folder / "dimbydefault.sqlite", kKey), 0);
+    }
+
+    TfrmParametres& Open(bool administrator)
+    {
+        m_window = std::make_unique<TfrmParametres>(administrator, m_db, &m_defaults, nullptr);
+        m_window->show();
+        m_grid = m_window->findChild<QTableView*>("sgdParametres");
+        return *m_window;
+    }
+    QString Value(int row) const { return m_grid->model()->index(row, 2).data().toString(); }
+    bool Edit(int row, const QString& text)
+    {
+        const bool taken = m_grid->model()->setData(m_grid->model()->index(row, 2), text);
+        QApplication::processEvents();
+        return taken;
+    }
+    QAbstractButton* Button(const char* name) const { return m_window->findChild<QAbstractButton*>(name); }
+    std::vector<TParametre> Stored()
+    {
+        std::vector<TParametre> rows;
+        EXPECT_EQ(m_db.LoadParametres(0, TDBRequestKind::rkAll, rows), 0);
+        return rows;
+    }
+
+    TDimensionDB m_defaults;
+    ui::TScriptedUiServices m_ui;
+    ui::ScopedUiServices m_scope{m_ui};
+    std::unique_ptr<TfrmParametres> m_window;
+    QTableView* m_grid = nullptr;
+};
+
+TEST_F(ParameterEditor, AUserSeesTheParametersWithoutChangingThem)
+{
+    Open(false);
+    ASSERT_EQ(m_grid->model()->rowCount(), 5);
+    EXPECT_EQ(Value(0), "1.23E+005");
+    EXPECT_EQ(Value(3), "non défini");
+    EXPECT_EQ(m_grid->model()->index(4, 0).data().toString(), "6") << "the Id, not the row number";
+    EXPECT_FALSE(Button("btnSauver")->isVisibleTo(m_window.get()));
+    EXPECT_FALSE(Button("btnDefault")->isVisibleTo(m_window.get()));
+    EXPECT_EQ(m_grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(Edit(1, "0.5"));
+    m_window->reject();
+    EXPECT_EQ(m_window->result(), QDialog::Rejected);
+}
+
+TEST_F(ParameterEditor, ASaveRewritesEveryUnlockedParameterWithItsOwnValueUnlessChanged)
+{
+    TfrmParametres& window = Open(true);
+    ASSERT_TRUE(Button("btnSauver")->isVisibleTo(&window));
+    EXPECT_TRUE(Edit(0, "1,5e5"));
+    EXPECT_TRUE(Edit(3, " non défini "));
+    EXPECT_TRUE(Edit(4, "non défini"));
+    EXPECT_EQ(Value(4), "non défini");
+    m_grid->setCurrentIndex(m_grid->model()->index(2, 2));
+    EXPECT_FALSE(Button("btnSauver")->isEnabled()) << "a locked parameter is selected";
+    m_grid->setCurrentIndex(m_grid->model()->index(1, 2));
+    ASSERT_TRUE(Button("btnSauver")->isEnabled());
+    Button("btnSauver")->click();
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+
+    const std::vector<TParametre> stored = Stored();
+    EXPECT_EQ(stored[0].Valeur, 150000.0);
+    EXPECT_EQ(stored[1].Valeur, 0.123456789) << "not the three digits the grid shows";
+    EXPECT_EQ(stored[3].Valeur, -1.0);
+    EXPECT_EQ(stored[4].Valeur, -1.0);
+    for (const std::size_t unlocked : {0u, 1u, 3u, 4u})
+    {
+        EXPECT_EQ(stored[unlocked].Etat, 11) << unlocked;
+        EXPECT_FALSE(stored[unlocked].Locked);
+    }
+    EXPECT_EQ(stored[2].Etat, 10) << "a locked parameter is never written";
+    EXPECT_TRUE(stored[2].Locked);
+    window.reject();
+    EXPECT_EQ(window.result(), TfrmParametres::kSaved) << "the opener reads the parameters again";
+}
+
+TEST_F(ParameterEditor, AValueThatIsNotANumberIsRefusedNamingItsParameter)
+{
+    Open(true);
+    EXPECT_FALSE(Edit(1, "abc"));
+    EXPECT_EQ(m_ui.Errors(),
+              QStringList{"Pente de la loi\nErreur du format de donnée! Ce champ doit être un réel."});
+    EXPECT_EQ(Value(1), "1.23E-001");
+    m_ui.Clear();
+    EXPECT_FALSE(Edit(1, ""));
+    EXPECT_EQ(m_ui.Errors(), QStringList{"Donnée(s) manquante(s)!"});
+}
+
+TEST_F(ParameterEditor, AWriteTheDatabaseRefusesWritesNothing)
+{
+    TfrmParametres& window = Open(true);
+    ASSERT_TRUE(Edit(0, "2"));
+    Sql("CREATE TRIGGER Refuse BEFORE UPDATE ON Parametres WHEN NEW.Id = 6 BEGIN SELECT RAISE(ABORT, 'no'); "
+        "END;");
+    Button("btnSauver")->click();
+    EXPECT_EQ(m_ui.Errors(), QStringList{"Erreur d'écriture dans la table \"Parametres\""});
+    EXPECT_EQ(Stored()[0].Valeur, 123456.0);
+    EXPECT_EQ(Stored()[0].Etat, 10);
+    EXPECT_EQ(Value(0), "2.00E+000") << "the edit waits for the next try";
+
+    Sql("DROP TRIGGER Refuse;");
+    m_ui.Clear();
+    Button("btnSauver")->click();
+    EXPECT_TRUE(m_ui.Errors().isEmpty());
+    EXPECT_EQ(Stored()[0].Valeur, 2.0);
+    window.reject();
+    EXPECT_EQ(window.result(), TfrmParametres::kSaved);
+}
+
+TEST_F(ParameterEditor, DeliveredValuesComeBackByIdAndAreSavedAsDeliveredUntilAKeyIsTyped)
+{
+    for (const bool keyTyped : {false, true})
+    {
+        SCOPED_TRACE(keyTyped);
+        TfrmParametres& window = Open(true);
+        ASSERT_TRUE(Button("btnDefault")->isVisibleTo(&window));
+        Button("btnDefault")->click();
+        EXPECT_EQ(Value(0), "1.50E+005");
+        EXPECT_EQ(Value(1), "2.00E-001");
+        EXPECT_EQ(Value(4), "7.00E+000") << "parameter 6 has no delivered value; 5 is not in the grid";
+        if (keyTyped)
+        {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(m_grid, &key);
+        }
+        Button("btnSauver")->click();
+        const std::vector<TParametre> stored = Stored();
+        EXPECT_EQ(stored[0].Valeur, 150000.0);
+        EXPECT_EQ(stored[0].Etat, keyTyped ? 11 : 10);
+        EXPECT_EQ(stored[4].Valeur, 7.0);
+    }
+}
