@@ -1,0 +1,218 @@
+#include "reports/ui/ShowHTML.h"
+
+#include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/QtText.h"
+#include "foundation/qt/UiServices.h"
+#include "platform/Encoding.h"
+#include "platform/FileIO.h"
+#include "platform/StratovaError.h"
+#include "reports/ui/ReportPrinter.h"
+#include "windowtexts/WebBrowserTexts.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace
+{
+
+TLanguageMessages DefaultTexts()
+{
+    return {windowtexts::kWebBrowserTexts.begin(), windowtexts::kWebBrowserTexts.end()};
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+} // namespace
+
+TfrmWebBrowser::TfrmWebBrowser(std::string caption, std::filesystem::path htmlFile, TViewerOptions options,
+                               QWidget* owner)
+    : TLanguageForm(owner, DefaultTexts())
+    , m_caption(std::move(caption))
+    , m_htmlFile(std::move(htmlFile))
+    , m_options(options)
+    , m_wbrShowHTML(new QTextBrowser(this))
+    , m_webMainMenu(new QMenuBar(this))
+    , m_mnuFile(new QMenu(m_webMainMenu))
+{
+    setObjectName(QStringLiteral("frmWebBrowser"));
+    m_wbrShowHTML->setObjectName(QStringLiteral("wbrShowHTML"));
+    m_webMainMenu->setObjectName(QStringLiteral("WebMainMenu"));
+    m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    m_webMainMenu->addMenu(m_mnuFile);
+    // A dialog has no menu bar of its own: the layout holds it above the page.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(m_webMainMenu);
+    layout->addWidget(m_wbrShowHTML);
+
+    m_mnuSaveAs = NewItem("mnuSaveAs", kSaveAs, &TfrmWebBrowser::mnuSaveAsClick);
+    NewSeparator("mnuSpace1");
+    m_mnuPageSetup = NewItem("mnuPageSetup", kPageSetup, &TfrmWebBrowser::mnuPageSetupClick);
+    m_mnuPreview = NewItem("mnuPreview", kPreview, &TfrmWebBrowser::mnuPreviewClick);
+    m_mnuPrint = NewItem("mnuPrint", kPrint, &TfrmWebBrowser::mnuPrintClick);
+    QAction* space2 = NewSeparator("mnuSpace2");
+    m_mnuProperties = NewItem("mnuProperties", kProperties, &TfrmWebBrowser::mnuPropertiesClick);
+    NewSeparator("mnuSpace3");
+    m_mnuQuit = NewItem("mnuQuit", kQuit, &TfrmWebBrowser::mnuQuitClick);
+    for (QAction* hidden : {m_mnuPageSetup, m_mnuPreview, space2, m_mnuProperties})
+        hidden->setVisible(false);
+
+    // The resource's client size, centred on the owner (a dialog's own placement).
+    resize(579, 473 + m_webMainMenu->sizeHint().height());
+    ApplyMessages();
+    m_mnuSaveAs->setEnabled(m_options.saveAllowed);
+    const bool printer = Printer().HasPrinter();
+    for (QAction* print : {m_mnuPageSetup, m_mnuPreview, m_mnuProperties, m_mnuPrint})
+        print->setEnabled(printer);
+    ShowFile();
+}
+
+TfrmWebBrowser::~TfrmWebBrowser() = default;
+
+QAction* TfrmWebBrowser::NewItem(const char* objectName, std::size_t text, void (TfrmWebBrowser::*handler)())
+{
+    auto* item = new QAction(m_mnuFile);
+    item->setObjectName(QString::fromLatin1(objectName));
+    m_mnuFile->addAction(item);
+    OnApplyMessages([this, item, text] { item->setText(ToQString(Message(text))); });
+    connect(item, &QAction::triggered, this, handler);
+    return item;
+}
+
+QAction* TfrmWebBrowser::NewSeparator(const char* objectName)
+{
+    QAction* separator = m_mnuFile->addSeparator();
+    separator->setObjectName(QString::fromLatin1(objectName));
+    return separator;
+}
+
+void TfrmWebBrowser::ApplyMessages()
+{
+    TLanguageForm::ApplyMessages();
+    setWindowTitle(ToQString(m_caption));
+    m_mnuFile->setTitle(ToQString(Message(kFile)));
+}
+
+void TfrmWebBrowser::SetReportFolder(const std::string& folder)
+{
+    m_report.folder = Trimmed(folder);
+}
+
+void TfrmWebBrowser::SetReportName(const std::string& name)
+{
+    m_report.name = Trimmed(name);
+}
+
+void TfrmWebBrowser::SetGraphName(const std::string& name)
+{
+    m_report.graphName = Trimmed(name);
+}
+
+IReportPrinter& TfrmWebBrowser::Printer()
+{
+    if (IReportPrinter* installed = InstalledReportPrinter())
+        return *installed;
+    if (!m_systemPrinter)
+        m_systemPrinter = std::make_unique<TQtReportPrinter>();
+    return *m_systemPrinter;
+}
+
+// The report's bytes are Windows-1252 whatever their head declares ("ISO-8859-1", which Qt would read as
+// strict Latin-1, losing "…", "’" and "œ"): they are decoded here, and the stylesheet and pictures are found
+// relative to the report's folder.
+void TfrmWebBrowser::ShowFile()
+{
+    const QString folder = ToQString(m_htmlFile.parent_path().string());
+    m_wbrShowHTML->document()->setBaseUrl(QUrl::fromLocalFile(folder + QLatin1Char('/')));
+    m_wbrShowHTML->setSearchPaths({folder});
+    try
+    {
+        m_wbrShowHTML->setHtml(ToQString(platform::Windows1252ToUtf8(platform::ReadFileBytes(m_htmlFile))));
+    }
+    catch (const platform::StratovaError& e)
+    {
+        m_wbrShowHTML->setPlainText(QString::fromStdString(e.what()));
+    }
+}
+
+void TfrmWebBrowser::showEvent(QShowEvent* event)
+{
+    if (m_options.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    TLanguageForm::showEvent(event);
+}
+
+void TfrmWebBrowser::mnuSaveAsClick()
+{
+    ui::Guarded(this,
+                [this]
+                {
+                    if (m_report.folder.empty())
+                        return ui::UiServices().Error(this, ToQString(Message(kNoReportFolder)));
+                    if (m_report.name.empty())
+                        return ui::UiServices().Error(this, ToQString(Message(kNoReportName)));
+                    const QString proposed = QDir::home().filePath(ToQString(m_report.name + ".htm"));
+                    const QString chosen = ui::UiServices().SaveFile(
+                        this, ToQString(Message(kSaveDialogTitle)), proposed,
+                        WindowsFilterToQt(QStringLiteral("HTML files|*.htm;*.html")), QStringLiteral("htm"));
+                    if (chosen.isEmpty())
+                        return;
+                    const std::filesystem::path target = ToStdString(chosen);
+                    if (target.filename().empty())
+                        return ui::UiServices().Error(this, ToQString(Message(kNoFileName)));
+                    const TSaveAsOutcome outcome = SaveReportAs(m_report, target);
+                    if (!outcome.skipped.empty())
+                    {
+                        QStringList skipped;
+                        for (const std::string& text : outcome.skipped)
+                            skipped.push_back(ToQString(text));
+                        ui::UiServices().Warning(this, skipped.join(QLatin1Char('\n')));
+                    }
+                });
+}
+
+void TfrmWebBrowser::mnuPageSetupClick()
+{
+    ui::Guarded(this,
+                [this]
+                {
+                    if (!Printer().PageSetup(this))
+                        ui::UiServices().Error(this, ToQString(Message(kPageSetupUnavailable)));
+                });
+}
+
+void TfrmWebBrowser::mnuPreviewClick()
+{
+    // The entry stays hidden; a preview would show what Print prints.
+}
+
+void TfrmWebBrowser::mnuPrintClick()
+{
+    ui::Guarded(this,
+                [this]
+                {
+                    if (Printer().Print(this, *m_wbrShowHTML->document()) == IReportPrinter::Outcome::Failed)
+                        ui::UiServices().Error(this, ToQString(Message(kCannotPrint)));
+                });
+}
+
+void TfrmWebBrowser::mnuPropertiesClick()
+{
+    // No printer or page properties are offered beyond the print dialog's own.
+    ui::Guarded(this, [this] { ui::UiServices().Error(this, ToQString(Message(kPropertiesUnavailable))); });
+}
+
+void TfrmWebBrowser::mnuQuitClick()
+{
+    close();
+}

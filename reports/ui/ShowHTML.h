@@ -1,0 +1,107 @@
+#pragma once
+// The report viewer: the modal window that shows one HTML report (or the help page) as soon as it is
+// written, and offers Save as, Print and Quit in its one menu.
+//
+// A form shows a report it has just written so:
+//
+//   TfrmWebBrowser viewer(caption, reportsFolder / (baseName + ".html"), {.saveAllowed = true}, this);
+//   viewer.SetMessages(texts);           // 16 texts: entry 0 and the viewer's texts 1 to 15
+//   viewer.ApplyMessages();
+//   viewer.SetReportFolder(reportsFolder.string());
+//   viewer.SetReportName(baseName);
+//   viewer.SetGraphName(baseName);       // the rutting report only: its chart is baseName + ".jpg"
+//   viewer.exec();
+#include "foundation/qt/LanguageForm.h"
+#include "reports/ReportSaveAs.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class IReportPrinter;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QTextBrowser;
+
+// How a caller shows its file: the reports can be saved elsewhere, the help page opens maximised.
+struct TViewerOptions
+{
+    bool saveAllowed = true;
+    bool maximised = false;
+};
+
+class TfrmWebBrowser : public TLanguageForm
+{
+    Q_OBJECT
+public:
+    enum Text : std::size_t
+    {
+        kFile = 1,
+        kPageSetup = 2,
+        kPreview = 3,
+        kProperties = 4,
+        kPrint = 5,
+        kQuit = 6,
+        kSaveAs = 7,
+        kNoReportFolder = 8,
+        kNoReportName = 9,
+        kSaveDialogTitle = 10,
+        kNoFileName = 11,
+        kPageSetupUnavailable = 12,
+        kPreviewUnavailable = 13,
+        kCannotPrint = 14,
+        kPropertiesUnavailable = 15,
+    };
+    static constexpr int kTextCount = 16;
+
+    // Shows the file at once; a file that cannot be read shows why in place of the page. The printers are
+    // the system's unless a test installed a stand-in (ScopedReportPrinter).
+    TfrmWebBrowser(std::string caption, std::filesystem::path htmlFile, TViewerOptions options,
+                   QWidget* owner);
+    ~TfrmWebBrowser() override;
+
+    // The caption, then the menu texts.
+    void ApplyMessages() override;
+
+    // Where Save as finds the report; each is kept without surrounding blanks. The folder and the name are
+    // needed for Save as; the graph name only for a report with a chart.
+    void SetReportFolder(const std::string& folder);
+    void SetReportName(const std::string& name);
+    void SetGraphName(const std::string& name);
+
+    const std::filesystem::path& HtmlFile() const { return m_htmlFile; }
+
+private slots:
+    void mnuSaveAsClick();
+    void mnuPageSetupClick();
+    void mnuPreviewClick();
+    void mnuPrintClick();
+    void mnuPropertiesClick();
+    void mnuQuitClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QAction* NewItem(const char* objectName, std::size_t text, void (TfrmWebBrowser::*handler)());
+    QAction* NewSeparator(const char* objectName);
+    void ShowFile();
+    IReportPrinter& Printer();
+
+    std::string m_caption;
+    std::filesystem::path m_htmlFile;
+    TViewerOptions m_options;
+    TReportLocation m_report;
+    std::unique_ptr<IReportPrinter> m_systemPrinter;
+
+    QTextBrowser* m_wbrShowHTML;
+    QMenuBar* m_webMainMenu;
+    QMenu* m_mnuFile;
+    QAction* m_mnuSaveAs;
+    QAction* m_mnuPageSetup;
+    QAction* m_mnuPreview;
+    QAction* m_mnuPrint;
+    QAction* m_mnuProperties;
+    QAction* m_mnuQuit;
+};

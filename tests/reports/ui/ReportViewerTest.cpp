@@ -1,0 +1,349 @@
+// The report viewer: it shows the report as written (Windows-1252, its stylesheet and pictures beside it),
+// saves it elsewhere with everything it needs without ever destroying the shown files, and prints through
+// the printers the system lists.
+#include "tests/support/QtTestSupport.h"
+#include "tests/support/TempFolder.h"
+
+#include "reports/ui/ReportPrinter.h"
+#include "reports/ui/ShowHTML.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+using namespace uitest;
+using testsupport::ReadBytes;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+class TFakePrinter : public IReportPrinter
+{
+public:
+    bool HasPrinter() const override { return hasPrinter; }
+    Outcome Print(QWidget*, QTextDocument& document) override
+    {
+        printedText = document.toPlainText();
+        return outcome;
+    }
+    bool PageSetup(QWidget*) override { return true; }
+
+    bool hasPrinter = true;
+    Outcome outcome = Outcome::Printed;
+    QString printedText;
+};
+
+// A report as the writer leaves it: Windows-1252 bytes ("…" is 0x85, "é" 0xE9), CR LF, the stylesheet
+// linked under templates.
+const std::string kReport = "<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                            "charset=iso-8859-1\">\r\n<link href=\"./templates/stylesheets/report.css\" "
+                            "rel=\"stylesheet\" type=\"text/css\">\r\n</head>\r\n<body>\r\n"
+                            "  <p>Carrefour, rond-point, arr\xEAt de bus,\x85:</p>\r\n"
+                            "  <p>L\x92\x9Cuvre d\xE9taill\xE9\x65</p>\r\n</body>\r\n</html>\r\n";
+
+class ReportViewer : public ::testing::Test
+{
+protected:
+    ReportViewer()
+    {
+        TestApplication();
+        for (const fs::path& file : ReportTemplateFiles())
+            m_folder.Write("reports/templates/" + file.string(), "template " + file.string());
+        // The folder a save dialog offers exists, empty here.
+        fs::create_directories(m_folder / "saved");
+    }
+
+    fs::path Reports() const { return m_folder / "reports"; }
+
+    fs::path WriteReport(const std::string& name, const std::string& bytes) const
+    {
+        return m_folder.Write("reports/" + name + ".html", bytes);
+    }
+
+    std::unique_ptr<TfrmWebBrowser> Viewer(const std::string& name, TViewerOptions options = {})
+    {
+        auto viewer =
+            std::make_unique<TfrmWebBrowser>("Rapport", Reports() / (name + ".html"), options, nullptr);
+        viewer->SetReportFolder(Reports().string() + "/");
+        viewer->SetReportName(name);
+        return viewer;
+    }
+
+    static void Click(TfrmWebBrowser& viewer, const char* item)
+    {
+        QAction* action = viewer.findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+
+    void SaveAs(TfrmWebBrowser& viewer, const fs::path& chosen)
+    {
+        m_ui.QueueFile(QString::fromStdString(chosen.string()));
+        Click(viewer, "mnuSaveAs");
+    }
+
+    testsupport::TempFolder m_folder;
+    ui::TScriptedUiServices m_ui;
+    ui::ScopedUiServices m_scope{m_ui};
+    TFakePrinter m_printer;
+    ScopedReportPrinter m_printerScope{m_printer};
+};
+
+} // namespace
+
+TEST_F(ReportViewer, ShowsTheWindows1252CharactersOfTheReportAsWritten)
+{
+    WriteReport("rapportCS", kReport);
+    const auto viewer = Viewer("rapportCS");
+    const QString shown = viewer->findChild<QTextBrowser*>("wbrShowHTML")->toPlainText();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("arrêt de bus,…:"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromUtf8("L’œuvre détaillée"))) << shown.toStdString();
+}
+
+TEST_F(ReportViewer, FindsThePicturesBesideTheReport)
+{
+    WriteReport("rutting", "<html><body><img src=\"rutting.jpg\"></body></html>");
+    QImage chart(8, 6, QImage::Format_RGB32);
+    chart.fill(Qt::red);
+    ASSERT_TRUE(chart.save(QString::fromStdString((Reports() / "rutting.jpg").string())));
+    const auto viewer = Viewer("rutting");
+    const QVariant picture =
+        viewer->findChild<QTextBrowser*>("wbrShowHTML")
+            ->document()
+            ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("rutting.jpg")));
+    EXPECT_TRUE(picture.isValid());
+}
+
+TEST_F(ReportViewer, AFileThatCannotBeReadShowsWhyInPlaceOfThePage)
+{
+    const auto viewer = Viewer("missing");
+    EXPECT_TRUE(viewer->findChild<QTextBrowser*>("wbrShowHTML")->toPlainText().contains("missing.html"));
+}
+
+TEST_F(ReportViewer, SavesIntoAnEmptyFolderTheReportByteForByteWithItsTemplates)
+{
+    WriteReport("rapportCR", kReport);
+    const auto viewer = Viewer("rapportCR");
+    SaveAs(*viewer, m_folder / "saved/copy.of.x.htm");
+    EXPECT_EQ(m_ui.Boxes().size(), 0U);
+    EXPECT_EQ(ReadBytes(m_folder / "saved/copy.of.x.htm"), kReport);
+    for (const fs::path& file : ReportTemplateFiles())
+        EXPECT_EQ(ReadBytes(m_folder / "saved/templates" / file), "template " + file.string()) << file;
+}
+
+TEST_F(ReportViewer, ASecondSaveCopiesOnlyTheMissingTemplatesAndKeepsTheUsersStylesheet)
+{
+    WriteReport("rapportCR", kReport);
+    m_folder.Write("saved/templates/stylesheets/report.css", "my own stylesheet");
+    m_folder.Write("saved/templates/images/simple.jpg", "my own picture");
+    const auto viewer = Viewer("rapportCR");
+    SaveAs(*viewer, m_folder / "saved/second.htm");
+    EXPECT_EQ(ReadBytes(m_folder / "saved/templates/stylesheets/report.css"), "my own stylesheet");
+    EXPECT_EQ(ReadBytes(m_folder / "saved/templates/images/simple.jpg"), "my own picture");
+    EXPECT_EQ(ReadBytes(m_folder / "saved/templates/images/tridem3.jpg"), "template images/tridem3.jpg");
+    EXPECT_EQ(ReadBytes(m_folder / "saved/second.htm"), kReport);
+}
+
+TEST_F(ReportViewer, AMissingTemplateIsNamedInAWarningOnceTheReportIsSaved)
+{
+    WriteReport("rapportCR", kReport);
+    fs::remove(Reports() / "templates/images/tandem2.jpg");
+    const auto viewer = Viewer("rapportCR");
+    SaveAs(*viewer, m_folder / "saved/final.htm");
+    EXPECT_EQ(ReadBytes(m_folder / "saved/final.htm"), kReport);
+    ASSERT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Warning).size(), 1);
+    EXPECT_TRUE(m_ui.Texts(ui::TScriptedUiServices::Kind::Warning)[0].contains("tandem2.jpg"));
+    EXPECT_TRUE(fs::exists(m_folder / "saved/templates/images/tridem3.jpg"));
+}
+
+TEST_F(ReportViewer, TheRuttingReportIsSavedUnderTheNewNameWithItsChart)
+{
+    const std::string report = "<title>ruttingCS</title>\r\n"
+                               "  <img src=\"ruttingCS.jpg\" alt=\"RUTTINGCS\">\r\n"
+                               "  <p>RuttingCS only in another case</p>\r\n"
+                               "last line without end";
+    WriteReport("ruttingCS", report);
+    m_folder.Write("reports/ruttingCS.jpg", "chart bytes");
+    const auto viewer = Viewer("ruttingCS");
+    viewer->SetGraphName(" ruttingCS ");
+    SaveAs(*viewer, m_folder / "saved/final.htm");
+    EXPECT_EQ(ReadBytes(m_folder / "saved/final.htm"), "<title>final</title>\r\n"
+                                                       "  <img src=\"final.jpg\" alt=\"final\">\r\n"
+                                                       "  <p>RuttingCS only in another case</p>\r\n"
+                                                       "last line without end\r\n");
+    EXPECT_EQ(ReadBytes(m_folder / "saved/final.jpg"), "chart bytes");
+    EXPECT_FALSE(fs::exists(m_folder / "saved/ruttingCS.jpg"));
+}
+
+TEST_F(ReportViewer, ATargetThatIsTheShownFileItselfDestroysNothing)
+{
+    const std::string rutting = "  <img src=\"ruttingCS.jpg\">\r\n";
+    const struct
+    {
+        const char* name;
+        const char* graph;
+        const char* chosen;
+    } cases[] = {
+        {"rapportCS", "", "rapportCS.html"}, // the report onto itself
+        {"ruttingCS", "ruttingCS", "ruttingCS.html"},
+        {"ruttingCS", "ruttingCS", "ruttingCS.htm"}, // a new report, but the chart onto itself
+        {"ruttingCS", "ruttingCS", "link.htm"},      // the chart through a link to it
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.chosen);
+        const fs::path report = WriteReport(c.name, std::string(c.graph).empty() ? kReport : rutting);
+        const fs::path chart = m_folder.Write("reports/ruttingCS.jpg", "chart bytes");
+        fs::remove(Reports() / "link.jpg");
+        fs::create_symlink(chart, Reports() / "link.jpg");
+        const std::string before = ReadBytes(report);
+        const auto viewer = Viewer(c.name);
+        viewer->SetGraphName(c.graph);
+        m_ui.Clear();
+        SaveAs(*viewer, Reports() / c.chosen);
+        EXPECT_EQ(m_ui.Boxes().size(), 0U);
+        EXPECT_EQ(ReadBytes(report), before);
+        EXPECT_EQ(ReadBytes(chart), "chart bytes");
+        for (const fs::path& file : ReportTemplateFiles())
+            EXPECT_EQ(ReadBytes(Reports() / "templates" / file), "template " + file.string());
+    }
+}
+
+TEST_F(ReportViewer, ThePhotosOfTheReportTravelWithItUnderTheNewName)
+{
+    const std::string report =
+        "      <td><img src=\"rapportCS_Image0.bmp\" height=\"150\" width=\"200\"></td>\r\n"
+        "      <td><img src=\"rapportCS_Image1.bmp\" height=\"150\" width=\"112\"></td>\r\n"
+        "      <td><img src=\"./templates/images/simple.jpg\"></td>\r\n";
+    WriteReport("rapportCS", report);
+    m_folder.Write("reports/rapportCS_Image0.bmp", "photo 0");
+    m_folder.Write("reports/rapportCS_Image1.bmp", "photo 1");
+    m_folder.Write("saved/final_Image1.bmp", "photo of an earlier report");
+    const auto viewer = Viewer("rapportCS");
+    SaveAs(*viewer, m_folder / "saved/final.htm");
+    EXPECT_EQ(ReadBytes(m_folder / "saved/final.htm"),
+              "      <td><img src=\"final_Image0.bmp\" height=\"150\" width=\"200\"></td>\r\n"
+              "      <td><img src=\"final_Image1.bmp\" height=\"150\" width=\"112\"></td>\r\n"
+              "      <td><img src=\"./templates/images/simple.jpg\"></td>\r\n");
+    EXPECT_EQ(ReadBytes(m_folder / "saved/final_Image0.bmp"), "photo 0");
+    EXPECT_EQ(ReadBytes(m_folder / "saved/final_Image1.bmp"), "photo 1");
+    EXPECT_EQ(ReadBytes(Reports() / "rapportCS_Image0.bmp"), "photo 0");
+}
+
+TEST_F(ReportViewer, SaveAsNeedsTheReportFolderAndNameBeforeAskingForAFile)
+{
+    WriteReport("rapportCS", kReport);
+    const struct
+    {
+        std::string folder;
+        std::string name;
+        QString error;
+    } cases[] = {
+        {"", "rapportCS", QString::fromUtf8("Le chemin d'accès au(x) fichier(s) est vide!")},
+        {"   ", "rapportCS", QString::fromUtf8("Le chemin d'accès au(x) fichier(s) est vide!")},
+        {Reports().string(), "", QStringLiteral("Le nom du rapport est manquant!")},
+        {Reports().string(), "  ", QStringLiteral("Le nom du rapport est manquant!")},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.folder + "|" + c.name);
+        TfrmWebBrowser viewer("Rapport", Reports() / "rapportCS.html", {}, nullptr);
+        viewer.SetReportFolder(c.folder);
+        viewer.SetReportName(c.name);
+        m_ui.Clear();
+        m_ui.QueueFile(QString::fromStdString((m_folder / "saved/x.htm").string()));
+        Click(viewer, "mnuSaveAs");
+        EXPECT_EQ(m_ui.Errors(), QStringList{c.error});
+        EXPECT_TRUE(m_ui.ProposedNames().isEmpty());
+        EXPECT_FALSE(fs::exists(m_folder / "saved/x.htm"));
+    }
+}
+
+TEST_F(ReportViewer, ACancelledDialogCopiesNothingAndAnUnwritableTargetIsReported)
+{
+    WriteReport("rapportCS", kReport);
+    const auto viewer = Viewer("rapportCS");
+    Click(*viewer, "mnuSaveAs"); // the dialog cancelled: no file queued
+    EXPECT_EQ(m_ui.Boxes().size(), 0U);
+    EXPECT_EQ(m_ui.ProposedNames().size(), 1);
+
+    m_folder.Write("file", "a file, not a folder");
+    SaveAs(*viewer, m_folder / "file/final.htm");
+    ASSERT_EQ(m_ui.Errors().size(), 1);
+    EXPECT_TRUE(m_ui.Errors()[0].contains("final.htm"));
+    EXPECT_TRUE(viewer->isEnabled());
+}
+
+TEST_F(ReportViewer, PrintFollowsThePrintersOfTheSystem)
+{
+    WriteReport("rapportCS", kReport);
+    for (const bool hasPrinter : {false, true})
+    {
+        m_printer.hasPrinter = hasPrinter;
+        const auto viewer = Viewer("rapportCS");
+        EXPECT_EQ(viewer->findChild<QAction*>("mnuPrint")->isEnabled(), hasPrinter);
+        EXPECT_TRUE(viewer->findChild<QAction*>("mnuPrint")->isVisible());
+        // The other printing entries stay hidden, and a hidden entry cannot be chosen.
+        for (const char* item : {"mnuPageSetup", "mnuPreview", "mnuProperties"})
+            EXPECT_FALSE(viewer->findChild<QAction*>(item)->isVisible()) << item;
+    }
+}
+
+TEST_F(ReportViewer, PrintPrintsTheShownReportAndSaysWhenItCannot)
+{
+    WriteReport("rapportCS", kReport);
+    const struct
+    {
+        IReportPrinter::Outcome outcome;
+        QStringList errors;
+    } cases[] = {
+        {IReportPrinter::Outcome::Printed, {}},
+        {IReportPrinter::Outcome::Cancelled, {}},
+        {IReportPrinter::Outcome::Failed, {QStringLiteral("Impossible d'imprimer!")}},
+    };
+    for (const auto& c : cases)
+    {
+        m_printer.outcome = c.outcome;
+        m_ui.Clear();
+        const auto viewer = Viewer("rapportCS");
+        Click(*viewer, "mnuPrint");
+        EXPECT_EQ(m_ui.Errors(), c.errors);
+        EXPECT_TRUE(m_printer.printedText.contains(QString::fromUtf8("arrêt de bus,…:")));
+    }
+}
+
+TEST_F(ReportViewer, TheHelpPageOpensMaximisedWithoutSaveAs)
+{
+    m_folder.Write("help/English/index.html", "<html><body>Help</body></html>");
+    TfrmWebBrowser help("Help", m_folder / "help/English/index.html",
+                        {.saveAllowed = false, .maximised = true}, nullptr);
+    help.show();
+    EXPECT_TRUE(help.windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_FALSE(help.findChild<QAction*>("mnuSaveAs")->isEnabled());
+
+    WriteReport("rapportCS", kReport);
+    const auto report = Viewer("rapportCS");
+    report->show();
+    EXPECT_FALSE(report->windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_TRUE(report->findChild<QAction*>("mnuSaveAs")->isEnabled());
+}
+
+TEST_F(ReportViewer, TheCaptionAndMenuFollowTheTextsHandedIn)
+{
+    WriteReport("rapportCS", kReport);
+    const auto viewer = Viewer("rapportCS");
+    TLanguageMessages texts(16);
+    texts[0] = "wrong table";
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        texts[i] = "text " + std::to_string(i);
+    viewer->SetMessages(texts);
+    viewer->ApplyMessages();
+    EXPECT_EQ(viewer->windowTitle(), "Rapport");
+    EXPECT_EQ(viewer->findChild<QMenu*>("mnuFile")->title(), "text 1");
+    EXPECT_EQ(viewer->findChild<QAction*>("mnuSaveAs")->text(), "text 7");
+    EXPECT_EQ(viewer->findChild<QAction*>("mnuQuit")->text(), "text 6");
+    EXPECT_EQ(viewer->findChild<QAction*>("mnuPrint")->text(), "text 5");
+}
