@@ -89,11 +89,11 @@ void RunDesign(benchmark::State& bench, TStructureKind kind)
             bench.SkipWithError(outcome.Text.c_str());
             break;
         }
-        benchmark::DoNotOptimize(c->Structure().AllowedTrucks);
+        benchmark::DoNotOptimize(c->Structure().Results().AllowedTrucks);
     }
     bench.counters["solver_runs"] = SolverRuns(*c);
     bench.counters["code"] = static_cast<double>(outcome.Code);
-    bench.counters["years"] = c->Structure().AllowedYears;
+    bench.counters["years"] = c->Structure().Results().AllowedYears;
 }
 
 void FlexibleDesign(benchmark::State& bench)

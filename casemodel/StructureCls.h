@@ -1,6 +1,9 @@
 #pragma once
-// What the three pavement structures share: the user's failure probability, the summary results of the
-// design computation, the frost-check results, the result arrays and the codes of a case and its layers.
+// What the three pavement structures share: the user's failure probability, the results of the design
+// computation (each structure keeps the results struct of its kind), the frost-check results, the result
+// arrays and the codes of a case and its layers.
+#include "casemodel/StructureResults.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -85,37 +88,29 @@ using TMultiArraysCSR = TMultiArray2;  // semi-rigid: [traffic class][column]
 using TMultiArraysCSR2 = TMultiArray3; // semi-rigid: [traffic class][climatic period][column]
 using TMultiArrays = TMultiArray2;     // rigid result tables
 
-// Failure criteria; 4 means not computed.
-inline constexpr std::uint8_t kFailureModeNotComputed = 4;
-
 class TStructureCls
 {
 public:
     virtual ~TStructureCls() = default;
 
+    // ---- inputs ----------------------------------------------------------------------------------------
     double ReferenceTemperature = 15.0;
-    std::uint8_t FailureModeAtUser = kFailureModeNotComputed;
+    double UserFailureProbability = 0.0; // %; the only field of this class kept in the case file
+
+    // ---- results of the design computation, as the structure's own results struct holds them -----------
+    virtual const TStructureResults& Results() const = 0;
+    virtual TStructureResults& Results() = 0;
+
+    // ---- results of the frost check ----------------------------------------------------------------
     double FrostRequiredThickness = 0.0;
     double FrostDepth = 0.0;
     double RequiredSubfoundationThickness = 0.0;
-    double UserFailureProbability = 0.0; // %; the only field of this class kept in the case file
-    double YearsToUserProbability = 0.0;
-    double VehiclesToUserProbability = 0.0;
-    double FinalFailureProbability = 0.0;
-    double AllowedYears = 0.0;
-    double AllowedTrucks = 0.0;
-    double AllowedTrucksAtUserProbability = 0.0;
-    std::uint8_t FailureMode = kFailureModeNotComputed;
-    // Written by the concrete design computation: the trucks until the slab fails (the median of the life
-    // distribution) and the years the traffic takes to reach them.
-    double MedianLifeTrucks = 0.0;
-    double MedianLifeYears = 0.0;
 };
 
 // The base of the structures with bituminous surface layers (flexible and semi-rigid).
 class TBituminousStructureCls : public TStructureCls
 {
 public:
-    double BoundLayerProbability = 0.0; // %, bound-layer criterion at the design traffic
-    double SoilProbability = 0.0;       // %, soil criterion at the design traffic
+    const TBituminousResults& Results() const override = 0;
+    TBituminousResults& Results() override = 0;
 };

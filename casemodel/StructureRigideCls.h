@@ -1,8 +1,8 @@
 #pragma once
 // The rigid (concrete) pavement of a design case: the slab and its joints, an optional asphalt interlayer
 // and bound base, the unbound foundation and subfoundation, the soil with its reaction modulus, the
-// coefficients of the slab model, the result tables of the concrete design and the structure's sections of
-// the case file.
+// coefficients of the slab model (its inputs), the results of the concrete design (TRigidResults) with its
+// result tables and vectors, and the structure's sections of the case file.
 #include "casemodel/StructureCls.h"
 
 #include <array>
@@ -14,7 +14,7 @@
 class TCaseFileReader;
 class TCaseFileWriter;
 
-class TStructureRigideCls : public TStructureCls
+class TStructureRigideCls : public TStructureCls, public TRigidResults
 {
 public:
     static constexpr int kResultTableCount = 33;
@@ -76,14 +76,9 @@ public:
     double DynamicFactor = 0.0;
     double PseudoCoefficient = 0.0; // third coefficient of the slab model
 
-    // Written by the concrete design computation.
-    int CrackSegment = 0;   // the life segment 1 to 4 in which the bound base cracks; 0 when it does not
-    double OverWidth = 0.0; // mm of slab beyond the wheel path that make a free edge as safe as the joint
-    // The damage per axle of the last period computed: slab, bound base, slab on the cracked base.
-    std::array<double, 3> DamagePerAxle{};
-    // The adherence of each interface in each adherence period: [row - 1][period - 1], rows 1 slab and
-    // interlayer, 2 interlayer and base, 3 slab and base.
-    std::array<std::array<double, 4>, 3> PeriodAdherence{};
+    // ---- results of the concrete design computation (TRigidResults) -------------------------------
+    const TRigidResults& Results() const override { return *this; }
+    TRigidResults& Results() override { return *this; }
 
     // The bound layers packed from the top for the computation, layer 1 to 3: the slab, then the
     // interlayer when present, then the bound base when present.

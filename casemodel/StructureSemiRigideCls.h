@@ -1,23 +1,23 @@
 #pragma once
 // The semi-rigid pavement structure of a design case: the surface layers of the flexible structure over a
-// cement-bound base, then the optional foundation and subfoundation and the soil, with results split
-// between the life before the base cracks (phase 1) and after (phase 2). It writes and reads its own
+// cement-bound base, then the optional foundation and subfoundation and the soil (its inputs), the results
+// of the semi-rigid design split between the life before the base cracks (phase 1) and after (phase 2)
+// (TSemiRigidResults), and its per-class and per-period result tables. It writes and reads its own
 // sections of the case file.
 #include "casemodel/AsphaltStructureCls.h"
-#include "casemodel/SemiRigidUserResults.h"
+#include "casemodel/StructureResults.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// The results at the user's failure probability come with TSemiRigidUserResults.
-class TStructureSemiRigideCls : public TAsphaltStructureCls, public TSemiRigidUserResults
+class TStructureSemiRigideCls : public TAsphaltStructureCls, public TSemiRigidResults
 {
 public:
     explicit TStructureSemiRigideCls(double binderDensityRatio);
 
-    // The cement-bound base, written only when its thickness is above 0.
+    // ---- inputs: the cement-bound base, written only when its thickness is above 0 ------------------
     std::string LeafConcreteName;
     double LeafConcreteThickness = 0.0;
     double LeafConcreteModulus = 0.0; // sound base
@@ -27,30 +27,23 @@ public:
     std::uint8_t LeafConcreteCondition = 2; // set by the simplified method, read by nothing
     double LeafConcreteReductionFactor = 1.0;
 
-    // Results of the design computation at the median life.
-    double BoundLayerAllowedTrucks = 0.0; // before the base cracks
-    double BaseAllowedTrucks = 0.0;
-    double SoilAllowedTrucks = 0.0; // before the base cracks
-    double CrackedBoundLayerRemainingTrucks = 0.0;
-    double CrackedSoilRemainingTrucks = 0.0;
+    // ---- results of the design computation -------------------------------------------------------
+    const TSemiRigidResults& Results() const override { return *this; }
+    TSemiRigidResults& Results() override { return *this; }
 
     // Phase results, index 0 with the sound base and 1 with the cracked base; std::out_of_range otherwise.
-    // Life and allowed traffic are -1.0 at index 1 when the second phase never begins.
-    double GetPhaseLife(int phase) const { return m_phaseLife.at(PhaseIndex(phase)); }
-    void SetPhaseLife(int phase, double value) { m_phaseLife.at(PhaseIndex(phase)) = value; }
-    double GetPhaseAllowedTraffic(int phase) const { return m_phaseAllowedTraffic.at(PhaseIndex(phase)); }
+    double GetPhaseLife(int phase) const { return PhaseLife.at(PhaseIndex(phase)); }
+    void SetPhaseLife(int phase, double value) { PhaseLife.at(PhaseIndex(phase)) = value; }
+    double GetPhaseAllowedTraffic(int phase) const { return PhaseAllowedTraffic.at(PhaseIndex(phase)); }
     void SetPhaseAllowedTraffic(int phase, double value)
     {
-        m_phaseAllowedTraffic.at(PhaseIndex(phase)) = value;
+        PhaseAllowedTraffic.at(PhaseIndex(phase)) = value;
     }
-    double GetPhaseDesignTraffic(int phase) const { return m_phaseDesignTraffic.at(PhaseIndex(phase)); }
-    void SetPhaseDesignTraffic(int phase, double value)
-    {
-        m_phaseDesignTraffic.at(PhaseIndex(phase)) = value;
-    }
+    double GetPhaseDesignTraffic(int phase) const { return PhaseDesignTraffic.at(PhaseIndex(phase)); }
+    void SetPhaseDesignTraffic(int phase, double value) { PhaseDesignTraffic.at(PhaseIndex(phase)) = value; }
 
-    // [traffic class][period][column], from 0; std::out_of_range outside the sized lengths. The tables
-    // without "Cracked" hold phase 1, those with it phase 2.
+    // ---- result tables: [traffic class][period][column], from 0; std::out_of_range outside the sized
+    // lengths. The tables without "Cracked" hold phase 1, those with it phase 2.
     double GetBituminousRepetitions(int c, int p, int column) const
     {
         return m_periodResults.Get(TResultTable::BituminousRepetitions, c, p, column);
@@ -170,7 +163,4 @@ private:
 
     TPeriodResultTables<TResultTable, 10> m_periodResults{
         {false, false, false, false, false, true, true, true, true, true}};
-    std::array<double, 2> m_phaseLife{};
-    std::array<double, 2> m_phaseAllowedTraffic{};
-    std::array<double, 2> m_phaseDesignTraffic{};
 };

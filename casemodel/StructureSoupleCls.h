@@ -1,26 +1,25 @@
 #pragma once
 // The flexible pavement structure of a design case: one to four surface layers over an optional
-// foundation and subfoundation and the soil, with the per-class and per-period results of the flexible
-// design. It writes and reads its own sections of the case file.
+// foundation and subfoundation and the soil (its inputs, from TAsphaltStructureCls), the results of the
+// flexible design (TFlexibleResults) and its per-class and per-period result tables. It writes and reads
+// its own sections of the case file.
 #include "casemodel/AsphaltStructureCls.h"
+#include "casemodel/StructureResults.h"
 
 #include <cstddef>
 #include <string_view>
 
-class TStructureSoupleCls : public TAsphaltStructureCls
+class TStructureSoupleCls : public TAsphaltStructureCls, public TFlexibleResults
 {
 public:
     explicit TStructureSoupleCls(double binderDensityRatio);
 
-    // Results of the design computation at the median life and at the user's failure probability.
-    double BoundLayerAllowedTrucks = 0.0;
-    double SoilAllowedTrucks = 0.0;
-    double SoilTrucksAtUserProbability = 0.0;
-    double BoundLayerTrucksAtUserProbability = 0.0;
-    double SoilDamageAtUserProbability = 0.0;
-    double BoundLayerDamageAtUserProbability = 0.0;
+    // ---- results of the design computation -------------------------------------------------------
+    const TFlexibleResults& Results() const override { return *this; }
+    TFlexibleResults& Results() override { return *this; }
 
-    // [traffic class][period][column], from 0; std::out_of_range outside the sized lengths.
+    // ---- result tables: [traffic class][period][column], from 0; std::out_of_range outside the sized
+    // lengths.
     double GetBituminousRepetitions(int c, int p, int column) const
     {
         return m_periodResults.Get(TResultTable::BituminousRepetitions, c, p, column);

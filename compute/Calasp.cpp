@@ -649,74 +649,23 @@ private:
         return in;
     }
 
+    // The results of the structure's kind, handed to the structure whole.
     TDesignOutcome StoreResults(const TCriticalValues& values, const TFatigueLaws& laws)
     {
         const TDamageTraffic traffic = DamageTrafficOf(m_traffic, m_case.Trafic);
         if constexpr (kSemiRigid)
         {
-            const TSemiRigidResults r =
+            const TSemiRigidDesignResults r =
                 SemiRigidDesignResults(values, laws, traffic, m_parameters, LifeInputs());
-            CopySummary(r);
-            CopySemiRigid(r);
+            m_structure.Results() = r;
             return {r.Code, r.ProbabilityFailureText};
         }
         else
         {
-            const TFlexibleResults r =
+            const TFlexibleDesignResults r =
                 FlexibleDesignResults(values, laws, traffic, m_parameters, LifeInputs());
-            CopySummary(r);
-            CopyFlexible(r);
+            m_structure.Results() = r;
             return {r.Code, {}};
-        }
-    }
-
-    void CopySummary(const TBituminousResults& r)
-    {
-        TStructure& s = m_structure;
-        s.FinalFailureProbability = r.FinalFailureProbability;
-        s.AllowedYears = r.AllowedYears;
-        s.AllowedTrucks = r.AllowedTrucks;
-        s.AllowedTrucksAtUserProbability = r.AllowedTrucksAtUserProbability;
-        s.VehiclesToUserProbability = r.VehiclesToUserProbability;
-        s.YearsToUserProbability = r.YearsToUserProbability;
-        s.FailureMode = static_cast<std::uint8_t>(r.FailureMode);
-        s.FailureModeAtUser = static_cast<std::uint8_t>(r.FailureModeAtUser);
-        s.BoundLayerProbability = r.BoundLayerProbability;
-        s.SoilProbability = r.SoilProbability;
-    }
-
-    void CopyFlexible(const TFlexibleResults& r)
-    {
-        if constexpr (!kSemiRigid)
-        {
-            TStructure& s = m_structure;
-            s.BoundLayerAllowedTrucks = r.BoundLayerAllowedTrucks;
-            s.SoilAllowedTrucks = r.SoilAllowedTrucks;
-            s.BoundLayerTrucksAtUserProbability = r.BoundLayerTrucksAtUserProbability;
-            s.SoilTrucksAtUserProbability = r.SoilTrucksAtUserProbability;
-            s.BoundLayerDamageAtUserProbability = r.BoundLayerDamageAtUserProbability;
-            s.SoilDamageAtUserProbability = r.SoilDamageAtUserProbability;
-        }
-    }
-
-    void CopySemiRigid(const TSemiRigidResults& r)
-    {
-        if constexpr (kSemiRigid)
-        {
-            TStructure& s = m_structure;
-            s.BoundLayerAllowedTrucks = r.BoundLayerAllowedTrucks;
-            s.BaseAllowedTrucks = r.BaseAllowedTrucks;
-            s.SoilAllowedTrucks = r.SoilAllowedTrucks;
-            s.CrackedBoundLayerRemainingTrucks = r.CrackedBoundLayerRemainingTrucks;
-            s.CrackedSoilRemainingTrucks = r.CrackedSoilRemainingTrucks;
-            static_cast<TSemiRigidUserResults&>(s) = r;
-            for (int phase = 0; phase < 2; ++phase)
-            {
-                const auto i = static_cast<std::size_t>(phase);
-                s.SetPhaseLife(phase, r.PhaseLife.at(i));
-                s.SetPhaseAllowedTraffic(phase, r.PhaseAllowedTraffic.at(i));
-                s.SetPhaseDesignTraffic(phase, r.PhaseDesignTraffic.at(i));
-            }
         }
     }
 

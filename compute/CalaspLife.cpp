@@ -104,7 +104,8 @@ double CrackedDamage(double remainingTraffic, double remainder)
 }
 
 // The combined probability replaces the one of the governing life; its failure keeps that one.
-void CombineProbability(TSemiRigidResults& r, const TAllowedTrucks& n, const TDamageParameters& p, double t)
+void CombineProbability(TSemiRigidDesignResults& r, const TAllowedTrucks& n, const TDamageParameters& p,
+                        double t)
 {
     const TProbabilityRecord record{
         n.base,        n.boundLayer,        n.crackedBoundLayer, n.soil, n.crackedSoil,
@@ -125,7 +126,7 @@ void CombineProbability(TSemiRigidResults& r, const TAllowedTrucks& n, const TDa
     }
 }
 
-void DamageRatios(TSemiRigidResults& r, double baseLife, double t)
+void DamageRatios(TSemiRigidDesignResults& r, double baseLife, double t)
 {
     const double first = t > baseLife ? r.PhaseLife[0] : t;
     r.BituminousDamage = first / r.BituminousAllowedVehicles;
@@ -181,10 +182,11 @@ double ServiceLifeYears(double trucks, const TYearlyTraffic& traffic)
     return std::trunc(std::log(argument) / std::log(1 + r / 100));
 }
 
-TFlexibleResults FlexibleResults(const TAllowedTrucks& n, const TDamageParameters& p, const TLifeInputs& in)
+TFlexibleDesignResults FlexibleResults(const TAllowedTrucks& n, const TDamageParameters& p,
+                                       const TLifeInputs& in)
 {
     const double t = in.designTraffic;
-    TFlexibleResults r;
+    TFlexibleDesignResults r;
     r.BoundLayerAllowedTrucks = n.boundLayer;
     r.SoilAllowedTrucks = n.soil;
     r.BoundLayerProbability = 100 * Probability(t, n.boundLayer, p.boundLayerScatter);
@@ -221,11 +223,12 @@ TFlexibleResults FlexibleResults(const TAllowedTrucks& n, const TDamageParameter
     return r;
 }
 
-TSemiRigidResults SemiRigidResults(const TAllowedTrucks& n, const TDamageParameters& p, const TLifeInputs& in)
+TSemiRigidDesignResults SemiRigidResults(const TAllowedTrucks& n, const TDamageParameters& p,
+                                         const TLifeInputs& in)
 {
     const double t = in.designTraffic;
     const bool concrete = in.criticalLayerIsConcrete;
-    TSemiRigidResults r;
+    TSemiRigidDesignResults r;
     r.BoundLayerAllowedTrucks = n.boundLayer;
     r.BaseAllowedTrucks = n.base;
     r.SoilAllowedTrucks = n.soil;
@@ -278,18 +281,18 @@ TSemiRigidResults SemiRigidResults(const TAllowedTrucks& n, const TDamageParamet
     return r;
 }
 
-TFlexibleResults FlexibleDesignResults(const TCriticalValues& values, const TFatigueLaws& laws,
-                                       const TDamageTraffic& traffic, const TDamageParameters& parameters,
-                                       const TLifeInputs& inputs)
+TFlexibleDesignResults FlexibleDesignResults(const TCriticalValues& values, const TFatigueLaws& laws,
+                                             const TDamageTraffic& traffic,
+                                             const TDamageParameters& parameters, const TLifeInputs& inputs)
 {
     RequireKind(values, false);
     const TDamage damage = AccumulateDamage(values, laws, traffic);
     return FlexibleResults(AllowedTrucks(damage, traffic.meanAxlesPerTruck, false), parameters, inputs);
 }
 
-TSemiRigidResults SemiRigidDesignResults(const TCriticalValues& values, const TFatigueLaws& laws,
-                                         const TDamageTraffic& traffic, const TDamageParameters& parameters,
-                                         const TLifeInputs& inputs)
+TSemiRigidDesignResults SemiRigidDesignResults(const TCriticalValues& values, const TFatigueLaws& laws,
+                                               const TDamageTraffic& traffic,
+                                               const TDamageParameters& parameters, const TLifeInputs& inputs)
 {
     RequireKind(values, true);
     const TDamage damage = AccumulateDamage(values, laws, traffic);

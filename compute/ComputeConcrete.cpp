@@ -97,7 +97,7 @@ public:
 
     void Prepare()
     {
-        m_s.CrackSegment = 0;
+        m_results.CrackSegment = 0;
         if (m_n > 1)
             CopyPeriodAdherence();
         if (m_case.GradientThermique.IsUsed)
@@ -179,8 +179,8 @@ public:
         const TConcreteLife life = m_hasBase ? LifeWithBoundBase(slab, base, cracked, decades,
                                                                  m_parameters.GetValue(kBaseSlope), slabSlope)
                                              : LifeWithInterlayer(slab, decades, slabSlope);
-        m_s.MedianLifeTrucks = life.lifeTrucks;
-        m_s.CrackSegment = life.crackSegment;
+        m_results.MedianLifeTrucks = life.lifeTrucks;
+        m_results.CrackSegment = life.crackSegment;
         for (int k = 0; k < 4; ++k)
             m_s.SetResultVector1(k, life.segmentTrucks.at(static_cast<std::size_t>(k)));
         for (int j = 0; j < 5; ++j)
@@ -189,8 +189,12 @@ public:
 
     void LifeInYearsOfTheCase()
     {
-        m_s.MedianLifeYears = LifeInYears(m_s.MedianLifeTrucks, AnnualTrucks(), m_case.Trafic.IncreaseRate);
+        m_results.MedianLifeYears =
+            LifeInYears(m_results.MedianLifeTrucks, AnnualTrucks(), m_case.Trafic.IncreaseRate);
     }
+
+    // The structure's results as the run found them; those it does not find keep the structure's values.
+    const TRigidResults& Results() const { return m_results; }
 
     double OverWidthLoad() const { return m_overWidthLoad; }
 
@@ -198,6 +202,7 @@ private:
     const TParametresCls& m_parameters;
     const TConcreteDesignCase& m_case;
     TStructureRigideCls& m_s;
+    TRigidResults m_results{m_s.Results()};
     int m_n;
     bool m_hasBase;
     bool m_hasInterlayer;
@@ -227,16 +232,16 @@ private:
     {
         for (int row = 1; row <= 3; ++row)
             for (int period = 1; period <= kPeriodCount; ++period)
-                m_s.PeriodAdherence.at(static_cast<std::size_t>(row - 1))
+                m_results.PeriodAdherence.at(static_cast<std::size_t>(row - 1))
                     .at(static_cast<std::size_t>(period - 1)) = m_case.Adherence.GetAdherence(row, period);
     }
 
     TSlabAdherences AdherencesOf(int column) const
     {
         const auto p = static_cast<std::size_t>(column);
-        return {.slabInterlayer = m_s.PeriodAdherence[0].at(p),
-                .interlayerBase = m_s.PeriodAdherence[1].at(p),
-                .slabBase = m_s.PeriodAdherence[2].at(p)};
+        return {.slabInterlayer = m_results.PeriodAdherence[0].at(p),
+                .interlayerBase = m_results.PeriodAdherence[1].at(p),
+                .slabBase = m_results.PeriodAdherence[2].at(p)};
     }
 
     TCurlingTable CurlingTable(const std::array<TSlabLayer, 3>& layers) const
@@ -404,10 +409,10 @@ private:
     {
         const double perTruck = m_case.Trafic.AxlesTruckAverage;
         const double slab = AllowedTrucks(damage[0], perTruck, "slab");
-        m_s.DamagePerAxle = {1 / (slab * perTruck), 0, 0};
+        m_results.DamagePerAxle = {1 / (slab * perTruck), 0, 0};
         if (m_n == 1)
         {
-            m_s.MedianLifeTrucks = slab;
+            m_results.MedianLifeTrucks = slab;
             return;
         }
         m_s.SetResultVector3(column, slab);
@@ -415,8 +420,8 @@ private:
             return;
         const double base = AllowedTrucks(damage[1], perTruck, "bound base");
         const double cracked = AllowedTrucks(damage[2], perTruck, "slab on the cracked bound base");
-        m_s.DamagePerAxle[1] = 1 / (base * perTruck);
-        m_s.DamagePerAxle[2] = 1 / (cracked * perTruck);
+        m_results.DamagePerAxle[1] = 1 / (base * perTruck);
+        m_results.DamagePerAxle[2] = 1 / (cracked * perTruck);
         m_s.SetResultVector4(column, base);
         m_s.SetResultVector5(column, cracked);
     }
@@ -491,6 +496,8 @@ TConcreteDesignOutcome TComputeConcreteCls::Compute(const TConcreteDesignCase& d
     run.LifeByPeriods();
     run.LifeInYearsOfTheCase();
     const TOverWidth overWidth = FindOverWidth(s, run.OverWidthLoad());
-    s.OverWidth = overWidth.width;
+    TRigidResults results = run.Results();
+    results.OverWidth = overWidth.width;
+    s.Results() = results;
     return {.overWidthFound = overWidth.found, .text = overWidth.Text()};
 }

@@ -77,7 +77,7 @@ TPredictedStructure PredictedStructure(const TAsphaltDesignCase& designCase)
     p.surfaceLayers = p.structure->SurfaceLayerCount;
     if (p.surfaceLayers < 1 || p.surfaceLayers > TAsphaltStructureCls::kMaxSurfaceLayers)
         throw platform::StratovaError("The structure has no asphalt layer to predict rut depths for.");
-    if (p.structure->FailureMode == kFailureModeNotComputed)
+    if (p.structure->Results().FailureMode == TFailureMode::NotComputed)
         throw platform::StratovaError(
             "The structure has not been computed: compute it before predicting rut depths.");
     for (int i = 1; i <= p.surfaceLayers; ++i)

@@ -32,9 +32,10 @@ constexpr int kPercent = 272;
 constexpr int kUnknownFailure = 291;
 constexpr int kFirstFailureMode = 292; // 292 to 295: failure modes 0 to 3
 
-int FailureModeComment(std::uint8_t mode)
+int FailureModeComment(TFailureMode mode)
 {
-    return mode <= 3 ? kFirstFailureMode + mode : kUnknownFailure;
+    const int code = static_cast<int>(mode);
+    return code <= 3 ? kFirstFailureMode + code : kUnknownFailure;
 }
 
 } // namespace
@@ -100,18 +101,19 @@ void THTMLCls::WriteAsphaltElementaryResults(int n, const TTraficCls& traffic, c
     OpenLayoutTable();
     Row({LeftNoWrapCell(
              Esc(Text(kProbabilityAfter) + Number().Integer(traffic.LifeExpectancy) + Text(kYears))),
-         LeftNoWrapCell(Number().Fixed(s.FinalFailureProbability, 1))});
+         LeftNoWrapCell(Number().Fixed(s.Results().FinalFailureProbability, 1))});
     Row({LeftNoWrapCell(
              Esc(Text(kForProbability) + Number().Fixed(s.UserFailureProbability, 0) + Text(kPercent))),
          EmptyCell()});
     // Years beyond the service life lie outside what the traffic predicts.
-    const std::string years = static_cast<double>(traffic.LifeExpectancy) >= s.YearsToUserProbability
-                                  ? Number().Fixed(s.YearsToUserProbability, 0)
-                                  : "> " + Number().Integer(traffic.LifeExpectancy);
+    const std::string years =
+        static_cast<double>(traffic.LifeExpectancy) >= s.Results().YearsToUserProbability
+            ? Number().Fixed(s.Results().YearsToUserProbability, 0)
+            : "> " + Number().Integer(traffic.LifeExpectancy);
     Row({LeftNoWrapCell(EscText(kYearCount)), LeftNoWrapCell(years)});
     Row({LeftNoWrapCell(EscText(kTruckCount)),
-         LeftNoWrapCell(Number().Scientific3(s.VehiclesToUserProbability) + " " +
-                        EscText(FailureModeComment(s.FailureMode)))});
+         LeftNoWrapCell(Number().Scientific3(s.Results().VehiclesToUserProbability) + " " +
+                        EscText(FailureModeComment(s.Results().FailureMode)))});
     WriteFrostVerdictRow(s.FrostCheckOk, s.FrostRequiredThickness, s.TotalThickness, climate);
     CloseTable();
 }

@@ -64,7 +64,8 @@ constexpr int kPhases = 2;
 
 bool FailsInSoil(const TStructureCls& s)
 {
-    return s.FailureMode == 2 || s.FailureMode == 3;
+    const TFailureMode mode = s.Results().FailureMode;
+    return mode == TFailureMode::Soil || mode == TFailureMode::BaseThenSoil;
 }
 
 // Every "{0}" of the text replaced by the value (a placeholder without letters, so letter case cannot

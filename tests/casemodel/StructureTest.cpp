@@ -1,15 +1,16 @@
-#include "casemodel/StructureCls.h"
+#include "casemodel/StructureSoupleCls.h"
 
 #include <gtest/gtest.h>
 
 TEST(Structure, NewStructuresHaveTheReferenceTemperatureAndNoComputedMode)
 {
-    const TBituminousStructureCls structure;
+    const TStructureSoupleCls souple(2.6);
+    const TBituminousStructureCls& structure = souple;
     EXPECT_EQ(structure.ReferenceTemperature, 15.0);
-    EXPECT_EQ(structure.FailureMode, 4);
-    EXPECT_EQ(structure.FailureModeAtUser, 4);
-    EXPECT_EQ(structure.AllowedTrucks, 0.0);
-    EXPECT_EQ(structure.BoundLayerProbability, 0.0);
+    EXPECT_EQ(structure.Results().FailureMode, TFailureMode::NotComputed);
+    EXPECT_EQ(structure.Results().FailureModeAtUser, TFailureMode::NotComputed);
+    EXPECT_EQ(structure.Results().AllowedTrucks, 0.0);
+    EXPECT_EQ(structure.Results().BoundLayerProbability, 0.0);
 }
 
 TEST(ResultArrays, ResizingKeepsValuesAndSizingZeroesThem)

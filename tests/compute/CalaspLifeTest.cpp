@@ -124,7 +124,7 @@ TEST(FlexibleResults, ChooseTheGoverningCriterionByLayerMaterial)
         TLifeInputs in = Inputs(1e6);
         in.firstSurfaceLayerIsConcrete = c.firstConcrete;
         in.criticalLayerIsConcrete = c.criticalConcrete;
-        const TFlexibleResults r = FlexibleResults(Flexible(c.boundLayer, c.soil), Scatters(), in);
+        const TFlexibleDesignResults r = FlexibleResults(Flexible(c.boundLayer, c.soil), Scatters(), in);
         EXPECT_EQ(r.FailureMode, c.mode);
         EXPECT_EQ(r.FailureModeAtUser, c.mode);
         EXPECT_EQ(r.AllowedTrucks, c.allowedTrucks);
@@ -139,7 +139,7 @@ TEST(FlexibleResults, ChooseTheGoverningCriterionByLayerMaterial)
 // T = 1e6: the bound layer (1e7, scatter 1) fails with Phi(-1), the soil (1e5, scatter 0.5) with Phi(2).
 TEST(FlexibleResults, GiveTheProbabilitiesAndDamagesOfBothCriteria)
 {
-    const TFlexibleResults r = FlexibleResults(Flexible(1e7, 1e5), Scatters(), Inputs(1e6));
+    const TFlexibleDesignResults r = FlexibleResults(Flexible(1e7, 1e5), Scatters(), Inputs(1e6));
     EXPECT_EQ(r.BoundLayerAllowedTrucks, 1e7);
     EXPECT_EQ(r.SoilAllowedTrucks, 1e5);
     EXPECT_NEAR(r.BoundLayerProbability, 100 * Phi(-1), 1e-7);
@@ -156,7 +156,7 @@ TEST(FlexibleResults, GiveTheProbabilitiesAndDamagesOfBothCriteria)
 // s ln 10 x 6e-5 relative.
 TEST(FlexibleResults, MayGovernByAnotherCriterionAtTheUserProbability)
 {
-    const TFlexibleResults r = FlexibleResults(Flexible(1e6, 5e5), Scatters(), Inputs(1e5, 5));
+    const TFlexibleDesignResults r = FlexibleResults(Flexible(1e6, 5e5), Scatters(), Inputs(1e5, 5));
     EXPECT_EQ(r.FailureMode, TFailureMode::Soil);
     EXPECT_EQ(r.AllowedTrucks, 5e5);
     EXPECT_EQ(r.FailureModeAtUser, TFailureMode::BoundLayer);
@@ -168,7 +168,7 @@ TEST(FlexibleResults, MayGovernByAnotherCriterionAtTheUserProbability)
 // A traffic shrinking by 5 % a year carries at most 20 x 25 000 = 500 000 trucks in all.
 TEST(FlexibleResults, GiveAnUnboundedLifeWhenAShrinkingTrafficNeverReachesTheAllowedTrucks)
 {
-    TFlexibleResults r;
+    TFlexibleDesignResults r;
     EXPECT_NO_THROW(r = FlexibleResults(Flexible(1e7, 1e8), Scatters(), Inputs(1e5, 50, Yearly(-5))));
     EXPECT_EQ(r.AllowedYears, kInfinity);
     EXPECT_EQ(r.YearsToUserProbability, kInfinity);
@@ -266,7 +266,7 @@ TEST(SemiRigidResults, SplitTheLifeAtTheCrackingOfTheBase)
         SCOPED_TRACE(c.name);
         TLifeInputs in = Inputs(1e6);
         in.criticalLayerIsConcrete = c.concrete;
-        const TSemiRigidResults r = SemiRigidResults(c.trucks, Scatters(), in);
+        const TSemiRigidDesignResults r = SemiRigidResults(c.trucks, Scatters(), in);
         EXPECT_EQ(r.BaseAllowedTrucks, c.trucks.base);
         EXPECT_EQ(r.FailureMode, c.mode);
         EXPECT_EQ(r.FailureModeAtUser, c.mode);
@@ -289,7 +289,8 @@ TEST(SemiRigidResults, SplitTheLifeAtTheCrackingOfTheBase)
 // second terms (T - L_base) / remainder (8e5 / 4e5, 8e5 / 1.9e6). Otherwise T / L and no second terms.
 TEST(SemiRigidResults, GiveTheDamageOfEachPhase)
 {
-    const TSemiRigidResults r = SemiRigidResults(SemiRigid(2e5, 1e6, 4e6, 5e5, 2e6), Scatters(), Inputs(1e6));
+    const TSemiRigidDesignResults r =
+        SemiRigidResults(SemiRigid(2e5, 1e6, 4e6, 5e5, 2e6), Scatters(), Inputs(1e6));
     EXPECT_DOUBLE_EQ(r.BituminousDamage, 0.2);
     EXPECT_DOUBLE_EQ(r.SoilDamage, 0.05);
     EXPECT_DOUBLE_EQ(r.LeafConcreteDamage, 1.0);
@@ -305,7 +306,7 @@ TEST(SemiRigidResults, GiveTheDamageOfEachPhase)
     EXPECT_EQ(r.LeafConcreteAllowedVehicles, 2e5);
     EXPECT_EQ(r.SoilAllowedVehicles, 4e6);
 
-    const TSemiRigidResults strong =
+    const TSemiRigidDesignResults strong =
         SemiRigidResults(SemiRigid(2e6, 1e6, 3e6, 5e5, 2e6), Scatters(), Inputs(1e6));
     EXPECT_DOUBLE_EQ(strong.BituminousDamage, 1.0);
     EXPECT_DOUBLE_EQ(strong.SoilDamage, 1.0 / 3);
@@ -320,7 +321,7 @@ TEST(SemiRigidResults, GiveTheDamageOfEachPhase)
 // cracked base, and the second terms are 0 instead of a division by zero.
 TEST(SemiRigidResults, GiveNoCrackedDamageWhereNothingRemains)
 {
-    TSemiRigidResults r;
+    TSemiRigidDesignResults r;
     ASSERT_NO_THROW(r = SemiRigidResults(SemiRigid(2e6, 1e6, 5e5, 5e5, 2e6), Scatters(), Inputs(3e6)));
     EXPECT_DOUBLE_EQ(r.BituminousDamage, 0.5); // phase life 0 (5e5) / 1e6
     EXPECT_EQ(r.CrackedBituminousDamage, 0.0);
@@ -354,7 +355,7 @@ TEST(SemiRigidResults, KeepTheGoverningProbabilityWhenTheCombinedOneFails)
     scatters.soilScatter = 0.6;
     scatters.boundLayerScatter = 1.1;
     scatters.baseScatter = 0.9;
-    const TSemiRigidResults r =
+    const TSemiRigidDesignResults r =
         SemiRigidResults(SemiRigid(26000, 26000, 150000, 41000, 1.4e6), scatters, Inputs(67000));
     EXPECT_EQ(r.Code, TComputeAsphalteResult::ProbabilityFailed);
     EXPECT_FALSE(r.ProbabilityFailureText.empty());
@@ -364,7 +365,7 @@ TEST(SemiRigidResults, KeepTheGoverningProbabilityWhenTheCombinedOneFails)
 
 TEST(SemiRigidResults, GiveAnUnboundedLifeWhenAShrinkingTrafficNeverReachesTheAllowedTrucks)
 {
-    TSemiRigidResults r;
+    TSemiRigidDesignResults r;
     EXPECT_NO_THROW(
         r = SemiRigidResults(SemiRigid(2e6, 1e7, 4e7, 5e6, 2e7), Scatters(), Inputs(1e5, 50, Yearly(-5))));
     EXPECT_EQ(r.AllowedYears, kInfinity);
@@ -392,7 +393,7 @@ TEST(FlexibleDesignResults, ChainDamageAllowedTrucksAndResults)
     traffic.frequencies = {100};
     traffic.meanAxlesPerTruck = 2;
 
-    const TFlexibleResults r = FlexibleDesignResults(values, laws, traffic, p, Inputs(1e4));
+    const TFlexibleDesignResults r = FlexibleDesignResults(values, laws, traffic, p, Inputs(1e4));
     EXPECT_NEAR(r.BoundLayerAllowedTrucks / 3.5e6, 1.0, 1e-12);
     EXPECT_NEAR(r.SoilAllowedTrucks / (22387.211385683378 / 2), 1.0, 1e-12);
     EXPECT_EQ(r.FailureMode, TFailureMode::Soil);
@@ -424,7 +425,7 @@ TEST(SemiRigidDesignResults, ChainDamageAllowedTrucksAndResults)
     traffic.frequencies = {100};
     traffic.meanAxlesPerTruck = 1;
 
-    const TSemiRigidResults r = SemiRigidDesignResults(values, laws, traffic, p, Inputs(1e4));
+    const TSemiRigidDesignResults r = SemiRigidDesignResults(values, laws, traffic, p, Inputs(1e4));
     EXPECT_NEAR(r.BoundLayerAllowedTrucks / 7e6, 1.0, 1e-12);
     EXPECT_NEAR(r.BaseAllowedTrucks / 1e6, 1.0, 1e-12);
     EXPECT_NEAR(r.SoilAllowedTrucks / 22387.211385683378, 1.0, 1e-12);

@@ -106,7 +106,8 @@ TEST(AsphaltDesign, FlexibleCaseMatchesAStandaloneSolverRun)
     EXPECT_EQ(f.progress.calls, "0+++++++++C");
     EXPECT_GT(f.souple.AllowedTrucks, 0.0);
     EXPECT_GT(f.souple.AllowedYears, 0.0);
-    EXPECT_TRUE(f.souple.FailureMode == 0 || f.souple.FailureMode == 2);
+    EXPECT_TRUE(f.souple.FailureMode == TFailureMode::BoundLayer ||
+                f.souple.FailureMode == TFailureMode::Soil);
     EXPECT_EQ(f.souple.AllowedTrucks, std::min(f.souple.BoundLayerAllowedTrucks, f.souple.SoilAllowedTrucks));
 }
 
@@ -215,7 +216,7 @@ TEST(AsphaltDesign, SemiRigidCaseRunsBothPhases)
         }
     EXPECT_GT(s.BaseAllowedTrucks, 0.0);
     EXPECT_GT(s.AllowedTrucks, 0.0);
-    EXPECT_NE(s.FailureMode, kFailureModeNotComputed);
+    EXPECT_NE(s.FailureMode, TFailureMode::NotComputed);
     // The results at the user's probability reach the structure, where the reports read them.
     EXPECT_GT(s.DesignVehicles, 0.0);
     EXPECT_GT(s.LeafConcreteAllowedVehicles, 0.0);

@@ -456,7 +456,7 @@ TEST(AsphaltElementaryResults, YearsBeyondTheServiceLifeAndEveryFailureModeAreSa
         SCOPED_TRACE(c.trucksCell);
         auto designCase = report_fixtures::MakeCase("flexible_histogram");
         designCase->Souple()->YearsToUserProbability = c.years;
-        designCase->Souple()->FailureMode = c.failureMode;
+        designCase->Souple()->FailureMode = static_cast<TFailureMode>(c.failureMode);
         designCase->Souple()->UserFailureProbability = 2.5;
         const std::vector<std::string> lines = ElementaryLines(*designCase);
         EXPECT_EQ(ValueOf(lines, "- Nombre d'ann&eacute;es :"), ValueCell(c.yearsCell));

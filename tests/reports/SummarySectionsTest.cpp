@@ -86,7 +86,7 @@ TEST(FlexibleLifetimeSummary, NamesTheConcreteAndNotesASoilFailureUnderIt)
         TStructureSoupleCls& s = *designCase->Souple();
         if (c.concreteLayer > 0)
             s.SetLayerMaterial(c.concreteLayer, TMaterial::NewConcrete);
-        s.FailureMode = c.failureMode;
+        s.FailureMode = static_cast<TFailureMode>(c.failureMode);
         const std::string report = FlexibleLifetime(s);
         const TRows expected = {{"Nombre autoris&eacute; de Poids lourds"},
                                 {c.firstColumn, "Sur sol", "Sur structure totale"},
@@ -176,7 +176,7 @@ TEST(SemiRigidLifetimeSummary, ASoilFailureUnderConcreteIsNoted)
     auto c = report_fixtures::MakeCase("semirigid_wim");
     TStructureSemiRigideCls& s = *c->SemiRigide();
     s.SetLayerMaterial(2, TMaterial::NewConcrete);
-    s.FailureMode = 3;
+    s.FailureMode = TFailureMode::BaseThenSoil;
     EXPECT_TRUE(Has(Lines(SemiRigidLifetime(s)), kSoilFailureNote));
     s.SetLayerMaterial(2, TMaterial::CatalogueLowerLayer);
     EXPECT_FALSE(Has(Lines(SemiRigidLifetime(s)), kSoilFailureNote));
