@@ -104,6 +104,19 @@ bool IsKnownModuliMaterial(TSurfaceLayerMaterial material)
            material == TSurfaceLayerMaterial::KnownModuliLowerLayer;
 }
 
+bool IsConcreteMaterial(TSurfaceLayerMaterial material)
+{
+    return material == TSurfaceLayerMaterial::ExistingConcrete ||
+           material == TSurfaceLayerMaterial::NewConcrete;
+}
+
+bool IsExistingMaterial(TSurfaceLayerMaterial material)
+{
+    return material == TSurfaceLayerMaterial::ExistingConcrete ||
+           material == TSurfaceLayerMaterial::ExistingAsphalt ||
+           material == TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay;
+}
+
 TAsphaltStructureCls::TAsphaltStructureCls(double binderDensityRatio, TIncompleteSurfaceForm incompleteForm)
     : BinderDensityRatio(binderDensityRatio)
     , m_incompleteForm(incompleteForm)

@@ -4,6 +4,7 @@
 #include "compute/NumericError.h"
 #include "compute/PasternakThermique.h"
 #include "compute/SolverInputs.h"
+#include "compute/SurfaceModulusLaw.h"
 #include "compute/Temperature.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
@@ -48,12 +49,6 @@ std::string Celsius(double temperature)
 {
     return FormatFixed(temperature, 1, UserDecimalSeparator()) + " \xC2\xB0"
                                                                  "C";
-}
-
-bool IsConcrete(TSurfaceLayerMaterial material)
-{
-    return material == TSurfaceLayerMaterial::ExistingConcrete ||
-           material == TSurfaceLayerMaterial::NewConcrete;
 }
 
 int MaterialNumber(TSurfaceLayerMaterial material)
@@ -266,7 +261,7 @@ private:
     int CriticalLayerNumber() const { return m_state.g_arrDepthLayer[1]; }
     bool CriticalLayerIsConcrete() const
     {
-        return IsConcrete(m_structure.GetLayerMaterial(CriticalLayerNumber()));
+        return IsConcreteMaterial(m_structure.GetLayerMaterial(CriticalLayerNumber()));
     }
     int SoilDepth() const { return kSemiRigid ? 3 : 2; }
     // The layer number of the cement-bound base (semi-rigid only).
@@ -297,25 +292,26 @@ private:
             throw TDesignStopped("The structure has no surface layer to design.");
     }
 
+    TSurfaceModulusLaw ModulusLaw(int i) const
+    {
+        return DesignModulusLaw(m_structure.GetLayerMaterial(i), i == m_structure.ReinforceLayer);
+    }
+
     // An existing layer has a modulus only as the strengthened layer whose modulus was measured, and the
     // strengthened layer only when it is an existing one; any other layer would keep a stale modulus.
     void CheckModulusRule(int i) const
     {
-        const TSurfaceLayerMaterial material = m_structure.GetLayerMaterial(i);
-        const int number = MaterialNumber(material);
-        const bool existing = material == TSurfaceLayerMaterial::ExistingConcrete ||
-                              material == TSurfaceLayerMaterial::ExistingAsphalt ||
-                              material == TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay;
-        const bool reinforced = i == m_structure.ReinforceLayer;
+        if (ModulusLaw(i) != TSurfaceModulusLaw::None)
+            return;
+        const int number = MaterialNumber(m_structure.GetLayerMaterial(i));
         if (number < 1 || number > 8)
             throw TDesignStopped("The material of " + LayerName(i) + " is not entered.");
-        if (existing && !reinforced)
+        if (i != m_structure.ReinforceLayer)
             throw TDesignStopped(
                 "No modulus can be given to " + LayerName(i) +
                 ": an existing layer must be the strengthened layer whose modulus was measured.");
-        if (!existing && reinforced)
-            throw TDesignStopped("No modulus can be given to " + LayerName(i) +
-                                 ": the strengthened layer must be an existing concrete or asphalt layer.");
+        throw TDesignStopped("No modulus can be given to " + LayerName(i) +
+                             ": the strengthened layer must be an existing concrete or asphalt layer.");
     }
 
     void ClearLayersBelowCount() { ClearLayersAboveTheCount(m_state); }
@@ -372,7 +368,7 @@ private:
     double CriticalConcreteModulus() const
     {
         const int c = CriticalLayerNumber();
-        if (m_structure.GetLayerMaterial(c) == TSurfaceLayerMaterial::ExistingConcrete)
+        if (ModulusLaw(c) == TSurfaceModulusLaw::Measured)
             return m_structure.ReinforceModulus;
         return ConcreteModulus(m_structure.GetLayerCompressiveStrength(c));
     }
@@ -420,30 +416,31 @@ private:
 
     TLayerModulus SurfaceModulus(int i, int period, double temperature) const
     {
-        const TSurfaceLayer& layer = m_structure.Layer(i);
         const double reference = m_structure.ReferenceTemperature;
         const TAsphaltMaterialLaws& laws = m_owner.MaterialLaws();
-        if (i == m_structure.ReinforceLayer)
+        const double measured = m_structure.ReinforceModulus;
+        const double at = m_structure.ReinforceMeasureTemp;
+        switch (ModulusLaw(i))
         {
-            const double measured = m_structure.ReinforceModulus;
-            if (layer.Material == TSurfaceLayerMaterial::ExistingConcrete)
+            case TSurfaceModulusLaw::Measured:
                 return {measured, measured};
-            const double at = m_structure.ReinforceMeasureTemp;
-            return {laws.ShiftModulus(measured, at, temperature), laws.ShiftModulus(measured, at, reference)};
-        }
-        switch (layer.Material)
-        {
-            case TSurfaceLayerMaterial::CatalogueWearingCourse:
-            case TSurfaceLayerMaterial::CatalogueLowerLayer:
+            case TSurfaceModulusLaw::MeasuredShifted:
+                return {laws.ShiftModulus(measured, at, temperature),
+                        laws.ShiftModulus(measured, at, reference)};
+            case TSurfaceModulusLaw::Composition:
                 return CatalogueModulus(i, period, temperature);
-            case TSurfaceLayerMaterial::NewConcrete:
+            case TSurfaceModulusLaw::Concrete:
             {
-                const double e = ConcreteModulus(layer.CompressiveStrength);
+                const double e = ConcreteModulus(m_structure.Layer(i).CompressiveStrength);
                 return {e, e};
             }
-            default: // known moduli; the other materials were refused before the periods
+            case TSurfaceModulusLaw::KnownModuli:
                 return {KnownModulus(i, temperature), KnownModulus(i, reference)};
+            case TSurfaceModulusLaw::None:
+                break;
         }
+        // Refused before the periods.
+        throw TDesignStopped("No modulus can be given to " + LayerName(i) + ".");
     }
 
     TLayerModulus CatalogueModulus(int i, int period, double temperature) const
@@ -471,7 +468,7 @@ private:
     {
         for (int i = 1; i <= SurfaceLayerCount(); ++i)
         {
-            if (!IsKnownModuliMaterial(m_structure.GetLayerMaterial(i)) || i == m_structure.ReinforceLayer)
+            if (ModulusLaw(i) != TSurfaceModulusLaw::KnownModuli)
                 continue;
             TKnownModuliAsphaltCls& mix = m_knownModuli.at(static_cast<std::size_t>(i - 1));
             const std::int32_t id = m_structure.GetLayerMaterialId(i);
@@ -645,7 +642,7 @@ private:
         in.yearly.correctedDailyTrucks = traffic.CTDNValue;
         in.yearly.workDays = traffic.WorkDays;
         in.criticalLayerIsConcrete = CriticalLayerIsConcrete();
-        in.firstSurfaceLayerIsConcrete = IsConcrete(m_structure.GetLayerMaterial(1));
+        in.firstSurfaceLayerIsConcrete = IsConcreteMaterial(m_structure.GetLayerMaterial(1));
         return in;
     }
 

@@ -2,6 +2,7 @@
 
 #include "compute/Calcul.h"
 #include "compute/NumericError.h"
+#include "compute/SurfaceModulusLaw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,11 @@ std::vector<TSubLayer> SubLayers(const TSolverState& state, int surfaceLayers)
     return subLayers;
 }
 
+TSurfaceModulusLaw ModulusLaw(const TAsphaltStructureCls& structure, int i)
+{
+    return RuttingModulusLaw(structure.GetLayerMaterial(i), i == structure.ReinforceLayer);
+}
+
 // The structure of the case's kind with its count of surface layers.
 struct TPredictedStructure
 {
@@ -55,12 +61,6 @@ struct TPredictedStructure
     const TStructureSemiRigideCls* semiRigid = nullptr;
     int surfaceLayers = 0;
 };
-
-bool IsConcrete(TSurfaceLayerMaterial material)
-{
-    return material == TSurfaceLayerMaterial::ExistingConcrete ||
-           material == TSurfaceLayerMaterial::NewConcrete;
-}
 
 // Only a structure that was designed has moduli and, when semi-rigid, the traffic its base carries before
 // cracking; a concrete surface layer has no viscous law.
@@ -81,7 +81,7 @@ TPredictedStructure PredictedStructure(const TAsphaltDesignCase& designCase)
         throw platform::StratovaError(
             "The structure has not been computed: compute it before predicting rut depths.");
     for (int i = 1; i <= p.surfaceLayers; ++i)
-        if (IsConcrete(p.structure->GetLayerMaterial(i)))
+        if (ModulusLaw(*p.structure, i) == TSurfaceModulusLaw::None)
             throw platform::StratovaError("Rut depths are predicted for asphalt layers only: surface layer " +
                                           std::to_string(i) + " is concrete.");
     return p;
@@ -128,7 +128,7 @@ double LayerModulus(const TAsphaltStructureCls& structure, int i, const TAsphalt
     const TSurfaceLayer& layer = structure.Layer(i);
     try
     {
-        if (i == structure.ReinforceLayer)
+        if (ModulusLaw(structure, i) == TSurfaceModulusLaw::MeasuredShifted)
             return laws.ShiftModulus(structure.ReinforceModulus, structure.ReinforceMeasureTemp, temperature);
         return laws.AsphaltModulus({.temperature = temperature,
                                     .ringBallTemperature = layer.RingBallTemp,
