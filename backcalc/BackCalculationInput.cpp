@@ -2,6 +2,7 @@
 
 #include "backcalc/BCComputation.h"
 #include "casemodel/untParametres.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
 #include "foundation/untTypesDB.h"
 
@@ -268,6 +269,22 @@ std::vector<TBCSensorRow> SensorRows(int count, bool stored, const TBCLoad_Defle
             row = {300.0 * (r - 1), 0.0, kDefaultDeflections[static_cast<std::size_t>(r - 1)]};
     }
     return result;
+}
+
+std::string FormatEstimatedModulus(double modulus, char separator)
+{
+    if (!(modulus > 1e7) || !std::isfinite(modulus))
+        return FormatFixed(modulus, 0, separator);
+    // Mantissa with two decimals and a signed two-digit exponent, whatever the process locale.
+    int exponent = static_cast<int>(std::floor(std::log10(modulus)));
+    std::string mantissa = FormatFixed(modulus / std::pow(10.0, exponent), 2, separator);
+    if (mantissa.size() > 4) // rounded up to 10.00
+    {
+        ++exponent;
+        mantissa = FormatFixed(modulus / std::pow(10.0, exponent), 2, separator);
+    }
+    const std::string digits = std::to_string(exponent);
+    return mantissa + "E+" + (digits.size() < 2 ? "0" : "") + digits;
 }
 
 double RadiusFromAxleLoad(double load, double pressure)

@@ -107,6 +107,9 @@ struct TBCSensorRow
 };
 std::vector<TBCSensorRow> SensorRows(int count, bool stored, const TBCLoad_Deflexions& measurement);
 
+// An estimated modulus as the results show it: whole N/mm², or "1.23E+07" above 10,000,000 N/mm².
+std::string FormatEstimatedModulus(double modulus, char separator);
+
 // The default measured deflections (µm) of sensors 1 to 10.
 inline constexpr std::array<double, 10> kDefaultDeflections = {302.0, 265.0, 237.0, 211.0, 188.0,
                                                                167.0, 148.0, 132.0, 117.0, 80.0};

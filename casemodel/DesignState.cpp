@@ -27,7 +27,6 @@ constexpr TDesignCommand kCommandsAwaitingTheirWindow[] = {
     C::DatabaseMaterials,
     C::DatabaseAdherence,
     C::DatabaseGradients,
-    C::BackCalculation,
     C::Climate,
     C::Computation,
 };
@@ -304,6 +303,12 @@ void TDesignState::ShowOpenedCase(TCasCls& cas, bool displayConcrete)
     ShowClimate(cas);
     OfferComputationWhenReady(cas);
     Set(C::Save, true);
+}
+
+void TDesignState::BackCalculationClosed(const TCasCls& cas)
+{
+    SetRow(TDesignRow::BackCalculation,
+           {.state = cas.BackCalculations.IsEmpty() ? TDesignRowState::Empty : TDesignRowState::Complete});
 }
 
 void TDesignState::CaseSaved()

@@ -114,6 +114,9 @@ public:
     // A traffic window was closed on the case's traffic (accepted: the traffic was entered): the traffic
     // items and row show the kind of the traffic the case holds, and the computation is offered when ready.
     void TrafficEntered(const TCasCls& cas, bool accepted);
+    // The back-calculation window has closed: its row is complete when the case keeps back-calculated
+    // layers, empty otherwise.
+    void BackCalculationClosed(const TCasCls& cas);
     // The case was written to its file: Save is offered from now on.
     void CaseSaved();
     void SetAdministratorMode(bool on);

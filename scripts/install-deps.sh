@@ -6,6 +6,8 @@
 # Every name below is a real package, never a name that another package only provides: dpkg reports a
 # provided name as not installed, so it would be "missing" at every run.
 # qt6-charts-dev is the Qt Charts development package (it provides the name libqt6charts6-dev).
+# libqt6opengl6-dev: Qt Charts' CMake package requires Qt's OpenGL package, which Debian 12 ships apart
+# from qt6-base-dev and qt6-charts-dev does not pull in.
 # qt6-translations-l10n gives Qt's own buttons and dialogs their French texts.
 #
 # When another package manager holds the package locks (unattended upgrades, another apt), the script
@@ -16,7 +18,7 @@ packages=(
     g++ cmake ninja-build pkg-config git clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
     libssl-dev libsqlcipher-dev sqlcipher libpugixml-dev
-    qt6-base-dev qt6-charts-dev qt6-translations-l10n
+    qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-translations-l10n
     locales xvfb xauth fonts-dejavu-core
 )
 

@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "backcalc/ui/BackCalculationCtl.h"
 #include "casemodel/BackCalculationCls.h"
 #include "casemodel/untCas.h"
 #include "foundation/AboutTexts.h"
@@ -321,6 +322,7 @@ void TMainform::CreateMenus()
     Connect("mnuWestergaard", [this] { mnuWestergaardClick(); });
     Connect("mnuOverlay", [this] { mnuOverlayClick(); });
     Connect("mnuInlay", [this] { mnuInlayClick(); });
+    Connect("mnuBackCalculation", [this] { mnuBackCalculationClick(); });
     Connect("mnuComputation", [this] { mnuComputationClick(); });
     Connect("mnuDefaultSimpleHisto", [this] { mnuDefaultSimpleHistoClick(); });
     Connect("mnuDetSimpleHisto", [this] { mnuDetSimpleHistoClick(); });
@@ -612,6 +614,22 @@ void TMainform::mnuComputationClick()
     if (m_currentCase->StructType() == TStructureKind::None)
         return ui::UiServices().Error(this, S(M::NoStructureType));
     // The structure forms join here once they exist; until then the command stays disabled.
+}
+
+void TMainform::mnuBackCalculationClick()
+{
+    const auto deviceRows = [this](std::vector<TLoadByDevice>& rows)
+    {
+        TDimensionDB* db = m_session.DimensionDB();
+        return db == nullptr ? -1 : db->LoadLoadsByDevice(0, TDBRequestKind::rkAll, rows);
+    };
+    TBackCalculationFrm window(m_currentCase->BackCalculations, this, *m_session.Parametres(), *m_deflexions,
+                               deviceRows);
+    window.SetMessages(SentenceTexts(*m_session.Sentences(), "TBackCalculationFrm"));
+    window.ApplyMessages();
+    window.exec();
+    m_design.BackCalculationClosed(*m_currentCase);
+    ShowDesignState();
 }
 
 // ---- language, help, About ----------------------------------------------------------------------------

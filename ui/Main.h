@@ -64,6 +64,7 @@ public:
     void mnuWIMHistoClick();
     void mnuDBTraficClick();
     void mnuParametresClick();
+    void mnuBackCalculationClick();
     void mnuLanguageItemClick(QAction* item);
     void mnuAidePDFClick();
     void mnuAboutClick();

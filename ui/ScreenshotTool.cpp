@@ -1,13 +1,15 @@
 // Pictures of the first windows over an installed tree, for looking at them on a virtual display:
 // stratova-screenshots <root>/bin/Stratova <output folder>. It shows the start form, the design window
 // with its File and Database menus, the same window in English, the About box and the case-name dialog in
-// both languages, the administrator's password dialog, the open dialog and the PDF help's message, saving
-// one picture of the screen for each.
+// both languages, the administrator's password dialog, the open dialog, the PDF help's message and the
+// back-calculation window after a fit in both languages, saving one picture of the screen for each.
 //
 // The pictures are always taken from the same state: the tool works on a copy of the installed tree
 // without the administrator settings (so never in administrator mode) and without the user's cases and
 // reports. Before saving a picture it checks that the window in front is the one the picture names; any
 // picture that would show something else makes the tool end with a failure.
+#include "backcalc/BCComputation.h"
+#include "backcalc/ui/BackCalculationCtl.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/qt/UiServices.h"
 #include "ui/Main.h"
@@ -15,16 +17,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <vector>
 
 namespace
@@ -113,6 +119,61 @@ void CloseModalWindow()
 {
     if (QWidget* window = QApplication::activeModalWidget())
         window->close();
+}
+
+// A four-layer back-calculation in the window in front: the basin of a known pavement under its plate,
+// read to 0.1 µm with about 1 µm of reading noise, fitted from the window's default moduli.
+void FitAMeasuredBasin()
+{
+    auto* window = qobject_cast<TBackCalculationFrm*>(QApplication::activeModalWidget());
+    if (window == nullptr)
+        return;
+    const auto set = [window](const QString& name, const QString& text)
+    {
+        if (auto* field = window->findChild<QLineEdit*>(name))
+            field->setText(text);
+    };
+    auto* layers = window->findChild<QComboBox*>(QStringLiteral("cbxLayersNumber"));
+    layers->setCurrentIndex(layers->findText(QStringLiteral("4")));
+    emit layers->activated(layers->currentIndex());
+    const double moduli[] = {9000.0, 4000.0, 300.0, 50.0};
+    const double thicknesses[] = {80.0, 200.0, 300.0};
+    TBackCalculationCls pavement;
+    for (int i = 0; i < 4; ++i)
+    {
+        auto layer = std::make_unique<TBCLayerCls>();
+        layer->Modulus = moduli[i];
+        layer->PoissonRatio = 0.35;
+        layer->EvEh = 1.0;
+        layer->Thickness = i < 3 ? thicknesses[i] : 0.0;
+        layer->Adherence = i < 3 ? 1.0 : 0.0;
+        pavement.AddLayer(std::move(layer));
+        set(QStringLiteral("edtPoissonCoef%1").arg(i + 1), QStringLiteral("0.35"));
+        if (i < 3)
+            set(QStringLiteral("edtThickness%1").arg(i + 1), QString::number(thicknesses[i]));
+    }
+    auto* sensors = window->findChild<QTableWidget*>(QStringLiteral("sgdDeflectionPositions"));
+    TBCLoad_Deflexions measurement;
+    measurement.Radius = window->findChild<QLineEdit*>(QStringLiteral("edtRadius"))
+                             ->text()
+                             .replace(QLatin1Char(','), QLatin1Char('.'))
+                             .toDouble();
+    measurement.Pressure = window->findChild<QLineEdit*>(QStringLiteral("edtPressure"))
+                               ->text()
+                               .replace(QLatin1Char(','), QLatin1Char('.'))
+                               .toDouble();
+    for (int r = 0; r < sensors->rowCount(); ++r)
+    {
+        auto sensor = std::make_unique<TBCDeflexionCls>();
+        sensor->X = sensors->item(r, 1)->text().toDouble();
+        measurement.Deflexions.AddDeflexion(std::move(sensor));
+    }
+    const double noise[] = {1.0, -0.8, 0.6, -1.0, 0.4, 0.9, -0.5, 0.7, -0.3, 0.2};
+    const auto basin = TBCComputation(pavement, measurement).ComputeBasin();
+    for (int r = 0; r < sensors->rowCount(); ++r)
+        sensors->item(r, 3)->setText(
+            QString::number(1000.0 * basin[static_cast<std::size_t>(r)] + noise[r], 'f', 1));
+    window->bbtnComputationClick();
 }
 
 // Runs the steps one after the other; the next step is planned before a step runs, because a step that
@@ -238,6 +299,15 @@ int main(int argc, char** argv)
         CloseModalWindow,
         [trigger] { trigger("mnuAidePDF"); },
         shot("/pdf-help.png", "QMessageBox"),
+        CloseModalWindow,
+        [trigger] { trigger("mnuBackCalculation"); },
+        FitAMeasuredBasin,
+        shot("/back-calculation-french.png", "BackCalculationFrm"),
+        CloseModalWindow,
+        [trigger] { trigger("mnuEnglish"); },
+        [trigger] { trigger("mnuBackCalculation"); },
+        FitAMeasuredBasin,
+        shot("/back-calculation-english.png", "BackCalculationFrm"),
         CloseModalWindow,
         CloseModalWindow,
         [&form] { form.close(); },

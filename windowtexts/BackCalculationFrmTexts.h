@@ -7,7 +7,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kBackCalculationFrmTexts = JoinTexts<75>({
+inline constexpr auto kBackCalculationFrmTexts = JoinTexts<89>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Calcul inverse", // 1
@@ -84,6 +84,24 @@ inline constexpr auto kBackCalculationFrmTexts = JoinTexts<75>({
         "Erreur d'exécution du calcul inverse!", // 72
         "Erreur de format de donnée pour la charge ou les déflections!", // 73
         "Erreur dans le calcul des modules en surface!", // 74
+    }),
+    // The chart of the basins, the warning after a run that did not converge, and why a run failed
+    // (after text 72, by failure code 1 to 9).
+    Own({
+        "Déflexions mesurées", // 75
+        "Déflexions calculées", // 76
+        "Distance au centre de la charge (mm)", // 77
+        "Déflexion (µm)", // 78
+        "Le calcul inverse n'a pas convergé : les modules obtenus sont affichés mais ne sont pas retenus pour le dimensionnement. Modifiez les modules de départ ou le nombre maximum d'itérations.", // 79
+        "Le calcul inverse prend 3 ou 4 couches.", // 80
+        "Le calcul inverse prend de 1 à 10 capteurs.", // 81
+        "Trop de modules fixés : 1 au plus avec 3 couches, 2 au plus avec 4 couches.", // 82
+        "Il faut au moins un capteur de plus que de modules à calculer : fixez un module ou ajoutez des capteurs.", // 83
+        "Une déflexion mesurée à un capteur de référence est nulle ou négative.", // 84
+        "Division par zéro, opération invalide ou dépassement dans le calcul : vérifiez les modules, les coefficients de Poisson, Ev/Eh, les épaisseurs et la charge.", // 85
+        "Les interfaces glissent trop (adhérence proche de 0) pour le modèle multicouche : augmentez les adhérences.", // 86
+        "L'intégrale des déflexions ne converge pas en un million d'évaluations : vérifiez les épaisseurs et les positions des capteurs.", // 87
+        "Les déflexions ne permettent pas de distinguer les modules à calculer : fixez un module ou déplacez les capteurs.", // 88
     }),
 });
 // clang-format on

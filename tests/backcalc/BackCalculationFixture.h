@@ -41,15 +41,16 @@ inline void FillLayers(TBackCalculationCls& layers, const std::vector<TLayer>& t
     }
 }
 
-// A 300 mm plate under 50 kN (0.707 N/mm²) centred at the origin, sensors along x with the given
-// deflections (µm; 100 µm each when none are given).
+// A 300 mm plate under 50 kN (0.707 N/mm²) centred at the origin (or `loadY` beside the sensor line),
+// sensors along x with the given deflections (µm; 100 µm each when none are given).
 inline void FillMeasurement(TBCLoad_Deflexions& measurement, const std::vector<double>& sensorX,
                             const std::vector<double>& deflections = {}, double radius = 150.0,
-                            double pressure = 0.707)
+                            double pressure = 0.707, double loadY = 0.0)
 {
     measurement.Clear();
     measurement.Radius = radius;
     measurement.Pressure = pressure;
+    measurement.LoadY = loadY;
     measurement.MaxLoops = 30;
     for (std::size_t j = 0; j < sensorX.size(); ++j)
     {
@@ -62,12 +63,12 @@ inline void FillMeasurement(TBCLoad_Deflexions& measurement, const std::vector<d
 
 // The forward model's deflections (mm) of a structure at the sensors.
 inline std::vector<double> Basin(const std::vector<TLayer>& structure, const std::vector<double>& sensorX,
-                                 double radius = 150.0, double pressure = 0.707)
+                                 double radius = 150.0, double pressure = 0.707, double loadY = 0.0)
 {
     TBackCalculationCls layers;
     TBCLoad_Deflexions measurement;
     FillLayers(layers, structure);
-    FillMeasurement(measurement, sensorX, {}, radius, pressure);
+    FillMeasurement(measurement, sensorX, {}, radius, pressure, loadY);
     TBCComputation computation(layers, measurement);
     const std::array<double, TBCComputation::kMaxSensors> all = computation.ComputeBasin();
     return {all.begin(), all.begin() + static_cast<long>(sensorX.size())};
@@ -75,9 +76,10 @@ inline std::vector<double> Basin(const std::vector<TLayer>& structure, const std
 
 // The same in µm, as a deflectometer reports it.
 inline std::vector<double> BasinMicrons(const std::vector<TLayer>& structure,
-                                        const std::vector<double>& sensorX)
+                                        const std::vector<double>& sensorX, double radius = 150.0,
+                                        double pressure = 0.707, double loadY = 0.0)
 {
-    std::vector<double> basin = Basin(structure, sensorX);
+    std::vector<double> basin = Basin(structure, sensorX, radius, pressure, loadY);
     for (double& w : basin)
         w *= 1000.0;
     return basin;

@@ -317,3 +317,29 @@ TEST(BackCalculationInput, DeviceLoadsComeFromTheLoadOfTheDevice)
     deflectometer.DeviceKind = 3;
     EXPECT_FALSE(DeviceLoad(deflectometer).known);
 }
+
+// Whole N/mm² up to 10,000,000; beyond, two decimals and a two-digit exponent, with the user's separator
+// and whatever the process locale.
+TEST(BackCalculationInput, EstimatedModuliShowWholeOrInScientificNotation)
+{
+    struct Case
+    {
+        double modulus;
+        char separator;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {60.4, '.', "60"},
+        {15000.5, ',', "15001"},
+        {1e7, '.', "10000000"},
+        {12345678.0, '.', "1.23E+07"},
+        {12345678.0, ',', "1,23E+07"},
+        {99960000.0, '.', "1.00E+08"},
+        {3.2e12, '.', "3.20E+12"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(FormatEstimatedModulus(c.modulus, c.separator), c.shown);
+    }
+}

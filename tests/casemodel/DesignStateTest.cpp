@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,7 +82,6 @@ TEST(DesignState, CommandsWithoutTheirWindowStayOff)
                                                        C::DatabaseMaterials,
                                                        C::DatabaseAdherence,
                                                        C::DatabaseGradients,
-                                                       C::BackCalculation,
                                                        C::Climate,
                                                        C::Computation};
     // clang-format on
@@ -351,4 +350,23 @@ TEST(DesignState, EveryRowSetCounts)
     const int chosen = state.RowRevision(Row::Structure);
     state.Choose(TDesignChoice::FlexPavement, cas, false); // already chosen: nothing is set
     EXPECT_EQ(state.RowRevision(Row::Structure), chosen);
+}
+
+// The back-calculation row follows the case's layers when the window closes, and a design choice
+// empties it again whatever the case holds.
+TEST(DesignState, TheBackCalculationRowIsCompleteWhileTheCaseKeepsBackCalculatedLayers)
+{
+    TCasCls cas = NewCase();
+    TDesignState state(false, false);
+    EXPECT_TRUE(state.IsEnabled(C::BackCalculation));
+    state.BackCalculationClosed(cas);
+    EXPECT_EQ(state.Row(Row::BackCalculation).state, State::Empty);
+    cas.BackCalculations.AddLayer(std::make_unique<TBCLayerCls>());
+    state.BackCalculationClosed(cas);
+    EXPECT_EQ(state.Row(Row::BackCalculation).state, State::Complete);
+    state.Choose(TDesignChoice::FlexPavement, cas, false);
+    EXPECT_EQ(state.Row(Row::BackCalculation).state, State::Empty);
+    cas.BackCalculations.Clear();
+    state.BackCalculationClosed(cas);
+    EXPECT_EQ(state.Row(Row::BackCalculation).state, State::Empty);
 }

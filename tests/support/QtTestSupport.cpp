@@ -31,8 +31,9 @@ void WhenModal(std::function<void()> action)
 } // namespace uitest
 
 // The font configuration library keeps a cache for the whole process that it never frees; Qt loads it
-// as soon as a window measures text. That is not a leak of ours.
+// as soon as a window measures text. Qt Charts (6.4) loses the title and background items of every chart
+// that was shown, however the chart is freed. Neither is a leak of ours.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libQt6Charts.so\n";
 }

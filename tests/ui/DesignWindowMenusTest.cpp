@@ -26,7 +26,6 @@ const std::set<std::string> kAwaitingTheirWindow = {
     "mnuDBMateriaux",
     "mnuDBFriction",
     "mnuGradientData",
-    "mnuBackCalculation",
     "mnuClimat",
     "mnuComputation",
 };

@@ -42,7 +42,8 @@ TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
         {"TfrmTrafic", 119, 117, "Sentence 1657"},
         {"TAboutForm", 16, 10, "Sentence 1138"},
         {"TfrmAcquisitionDialog", 6, 5, "Sentence 149"},
-        {"TBackCalculationFrm", 75, 74, "Sentence 263"},
+        {"TBackCalculationFrm", 89, 74, "Sentence 263"},
+        {"TBackCalculationFrm", 89, 88, "Sentence 1674"},
         // The caption the opening command chooses keeps the built-in text.
         {"TfrmAcquisitionDialog", 6, 1, "Fenêtre d'acquisition"},
     };

@@ -70,3 +70,19 @@ INSERT INTO Sentences VALUES (1658, 'Le nombre journalier de bus ne peut pas êt
 -- TfrmTraficData entries 115-116
 INSERT INTO Sentences VALUES (1659, 'Impossible d''enregistrer les modifications du modèle de trafic!', 'The changes of the traffic model cannot be saved!');
 INSERT INTO Sentences VALUES (1660, 'Impossible de supprimer le modèle de trafic!', 'The traffic model cannot be deleted!');
+-- TBackCalculationFrm entries 75-88: the chart of the basins, the warning after a run that did not
+-- converge, and why a run failed
+INSERT INTO Sentences VALUES (1661, 'Déflexions mesurées', 'Measured deflections');
+INSERT INTO Sentences VALUES (1662, 'Déflexions calculées', 'Computed deflections');
+INSERT INTO Sentences VALUES (1663, 'Distance au centre de la charge (mm)', 'Distance from the load centre (mm)');
+INSERT INTO Sentences VALUES (1664, 'Déflexion (µm)', 'Deflection (µm)');
+INSERT INTO Sentences VALUES (1665, 'Le calcul inverse n''a pas convergé : les modules obtenus sont affichés mais ne sont pas retenus pour le dimensionnement. Modifiez les modules de départ ou le nombre maximum d''itérations.', 'The back-calculation did not converge: the moduli reached are shown but not kept for the design. Change the starting moduli or the maximum number of iterations.');
+INSERT INTO Sentences VALUES (1666, 'Le calcul inverse prend 3 ou 4 couches.', 'A back-calculation takes 3 or 4 layers.');
+INSERT INTO Sentences VALUES (1667, 'Le calcul inverse prend de 1 à 10 capteurs.', 'A back-calculation takes 1 to 10 sensors.');
+INSERT INTO Sentences VALUES (1668, 'Trop de modules fixés : 1 au plus avec 3 couches, 2 au plus avec 4 couches.', 'Too many fixed moduli: at most 1 with 3 layers, 2 with 4 layers.');
+INSERT INTO Sentences VALUES (1669, 'Il faut au moins un capteur de plus que de modules à calculer : fixez un module ou ajoutez des capteurs.', 'At least one sensor more than the moduli to back-calculate is needed: fix a modulus or add sensors.');
+INSERT INTO Sentences VALUES (1670, 'Une déflexion mesurée à un capteur de référence est nulle ou négative.', 'A deflection measured at a reference sensor is zero or negative.');
+INSERT INTO Sentences VALUES (1671, 'Division par zéro, opération invalide ou dépassement dans le calcul : vérifiez les modules, les coefficients de Poisson, Ev/Eh, les épaisseurs et la charge.', 'Division by zero, invalid operation or overflow in the computation: check the moduli, Poisson''s ratios, Ev/Eh, the thicknesses and the load.');
+INSERT INTO Sentences VALUES (1672, 'Les interfaces glissent trop (adhérence proche de 0) pour le modèle multicouche : augmentez les adhérences.', 'The interfaces slide too freely (adherence near 0) for the layered model: raise the adherences.');
+INSERT INTO Sentences VALUES (1673, 'L''intégrale des déflexions ne converge pas en un million d''évaluations : vérifiez les épaisseurs et les positions des capteurs.', 'The deflection integral does not settle within a million evaluations: check the thicknesses and the sensor positions.');
+INSERT INTO Sentences VALUES (1674, 'Les déflexions ne permettent pas de distinguer les modules à calculer : fixez un module ou déplacez les capteurs.', 'The deflections do not tell the moduli apart: fix a modulus or move the sensors.');

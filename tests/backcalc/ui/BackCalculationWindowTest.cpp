@@ -1,0 +1,494 @@
+// The back-calculation window driven through its controls, found by the names of its description: what
+// it shows when it opens, how the device and the fixed moduli change it, what a computation leaves in the
+// case's layers and in the measurement, and what a reopened window shows.
+#include "backcalc/ui/BackCalculationCtl.h"
+#include "backcalc/ui/BasinChart.h"
+#include "casemodel/untParametres.h"
+#include "foundation/untTypesDB.h"
+
+#include "tests/backcalc/BackCalculationFixture.h"
+#include "tests/support/QtTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace uitest;
+
+namespace
+{
+
+// The shipped values of the parameters the window reads.
+TParametresCls ShippedParameters()
+{
+    TParametresCls parameters(150);
+    const std::pair<int, double> values[] = {{1, 0.20},  {2, 0.35}, {78, 0.35}, {41, 0.15}, {42, 0.50},
+                                             {43, 1.0},  {44, 3.0}, {45, 0.0},  {46, 1.0},  {79, 4.0},
+                                             {80, 10.0}, {81, 4.0}, {82, 10.0}, {83, 10.0}, {84, 7.0}};
+    for (const auto& [number, value] : values)
+        parameters.SetValue(number, value);
+    return parameters;
+}
+
+std::vector<TLoadByDevice> Devices()
+{
+    const auto row = [](const char* name, int kind, double load, double pressure, double radius, double y)
+    {
+        TLoadByDevice device;
+        device.Name = name;
+        device.DeviceKind = kind;
+        device.Load = load;
+        device.Pressure = pressure;
+        device.Radius = radius;
+        device.Y = y;
+        return device;
+    };
+    return {row("Plaque de 300 mm, 50 kN", 2, 50.0, 0.707, 150.0, 0.0),
+            row("Plaque de 450 mm, 50 kN", 2, 50.0, 0.314, 225.0, 0.0),
+            row("Plaque de 300 mm, 65 kN", 2, 65.0, 0.920, 150.0, 0.0),
+            row("Curviamètre, essieu de 130 kN", 1, 130.0, 0.70, 121.6, 175.0)};
+}
+
+const std::vector<bctest::TLayer> kPavement = {
+    {6000.0, 0.20, 100.0}, {400.0, 0.35, 200.0}, {60.0, 0.35, 0.0}};
+
+class BackCalculationWindow : public ::testing::Test
+{
+protected:
+    BackCalculationWindow() { TestApplication(); }
+
+    std::unique_ptr<TBackCalculationFrm> Open()
+    {
+        return std::make_unique<TBackCalculationFrm>(m_layers, nullptr, m_parameters, m_measurement,
+                                                     [](std::vector<TLoadByDevice>& rows)
+                                                     {
+                                                         rows = Devices();
+                                                         return 0;
+                                                     });
+    }
+
+    template <class Control>
+    static Control* Find(const TBackCalculationFrm& window, const QString& name)
+    {
+        auto* control = window.findChild<Control*>(name);
+        if (control == nullptr)
+            ADD_FAILURE() << "no control " << name.toStdString();
+        return control;
+    }
+    static QString Text(const TBackCalculationFrm& window, const QString& name)
+    {
+        return Find<QLineEdit>(window, name)->text();
+    }
+    static void Type(const TBackCalculationFrm& window, const QString& name, const QString& text)
+    {
+        Find<QLineEdit>(window, name)->setText(text);
+    }
+    // A choice of the user in a list.
+    static void Choose(const TBackCalculationFrm& window, const char* list, const QString& item)
+    {
+        QComboBox* combo = Find<QComboBox>(window, list);
+        const int index = combo->findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    static QTableWidget* Grid(const TBackCalculationFrm& window, const char* name)
+    {
+        return Find<QTableWidget>(window, name);
+    }
+    static QString Cell(const TBackCalculationFrm& window, const char* grid, int row, int column)
+    {
+        const QTableWidgetItem* item = Grid(window, grid)->item(row, column);
+        return item == nullptr ? QString() : item->text();
+    }
+    static void TypeCell(const TBackCalculationFrm& window, int row, int column, const QString& text)
+    {
+        Grid(window, "sgdDeflectionPositions")->item(row, column)->setText(text);
+    }
+    static void TypeReadings(const TBackCalculationFrm& window, const std::vector<double>& readings)
+    {
+        for (std::size_t r = 0; r < readings.size(); ++r)
+            TypeCell(window, static_cast<int>(r), 3, QString::number(readings[r], 'f', 2));
+    }
+    static void Compute(const TBackCalculationFrm& window)
+    {
+        Find<QPushButton>(window, "bbtnComputation")->click();
+    }
+    static QString Heading(const TBackCalculationFrm& window, const char* grid, int column)
+    {
+        return Grid(window, grid)->horizontalHeaderItem(column)->text();
+    }
+
+    // The window set for the pavement's basin under the 65 kN plate, starting from moduli it converges from.
+    void SetForThePavement(const TBackCalculationFrm& window)
+    {
+        Choose(window, "cbxLoadByDeviceType", "Plaque de 300 mm, 65 kN");
+        const std::vector<double> x = {0, 300, 600, 900, 1200, 1500, 1800};
+        TypeReadings(window, bctest::BasinMicrons(kPavement, x, 150.0, 0.92));
+        const char* starts[] = {"3000", "150", "30"};
+        for (int i = 0; i < 3; ++i)
+        {
+            Type(window, "edtModulus" + QString::number(i + 1), starts[i]);
+            Type(window, "edtPoissonCoef" + QString::number(i + 1),
+                 QString::number(kPavement[i].poisson, 'f', 2));
+        }
+        Type(window, "edtThickness1", "100");
+        Type(window, "edtThickness2", "200");
+    }
+
+    TParametresCls m_parameters = ShippedParameters();
+    TBackCalculationCls m_layers;
+    TBCLoad_Deflexions m_measurement;
+    ui::TScriptedUiServices m_ui;
+    ui::ScopedUiServices m_scope{m_ui};
+};
+
+} // namespace
+
+TEST_F(BackCalculationWindow, OpensWithTheDefaultsOfAnEmptyBackCalculation)
+{
+    const auto window = Open();
+    EXPECT_EQ(window->windowTitle(), "Calcul inverse");
+    EXPECT_EQ(Find<QComboBox>(*window, "cbxLayersNumber")->currentText(), "3");
+    EXPECT_EQ(Text(*window, "edtLoopsNumber"), "10");
+    const char* moduli[] = {"15000", "5000", "1000", "60"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Text(*window, "edtModulus" + QString::number(i + 1)), moduli[i]);
+    EXPECT_TRUE(Find<QLineEdit>(*window, "edtModulus4")->isHidden());
+    EXPECT_TRUE(Find<QLineEdit>(*window, "edtThickness3")->isHidden());
+    EXPECT_TRUE(Find<QLineEdit>(*window, "edtEvEh1")->isReadOnly());
+    EXPECT_FALSE(Find<QLineEdit>(*window, "edtEvEh3")->isReadOnly());
+    EXPECT_EQ(Text(*window, "edtPoissonCoef1"), "0.20");
+    EXPECT_EQ(Text(*window, "edtPoissonCoef3"), "0.35");
+    EXPECT_EQ(Text(*window, "edtFriction2"), "1.00");
+    EXPECT_EQ(Find<QLabel>(*window, "lblStructureComments")->text(), "Remarque : 1 module peut être fixé");
+
+    EXPECT_TRUE(Find<QRadioButton>(*window, "rdnFWD")->isChecked());
+    QComboBox* devices = Find<QComboBox>(*window, "cbxLoadByDeviceType");
+    EXPECT_EQ(devices->count(), 3);
+    EXPECT_EQ(devices->currentText(), "Plaque de 300 mm, 65 kN");
+    EXPECT_EQ(Text(*window, "edtRadius"), "150.00");
+    EXPECT_EQ(Text(*window, "edtPressure"), "0.92"); // 65000 / (π 150²), not the row's own pressure
+    EXPECT_TRUE(devices->toolTip().contains("Charge (kN): 65"));
+
+    EXPECT_EQ(Find<QComboBox>(*window, "cbxCaptorsNr")->currentText(), "7");
+    QTableWidget* sensors = Grid(*window, "sgdDeflectionPositions");
+    ASSERT_EQ(sensors->rowCount(), 7);
+    const char* defaults[] = {"302", "265", "237", "211", "188", "167", "148"};
+    for (int r = 0; r < 7; ++r)
+    {
+        EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", r, 0), QString::number(r + 1));
+        EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", r, 1), QString::number(300 * r));
+        EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", r, 3), defaults[r]);
+    }
+    EXPECT_EQ(Grid(*window, "sgdDeflResults")->rowCount(), 7);
+    EXPECT_EQ(Heading(*window, "sgdEstimatedModuli", 0), "E1");
+    EXPECT_EQ(Grid(*window, "sgdEstimatedModuli")->columnCount(), 3);
+}
+
+TEST_F(BackCalculationWindow, AnotherDeviceBringsItsLoadAndSensorCounts)
+{
+    const auto window = Open();
+    Find<QRadioButton>(*window, "rdnCurviameter")->click();
+    QComboBox* devices = Find<QComboBox>(*window, "cbxLoadByDeviceType");
+    ASSERT_EQ(devices->count(), 1);
+    EXPECT_EQ(Text(*window, "edtRadius"), "121.57"); // sqrt(130000 / (4 π 0.70))
+    EXPECT_EQ(Text(*window, "edtPressure"), "0.70");
+    EXPECT_EQ(Text(*window, "edtLoadDistanceY"), "175");
+    EXPECT_TRUE(devices->toolTip().contains("Charge par essieu (kN): 130"));
+    EXPECT_EQ(Find<QComboBox>(*window, "cbxCaptorsNr")->currentText(), "10");
+    EXPECT_EQ(Grid(*window, "sgdDeflectionPositions")->rowCount(), 10);
+    EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", 9, 3), "80");
+
+    Find<QRadioButton>(*window, "rdnFWD")->click();
+    Choose(*window, "cbxLoadByDeviceType", "Plaque de 450 mm, 50 kN");
+    EXPECT_EQ(Text(*window, "edtRadius"), "225.00");
+    EXPECT_EQ(Text(*window, "edtPressure"), "0.31");
+    Choose(*window, "cbxCaptorsNr", "4");
+    EXPECT_EQ(Grid(*window, "sgdAreaModuli")->rowCount(), 4);
+    EXPECT_TRUE(m_ui.Boxes().empty());
+}
+
+// A text that is not a number is refused at once and the field takes back its reset text; an emptied
+// field waits for the computation.
+TEST_F(BackCalculationWindow, FieldsRefuseWhatIsNotANumber)
+{
+    const auto window = Open();
+    struct Case
+    {
+        const char* field;
+        const char* typed;
+        const char* shown;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"edtModulus4", "6o", "50", "Erreur du format de donnée! Ce champ doit être un réel."},
+        {"edtModulus1", "", "", nullptr},
+        {"edtFriction1", "x", "1.00", "Erreur du format de donnée! Ce champ doit être un réel."},
+        {"edtRadius", "1e2", "0", "Erreur du format de donnée! Ce champ doit être un réel."},
+        {"edtLoopsNumber", "12.5", "10", "Erreur du format de donnée! Ce champ doit être un entier."},
+        {"edtLoopsNumber", "25", "25", nullptr},
+        {"edtThickness2", "250,5", "250,5", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.field + std::string(" = ") + c.typed);
+        m_ui.Clear();
+        Type(*window, c.field, c.typed);
+        EXPECT_EQ(Text(*window, c.field), c.shown);
+        if (c.box == nullptr)
+            EXPECT_TRUE(m_ui.Boxes().empty());
+        else
+            EXPECT_EQ(m_ui.Errors(), QStringList{c.box});
+    }
+}
+
+// One fixed modulus of three layers, two of four: a box beyond the limit cannot be ticked, and three
+// layers keep only the upper tick.
+TEST_F(BackCalculationWindow, FixedModulusBoxesKeepToTheLayerCountsLimit)
+{
+    const auto window = Open();
+    Choose(*window, "cbxLayersNumber", "4");
+    EXPECT_EQ(Find<QLabel>(*window, "lblStructureComments")->text(),
+              "Remarque : 2 modules peuvent être fixés");
+    EXPECT_TRUE(Find<QLineEdit>(*window, "edtEvEh3")->isReadOnly());
+    Find<QCheckBox>(*window, "ckxModulusKnown2")->click();
+    Find<QCheckBox>(*window, "ckxModulusKnown3")->click();
+    EXPECT_FALSE(Find<QCheckBox>(*window, "ckxModulusKnown1")->isEnabled());
+    EXPECT_EQ(Heading(*window, "sgdEstimatedModuli", 1), "E2(*)");
+    EXPECT_EQ(Heading(*window, "sgdEstimatedModuli", 2), "E3(*)");
+
+    Choose(*window, "cbxLayersNumber", "3");
+    EXPECT_TRUE(Find<QCheckBox>(*window, "ckxModulusKnown2")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(*window, "ckxModulusKnown3")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(*window, "ckxModulusKnown3")->isEnabled());
+    EXPECT_EQ(Heading(*window, "sgdEstimatedModuli", 2), "E3");
+    Find<QCheckBox>(*window, "ckxModulusKnown2")->click();
+    EXPECT_TRUE(Find<QCheckBox>(*window, "ckxModulusKnown3")->isEnabled());
+    EXPECT_EQ(Heading(*window, "sgdEstimatedModuli", 1), "E2");
+}
+
+TEST_F(BackCalculationWindow, ASuccessfulComputationFillsTheCaseAndShowsTheFit)
+{
+    const auto window = Open();
+    SetForThePavement(*window);
+    Compute(*window);
+    ASSERT_TRUE(m_ui.Boxes().empty()) << m_ui.Boxes().front().text.toStdString();
+
+    ASSERT_EQ(m_layers.Count(), 3);
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(i);
+        const double truth = kPavement[static_cast<std::size_t>(i)].modulus;
+        // The readings were typed to 0.01 µm.
+        EXPECT_NEAR(m_layers.GetLayer(i).ComputedModulus, truth, 2e-3 * truth);
+        EXPECT_EQ(Cell(*window, "sgdEstimatedModuli", 0, i),
+                  QString::number(std::lround(m_layers.GetLayer(i).ComputedModulus)));
+    }
+    EXPECT_EQ(m_measurement.Deflexions.Count(), 7);
+    EXPECT_EQ(Text(*window, "edtCriterion"), "1");
+    EXPECT_FALSE(Text(*window, "edtLoopsNr").isEmpty());
+    EXPECT_EQ(Text(*window, "edtDiffAverage"), "0.00");
+    for (int r = 0; r < 7; ++r)
+    {
+        EXPECT_FALSE(Cell(*window, "sgdDeflResults", r, 1).isEmpty());
+        EXPECT_FALSE(Cell(*window, "sgdAreaModuli", r, 0).isEmpty());
+    }
+    const auto* chart = window->findChild<TBasinChart*>("chtBasins");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->MeasuredCount(), 7);
+    EXPECT_EQ(chart->ComputedCount(), 7);
+
+    // Any change of an input clears the results that no longer match it.
+    Type(*window, "edtThickness1", "110");
+    EXPECT_TRUE(Text(*window, "edtCriterion").isEmpty());
+    EXPECT_TRUE(Cell(*window, "sgdDeflResults", 0, 1).isEmpty());
+    EXPECT_EQ(chart->MeasuredCount(), 0);
+}
+
+// A reopened window shows the starting moduli and fixed boxes of the last computation with its sensors,
+// and no results.
+TEST_F(BackCalculationWindow, AReopenedWindowShowsTheStoredBackCalculation)
+{
+    {
+        const auto window = Open();
+        Choose(*window, "cbxLayersNumber", "4");
+        const char* starts[] = {"8000", "4000", "300", "60"};
+        for (int i = 0; i < 4; ++i)
+            Type(*window, "edtModulus" + QString::number(i + 1), starts[i]);
+        Find<QCheckBox>(*window, "ckxModulusKnown2")->click();
+        Choose(*window, "cbxCaptorsNr", "5");
+        const double readings[] = {410.0, 290.5, 201.0, 150.0, 121.0};
+        for (int r = 0; r < 5; ++r)
+        {
+            TypeCell(*window, r, 1, QString::number(250 * r));
+            TypeCell(*window, r, 3, QString::number(readings[r]));
+        }
+        Compute(*window);
+        const QStringList warnings = m_ui.Texts(ui::TScriptedUiServices::Kind::Warning);
+        ASSERT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().front().toStdString();
+        ASSERT_TRUE(warnings.isEmpty()) << warnings.front().toStdString();
+        ASSERT_EQ(m_layers.Count(), 4);
+    }
+    const auto window = Open();
+    EXPECT_EQ(Find<QComboBox>(*window, "cbxLayersNumber")->currentText(), "4");
+    EXPECT_EQ(Find<QLabel>(*window, "lblStructureComments")->text(),
+              "Remarque : 2 modules peuvent être fixés");
+    EXPECT_EQ(Text(*window, "edtModulus1"), "8000");
+    EXPECT_EQ(Text(*window, "edtModulus2"), "4000");
+    EXPECT_TRUE(Find<QCheckBox>(*window, "ckxModulusKnown2")->isChecked());
+    EXPECT_EQ(Heading(*window, "sgdEstimatedModuli", 1), "E2(*)");
+    EXPECT_EQ(Find<QComboBox>(*window, "cbxCaptorsNr")->currentText(), "5");
+    EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", 4, 1), "1000");
+    EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", 1, 3), "291"); // "%.0f" of 290.5, half away from zero
+    EXPECT_TRUE(Text(*window, "edtCriterion").isEmpty());
+    EXPECT_TRUE(Cell(*window, "sgdEstimatedModuli", 0, 0).isEmpty());
+
+    // More sensors than stored: the rows beyond go on at 300 mm steps, to be read.
+    Choose(*window, "cbxCaptorsNr", "7");
+    EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", 6, 1), "1600");
+    EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", 6, 3), "0");
+}
+
+// The curviameter's readings enter the fit halved: the difference column compares with half the typed
+// value, a reopened window shows the typed values, and computing again gives the same moduli.
+TEST_F(BackCalculationWindow, CurviameterReadingsAreHalvedOnceAcrossReopenings)
+{
+    const std::vector<double> x = {0, 300, 600, 900, 1200, 1500, 1800, 2100, 2400, 2700};
+    std::vector<double> typed = bctest::BasinMicrons(kPavement, x, 121.57, 0.70, 175.0);
+    for (double& reading : typed)
+        reading = std::round(2.0 * reading * 100.0) / 100.0;
+    std::vector<double> first;
+    for (int opening = 1; opening <= 3; ++opening)
+    {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        const auto window = Open();
+        if (opening == 1)
+        {
+            Find<QRadioButton>(*window, "rdnCurviameter")->click();
+            TypeReadings(*window, typed);
+            const char* starts[] = {"3000", "150", "30"};
+            for (int i = 0; i < 3; ++i)
+            {
+                Type(*window, "edtModulus" + QString::number(i + 1), starts[i]);
+                Type(*window, "edtPoissonCoef" + QString::number(i + 1),
+                     QString::number(kPavement[static_cast<std::size_t>(i)].poisson, 'f', 2));
+            }
+        }
+        else
+        {
+            EXPECT_TRUE(Find<QRadioButton>(*window, "rdnCurviameter")->isChecked());
+            EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", 0, 3), QString::number(std::lround(typed[0])));
+            // The typed readings had two decimals; put them back as the engineer would.
+            TypeReadings(*window, typed);
+        }
+        Compute(*window);
+        ASSERT_TRUE(m_ui.Boxes().empty()) << m_ui.Boxes().front().text.toStdString();
+        ASSERT_EQ(m_layers.Count(), 3);
+        for (int i = 0; i < 3; ++i)
+        {
+            if (opening == 1)
+                first.push_back(m_layers.GetLayer(i).ComputedModulus);
+            EXPECT_NEAR(m_layers.GetLayer(i).ComputedModulus, kPavement[static_cast<std::size_t>(i)].modulus,
+                        2e-3 * kPavement[static_cast<std::size_t>(i)].modulus);
+            EXPECT_NEAR(m_layers.GetLayer(i).ComputedModulus, first[static_cast<std::size_t>(i)],
+                        1e-6 * first[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_EQ(m_measurement.Deflexions.GetDeflexion(0).Deflection, typed[0]);
+        // Half the typed reading against the computed deflection: about 0.
+        EXPECT_NEAR(Cell(*window, "sgdDeflResults", 0, 2).toDouble(), 0.0, 0.01);
+    }
+}
+
+// Every refusal and failure shows its text and leaves no layers in the case; a run that did not converge
+// shows its moduli with a warning and keeps none.
+TEST_F(BackCalculationWindow, RefusalsAndUnconvergedRunsLeaveNoLayersInTheCase)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const TBackCalculationFrm&)> change;
+        ui::TScriptedUiServices::Kind kind;
+        QString text;
+        bool resultsShown;
+    };
+    using K = ui::TScriptedUiServices::Kind;
+    const Case cases[] = {
+        {"adherence above parameter 46", [](const TBackCalculationFrm& w) { Type(w, "edtFriction2", "1.2"); },
+         K::Error, "Erreur de format de donnée pour la structure!", false},
+        {"a zero reading", [](const TBackCalculationFrm& w) { TypeCell(w, 2, 3, "0"); }, K::Error,
+         "Erreur de format de donnée pour la charge ou les déflections!", false},
+        {"four free moduli on four sensors",
+         [](const TBackCalculationFrm& w)
+         {
+             Choose(w, "cbxLayersNumber", "4");
+             Choose(w, "cbxCaptorsNr", "4");
+         },
+         K::Error,
+         "Erreur d'exécution du calcul inverse!\nIl faut au moins un capteur de plus que de modules à "
+         "calculer : "
+         "fixez un module ou ajoutez des capteurs.",
+         false},
+        {"the window's default moduli",
+         [](const TBackCalculationFrm& w)
+         {
+             Type(w, "edtModulus1", "15000");
+             Type(w, "edtModulus2", "5000");
+             Type(w, "edtModulus3", "1000");
+         },
+         K::Warning,
+         "Le calcul inverse n'a pas convergé : les modules obtenus sont affichés mais ne sont pas retenus "
+         "pour le "
+         "dimensionnement. Modifiez les modules de départ ou le nombre maximum d'itérations.\n\nCritère "
+         "4 = Modules estimés inappropriés",
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto window = Open();
+        SetForThePavement(*window);
+        Compute(*window);
+        ASSERT_TRUE(m_ui.Boxes().empty());
+        ASSERT_FALSE(m_layers.IsEmpty());
+        c.change(*window);
+        m_ui.Clear();
+        Compute(*window);
+        EXPECT_EQ(m_ui.Texts(c.kind), QStringList{c.text});
+        EXPECT_TRUE(m_layers.IsEmpty());
+        EXPECT_EQ(Text(*window, "edtCriterion").isEmpty(), !c.resultsShown);
+        EXPECT_EQ(Cell(*window, "sgdEstimatedModuli", 0, 1).isEmpty(), !c.resultsShown);
+        m_ui.Clear();
+    }
+}
+
+TEST_F(BackCalculationWindow, SurfaceModuliAloneLeaveTheCaseAlone)
+{
+    const auto window = Open();
+    SetForThePavement(*window);
+    Compute(*window);
+    ASSERT_EQ(m_layers.Count(), 3);
+    Find<QPushButton>(*window, "btnAreaModuliComputation")->click();
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    EXPECT_EQ(m_layers.Count(), 3);
+    // 1.5 p a / d under the load: 1.5 × 0.92 × 150 / d × 1000.
+    const double centre = m_measurement.Deflexions.GetDeflexion(0).Deflection;
+    EXPECT_EQ(Cell(*window, "sgdAreaModuli", 0, 0),
+              QString::number(std::lround(1.5 * 0.92 * 150.0 / centre * 1000.0)));
+    Type(*window, "edtPressure", "0");
+    Find<QPushButton>(*window, "btnAreaModuliComputation")->click();
+    EXPECT_EQ(m_ui.Errors(), QStringList{"Erreur de format de donnée pour la charge ou les déflections!"});
+    EXPECT_TRUE(Cell(*window, "sgdAreaModuli", 0, 0).isEmpty());
+    EXPECT_EQ(m_layers.Count(), 3);
+}
