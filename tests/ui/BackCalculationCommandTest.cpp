@@ -7,11 +7,14 @@
 #include "casemodel/untCas.h"
 #include "tests/backcalc/BackCalculationFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,19 +29,23 @@ namespace
 class BackCalculationCommand : public DesignWindowTest
 {
 protected:
-    // The test tree's parameters are their own numbers: give the window's the shipped values, and the
-    // design database three plates and a curviameter, before the program starts.
+    // The test tree's parameters are their own numbers, parameter n in the row named "Pn": give the
+    // window's the shipped values, and the design databases of both languages three plates and a
+    // curviameter, before the program starts.
     void SetUp() override
     {
-        m_tree.RunOnDesignDatabase(
-            "UPDATE Parametres SET Valeur = CASE Id WHEN 1 THEN 0.35 WHEN 2 THEN 0.35 WHEN 78 THEN 0.35 "
-            "WHEN 41 THEN 0.15 WHEN 42 THEN 0.5 WHEN 43 THEN 1 WHEN 44 THEN 3 WHEN 45 THEN 0 WHEN 46 THEN 1 "
-            "WHEN 79 THEN 4 WHEN 80 THEN 10 WHEN 81 THEN 4 WHEN 82 THEN 10 WHEN 83 THEN 10 WHEN 84 THEN 7 "
-            "ELSE Valeur END;"
+        const std::string shipped =
+            "UPDATE Parametres SET Valeur = CASE Nom "
+            "WHEN 'P1' THEN 0.35 WHEN 'P2' THEN 0.35 WHEN 'P78' THEN 0.35 WHEN 'P41' THEN 0.15 "
+            "WHEN 'P42' THEN 0.5 WHEN 'P43' THEN 1 WHEN 'P44' THEN 3 WHEN 'P45' THEN 0 WHEN 'P46' THEN 1 "
+            "WHEN 'P79' THEN 4 WHEN 'P80' THEN 10 WHEN 'P81' THEN 4 WHEN 'P82' THEN 10 WHEN 'P83' THEN 10 "
+            "WHEN 'P84' THEN 7 ELSE Valeur END;"
             "INSERT INTO LoadsByDevice VALUES (1, 'Plaque 300 mm, 50 kN', 2, 50, 0.707, 150, 0, 0, 0, 10),"
             "(2, 'Plaque 450 mm, 50 kN', 2, 50, 0.314, 225, 0, 0, 0, 10),"
             "(3, 'Plaque 300 mm, 65 kN', 2, 65, 0.920, 150, 0, 0, 0, 10),"
-            "(4, 'Curviamètre 130 kN', 1, 130, 0.70, 121.6, 0, 175, 0, 10);");
+            "(4, 'Curviamètre 130 kN', 1, 130, 0.70, 121.6, 0, 175, 0, 10);";
+        m_tree.RunOnDesignDatabase(shipped);
+        m_tree.RunOnEnglishDesignDatabase(shipped);
         DesignWindowTest::SetUp();
     }
 
@@ -87,6 +94,12 @@ void FillAConvergingComputation(TBackCalculationFrm& window)
         Set(window, ("edtModulus" + std::to_string(i + 1)).c_str(), starts[i]);
         Set(window, ("edtPoissonCoef" + std::to_string(i + 1)).c_str(), "0.35");
     }
+}
+
+// The test tree's sentence n in English.
+QString EnglishPhrase(int n)
+{
+    return QStringLiteral("Sentence %1").arg(n);
 }
 
 void Compute(TBackCalculationFrm& window)
@@ -151,4 +164,94 @@ TEST_F(BackCalculationCommand, TheRowIsCompleteOnlyWhileTheCaseKeepsBackCalculat
     // The window spoke the design window's language: its texts came from the sentence table.
     EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(189 + 69)});
     EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Warning).size(), 1);
+}
+
+// The engineer's path in English: Functionality > Back-calculation, a four-layer pavement with the
+// surface modulus known, the basin read under the 65 kN plate, Compute; the moduli found are shown, and
+// once the window is closed the case holds them for the design forms, the fixed one as given, while the
+// design window keeps the measurement for the next opening.
+TEST_F(BackCalculationCommand, AFitInEnglishReachesTheCaseWithItsFixedModulusAsGiven)
+{
+    m_window->Action("mnuEnglish")->trigger();
+    const std::vector<bctest::TLayer> pavement = {
+        {9000.0, 0.35, 80.0}, {4000.0, 0.35, 200.0}, {300.0, 0.35, 300.0}, {50.0, 0.35, 0.0}};
+    std::vector<QString> typed;
+    Run(
+        [&](TBackCalculationFrm& w)
+        {
+            EXPECT_EQ(w.windowTitle(), EnglishPhrase(189 + 1));
+            auto* layers = w.findChild<QComboBox*>("cbxLayersNumber");
+            layers->setCurrentIndex(layers->findText("4"));
+            emit layers->activated(layers->currentIndex());
+            const char* starts[] = {"9000", "5000", "1000", "60"};
+            for (int i = 0; i < 4; ++i)
+            {
+                Set(w, ("edtModulus" + std::to_string(i + 1)).c_str(), starts[i]);
+                Set(w, ("edtPoissonCoef" + std::to_string(i + 1)).c_str(), "0.35");
+            }
+            Set(w, "edtThickness1", "80");
+            Set(w, "edtThickness2", "200");
+            Set(w, "edtThickness3", "300");
+            w.findChild<QCheckBox*>("ckxModulusKnown1")->click();
+            QTableWidget* sensors = w.findChild<QTableWidget*>("sgdDeflectionPositions");
+            std::vector<double> x;
+            for (int r = 0; r < sensors->rowCount(); ++r)
+                x.push_back(sensors->item(r, 1)->text().toDouble());
+            const std::vector<double> basin = bctest::BasinMicrons(pavement, x, 150.0, 0.92);
+            for (std::size_t r = 0; r < basin.size(); ++r)
+            {
+                const QString reading = QString::number(basin[r], 'f', 2);
+                sensors->item(static_cast<int>(r), 3)->setText(reading);
+                // Shown again as whole µm, half away from zero.
+                typed.push_back(QString::number(std::lround(reading.toDouble())));
+            }
+            Compute(w);
+            ASSERT_TRUE(m_ui.Boxes().empty()) << m_ui.Boxes().front().text.toStdString();
+
+            auto* moduli = w.findChild<QTableWidget*>("sgdEstimatedModuli");
+            EXPECT_EQ(moduli->horizontalHeaderItem(0)->text(), EnglishPhrase(189 + 54)); // "E1(*)"
+            EXPECT_EQ(moduli->item(0, 0)->text(), "9000");
+            for (int i = 1; i < 4; ++i)
+            {
+                SCOPED_TRACE(i);
+                const double shown = moduli->item(0, i)->text().toDouble();
+                const double truth = pavement[static_cast<std::size_t>(i)].modulus;
+                // The readings were typed to 0.01 µm.
+                EXPECT_NEAR(shown, truth, 5e-3 * truth);
+            }
+            EXPECT_EQ(w.findChild<QLineEdit*>("edtCriterion")->text(), "1");
+            // "1 = Convergence reached" heads the criteria.
+            EXPECT_TRUE(w.findChild<QPlainTextEdit*>("memCriterions")
+                            ->toPlainText()
+                            .startsWith(EnglishPhrase(189 + 41)));
+        });
+    EXPECT_EQ(m_window->RowState(Row::BackCalculation), State::Complete);
+
+    const TBackCalculationCls& kept = m_window->CurrentCase().BackCalculations;
+    ASSERT_EQ(kept.Count(), 4);
+    EXPECT_TRUE(kept.GetLayer(0).ModulusKnown);
+    EXPECT_EQ(kept.GetLayer(0).ComputedModulus, 9000.0);
+    for (int i = 1; i < 4; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(kept.GetLayer(i).ModulusKnown);
+        const double truth = pavement[static_cast<std::size_t>(i)].modulus;
+        EXPECT_NEAR(kept.GetLayer(i).ComputedModulus, truth, 5e-3 * truth);
+    }
+
+    // Opened again: the pavement and the readings as entered, ready for another fit.
+    Run(
+        [&](TBackCalculationFrm& w)
+        {
+            EXPECT_EQ(w.findChild<QComboBox*>("cbxLayersNumber")->currentText(), "4");
+            EXPECT_TRUE(w.findChild<QCheckBox*>("ckxModulusKnown1")->isChecked());
+            EXPECT_EQ(w.findChild<QLineEdit*>("edtModulus1")->text(), "9000");
+            EXPECT_EQ(w.findChild<QLineEdit*>("edtThickness1")->text(), "80");
+            QTableWidget* sensors = w.findChild<QTableWidget*>("sgdDeflectionPositions");
+            ASSERT_EQ(static_cast<std::size_t>(sensors->rowCount()), typed.size());
+            for (int r = 0; r < sensors->rowCount(); ++r)
+                EXPECT_EQ(sensors->item(r, 3)->text(), typed[static_cast<std::size_t>(r)]);
+        });
+    EXPECT_EQ(m_window->RowState(Row::BackCalculation), State::Complete);
+    EXPECT_TRUE(m_ui.Boxes().empty());
 }

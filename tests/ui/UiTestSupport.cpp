@@ -159,4 +159,10 @@ void TInstalledTree::RunOnDesignDatabase(const std::string& sql) const
         ->ExecuteScript(sql);
 }
 
+void TInstalledTree::RunOnEnglishDesignDatabase(const std::string& sql) const
+{
+    platform::TSqlDatabase::OpenExisting(EnglishDesignDatabase(), DeriveDatabasePassword(PrimaryKeySource()))
+        ->ExecuteScript(sql);
+}
+
 } // namespace uitest

@@ -58,6 +58,7 @@ public:
     void WriteAdminSettingsText(const std::string& plainText) const;
     void ReplaceSentences(int rows) const;
     void RunOnDesignDatabase(const std::string& sql) const;
+    void RunOnEnglishDesignDatabase(const std::string& sql) const;
 
 private:
     void EncryptAdminSettings(const std::filesystem::path& plain) const;
