@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Stratova with AddressSanitizer and UBSan, checks the formatting
-# and runs every test through CTest.
+# Installs what is missing, checks the formatting and that dependencies point down the subsystem order,
+# builds Stratova with AddressSanitizer and UBSan and runs every test through CTest.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,6 +8,9 @@ cd "$(dirname "$0")"
 
 echo "== Checking the formatting"
 ./scripts/check-format.sh
+
+echo "== Checking the folder dependencies"
+./scripts/check-layering.sh
 
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRATOVA_SANITIZE=ON
