@@ -505,7 +505,8 @@ void TBackCalculationFrm::ShowStoredBackCalculation()
             m_edtFriction[i]->setText(Fixed(layer.Adherence, 2));
         }
     }
-    m_edtLoopsNumber->setText(QString::number(m_measurement.MaxLoops));
+    if (m_measurement.Deflexions.Count() > 0)
+        m_edtLoopsNumber->setText(QString::number(m_measurement.MaxLoops));
     if (m_measurement.DeviceKind == static_cast<std::uint8_t>(TBCDeviceKind::Curviameter))
     {
         m_rdnCurviameter->setChecked(true);
@@ -521,6 +522,13 @@ void TBackCalculationFrm::ShowStoredBackCalculation()
         m_cbxLoadByDeviceType->setCurrentIndex(m_measurement.DeviceTypeIndex);
     }
     cbxLoadByDeviceTypeChange();
+    // A measurement that a refused surface-moduli command cleared holds no load and no sensor: the
+    // device's load, the default iteration limit and sensors stay, not zeros a computation would refuse.
+    if (m_measurement.Deflexions.Count() == 0)
+    {
+        SelectSensorCount(0);
+        return;
+    }
     m_edtRadius->setText(Fixed(m_measurement.Radius, 2));
     m_edtPressure->setText(Fixed(m_measurement.Pressure, 2));
     m_edtLoadDistanceX->setText(Fixed(m_measurement.LoadX, 0));

@@ -9,6 +9,7 @@
 #include "tests/backcalc/BackCalculationFixture.h"
 #include "tests/support/QtTestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -473,9 +474,12 @@ TEST_F(BackCalculationWindow, RefusalsAndUnconvergedRunsLeaveNoLayersInTheCase)
     }
 }
 
+// The surface moduli alone read the load and sensors but leave the case's layers as the last computation
+// left them; a refusal clears the measurement, and the window reopened on those layers offers the
+// device's load and the default sensors again, not the zeros of a cleared measurement.
 TEST_F(BackCalculationWindow, SurfaceModuliAloneLeaveTheCaseAlone)
 {
-    const auto window = Open();
+    auto window = Open();
     SetForThePavement(*window);
     Compute(*window);
     ASSERT_EQ(m_layers.Count(), 3);
@@ -491,4 +495,37 @@ TEST_F(BackCalculationWindow, SurfaceModuliAloneLeaveTheCaseAlone)
     EXPECT_EQ(m_ui.Errors(), QStringList{"Erreur de format de donnée pour la charge ou les déflections!"});
     EXPECT_TRUE(Cell(*window, "sgdAreaModuli", 0, 0).isEmpty());
     EXPECT_EQ(m_layers.Count(), 3);
+
+    window.reset();
+    window = Open();
+    EXPECT_EQ(Text(*window, "edtModulus1"), "3000");
+    EXPECT_EQ(Text(*window, "edtLoopsNumber"), "10");
+    EXPECT_EQ(Find<QComboBox>(*window, "cbxLoadByDeviceType")->currentText(), "Plaque de 300 mm, 65 kN");
+    EXPECT_EQ(Text(*window, "edtRadius"), "150.00");
+    EXPECT_EQ(Text(*window, "edtPressure"), "0.92");
+    EXPECT_EQ(Find<QComboBox>(*window, "cbxCaptorsNr")->currentText(), "7");
+    EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", 0, 3), "302");
+}
+
+// The surface-moduli button lies over the heading of its grid, 2 pixels in, whatever the grid's size.
+TEST_F(BackCalculationWindow, TheSurfaceModuliButtonStaysOverItsGridsHeading)
+{
+    const auto window = Open();
+    window->show();
+    QTableWidget* grid = Grid(*window, "sgdAreaModuli");
+    QPushButton* button = Find<QPushButton>(*window, "btnAreaModuliComputation");
+    for (const int width : {0, 120})
+    {
+        SCOPED_TRACE(width);
+        if (width > 0)
+        {
+            grid->setFixedWidth(width);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(button->parentWidget(), grid);
+        EXPECT_EQ(button->geometry().topLeft(), QPoint(2, 2));
+        EXPECT_EQ(button->width(), grid->width() - 4);
+        EXPECT_GE(grid->horizontalHeader()->height(), button->height());
+        EXPECT_TRUE(button->isVisible());
+    }
 }
