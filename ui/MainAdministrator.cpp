@@ -1,10 +1,10 @@
 // Administrator mode of the design window: log in, log out, what the mode shows, and the database access.
 #include "foundation/AboutTexts.h"
 #include "foundation/md5Cls.h"
-#include "ui/AcquisitionDialog.h"
+#include "foundation/qt/AcquisitionDialog.h"
+#include "foundation/qt/QtText.h"
+#include "foundation/qt/UiServices.h"
 #include "ui/Main.h"
-#include "ui/QtText.h"
-#include "ui/UiServices.h"
 #include "ui/startup/AdministratorSettings.h"
 #include "ui/startup/SentenceTexts.h"
 

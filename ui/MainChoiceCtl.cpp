@@ -1,12 +1,12 @@
 #include "ui/MainChoiceCtl.h"
 
+#include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/QtLanguage.h"
+#include "foundation/qt/QtText.h"
+#include "foundation/qt/UiServices.h"
+#include "foundation/qt/WaitCursor.h"
 #include "platform/StratovaError.h"
-#include "ui/GuardedSlot.h"
 #include "ui/Main.h"
-#include "ui/QtLanguage.h"
-#include "ui/QtText.h"
-#include "ui/UiServices.h"
-#include "ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // The start form: its creation runs the start-up, it stays open under the design window, and closing it
 // ends the program.
-#include "ui/WaitCursor.h"
+#include "foundation/qt/WaitCursor.h"
 #include "ui/startup/StartupSession.h"
 
 #include <QWidget>

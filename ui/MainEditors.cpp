@@ -4,8 +4,8 @@
 #include "editors/qt/Parametres.h"
 #include "editors/qt/Trafic.h"
 #include "editors/qt/TraficData.h"
+#include "foundation/qt/UiServices.h"
 #include "ui/Main.h"
-#include "ui/UiServices.h"
 #include "ui/startup/SentenceTexts.h"
 
 namespace
