@@ -156,18 +156,20 @@ QPlainTextEdit* TAboutForm::AddMemo(const char* name)
 
 void TAboutForm::ApplyMessages()
 {
-    setWindowTitle(ToQString(Message(1)));
-    m_lblPresentation->setText(ToQString(Message(2)));
-    m_lblAdministration->setText(ToQString(Message(3)));
-    m_lblVelmor->setText(ToQString(Message(4)));
-    m_lblCendrix->setText(ToQString(Message(5)));
-    m_lblYears->setText(ToQString(Message(6)));
-    m_bbtnClose->setText(ToQString(Message(7)));
-    m_lblContactDesc->setText(ToQString(Message(8)));
-    m_lblContact->setText(ToQString(Message(9)));
-    m_lblLegalPolicies->setText(ToQString(Message(11)));
-    m_memLegalPolicies->setPlainText(
-        ToQString(Message(12) + "\n\n" + Message(13) + "\n\n" + Message(14) + "\n\n" + Message(15)));
+    setWindowTitle(ToQString(Message(kCaption)));
+    m_lblPresentation->setText(ToQString(Message(kPresentation)));
+    m_lblAdministration->setText(ToQString(Message(kAdministration)));
+    m_lblVelmor->setText(ToQString(Message(kMaker)));
+    m_lblCendrix->setText(ToQString(Message(kFederation)));
+    m_lblYears->setText(ToQString(Message(kYears)));
+    m_bbtnClose->setText(ToQString(Message(kClose)));
+    m_lblContactDesc->setText(ToQString(Message(kContactDescription)));
+    m_lblContact->setText(ToQString(Message(kContact)));
+    m_lblLegalPolicies->setText(ToQString(Message(kLegalPoliciesTitle)));
+    std::string policies;
+    for (std::size_t entry = kFirstLegalPolicy; entry <= kLastLegalPolicy; ++entry)
+        policies += (entry == kFirstLegalPolicy ? "" : "\n\n") + Message(entry);
+    m_memLegalPolicies->setPlainText(ToQString(policies));
     // The credits follow the box's language, which its creator sets together with its texts.
     const TCredits credits = CreditsIn(Language());
     m_memAdministration->setPlainText(Lines(credits.administration));

@@ -18,7 +18,23 @@ class TAboutForm : public TLanguageForm
     Q_OBJECT
 public:
     static constexpr std::size_t kMessageCount = 16;
-    static constexpr std::size_t kContactAddress = 10;
+    // The entries of the box's text table.
+    enum Text : std::size_t
+    {
+        kCaption = 1,
+        kPresentation = 2,
+        kAdministration = 3,
+        kMaker = 4,
+        kFederation = 5,
+        kYears = 6,
+        kClose = 7,
+        kContactDescription = 8,
+        kContact = 9,
+        kContactAddress = 10,
+        kLegalPoliciesTitle = 11,
+        kFirstLegalPolicy = 12, // to 15, one paragraph each
+        kLastLegalPolicy = 15,
+    };
 
     explicit TAboutForm(QWidget* owner);
 

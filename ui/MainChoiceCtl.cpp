@@ -7,6 +7,7 @@
 #include "foundation/qt/WaitCursor.h"
 #include "platform/StratovaError.h"
 #include "ui/Main.h"
+#include "windowtexts/StartupSentences.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -293,11 +294,13 @@ void TMainChoiceFrm::OpenDesignWindow()
 
 void TMainChoiceFrm::OpenClassicMode()
 {
-    const TLanguagesMgrCls& s = *m_session.Sentences();
+    const auto text = [&s = *m_session.Sentences()](TStartupSentence sentence)
+    { return s.GetSentence(SentenceNumber(sentence)); };
     const std::filesystem::path catalogue = m_session.Application()->DatabaseFolder() / kClassicCatalogueFile;
     if (!std::filesystem::exists(catalogue))
-        throw platform::StratovaError(s.GetSentence(1164) + catalogue.filename().string() +
-                                      s.GetSentence(1165) + s.GetSentence(1166));
+        throw platform::StratovaError(
+            text(TStartupSentence::CatalogueMissing) + catalogue.filename().string() +
+            text(TStartupSentence::CatalogueMissingEnd) + text(TStartupSentence::ReinstallAdvice));
 }
 
 void TMainChoiceFrm::bbtnQuitClick()

@@ -13,6 +13,7 @@ namespace
 {
 
 using platform::StratovaError;
+using S = TStartupSentence;
 
 // A text shorter than two characters counts as empty, as for the encryption library's arguments.
 bool IsEmptyText(const std::string& text)
@@ -62,17 +63,18 @@ TStartupEnvironment TStartupEnvironment::ForRunningProgram()
 
 TStartFormTexts StartFormTexts(const TLanguagesMgrCls& s)
 {
-    return {s.GetSentence(1199),
-            s.GetSentence(1195),
-            s.GetSentence(1162),
-            s.GetSentence(1163),
-            s.GetSentence(1200),
-            s.GetSentence(1201),
-            s.GetSentence(48),
-            s.GetSentence(49),
-            s.GetSentence(50),
-            s.GetSentence(1205),
-            s.GetSentence(12) + TApplicationCls::GetFileVersion()};
+    const auto text = [&s](TStartupSentence sentence) { return s.GetSentence(SentenceNumber(sentence)); };
+    return {text(S::FormCaption),
+            text(S::ModeChoice),
+            text(S::ClassicMode),
+            text(S::ExpertMode),
+            text(S::Ok),
+            text(S::Quit),
+            text(S::Title1),
+            text(S::Title2),
+            text(S::Title3),
+            text(S::ModeComments),
+            text(S::VersionPrefix) + TApplicationCls::GetFileVersion()};
 }
 
 void CheckConfigIntegrity(platform::TCryptoLibrary& crypto, const std::filesystem::path& path,
@@ -127,9 +129,9 @@ void CheckDatabaseEngine(const std::string& version, const TLanguagesMgrCls& sen
     // "0.0" stands for an engine that does not answer.
     const auto major = platform::ParseInteger(version.substr(0, version.find('.')));
     if (!major || *major == 0)
-        throw StratovaError(sentences.GetSentence(52));
+        throw StratovaError(sentences.GetSentence(SentenceNumber(S::DatabaseEngineMissing)));
     if (!DatabaseEngineVersionAccepted(version))
-        throw StratovaError(sentences.GetSentence(55));
+        throw StratovaError(sentences.GetSentence(SentenceNumber(S::DatabaseEngineTooOld)));
 }
 
 int LoadParametres(TDimensionDB& db, std::unique_ptr<TParametresCls>& parameters)
@@ -272,23 +274,23 @@ void TStartupSession::OpenDesignDatabase()
 {
     m_dimensionDB = std::make_unique<TDimensionDB>();
     if (m_dimensionDB->Open(DesignDatabasePath(m_sentences->LanguageFolder()), m_primaryPassword) != 0)
-        throw StratovaError(Sentence(58));
+        throw StratovaError(Sentence(S::DesignDatabaseNotOpened));
     if (!m_dimensionDB->TableExists(kRequiredDesignTable))
-        throw StratovaError(Sentence(1340));
+        throw StratovaError(Sentence(S::CorrectedTrucksTableMissing));
 }
 
 void TStartupSession::ReadParametres()
 {
     const int result = LoadParametres(*m_dimensionDB, m_parametres);
     if (result == -2)
-        throw StratovaError(Sentence(62));
+        throw StratovaError(Sentence(S::ParametersTableUnreadable));
     if (result != 0)
-        throw StratovaError(Sentence(61));
+        throw StratovaError(Sentence(S::ParametersLoadFailed));
 }
 
-std::string TStartupSession::Sentence(int n) const
+std::string TStartupSession::Sentence(TStartupSentence sentence) const
 {
-    return m_sentences->GetSentence(n);
+    return m_sentences->GetSentence(SentenceNumber(sentence));
 }
 
 void TStartupSession::Released(const char* what)

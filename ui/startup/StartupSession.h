@@ -12,6 +12,7 @@
 #include "foundation/LanguagesMgrCls.h"
 #include "foundation/untDimDB.h"
 #include "platform/CryptoLibrary.h"
+#include "windowtexts/StartupSentences.h"
 
 #include <filesystem>
 #include <functional>
@@ -144,7 +145,7 @@ private:
     void ReadSentences();
     void OpenDesignDatabase();
     void ReadParametres();
-    std::string Sentence(int n) const;
+    std::string Sentence(TStartupSentence sentence) const;
     void Released(const char* what);
 
     TStartupEnvironment m_environment;
