@@ -11,6 +11,8 @@ order=(platform kestrun foundation windowtexts casemodel stiffness compute repor
 # The places where Qt may appear: the windows and the picture drawers. Everything else is business code.
 qt_places=(platform/qt foundation/qt casemodel/pictures editors/qt reports/ui backcalc/ui simplified/ui ui
     tableviewer tools)
+# Plain C++ places inside those: the start-up runs headless before any window exists.
+plain_places=(ui/startup)
 # Build-time programs may use the hand-filled fixtures of the tests (the report tool writes reports from them).
 test_users=(tools)
 
@@ -18,18 +20,19 @@ folders=()
 for folder in "${order[@]}"; do [ -d "$folder" ] && folders+=("$folder"); done
 
 grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "${folders[@]}" |
-    awk -v order="${order[*]}" -v qt_places="${qt_places[*]}" -v test_users="${test_users[*]}" '
+    awk -v order="${order[*]}" -v qt_places="${qt_places[*]}" -v plain_places="${plain_places[*]}" -v test_users="${test_users[*]}" '
     BEGIN {
         n = split(order, o, " "); for (i = 1; i <= n; ++i) rank[o[i]] = i
         n = split(qt_places, q, " "); for (i = 1; i <= n; ++i) qt[q[i]] = 1
+        n = split(plain_places, q, " "); for (i = 1; i <= n; ++i) qt[q[i]] = 0
         n = split(test_users, t, " "); for (i = 1; i <= n; ++i) tests_ok[t[i]] = 1
         faults = 0
     }
-    # The longest place of the list that holds the path ("ui" holds "ui/x.cpp", not "uix/y.cpp").
+    # The longest listed place that holds the path decides ("ui" holds "ui/x.cpp", not "uix/y.cpp").
     function in_qt_place(path,    p, best) {
         best = ""
         for (p in qt) if ((path == p || index(path, p "/") == 1) && length(p) > length(best)) best = p
-        return best != ""
+        return best != "" && qt[best]
     }
     function fault(text) { print text; ++faults }
     {
