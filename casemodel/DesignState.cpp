@@ -23,11 +23,8 @@ constexpr int N(TMainformSentence sentence)
 // and the design window offers it as the rules say.
 // clang-format off
 constexpr TDesignCommand kCommandsAwaitingTheirWindow[] = {
-    C::DatabaseClimate,
     C::DatabaseMaterials,
     C::DatabaseAdherence,
-    C::DatabaseGradients,
-    C::Climate,
     C::Computation,
 };
 // clang-format on
@@ -314,6 +311,12 @@ void TDesignState::BackCalculationClosed(const TCasCls& cas)
 void TDesignState::CaseSaved()
 {
     Set(C::Save, true);
+}
+
+void TDesignState::ClimateEntered(const TCasCls& cas)
+{
+    ShowClimate(cas);
+    OfferComputationWhenReady(cas);
 }
 
 // The traffic row names the kind of histogram the case holds; a kind without a name keeps the row's text.

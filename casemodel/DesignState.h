@@ -119,6 +119,8 @@ public:
     void BackCalculationClosed(const TCasCls& cas);
     // The case was written to its file: Save is offered from now on.
     void CaseSaved();
+    // The climate window has closed: the climate row and the computation follow the case's climate.
+    void ClimateEntered(const TCasCls& cas);
     void SetAdministratorMode(bool on);
 
     // ---- what the window shows ------------------------------------------------------------------------

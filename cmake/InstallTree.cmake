@@ -89,3 +89,4 @@ install(FILES ${config} ${config}.aec DESTINATION config)
 install(FILES ${data}/database/simplified_computation.xml DESTINATION database)
 
 include(${CMAKE_CURRENT_LIST_DIR}/ReportTemplates.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/RegionalMap.cmake)

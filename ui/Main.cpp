@@ -329,6 +329,9 @@ void TMainform::CreateMenus()
     Connect("mnuWIMHisto", [this] { mnuWIMHistoClick(); });
     Connect("mnuDBTrafic", [this] { mnuDBTraficClick(); });
     Connect("mnuParametres", [this] { mnuParametresClick(); });
+    Connect("mnuClimat", [this] { mnuClimatClick(); });
+    Connect("mnuDBClimat", [this] { mnuDBClimatClick(); });
+    Connect("mnuGradientData", [this] { mnuGradientDataClick(); });
     Connect("mnuAidePDF", [this] { mnuAidePDFClick(); });
     Connect("mnuAbout", [this] { mnuAboutClick(); });
 }

@@ -65,6 +65,9 @@ public:
     void mnuDBTraficClick();
     void mnuParametresClick();
     void mnuBackCalculationClick();
+    void mnuClimatClick();
+    void mnuDBClimatClick();
+    void mnuGradientDataClick();
     void mnuLanguageItemClick(QAction* item);
     void mnuAidePDFClick();
     void mnuAboutClick();

@@ -1,13 +1,14 @@
 #pragma once
 // Built-in French texts of TfrmGradientThermiqueData, the thermal-gradient model editor.
 // Entry k is text k of the window; a creator replaces the whole table by sentences of the current language.
+#include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/TextTable.h"
 
 namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kGradientThermiqueDataTexts = JoinTexts<58>({
+inline constexpr auto kGradientThermiqueDataTexts = JoinTexts<66>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Base de données - Gradient thermique", // 1
@@ -68,6 +69,7 @@ inline constexpr auto kGradientThermiqueDataTexts = JoinTexts<58>({
         "Le type de transfert de charge aux joints [%s] sélectionné possède déjà un modèle de gradients thermiques par défaut ! Veuillez le désélectionner !", // 56
         "Le ou les types de transfert de charge aux joints [%s] ne possède(nt) aucun modèle de gradients thermiques par défaut ! Voulez-vous le ou les sélectionner ?", // 57
     }),
+    kNumberWordsTexts, // 58-65
 });
 // clang-format on
 

@@ -1,13 +1,14 @@
 #pragma once
 // Built-in French texts of TGradientThermiqueForm, the thermal-gradient chooser.
 // Entry k is text k of the window; a creator replaces the whole table by sentences of the current language.
+#include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/TextTable.h"
 
 namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kGradientThermiqueFormTexts = JoinTexts<30>({
+inline constexpr auto kGradientThermiqueFormTexts = JoinTexts<38>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Gradient thermique", // 1
@@ -40,6 +41,7 @@ inline constexpr auto kGradientThermiqueFormTexts = JoinTexts<30>({
         "Impossible de lire les types de transfert de charge aux joints liés au modèle de gradients thermiques [%s] (ID [%d])!", // 28
         "Impossible de récupérer les liens avec le ou les type(s) de transfert de charge aux joints!", // 29
     }),
+    kNumberWordsTexts, // 30-37
 });
 // clang-format on
 

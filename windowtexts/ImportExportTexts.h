@@ -7,7 +7,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kImportExportTexts = JoinTexts<8>({
+inline constexpr auto kImportExportTexts = JoinTexts<14>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Exportation de fichier climat", // 1
@@ -17,6 +17,12 @@ inline constexpr auto kImportExportTexts = JoinTexts<8>({
         "Choisissez les enregistrements à exporter :", // 5
         "Importer", // 6
         "Choisissez les enregistrements à importer :", // 7
+        "Erreur de lecture du fichier : ", // 8
+        "La localité \"%s\" existe déjà. Voulez-vous remplacer ses valeurs ?", // 9
+        "Localité(s) protégée(s), non remplacée(s) : %s", // 10
+        "Impossible d'écrire le fichier : ", // 11
+        "Erreur d'écriture dans la base de données! Aucune localité n'a été importée.", // 12
+        "Localité(s) aux données incomplètes, non exportée(s) : %s", // 13
     }),
 });
 // clang-format on

@@ -8,7 +8,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kRegionalMapFormTexts = JoinTexts<47>({
+inline constexpr auto kRegionalMapFormTexts = JoinTexts<56>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Localisation de la construction", // 1
@@ -30,6 +30,10 @@ inline constexpr auto kRegionalMapFormTexts = JoinTexts<47>({
         "Aucune zone n'a été sélectionnée", // 17
     }),
     Entries(kGradientThermiqueFormTexts, 1, 29), // 18-46
+    Own({
+        "La profondeur de la nappe phréatique doit être un nombre positif ou nul!", // 47
+    }),
+    Entries(kGradientThermiqueFormTexts, 30, 37), // 48-55
 });
 // clang-format on
 

@@ -34,7 +34,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1674;
+inline constexpr int kHighestSentence = 1683;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -48,6 +48,8 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 0, 17, 264},
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 18, 43, 401},
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 44, 46, 1442},
+    TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 47, 47, 1675},
+    TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 48, 55, kNumberWordsFirstSentence},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 0, 0, 136},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 2, 117, 427},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 118, 143, 401},
@@ -105,6 +107,9 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 1, 1, 94},
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 2, 43, 359},
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 44, 50, 743},
+    TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 51, 58, kNumberWordsFirstSentence},
+    TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 59, 60, 1676},
+    TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 61, 66, 1678},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 0, 0, 136},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 1, 1, 95},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 2, 78, 282},
@@ -129,6 +134,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmGradientThermiqueData", kGradientThermiqueDataTexts, 2, 38, 706},
     TSentenceSlice{"TfrmGradientThermiqueData", kGradientThermiqueDataTexts, 39, 45, 1401},
     TSentenceSlice{"TfrmGradientThermiqueData", kGradientThermiqueDataTexts, 46, 57, 1430},
+    TSentenceSlice{"TfrmGradientThermiqueData", kGradientThermiqueDataTexts, 58, 65, kNumberWordsFirstSentence},
     TSentenceSlice{"TfrmParametres", kParametresTexts, 0, 0, 136},
     TSentenceSlice{"TfrmParametres", kParametresTexts, 1, 1, 99},
     TSentenceSlice{"TfrmParametres", kParametresTexts, 2, 11, 995},

@@ -2,13 +2,14 @@
 // Built-in French texts of TfrmShowClimat, the climate browser.
 // Entry k is text k of the window; a creator replaces the whole table by sentences of the current language.
 #include "windowtexts/ImportExportTexts.h"
+#include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/TextTable.h"
 
 namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kShowClimatTexts = JoinTexts<51>({
+inline constexpr auto kShowClimatTexts = JoinTexts<67>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Base de données - Climat", // 1
@@ -56,6 +57,12 @@ inline constexpr auto kShowClimatTexts = JoinTexts<51>({
         "Erreur de lecture dans la base de données par défaut!", // 43
     }),
     Entries(kImportExportTexts, 1, 7), // 44-50
+    kNumberWordsTexts, // 51-58
+    Own({
+        "Erreur d'écriture dans la base de données! La localité n'a pas été enregistrée.", // 59
+        "Impossible de supprimer la localité! Rien n'a été supprimé.", // 60
+    }),
+    Entries(kImportExportTexts, 8, 13), // 61-66
 });
 // clang-format on
 

@@ -38,9 +38,9 @@ TEST(DesignState, ANewWindowOffersTheCaseCommandsAndFollowsTheAdministratorMode)
         std::vector<TDesignCommand> off;
         std::vector<TDesignCommand> hidden;
     };
-    const std::vector<TDesignCommand> alwaysOn = {C::New,     C::Open,         C::Modify,  C::SaveAs,
-                                                  C::Quit,    C::FlexPavement, C::Overlay, C::Inlay,
-                                                  C::HelpPdf, C::About};
+    const std::vector<TDesignCommand> alwaysOn = {C::New,     C::Open,         C::Modify,         C::SaveAs,
+                                                  C::Quit,    C::FlexPavement, C::Overlay,        C::Inlay,
+                                                  C::HelpPdf, C::About,        C::DatabaseClimate};
     const Case cases[] = {
         {false,
          false,
@@ -50,8 +50,8 @@ TEST(DesignState, ANewWindowOffersTheCaseCommandsAndFollowsTheAdministratorMode)
          {C::DatabaseAccess, C::Westergaard, C::HelpHtml, C::DefaultSimpleHistogram}},
         {true,
          true,
-         {C::LogOut, C::RigidPavement, C::Westergaard},
-         {C::Save, C::LogIn, C::TrafficMenu, C::Climate, C::Computation, C::DatabaseGradients},
+         {C::LogOut, C::RigidPavement, C::Westergaard, C::DatabaseGradients},
+         {C::Save, C::LogIn, C::TrafficMenu, C::Climate, C::Computation},
          {C::HelpHtml, C::DefaultSimpleHistogram}},
     };
     for (const Case& c : cases)
@@ -78,11 +78,8 @@ TEST(DesignState, ANewWindowOffersTheCaseCommandsAndFollowsTheAdministratorMode)
 TEST(DesignState, CommandsWithoutTheirWindowStayOff)
 {
     // clang-format off
-    const std::vector<TDesignCommand> withoutWindow = {C::DatabaseClimate,
-                                                       C::DatabaseMaterials,
+    const std::vector<TDesignCommand> withoutWindow = {C::DatabaseMaterials,
                                                        C::DatabaseAdherence,
-                                                       C::DatabaseGradients,
-                                                       C::Climate,
                                                        C::Computation};
     // clang-format on
     TCasCls cas = NewCase();

@@ -22,11 +22,8 @@ namespace
 // The commands whose window is not part of the program yet.
 // clang-format off
 const std::set<std::string> kAwaitingTheirWindow = {
-    "mnuDBClimat",
     "mnuDBMateriaux",
     "mnuDBFriction",
-    "mnuGradientData",
-    "mnuClimat",
     "mnuComputation",
 };
 // clang-format on
@@ -189,7 +186,7 @@ TEST_F(DesignWindowMenus, CommandsWithoutTheirWindowAreDisabledAndSaySo)
     QApplication::processEvents();
     auto* database = qobject_cast<QMenu*>(m_window->Action("mnuDataBase")->parent());
     ASSERT_NE(database, nullptr);
-    hover(database, database->actionGeometry(m_window->Action("mnuDBClimat")).center());
+    hover(database, database->actionGeometry(m_window->Action("mnuDBMateriaux")).center());
     EXPECT_EQ(m_window->statusBar()->currentMessage(), Phrase(1649));
     database->close();
     m_window->statusBar()->clearMessage();

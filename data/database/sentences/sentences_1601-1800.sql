@@ -86,3 +86,15 @@ INSERT INTO Sentences VALUES (1671, 'Division par zéro, opération invalide ou 
 INSERT INTO Sentences VALUES (1672, 'Les interfaces glissent trop (adhérence proche de 0) pour le modèle multicouche : augmentez les adhérences.', 'The interfaces slide too freely (adherence near 0) for the layered model: raise the adherences.');
 INSERT INTO Sentences VALUES (1673, 'L''intégrale des déflexions ne converge pas en un million d''évaluations : vérifiez les épaisseurs et les positions des capteurs.', 'The deflection integral does not settle within a million evaluations: check the thicknesses and the sensor positions.');
 INSERT INTO Sentences VALUES (1674, 'Les déflexions ne permettent pas de distinguer les modules à calculer : fixez un module ou déplacez les capteurs.', 'The deflections do not tell the moduli apart: fix a modulus or move the sensors.');
+-- TRegionalMapForm entry 47: an unreadable or negative ground-water depth
+INSERT INTO Sentences VALUES (1675, 'La profondeur de la nappe phréatique doit être un nombre positif ou nul!', 'The ground-water depth must be a number, zero or positive!');
+-- TfrmShowClimat entries 59-60 (59 handed to TClimatDataForm as its entry 35): a locality not written, not deleted
+INSERT INTO Sentences VALUES (1676, 'Erreur d''écriture dans la base de données! La localité n''a pas été enregistrée.', 'Write error in the database! The locality was not saved.');
+INSERT INTO Sentences VALUES (1677, 'Impossible de supprimer la localité! Rien n''a été supprimé.', 'The locality cannot be deleted! Nothing was deleted.');
+-- TfrmShowClimat entries 61-66, handed to TfrmImportExport as its entries 8-13
+INSERT INTO Sentences VALUES (1678, 'Erreur de lecture du fichier : ', 'Error reading the file: ');
+INSERT INTO Sentences VALUES (1679, 'La localité "%s" existe déjà. Voulez-vous remplacer ses valeurs ?', 'The locality "%s" already exists. Do you want to replace its values?');
+INSERT INTO Sentences VALUES (1680, 'Localité(s) protégée(s), non remplacée(s) : %s', 'Protected localities, not replaced: %s');
+INSERT INTO Sentences VALUES (1681, 'Impossible d''écrire le fichier : ', 'The file cannot be written: ');
+INSERT INTO Sentences VALUES (1682, 'Erreur d''écriture dans la base de données! Aucune localité n''a été importée.', 'Write error in the database! No locality was imported.');
+INSERT INTO Sentences VALUES (1683, 'Localité(s) aux données incomplètes, non exportée(s) : %s', 'Localities with incomplete data, not exported: %s');
