@@ -2,18 +2,26 @@
 // Rows of the climate tables for the tests: a locality with its twelve monthly temperatures and
 // radiations, written as SQL.
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <string>
 
 namespace climatetest
 {
 
+// A real as SQL writes it, whatever the process locale.
+inline std::string Number(double value)
+{
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
 // The twelve values of a month row: start, start + step, ...
 inline std::string Months(double start, double step)
 {
     std::string values;
     for (int month = 0; month < 12; ++month)
-        values += ", " + std::to_string(start + month * step);
+        values += ", " + Number(start + month * step);
     return values;
 }
 
@@ -23,9 +31,8 @@ inline std::string LocalitySql(std::int32_t id, const std::string& name, double 
                                bool locked = false, bool withTemperatures = true, bool withRadiations = true)
 {
     const std::string key = std::to_string(id);
-    std::string sql = "INSERT INTO Villes VALUES (" + key + ", '" + name + "', " +
-                      std::to_string(frostIndex) + ", " + (locked ? "1" : "0") + ", " +
-                      std::to_string(state) + ");";
+    std::string sql = "INSERT INTO Villes VALUES (" + key + ", '" + name + "', " + Number(frostIndex) + ", " +
+                      (locked ? "1" : "0") + ", " + std::to_string(state) + ");";
     if (withTemperatures)
         sql += "INSERT INTO HistoTemperatures VALUES (" + key + Months(temperature, 1.0) + ");";
     if (withRadiations)
