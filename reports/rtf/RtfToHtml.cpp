@@ -172,12 +172,13 @@ private:
         if (c == static_cast<char32_t>(kMarkupMarker))
             return;
         const bool printable = c >= 0x20;
-        if (!m_span || *m_span != format)
+        if (!m_spanOpen || m_spanFormat != format)
         {
             CloseSpan();
             if (printable)
             {
-                m_span = format;
+                m_spanFormat = format;
+                m_spanOpen = true;
                 AppendTag(m_out, "span style=\"" + SpanStyle(format) + "\"");
             }
         }
@@ -187,15 +188,18 @@ private:
 
     void CloseSpan()
     {
-        if (m_span)
+        if (m_spanOpen)
             AppendTag(m_out, "/span");
-        m_span.reset();
+        m_spanOpen = false;
     }
 
     std::string m_out;
     Alignment m_alignment = Alignment::Left;
     bool m_list = false;
-    std::optional<CharFormat> m_span; // the format of the open span
+    // A flag beside the format rather than std::optional: GCC 12 at -O3 wrongly reports the optional's string
+    // as maybe uninitialized.
+    bool m_spanOpen = false;
+    CharFormat m_spanFormat; // the format of the open span
 };
 
 bool StartsAddress(std::string_view lower, std::size_t at)
