@@ -22,10 +22,14 @@ std::optional<Factor> FactorRow(TDimensionDB& db, Loader load, std::int32_t id, 
     return rows.front();
 }
 
-// The product rounded half away from zero, when it fits a 32-bit integer.
+// The product rounded to the nearest integer, a half to the even neighbour (172.5 gives 172, 7.5 gives
+// 8), when it fits a 32-bit integer. Written out rather than left to the floating-point rounding mode.
 std::optional<std::int32_t> RoundedCount(long double product)
 {
-    const long double rounded = std::round(product);
+    const long double below = std::floor(product);
+    const long double fraction = product - below;
+    const bool evenBelow = std::fmod(below, 2.0L) == 0.0L;
+    const long double rounded = fraction > 0.5L || (fraction == 0.5L && !evenBelow) ? below + 1.0L : below;
     if (!std::isfinite(rounded) || rounded < std::numeric_limits<std::int32_t>::min() ||
         rounded > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;

@@ -31,7 +31,7 @@ inline constexpr std::int32_t kLargestBusShareParameter = 107;
 
 // Computes both corrected numbers into the calculator from its trucks per day and parameters. On any
 // code but Done the calculator is unchanged. The products are formed in extended precision and rounded
-// half away from zero, so that a half truck counts as a whole one.
+// to the nearest integer, a half to the even neighbour.
 TCorrectedTrucksCode ComputeCorrectedTrucksDailyNumber(TDimensionDB& db, const TParametresCls& parameters,
                                                        TCorrectedTrucksDailyNumberCls& calculator);
 

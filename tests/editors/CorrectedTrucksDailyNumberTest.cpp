@@ -68,12 +68,14 @@ TEST_F(CorrectedTrucksDailyNumber, AppliesEveryFactorToTheTrucksAndBuses)
         std::int32_t rigid;
     };
     const Case cases[] = {
-        // T = 2 x 5 + 100 + 5 = 115; 115 x 1.5 = 172.5: a half truck counts as a whole one.
-        {"buses at the largest share, a half", Calculator(100, 5, 5, 1, 1, 2), 173, 173},
+        // T = 2 x 5 + 100 + 5 = 115; 115 x 1.5 = 172.5: a half goes to the even neighbour.
+        {"buses at the largest share, a half", Calculator(100, 5, 5, 1, 1, 2), 172, 172},
+        // 5 x 1.5 = 7.5: the even neighbour is above.
+        {"a half below an even number", Calculator(5, 0, 0, 1, 1, 2), 8, 8},
         // 115 x 0.9 x 1.5 = 155.25; x 1.25 = 194.06
         {"two lanes at low speed", Calculator(100, 5, 5, 2, 1, 1), 194, 155},
         // The special item counts for flexible structures only: 115 x 1.5 x 1.5 = 258.75.
-        {"a junction", Calculator(100, 5, 5, 1, 1, 2, false, true), 259, 173},
+        {"a junction", Calculator(100, 5, 5, 1, 1, 2, false, true), 259, 172},
         // A two-way roadway at most 5 m wide takes the width's narrow coefficient: 115 x 2.0 = 230.
         {"a narrow roadway", Calculator(100, 5, 5, 1, 1, 2, true), 230, 230},
         {"no buses", Calculator(1000, 0, 0, 2, 2, 1), 1350, 1080},

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <cmath>
 
 using namespace uitest;
 using Row = TMainform::TRow;
@@ -91,6 +92,105 @@ TEST_F(DesignWindowTraffic, TrafficOpensTheInputOnTheCaseAndItsAcceptOffersTheCo
     EXPECT_TRUE(Checked("mnuDetSimpleHisto"));
     EXPECT_FALSE(Checked("mnuWIMHisto"));
     EXPECT_EQ(m_window->RowValue(Row::Traffic), Phrase(125));
+}
+
+TEST_F(DesignWindowTraffic, AHistogramTypedWithAComputedCorrectedNumberBecomesTheCasesTraffic)
+{
+    // The factor tables and the parameters of the computation, chosen so that every product is exact.
+    platform::TSqlDatabase::OpenExisting(m_tree.DesignDatabase(),
+                                         DeriveDatabasePassword(m_start->Session().PrimaryKeySource()))
+        ->ExecuteScript(
+            "INSERT INTO CTDNLaneNumber VALUES (1, 'Une bande', 1.0, 0, 10);"
+            "INSERT INTO CTDNLaneWidth VALUES (1, 'Large', 2.0, 1.0, 0, 10, 0);"
+            "INSERT INTO CTDNDimSpeed VALUES (1, 'Lent', 1.25, 0, 10), (2, 'Rapide', 1.0, 0, 10);");
+    TParametresCls& parameters = *m_start->Session().Parametres();
+    parameters.SetValue(13, 2.5);
+    parameters.SetValue(104, 2.0);
+    parameters.SetValue(105, 1.0);
+    parameters.SetValue(106, 1.5);
+    parameters.SetValue(107, 0.25);
+    m_window->mnuFlexPavementClick();
+    TCasCls& cas = m_window->CurrentCase();
+    cas.Climat.IsSet = true;
+
+    QString corrected;
+    QString calculatorResult;
+    ASSERT_TRUE(InTrafficWindow(
+        "mnuDetSimpleHisto",
+        [&](TfrmTrafic& window)
+        {
+            const auto type = [&window](const char* name, const char* text)
+            {
+                auto* field = window.findChild<QLineEdit*>(name);
+                field->setText(QString::fromUtf8(text));
+                emit field->textEdited(field->text());
+            };
+            type("edtNombrePL", "396");
+            type("edtNombreJoursOuvrables", "250");
+            type("edtTauxAccAnnuel", "2");
+            type("edtDureeService", "20");
+            window.findChild<QAbstractButton*>("btnNbrMoyEssPLDefaultValue")->click();
+            auto* grid = window.findChild<QTableWidget*>("sgdHistogramme");
+            grid->item(0, 1)->setText("130");
+            grid->item(0, 2)->setText("100");
+            WhenModal(
+                [&]
+                {
+                    QWidget* calculator = QApplication::activeModalWidget();
+                    ASSERT_NE(calculator, nullptr);
+                    const auto typeIn = [calculator](const char* name, const char* text)
+                    {
+                        auto* field = calculator->findChild<QLineEdit*>(name);
+                        field->setText(QString::fromUtf8(text));
+                        emit field->textEdited(field->text());
+                    };
+                    typeIn("edtCDailyStandardBusCount", "20");
+                    typeIn("edtCDailyArticulatedBusCount", "1");
+                    calculatorResult = calculator->findChild<QLineEdit*>("edtBCTDN_CSR_CSValue")->text();
+                    calculator->findChild<QAbstractButton*>("bbtnBSave")->click();
+                    if (calculator->isVisible())
+                    {
+                        ADD_FAILURE()
+                            << "the calculator did not accept: " << m_ui.Errors().join('|').toStdString()
+                            << " trucks "
+                            << calculator->findChild<QLineEdit*>("edtTTruckDailyCount")->text().toStdString();
+                        calculator->close();
+                    }
+                });
+            window.findChild<QAbstractButton*>("btnCDTNCompute")->click();
+            corrected = window.findChild<QLineEdit*>("edtCorrectedDailyTrucksNumber")->text();
+            window.findChild<QAbstractButton*>("btnAccepter")->click();
+            if (window.isVisible())
+                window.close();
+        }));
+    EXPECT_TRUE(m_ui.Boxes().empty()) << m_ui.Errors().join('|').toStdString();
+    // T = 396 trucks + 20 standard buses + 2 x 1 articulated bus = 418; x 1.25 (slow) = 522.5, a half that
+    // goes to the even neighbour. The rigid number takes the lane factors only.
+    EXPECT_EQ(calculatorResult, "522");
+    EXPECT_EQ(corrected, "522");
+    const TTraficCls& traffic = cas.Trafic;
+    EXPECT_EQ(traffic.TrafficType, 2);
+    EXPECT_EQ(traffic.Name, "");
+    EXPECT_EQ(traffic.TrucksByDay, 396);
+    EXPECT_EQ(traffic.CTDNValue, 522);
+    EXPECT_EQ(traffic.CTDNCsrCsValue, 522);
+    EXPECT_EQ(traffic.CTDNCrValue, 418);
+    EXPECT_FALSE(traffic.IsCTDNManual);
+    EXPECT_EQ(traffic.CTDNParamsId, 0);
+    EXPECT_EQ(traffic.CTDNParams.DailyStandardBusCount, 20);
+    EXPECT_EQ(traffic.CTDNParams.DailyArticulatedBusCount, 1);
+    EXPECT_EQ(traffic.CTDNParams.DimSpeed.Wording, "Lent") << "the report prints the wordings";
+    EXPECT_EQ(traffic.CTDNParams.LaneWidth.Wording, "Large");
+    EXPECT_EQ(traffic.WorkDays, 250);
+    EXPECT_EQ(traffic.AxlesTruckAverage, 2.5);
+    ASSERT_EQ(traffic.Classes.size(), 1u);
+    EXPECT_EQ(traffic.Classes[0].AxleWeight, 130.0);
+    EXPECT_EQ(traffic.Classes[0].Frequency, 100.0);
+    const double total = 522.0 * 250.0 * (std::pow(1.02, 20) - 1.0) / 0.02;
+    EXPECT_NEAR(traffic.TruckTotal, total, total * 1e-12);
+    EXPECT_TRUE(Checked("mnuDetSimpleHisto"));
+    EXPECT_EQ(m_window->RowState(Row::Traffic), State::Complete);
+    EXPECT_TRUE(CommandOn("mnuComputation"));
 }
 
 TEST_F(DesignWindowTraffic, AModelSavedInTheTrafficModelEditorIsOfferedByTheNextTrafficInput)
