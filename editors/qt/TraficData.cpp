@@ -24,8 +24,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -254,6 +256,11 @@ void TfrmTraficData::FormCreate()
     for (const TTrafic& row : m_rows)
         m_lbxNomsTrafic->addItem(ToQString(row.Name));
     m_lbxNomsTrafic->setCurrentRow(-1);
+    // The list is as wide as its longest name (up to a limit), so that names are read whole.
+    constexpr int kWidestList = 520;
+    const int content = m_lbxNomsTrafic->sizeHintForColumn(0) + 2 * m_lbxNomsTrafic->frameWidth() +
+                        m_lbxNomsTrafic->verticalScrollBar()->sizeHint().width();
+    m_lbxNomsTrafic->setMinimumWidth(std::min(content, kWidestList));
 }
 
 void TfrmTraficData::SetFieldsEditable(bool editable)
