@@ -349,7 +349,7 @@ int TCasCls::ReadStructureType(TCaseFileReader& reader)
             tags.GetTagValue(line, kStructType, value);
             if (!value.IsText())
                 return 0;
-            const auto kind = platform::ParseInteger(TrimControl(value.Text()));
+            const auto kind = platform::ParseInteger(TrimControl(UnescapeCaseFileText(value.Text())));
             return kind ? *kind : -1;
         }
         return 0;

@@ -6,10 +6,64 @@
 #include "platform/FileIO.h"
 #include "platform/NumberSyntax.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace
 {
+
+// ---- escapes of element values ------------------------------------------------------------------------
+
+struct TReference
+{
+    char32_t character;
+    std::size_t length;
+};
+
+// Seven decimal digits reach past the last code point; a longer run is no reference.
+constexpr std::size_t kMaxReferenceDigits = 7;
+
+// The reference that starts at text[pos], if any: "&amp;", "&lt;" or "&#" + decimal digits + ";" naming a
+// code point. The writer and the reader share it, so what one leaves as it stands the other reads so.
+template <class Char>
+std::optional<TReference> ReferenceAt(std::basic_string_view<Char> text, std::size_t pos)
+{
+    const auto startsWith = [&](std::string_view ascii)
+    {
+        if (text.size() - pos < ascii.size())
+            return false;
+        for (std::size_t i = 0; i < ascii.size(); ++i)
+            if (text[pos + i] != static_cast<Char>(ascii[i]))
+                return false;
+        return true;
+    };
+    if (startsWith("&amp;"))
+        return TReference{U'&', 5};
+    if (startsWith("&lt;"))
+        return TReference{U'<', 4};
+    if (!startsWith("&#"))
+        return std::nullopt;
+    std::size_t at = pos + 2;
+    char32_t codePoint = 0;
+    while (at < text.size() && at - pos - 2 < kMaxReferenceDigits && text[at] >= '0' && text[at] <= '9')
+        codePoint = codePoint * 10 + static_cast<char32_t>(text[at++] - '0');
+    if (at == pos + 2 || at >= text.size() || text[at] != ';')
+        return std::nullopt;
+    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return std::nullopt;
+    return TReference{codePoint, at + 1 - pos};
+}
+
+void AppendReference(std::string& out, char32_t codePoint)
+{
+    out += "&#" + std::to_string(static_cast<std::uint32_t>(codePoint)) + ";";
+}
+
+// The characters that trimming removes from either end of a value.
+bool IsTrimmed(char32_t codePoint)
+{
+    return codePoint <= U' ';
+}
 
 std::string Indent(int indent)
 {
@@ -26,6 +80,59 @@ std::string AsciiLower(std::string_view text)
 }
 
 } // namespace
+
+std::string EscapeCaseFileText(std::string_view text)
+{
+    if (!platform::IsWellFormedUtf8(text))
+        throw TCaseFileError("The text is not well-formed UTF-8.");
+    const std::u32string codePoints = platform::DecodeUtf8(text);
+    const std::u32string_view view(codePoints);
+    std::size_t keptFrom = 0;
+    while (keptFrom < view.size() && IsTrimmed(view[keptFrom]))
+        ++keptFrom;
+    if (keptFrom == view.size())
+        return std::string(); // a blank text is no text: the empty element
+    std::size_t keptTo = view.size();
+    while (keptTo > keptFrom && IsTrimmed(view[keptTo - 1]))
+        --keptTo;
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t i = 0; i < view.size(); ++i)
+    {
+        const char32_t c = view[i];
+        const bool atAnEnd = i < keptFrom || i >= keptTo;
+        if (c == U'<')
+            escaped += "&lt;";
+        else if (c == U'&' && ReferenceAt(view, i))
+            escaped += "&amp;";
+        else if (c == U'\r' || c == U'\n' || (atAnEnd && IsTrimmed(c)) || !platform::HasWindows1252Code(c))
+            AppendReference(escaped, c);
+        else
+            platform::AppendUtf8(escaped, c);
+    }
+    return escaped;
+}
+
+std::string UnescapeCaseFileText(std::string_view text)
+{
+    if (text.find('&') == std::string_view::npos)
+        return std::string(text);
+    std::string read;
+    read.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size())
+    {
+        if (text[pos] == '&')
+            if (const std::optional<TReference> reference = ReferenceAt(text, pos))
+            {
+                platform::AppendUtf8(read, reference->character);
+                pos += reference->length;
+                continue;
+            }
+        read += text[pos++];
+    }
+    return read;
+}
 
 // ---- writer ------------------------------------------------------------------------------------------
 
@@ -56,7 +163,16 @@ void TCaseFileWriter::EmptyElement(int indent, std::string_view name)
 
 void TCaseFileWriter::Text(int indent, std::string_view name, std::string_view value)
 {
-    Line(indent, m_tags.MakeTag(name, TTagValue(std::string(value))));
+    std::string escaped;
+    try
+    {
+        escaped = EscapeCaseFileText(value);
+    }
+    catch (const TCaseFileError& e)
+    {
+        throw TCaseFileError("\"" + std::string(name) + "\": " + e.what());
+    }
+    Line(indent, m_tags.MakeTag(name, TTagValue(std::move(escaped))));
 }
 
 void TCaseFileWriter::Int(int indent, std::string_view name, std::int64_t value)
@@ -154,6 +270,8 @@ TTagValue TCaseFileReader::Value(std::string_view name)
     TTagValue value;
     if (m_tags.GetTagValue(line, name, value) == 0)
         throw TCaseFileError("\"" + std::string(name) + "\" was expected on the line: " + line);
+    if (value.IsText())
+        value = TTagValue(UnescapeCaseFileText(value.Text()));
     return value;
 }
 

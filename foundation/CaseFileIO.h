@@ -19,6 +19,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Element values are escaped so that every text reads back as it was: "<" as "&lt;", an "&" that would
+// otherwise read as a reference as "&amp;", and as decimal character references ("&#10;", "&#321;") the
+// line breaks, the blanks and controls that trimming would remove at either end, and the characters that
+// have no Windows-1252 code. Every other character stands as it is, so a text that needs none of this
+// keeps the bytes that earlier versions wrote. A text made only of blanks and controls is no text and
+// gives the empty text (the empty element). Throws TCaseFileError for a text that is not well-formed
+// UTF-8, which no file could hold.
+std::string EscapeCaseFileText(std::string_view text);
+// The reverse: "&lt;", "&amp;" and decimal character references are read back; any other "&" stays as
+// it stands, as earlier versions wrote it.
+std::string UnescapeCaseFileText(std::string_view text);
+
 class TCaseFileWriter
 {
 public:
@@ -29,8 +41,8 @@ public:
     void Open(int indent, std::string_view name);         // "<name>"
     void Close(int indent, std::string_view name);        // "</name>"
     void EmptyElement(int indent, std::string_view name); // "<name />"
-    // A leaf element: the value trimmed, with line breaks turned into blanks; a blank value is written
-    // as the empty element.
+    // A leaf element: the value escaped (EscapeCaseFileText); an empty or blank value is written as the
+    // empty element. A value that cannot be written throws TCaseFileError naming the element.
     void Text(int indent, std::string_view name, std::string_view value);
     void Int(int indent, std::string_view name, std::int64_t value);
     // Up to 15 significant digits; a value that is not finite throws TCaseFileError.
@@ -68,9 +80,9 @@ public:
     bool NextLine(std::string& line);
     bool AtEnd() const { return m_position >= m_lines.size(); }
 
-    // Takes the next line and reads the element there: Null for the empty form, the text as written
-    // otherwise (an opening tag alone gives an empty text). Throws TCaseFileError when the file ends or
-    // the line does not hold that element.
+    // Takes the next line and reads the element there: Null for the empty form, the text otherwise with
+    // its escapes read back (an opening tag alone gives an empty text). Throws TCaseFileError when the file
+    // ends or the line does not hold that element.
     TTagValue Value(std::string_view name);
     // Typed reads of the next line; a Null value or a text that is not of the type throws TCaseFileError.
     std::string Text(std::string_view name);

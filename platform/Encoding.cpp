@@ -163,6 +163,24 @@ std::string Utf8ToWindows1252Html(std::string_view text)
     return out;
 }
 
+bool HasWindows1252Code(char32_t codePoint)
+{
+    return CodePointToByte(codePoint) >= 0;
+}
+
+bool IsWellFormedUtf8(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size())
+    {
+        const std::size_t start = pos;
+        // A malformed sequence advances by one byte only; a well-formed U+FFFD takes its three bytes.
+        if (NextCodePoint(text, pos) == kReplacement && pos - start != 3)
+            return false;
+    }
+    return true;
+}
+
 std::u32string DecodeUtf8(std::string_view text)
 {
     std::u32string out;

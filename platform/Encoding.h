@@ -18,6 +18,12 @@ std::string Utf8ToWindows1252(std::string_view text);
 // reference ("&#337;" for U+0151), so a browser shows it; a malformed sequence gives "&#65533;".
 std::string Utf8ToWindows1252Html(std::string_view text);
 
+// True when the character has a Windows-1252 byte (the five undefined bytes count as their C1 controls).
+bool HasWindows1252Code(char32_t codePoint);
+
+// True when the text is well-formed UTF-8 (no stray, overlong or surrogate sequences).
+bool IsWellFormedUtf8(std::string_view text);
+
 // The code points of a UTF-8 text; a malformed sequence gives U+FFFD for each byte it spans.
 std::u32string DecodeUtf8(std::string_view text);
 void AppendUtf8(std::string& out, char32_t codePoint);

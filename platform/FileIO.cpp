@@ -60,6 +60,36 @@ void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path)
     }
 }
 
+// The file a path names once its last component's symbolic links are followed, so that a write replaces
+// the file a link points to and the link stays; a link to a file that does not exist yet names that file.
+std::filesystem::path FollowLinks(const std::filesystem::path& path)
+{
+    constexpr int kMaxLinks = 40; // the kernel's own limit
+    std::filesystem::path followed = path;
+    for (int links = 0;; ++links)
+    {
+        struct stat info
+        {
+        };
+        if (::lstat(followed.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return followed;
+        if (links == kMaxLinks)
+            Fail("Cannot write file", path, ELOOP);
+        std::error_code error;
+        const std::filesystem::path link = std::filesystem::read_symlink(followed, error);
+        if (error)
+            Fail("Cannot write file", path, error.value());
+        followed = link.is_absolute() ? link : followed.parent_path() / link;
+    }
+}
+
+// A file marked read-only (no write permission for anybody) is refused even to the superuser, as an
+// engineer who protected a file expects; otherwise the system decides.
+bool IsWritable(const std::filesystem::path& file, const struct stat& info)
+{
+    return (info.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 } // namespace
 
 std::string SystemErrorText(int errorNumber)
@@ -99,8 +129,15 @@ std::string ReadFileBytes(const std::filesystem::path& path)
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const std::filesystem::path target = FollowLinks(path);
+    struct stat existing
+    {
+    };
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (exists && S_ISREG(existing.st_mode) && !IsWritable(target, existing))
+        Fail("Cannot write file", path, EACCES);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     FileDescriptor fd(::mkstemp(pattern.data()));
     if (fd.Get() < 0)
         Fail("Cannot create file", path, errno);
@@ -108,16 +145,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     try
     {
         WriteAll(fd.Get(), bytes, path);
-        struct stat existing
-        {
-        };
-        const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
-        ::fchmod(fd.Get(), mode);
+        ::fchmod(fd.Get(), exists ? (existing.st_mode & 07777) : 0644);
         if (::fsync(fd.Get()) != 0)
             Fail("Cannot write file", path, errno);
         if (::close(fd.Release()) != 0)
             Fail("Cannot write file", path, errno);
-        if (::rename(temporary.c_str(), path.c_str()) != 0)
+        if (::rename(temporary.c_str(), target.c_str()) != 0)
             Fail("Cannot write file", path, errno);
     }
     catch (...)

@@ -10,6 +10,8 @@ namespace platform
 
 // Throws StratovaError naming the file and the reason.
 std::string ReadFileBytes(const std::filesystem::path& path);
+// A read-only file is refused and left as it is. A symbolic link is followed: the file it points to is
+// replaced (with the permissions it had) and the link stays.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The text of the system's error number, for messages.

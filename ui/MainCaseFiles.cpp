@@ -123,6 +123,26 @@ void MarkEditedGradients(TGradientThermiqueCls& gradient, TDimensionDB& db)
     }
 }
 
+// Tells the user what a save did: the failure sentence with the path when the case file was not written,
+// a warning when only its companion could not be written (the next Open then asks, since nothing vouches
+// for the file). True when the case file was written.
+bool ReportSave(QWidget* window, int result, TMainformSentence failure, const std::filesystem::path& path,
+                const std::function<std::string(TMainformSentence)>& s)
+{
+    if (result == -2)
+    {
+        ui::UiServices().Warning(
+            window, ToQString(s(M::SavedWithoutCompanion) + path.string() + s(M::SavedWithoutCompanionEnd)));
+        return true;
+    }
+    if (result != 0)
+    {
+        ui::UiServices().Error(window, ToQString(s(failure) + path.string()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void TMainform::mnuOuvrirClick(bool fromStructureForm)
@@ -196,11 +216,10 @@ void TMainform::mnuEnregistrerClick()
                                             S(M::ReplaceFileQuestion)) != platform::Answer::Yes)
         return;
     std::optional<ui::WaitCursor> wait(std::in_place);
-    if (SaveCase(path) != 0)
-    {
-        wait.reset();
-        return ui::UiServices().Error(this, ToQString(Sentence(M::SaveError) + path.string()));
-    }
+    const int result = SaveCase(path);
+    wait.reset();
+    if (!ReportSave(this, result, M::SaveError, path, [this](M sentence) { return Sentence(sentence); }))
+        return;
     m_design.CaseSaved();
     ShowDesignState();
 }
@@ -217,11 +236,10 @@ void TMainform::mnuEnregistrerSousClick()
     const std::filesystem::path path = ToStdString(chosen);
     std::optional<ui::WaitCursor> wait(std::in_place);
     m_currentCase->SetCaseName(path.stem().string());
-    if (SaveCase(path) != 0)
-    {
-        wait.reset();
-        return ui::UiServices().Error(this, ToQString(Sentence(M::SaveAsError) + path.string()));
-    }
+    const int result = SaveCase(path);
+    wait.reset();
+    if (!ReportSave(this, result, M::SaveAsError, path, [this](M sentence) { return Sentence(sentence); }))
+        return;
     SetCaption();
     m_currentCase->FileFolder = path.parent_path().string();
     m_currentCase->FileName = path.filename().string();

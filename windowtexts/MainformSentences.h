@@ -146,6 +146,10 @@ enum class TMainformSentence : int
 
     // Status tip of a command whose window is not part of the program yet.
     CommandNotAvailableYet = 1649,
+
+    // A save that wrote the case file but not its check file: before and after the path.
+    SavedWithoutCompanion = 1684,
+    SavedWithoutCompanionEnd = 1685,
 };
 
 // The sentence number, as the sentence table takes it.

@@ -256,20 +256,122 @@ TEST(DesignCaseFile, ReadsEveryPartIntoTheCaseAndCopiesTheReinforceKindIntoTheSt
     EXPECT_EQ(knownModuli.Souple()->ReinforceType, TReinforceKind::OverlayOnKnownModuliAsphalt);
 }
 
-TEST(DesignCaseFile, ANameWithLineBreaksIsWrittenOnOneLineAndReadsBack)
+namespace
 {
-    const testsupport::TempFolder folder;
-    TCasCls cas = NewCase("Giratoire\r\nsortie nord");
-    cas.SetStructureType(TStructureKind::Rigid);
-    TFixedMixSource mixes;
-    const std::string saved = SavedBytes(cas, folder, kProgramVersion, mixes);
-    EXPECT_NE(saved.find("<name_case>Giratoire sortie nord</name_case>\r\n"), std::string::npos);
 
-    int result = -9;
-    const TCasCls read = LoadedCase(folder, saved, result);
-    ASSERT_EQ(result, 0);
-    EXPECT_EQ(read.CaseName(), "Giratoire sortie nord");
-    EXPECT_EQ(read.StructType(), TStructureKind::Rigid);
+// A free text the case file holds, reached through the case.
+struct TCaseText
+{
+    const char* what;
+    std::string* (*in)(TCasCls&); // nullptr when the case has no such part
+};
+
+std::string* SurfaceLayerName(TCasCls& c)
+{
+    return c.Souple() ? &c.Souple()->Layer(2).Name : nullptr;
+}
+
+std::string* AsphaltGroundName(TCasCls& c)
+{
+    return c.Souple() ? &c.Souple()->GroundName : nullptr;
+}
+
+std::string* RigidText(TCasCls& c, std::string TStructureRigideCls::*field)
+{
+    return c.Rigide() ? &(c.Rigide()->*field) : nullptr;
+}
+
+// Every text a case file keeps besides the case and adherence names, which have setters.
+const TCaseText kCaseTexts[] = {
+    {"town", [](TCasCls& c) { return &c.Climat.Name; }},
+    {"traffic model", [](TCasCls& c) { return &c.Trafic.Name; }},
+    {"lane number wording", [](TCasCls& c) { return &c.Trafic.CTDNParams.LaneNumber.Wording; }},
+    {"lane width wording", [](TCasCls& c) { return &c.Trafic.CTDNParams.LaneWidth.Wording; }},
+    {"design speed wording", [](TCasCls& c) { return &c.Trafic.CTDNParams.DimSpeed.Wording; }},
+    {"thermal-gradient model", [](TCasCls& c) { return &c.GradientThermique.Name; }},
+    {"surface layer material", SurfaceLayerName},
+    {"asphalt structure soil", AsphaltGroundName},
+    {"concrete", [](TCasCls& c) { return RigidText(c, &TStructureRigideCls::ConcreteName); }},
+    {"joint", [](TCasCls& c) { return RigidText(c, &TStructureRigideCls::JointName); }},
+    {"rigid structure foundation",
+     [](TCasCls& c) { return RigidText(c, &TStructureRigideCls::FoundationName); }},
+    {"rigid structure soil", [](TCasCls& c) { return RigidText(c, &TStructureRigideCls::GroundName); }},
+};
+
+// Ten thousand characters that mix everything the other names hold.
+std::string LongName()
+{
+    std::string name;
+    while (name.size() < 10000)
+        name += "Route <b>&amp; \"A\" & 'B' \xc5\x81\r\n";
+    return name;
+}
+
+} // namespace
+
+TEST(DesignCaseFile, AnyNameEitherReadsBackAsItWasOrIsRefusedBeforeAnythingIsWritten)
+{
+    struct Case
+    {
+        std::string name;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"<traffic_table>", false},
+        {"<climate_table>", false},
+        {"</name_case></name>", false},
+        {"<name />", false},
+        {"R&D & co", false},
+        {"&amp; &lt; &#65;", false},
+        {"\"Pont\" l'ancien", false},
+        {"Giratoire\r\nsortie nord\n", false},
+        {"  indented\t", false},
+        {"Łuk – 坂道 😀", false},
+        {LongName(), false},
+        {"bad \xc3 UTF-8", true},
+    };
+    for (const char* fixture : {"flexible", "rigid"})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(fixture) + ": " + c.name.substr(0, 40));
+            const testsupport::TempFolder folder;
+            TFixedMixSource mixes = FixtureMixes();
+            int result = -9;
+            TCasCls cas = LoadedCase(folder, CaseBytes(fixture), result);
+            ASSERT_EQ(result, 0);
+            cas.SetCaseName(c.name);
+            cas.Adherence.SetName(c.name);
+            for (const TCaseText& text : kCaseTexts)
+                if (std::string* held = text.in(cas); held && !held->empty())
+                    *held = c.name;
+
+            const std::string previous = "the previous file";
+            const std::filesystem::path target = folder.Write("saved.dca", previous);
+            if (c.refused)
+            {
+                EXPECT_EQ(cas.SaveToFile(target, kProgramVersion, mixes), -1);
+                EXPECT_EQ(testsupport::ReadBytes(target), previous);
+                EXPECT_EQ(FolderEntryCount(folder.Path()), 2) << "no temporary file left";
+                continue;
+            }
+            ASSERT_EQ(cas.SaveToFile(target, kProgramVersion, mixes), 0);
+            TCasCls read = NewCase();
+            ASSERT_EQ(read.LoadFromFile(target), 0)
+                << "failed part " << static_cast<int>(read.LastFailedPart());
+            EXPECT_EQ(read.CaseName(), cas.CaseName());
+            EXPECT_EQ(read.Adherence.Name(), cas.Adherence.Name());
+            for (const TCaseText& text : kCaseTexts)
+            {
+                if (const std::string* held = text.in(cas))
+                {
+                    EXPECT_EQ(*text.in(read), *held) << text.what;
+                }
+            }
+            // Saved again, the reopened case gives the same file.
+            const std::string saved = testsupport::ReadBytes(target);
+            ASSERT_EQ(read.SaveToFile(target, kProgramVersion, mixes), 0);
+            EXPECT_EQ(testsupport::ReadBytes(target), saved);
+        }
 }
 
 TEST(DesignCaseFile, AFileWrittenWithOneDecimalSeparatorReadsUnderTheOther)

@@ -20,9 +20,9 @@ TEST(CaseFileIO, WriterBuildsIndentedElementLinesInWindows1252)
     writer.Close(2, "climate_table");
     EXPECT_EQ(writer.Bytes(), "  <climate_table>\r\n"
                               "    <climate_record>\r\n"
-                              "      <name>Vall\xe9"
-                              "e Nord</name>\r\n"
-                              "      <note>two lines</note>\r\n"
+                              "      <name>&#32;&#32;Vall\xe9"
+                              "e Nord&#32;&#32;</name>\r\n"
+                              "      <note>two&#13;&#10;lines</note>\r\n"
                               "      <empty />\r\n"
                               "      <count>-3</count>\r\n"
                               "      <frost_index>0,1</frost_index>\r\n"
@@ -35,7 +35,7 @@ TEST(CaseFileIO, WriterBuildsIndentedElementLinesInWindows1252)
 
 TEST(CaseFileIO, ReaderScansForASectionThenReadsByPosition)
 {
-    // LF-only line ends read like CR LF; values are taken as written.
+    // LF-only line ends read like CR LF; values are taken as written, their escapes read back.
     TCaseFileReader reader = TCaseFileReader::FromBytes("<dataroot>\n"
                                                         "  <climate_table>\r\n"
                                                         "    <climate_record>\n"
@@ -50,7 +50,7 @@ TEST(CaseFileIO, ReaderScansForASectionThenReadsByPosition)
     EXPECT_FALSE(reader.RewindAndScan("climate"));
     ASSERT_TRUE(reader.RewindAndScan("climate_table"));
     reader.Expect("<climate_record>");
-    EXPECT_EQ(reader.Text("name"), " Vallée Nord &amp; co ");
+    EXPECT_EQ(reader.Text("name"), " Vallée Nord & co ");
     EXPECT_DOUBLE_EQ(reader.Real("frost_index"), 1.5e-5);
     EXPECT_EQ(reader.Int("months"), 12);
     EXPECT_TRUE(reader.Bool("known_depth"));
@@ -102,5 +102,85 @@ TEST(CaseFileIO, SavedFileReadsBackTheSameText)
     writer.SaveTo(folder / "case.dca");
     TCaseFileReader reader = TCaseFileReader::FromFile(folder / "case.dca");
     EXPECT_EQ(reader.Text("name"), "é°€œ’");
-    EXPECT_EQ(reader.Text("strange"), "?") << "no Windows-1252 code: written as a question mark";
+    EXPECT_EQ(reader.Text("strange"), "ő") << "no Windows-1252 code: kept as a character reference";
+}
+
+TEST(CaseFileIO, EscapesOnlyWhatTheLineFormatCannotHold)
+{
+    struct Case
+    {
+        const char* text;
+        const char* written; // the element's value in the file, in UTF-8
+    };
+    const Case cases[] = {
+        // Texts earlier versions could hold keep their bytes.
+        {"Chaussée souple RD 12 & bretelle", "Chaussée souple RD 12 & bretelle"},
+        {"R&D \"quoted\" 'single' > x", "R&D \"quoted\" 'single' > x"},
+        {"&#65", "&#65"},
+        {"&#;&#x41;&gt;&AMP;", "&#;&#x41;&gt;&AMP;"},
+        {"inner  blanks\tand tab", "inner  blanks\tand tab"},
+        {"€ œ ’ …", "€ œ ’ …"},
+        // What would read as markup or as a reference.
+        {"<traffic_table>", "&lt;traffic_table>"},
+        {"a</name>b", "a&lt;/name>b"},
+        {"<name />", "&lt;name />"},
+        {"&amp; &lt; &#65; &#0010;", "&amp;amp; &amp;lt; &amp;#65; &amp;#0010;"},
+        // Line breaks, and what trimming would take from the ends.
+        {"two\r\nlines\rand\n", "two&#13;&#10;lines&#13;and&#10;"},
+        {" \t lead and trail \x01", "&#32;&#9;&#32;lead and trail&#32;&#1;"},
+        // Characters without a Windows-1252 code.
+        {"Łuk ź ő", "&#321;uk &#378; &#337;"},
+        {"\xc2\x80 \xf0\x9f\x98\x80 \xef\xbf\xbd", "&#128; &#128512; &#65533;"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(EscapeCaseFileText(c.text), c.written);
+        EXPECT_EQ(UnescapeCaseFileText(c.written), c.text);
+        TCaseFileWriter writer('.');
+        writer.Text(6, "name", c.text);
+        writer.Text(6, "next", "x");
+        TCaseFileReader reader = TCaseFileReader::FromBytes(writer.Bytes());
+        EXPECT_TRUE(reader.RewindAndScan("next")) << "nothing in the value reads as another element";
+        reader.Rewind();
+        EXPECT_EQ(reader.Text("name"), c.text);
+        EXPECT_EQ(reader.Text("next"), "x");
+    }
+}
+
+TEST(CaseFileIO, ReadsOnlyWhatTheWriterEscapes)
+{
+    struct Case
+    {
+        std::string written;
+        std::string read;
+    };
+    const Case cases[] = {
+        {"A & B", "A & B"},
+        {"&amp;&lt;&#233;&#x41;&gt;&quot;", "&<é&#x41;&gt;&quot;"},
+        {"&#1114111;&#0;", std::string("\xf4\x8f\xbf\xbf\0", 5)},
+        // Past the last code point, a surrogate, too many digits, none, no semicolon.
+        {"&#1114112; &#55296; &#12345678; &#; &#12", "&#1114112; &#55296; &#12345678; &#; &#12"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(UnescapeCaseFileText(c.written), c.read);
+        EXPECT_EQ(UnescapeCaseFileText(EscapeCaseFileText(c.read)), c.read);
+    }
+}
+
+TEST(CaseFileIO, ATextThatIsNotUtf8IsRefusedNamingItsElement)
+{
+    TCaseFileWriter writer('.');
+    try
+    {
+        writer.Text(6, "name_case", "bad \xc3");
+        FAIL() << "written";
+    }
+    catch (const TCaseFileError& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("\"name_case\""), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(writer.Lines().empty());
 }

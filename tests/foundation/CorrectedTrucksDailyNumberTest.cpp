@@ -122,7 +122,7 @@ TEST(CorrectedTrucksDailyNumber, TheSectionNestsItsFactorTablesTwoBlanksDeeper)
         "        </ctdn_lane_number_table>",
         "        <ctdn_lane_width_table>",
         "          <id>5</id>",
-        "          <wording>3,00 m</wording>",
+        "          <wording>&#32;&#32;3,00 m&#32;</wording>",
         "          <width_lower_5m_coef>1,1</width_lower_5m_coef>",
         "          <width_greather_5m_coef>0,9</width_greather_5m_coef>",
         "          <is_available_for_width_lower_5m>-1</is_available_for_width_lower_5m>",
@@ -163,7 +163,7 @@ TEST(CorrectedTrucksDailyNumber, TheSectionReadsBackWithoutLockAndState)
         EXPECT_EQ(read.LaneNumber.Coefficient, 0.9);
         EXPECT_EQ(read.LaneNumber.State, 0);
         EXPECT_EQ(read.LaneWidth.Id, 5);
-        EXPECT_EQ(read.LaneWidth.Wording, "3,00 m");
+        EXPECT_EQ(read.LaneWidth.Wording, "  3,00 m ") << "blanks around a wording are kept";
         EXPECT_EQ(read.LaneWidth.WidthLower5mCoef, 1.1);
         EXPECT_EQ(read.LaneWidth.WidthGreather5mCoef, 0.9);
         EXPECT_TRUE(read.LaneWidth.IsAvailableForWidthLower5m);

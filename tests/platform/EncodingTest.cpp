@@ -67,3 +67,38 @@ TEST(Encoding, DecodesCodePoints)
     AppendUtf8(out, 0x1F600);
     EXPECT_EQ(out, "\xf0\x9f\x98\x80");
 }
+
+TEST(Encoding, TellsWhichTextsAFileCanHold)
+{
+    struct Case
+    {
+        std::string text;
+        bool wellFormed;
+        bool everyCharacterHasACode; // of the well-formed ones
+    };
+    const Case cases[] = {
+        {"Vall\xc3\xa9"
+         "e \xe2\x82\xac \xe2\x80\x99",
+         true, true},
+        {"\xc2\x81\xc2\x9d", true, true},  // the undefined bytes, as their C1 controls
+        {"\xc2\x80", true, false},         // U+0080: 0x80 is the euro sign
+        {"\xc5\x81uk", true, false},       // Łuk
+        {"\xef\xbf\xbd", true, false},     // a real replacement character
+        {"\xf0\x9f\x98\x80", true, false}, // emoji
+        {"bad \xc3", false, false},        // truncated sequence
+        {"\xc0\xaf", false, false},        // overlong "/"
+        {"\xed\xa0\x80", false, false},    // encoded surrogate
+        {"\xff", false, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(IsWellFormedUtf8(c.text), c.wellFormed);
+        if (!c.wellFormed)
+            continue;
+        bool allHaveCodes = true;
+        for (char32_t cp : DecodeUtf8(c.text))
+            allHaveCodes = allHaveCodes && HasWindows1252Code(cp);
+        EXPECT_EQ(allHaveCodes, c.everyCharacterHasACode);
+    }
+}

@@ -30,6 +30,74 @@ TEST(FileIO, AFailedWriteKeepsThePreviousFile)
     EXPECT_EQ(ReadFileBytes(path), "precious");
 }
 
+TEST(FileIO, AReadOnlyFileIsRefusedAndLeftAsItWas)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const auto path = folder.Write("case.dca", "precious");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    try
+    {
+        WriteFileAtomically(path, "new");
+        FAIL() << "written";
+    }
+    catch (const StratovaError& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("case.dca"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFileBytes(path), "precious");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path()))
+        ++files;
+    EXPECT_EQ(files, 1) << "no temporary file left";
+
+    // Its permissions otherwise stay what they were.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(FileIO, WritingThroughASymbolicLinkReplacesTheFileItPointsTo)
+{
+    namespace fs = std::filesystem;
+    struct Case
+    {
+        const char* what;
+        const char* link;   // the path written, a link
+        const char* target; // what it points to, as written in the link
+        const char* file;   // the file that receives the bytes
+    };
+    const Case cases[] = {
+        {"relative link", "link.dca", "real/case.dca", "real/case.dca"},
+        {"link to a link", "twice.dca", "link2.dca", "real/case.dca"},
+        {"link to a file not there yet", "new.dca", "real/new.dca", "real/new.dca"},
+    };
+    TempFolder folder;
+    folder.Write("real/case.dca", "old");
+    fs::create_symlink("real/case.dca", folder / "link2.dca");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        fs::create_symlink(c.target, folder / c.link);
+        WriteFileAtomically(folder / c.link, c.what);
+        EXPECT_TRUE(fs::is_symlink(folder / c.link));
+        EXPECT_EQ(fs::read_symlink(folder / c.link), c.target);
+        EXPECT_EQ(ReadFileBytes(folder / c.file), c.what);
+    }
+    // An absolute link, and a loop that leads nowhere.
+    fs::create_symlink(folder / "real/case.dca", folder / "absolute.dca");
+    WriteFileAtomically(folder / "absolute.dca", "absolute");
+    EXPECT_TRUE(fs::is_symlink(folder / "absolute.dca"));
+    EXPECT_EQ(ReadFileBytes(folder / "real/case.dca"), "absolute");
+    fs::create_symlink("loop.dca", folder / "loop.dca");
+    EXPECT_THROW(WriteFileAtomically(folder / "loop.dca", "x"), StratovaError);
+    EXPECT_TRUE(fs::is_symlink(folder / "loop.dca"));
+}
+
 TEST(FileIO, ReadingAMissingFileOrAFolderNamesIt)
 {
     TempFolder folder;

@@ -419,24 +419,117 @@ TEST_F(CaseFiles, AFailedSaveLeavesThePreviousFileAndCompanionAsTheyWere)
     EXPECT_EQ(leftovers, 2);
 }
 
-TEST_F(CaseFiles, ACompanionThatCannotBeWrittenIsReportedAndTheNextOpenAsks)
+TEST_F(CaseFiles, ACompanionThatCannotBeWrittenIsReportedAsSuchAndTheNextOpenAsks)
 {
     m_window->mnuFlexPavementClick();
     const auto path = SaveAs("Route 5.dca");
     const auto companion = CompanionPath(path);
+    const std::string before = testsupport::ReadBytes(path);
     // A folder where the companion should be: the case file is written, its companion cannot be.
     std::filesystem::remove(companion);
     std::filesystem::create_directory(companion);
-    m_ui.Clear();
-    m_ui.QueueAnswer(platform::Answer::Yes);
-    m_window->mnuEnregistrerClick();
-    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(87) + Q(path)});
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(std::filesystem::is_directory(companion));
+    struct Case
+    {
+        const char* command;
+        std::function<void()> save;
+    };
+    const Case cases[] = {
+        {"Save",
+         [&]
+         {
+             m_ui.QueueAnswer(platform::Answer::Yes);
+             m_window->mnuEnregistrerClick();
+         }},
+        {"Save as", [&] { SaveAs("Route 5.dca"); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        m_ui.QueueInput("Other");
+        m_window->mnuNouveauClick();
+        m_window->mnuRigidPavementClick();
+        m_window->CurrentCase().FileFolder = path.parent_path().string();
+        m_window->CurrentCase().FileName = path.filename().string();
+        m_ui.Clear();
+        c.save();
+        EXPECT_EQ(m_ui.Texts(Kind::Warning), QStringList{Phrase(1684) + Q(path) + Phrase(1685)});
+        EXPECT_TRUE(m_ui.Errors().isEmpty());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_NE(testsupport::ReadBytes(path), before) << "the case was saved";
+        EXPECT_TRUE(std::filesystem::is_directory(companion));
+        // The window treats the case as saved.
+        EXPECT_TRUE(m_window->Action("mnuEnregistrer")->isEnabled());
+        EXPECT_EQ(m_window->CurrentCase().FileName, "Route 5.dca");
+    }
+    EXPECT_EQ(m_window->windowTitle(), Phrase(14) + Phrase(15) + "Route 5");
 
     m_ui.Clear();
     Open(path);
     EXPECT_EQ(m_ui.Texts(Kind::Question), QStringList{Phrase(70)});
+}
+
+TEST_F(CaseFiles, AReadOnlyCaseFileIsNotSavedOver)
+{
+    namespace fs = std::filesystem;
+    m_window->mnuFlexPavementClick();
+    const auto path = SaveAs("Route 6.dca");
+    const auto companion = CompanionPath(path);
+    const std::string file = testsupport::ReadBytes(path);
+    const std::string digest = testsupport::ReadBytes(companion);
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(path, readOnly);
+    m_window->mnuRigidPavementClick();
+
+    m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::Yes);
+    m_window->mnuEnregistrerClick();
+    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(87) + Q(path)});
+    m_ui.Clear();
+    SaveAs("Route 6.dca");
+    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(90) + Q(path)});
+    EXPECT_EQ(testsupport::ReadBytes(path), file);
+    EXPECT_EQ(testsupport::ReadBytes(companion), digest);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, readOnly);
+
+    // A read-only companion: the case is saved, and the window says its check file was not written.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(companion, readOnly);
+    m_ui.Clear();
+    SaveAs("Route 6.dca");
+    EXPECT_EQ(m_ui.Texts(Kind::Warning), QStringList{Phrase(1684) + Q(path) + Phrase(1685)});
+    EXPECT_NE(testsupport::ReadBytes(path), file);
+    EXPECT_EQ(testsupport::ReadBytes(companion), digest);
+}
+
+TEST_F(CaseFiles, SavingThroughSymbolicLinksWritesTheFilesTheyPointTo)
+{
+    namespace fs = std::filesystem;
+    m_window->mnuFlexPavementClick();
+    const fs::path shared = m_tree.CasesFolder() / "shared";
+    const auto real = SaveAs("real.dca");
+    fs::create_directory(shared);
+    fs::rename(real, shared / "real.dca");
+    fs::rename(CompanionPath(real), shared / "real.dca.chk");
+    const fs::path link = m_tree.CasesFolder() / "link.dca";
+    fs::create_symlink("shared/real.dca", link);
+    fs::create_symlink("shared/real.dca.chk", CompanionPath(link));
+
+    m_window->mnuRigidPavementClick();
+    m_ui.Clear();
+    SaveAs("link.dca");
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(CompanionPath(link)));
+    EXPECT_EQ(TCasCls::CheckFile(shared / "real.dca", static_cast<int>(TStructureKind::Rigid)), -3)
+        << "the rigid case is in the file the link points to (it has no climate)";
+
+    m_ui.QueueInput("Other");
+    m_window->mnuNouveauClick();
+    m_ui.Clear();
+    Open(link);
+    EXPECT_TRUE(m_ui.Boxes().empty()) << "the companion read through its link matches";
+    EXPECT_EQ(m_window->CurrentCase().StructType(), TStructureKind::Rigid);
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "link");
 }
 
 TEST_F(CaseFiles, CaseNamesFromTheNameDialog)

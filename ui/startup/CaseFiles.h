@@ -11,8 +11,10 @@ class TCasCls;
 std::filesystem::path CompanionPath(const std::filesystem::path& caseFile);
 
 // Writes the case, then its companion; each goes to a temporary file first and replaces the old one only
-// once complete, so a failure leaves the previous file and companion as they were.
-// 0 done, -1 the case could not be written, -2 the companion could not be written.
+// once complete, so a failure leaves the previous file and companion as they were. A read-only file is
+// refused; a symbolic link is written through.
+// 0 done; -1 the case could not be written (nothing changed); -2 the case was written but its companion
+// could not be (the old companion, if any, no longer matches, so the next opening asks).
 int SaveCaseWithCompanion(TCasCls& cas, const std::filesystem::path& caseFile,
                           std::string_view programVersion, IKnownModuliSource& mixes);
 

@@ -98,3 +98,6 @@ INSERT INTO Sentences VALUES (1680, 'Localité(s) protégée(s), non remplacée(
 INSERT INTO Sentences VALUES (1681, 'Impossible d''écrire le fichier : ', 'The file cannot be written: ');
 INSERT INTO Sentences VALUES (1682, 'Erreur d''écriture dans la base de données! Aucune localité n''a été importée.', 'Write error in the database! No locality was imported.');
 INSERT INTO Sentences VALUES (1683, 'Localité(s) aux données incomplètes, non exportée(s) : %s', 'Localities with incomplete data, not exported: %s');
+-- TMainform: a save that wrote the case file but not its check file
+INSERT INTO Sentences VALUES (1684, 'Le cas a été enregistré dans ', 'The case was saved in ');
+INSERT INTO Sentences VALUES (1685, ', mais son fichier de contrôle n''a pas pu être écrit : à sa prochaine ouverture, le programme demandera si vous voulez l''ouvrir quand même.', ', but its check file could not be written: when it is next opened, the program will ask whether to open it anyway.');
