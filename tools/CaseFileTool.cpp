@@ -12,18 +12,13 @@
 //
 // Exit status: 0 done, 1 the case could not be read or written, 64 wrong arguments; check exits with its
 // code without the sign.
-#include "casemodel/KnownModuliSource.h"
 #include "casemodel/untCas.h"
-#include "foundation/CaseFileIO.h"
-#include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
-#include "foundation/TextTools.h"
-#include "platform/Encoding.h"
 #include "platform/NumberSyntax.h"
+#include "tools/FileMixSource.h"
 
 #include <cstdint>
 #include <iostream>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,46 +32,6 @@ constexpr std::string_view kUsage =
     "       casefile_tool check FILE KIND\n";
 constexpr int kFailed = 1;
 constexpr int kWrongArguments = 64;
-constexpr std::string_view kMixRecordOpening = "<material_record>";
-
-// The known-moduli mixes as a case file carries them in its surface layers, by Id; a file that carries
-// no mix of an Id gives the cleared mix, as a database without that row would.
-class TFileMixSource : public IKnownModuliSource
-{
-public:
-    TFileMixSource() = default;
-    explicit TFileMixSource(const std::filesystem::path& path)
-    {
-        const TCaseFileReader file = TCaseFileReader::FromFile(path);
-        const std::vector<std::string>& lines = file.Lines();
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            if (TrimControl(lines[i]) == kMixRecordOpening)
-                AddMixAt(lines, i);
-    }
-
-    int LoadKnownModuliAsphalt(std::int32_t id, TKnownModuliAsphaltCls& mix) override
-    {
-        mix.Clear();
-        if (const auto found = m_mixes.find(id); found != m_mixes.end())
-            mix = found->second;
-        return 0;
-    }
-
-private:
-    void AddMixAt(const std::vector<std::string>& lines, std::size_t first)
-    {
-        std::string bytes;
-        for (std::size_t i = first; i < lines.size(); ++i)
-            bytes += platform::Utf8ToWindows1252(lines[i]) + "\n";
-        TCaseFileReader record = TCaseFileReader::FromBytes(bytes);
-        TKnownModuliAsphaltCls mix;
-        if (mix.ReadFromCaseFile(record) && mix.Id != 0)
-            m_mixes[mix.Id] = mix;
-    }
-
-    std::map<std::int32_t, TKnownModuliAsphaltCls> m_mixes;
-};
-
 TCasCls NewCase()
 {
     return TCasCls("", "", "", 0, false, 0.0);
