@@ -1,8 +1,10 @@
 // Pictures of the first windows over an installed tree, for looking at them on a virtual display:
 // stratova-screenshots <root>/bin/Stratova <output folder>. It shows the start form, the design window
 // with its File and Database menus, the same window in English, the About box and the case-name dialog in
-// both languages, the administrator's password dialog, the open dialog, the PDF help's message and the
-// back-calculation window after a fit in both languages, saving one picture of the screen for each.
+// both languages, the administrator's password dialog, the open dialog, the PDF help's message, the
+// back-calculation window after a fit, and the climate windows (the regional map after a click, the
+// thermal-gradient chooser, the climate browser and its record editor on a copy, the gradient model editor)
+// in both languages, saving one picture of the screen for each.
 //
 // The pictures are always taken from the same state: the tool works on a copy of the installed tree
 // without the administrator settings (so never in administrator mode) and without the user's cases and
@@ -10,6 +12,9 @@
 // picture that would show something else makes the tool end with a failure.
 #include "backcalc/BCComputation.h"
 #include "backcalc/ui/BackCalculationCtl.h"
+#include "editors/qt/GradientThermiqueData.h"
+#include "editors/qt/RegionalMap.h"
+#include "editors/qt/ShowClimat.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/qt/UiServices.h"
 #include "ui/Main.h"
@@ -19,9 +24,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -31,6 +39,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -176,6 +185,42 @@ void FitAMeasuredBasin()
     window->bbtnComputationClick();
 }
 
+// A click on the map of the window in front, at the point of the picture, as the mouse gives it.
+void ClickTheMap(QPoint at)
+{
+    QWidget* window = QApplication::activeModalWidget();
+    auto* picture = window != nullptr ? window->findChild<QLabel*>(QStringLiteral("Image1")) : nullptr;
+    if (picture == nullptr)
+        return;
+    const QPointF local(at);
+    QMouseEvent press(QEvent::MouseButtonPress, local, picture->mapToGlobal(local), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, picture->mapToGlobal(local), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &release);
+}
+
+// Chooses the row of the list of the window in front.
+void ChooseRow(const char* list, int row)
+{
+    if (QWidget* window = QApplication::activeModalWidget())
+        if (auto* widget = window->findChild<QListWidget*>(QString::fromLatin1(list)))
+            widget->setCurrentRow(row);
+}
+
+// Clicks a button or triggers a menu item of the window in front.
+void Press(const char* name)
+{
+    QWidget* window = QApplication::activeModalWidget();
+    if (window == nullptr)
+        return;
+    if (auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name)))
+        button->click();
+    else if (auto* action = window->findChild<QAction*>(QString::fromLatin1(name)))
+        action->trigger();
+}
+
 // Runs the steps one after the other; the next step is planned before a step runs, because a step that
 // opens a modal window returns only once that window closes.
 void RunSteps(QObject* context, std::shared_ptr<std::vector<std::function<void()>>> steps, std::size_t next)
@@ -309,9 +354,56 @@ int main(int argc, char** argv)
         FitAMeasuredBasin,
         shot("/back-calculation-english.png", "BackCalculationFrm"),
         CloseModalWindow,
-        CloseModalWindow,
-        [&form] { form.close(); },
     });
+    // The climate windows of a concrete design, in English (the language in use) and then in French.
+    for (const char* language : {"english", "french"})
+    {
+        const QString suffix = QStringLiteral("-%1.png").arg(QString::fromLatin1(language));
+        const auto picture = [&folder, &wrongPictures, suffix](const char* name, const char* shows)
+        {
+            return [&folder, &wrongPictures, suffix, name, shows]
+            {
+                if (!SaveScreen(folder + QString::fromLatin1(name) + suffix, shows))
+                    ++wrongPictures;
+            };
+        };
+        const std::vector<std::function<void()>> climate = {
+            [window]
+            {
+                if (TMainform* w = window())
+                    w->mnuRigidPavementClick();
+            },
+            [trigger] { trigger("mnuClimat"); },
+            [] { ClickTheMap(QPoint(450, 30)); },
+            picture("/regional-map", "RegionalMapForm"),
+            [] { Press("mnuThermalGradient"); },
+            picture("/gradient-chooser", "GradientThermiqueForm"),
+            CloseModalWindow,
+            CloseModalWindow,
+            [trigger] { trigger("mnuDBClimat"); },
+            [] { ChooseRow("lbxVilles", 3); },
+            picture("/climate-browser", "frmShowClimat"),
+            [] { Press("btnCopier"); },
+            picture("/climate-record", "ClimatDataForm"),
+            CloseModalWindow,
+            CloseModalWindow,
+            [window]
+            {
+                if (TMainform* w = window())
+                    w->mnuGradientDataClick();
+            },
+            [] { ChooseRow("lbxGTModels", 0); },
+            picture("/gradient-editor", "frmGradientThermiqueData"),
+            CloseModalWindow,
+            [trigger, language]
+            {
+                if (std::string_view(language) == "english")
+                    trigger("mnuFrancais");
+            },
+        };
+        steps->insert(steps->end(), climate.begin(), climate.end());
+    }
+    steps->insert(steps->end(), {CloseModalWindow, [&form] { form.close(); }});
     RunSteps(&form, steps, 0);
     const int result = QApplication::exec();
     platform::InstallUserMessages(nullptr);

@@ -118,6 +118,48 @@ TEST_F(ClimateFile, AnExportReadsBackValueByValue)
     EXPECT_TRUE(none.empty());
 }
 
+TEST_F(ClimateFile, ANumberThatDoesNotReadRefusesTheWholeFile)
+{
+    const auto file = m_folder / "good.dimc";
+    WriteClimateFile(file, {Locality("Plaine Nord", 89.0, 3.6), Locality("Vallée", 95.0, 2.5)});
+    const std::string good = testsupport::ReadBytes(file);
+    // The text of the first element of that name (the first locality's frost index, its January
+    // temperature) replaced.
+    const auto with = [&good](const std::string& element, const std::string& text)
+    {
+        const std::string open = "<" + element + ">";
+        const std::size_t from = good.find(open) + open.size();
+        return std::string(good).replace(from, good.find("</" + element + ">", from) - from, text);
+    };
+    struct Case
+    {
+        const char* element;
+        const char* text;
+        int code;
+        double read; // the value read when the file reads
+    };
+    const Case cases[] = {
+        {"frost_index", "douze", -4, 0}, {"frost_index", "", -4, 0},       {"value", "3.6.1", -4, 0},
+        {"value", "nan", -4, 0},         {"value", "1e999", -4, 0},        {"value", "3,6 C", -4, 0},
+        {"value", "3,25", 0, 3.25},      {"frost_index", "1.5e2", 0, 150},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.element) + " \"" + c.text + "\"");
+        std::vector<TCityClimate> records;
+        ASSERT_EQ(ReadClimateFile(m_folder.Write("edited.dimc", with(c.element, c.text)), records), c.code);
+        if (c.code != 0)
+        {
+            EXPECT_TRUE(records.empty()) << "no locality of a refused file is taken";
+            continue;
+        }
+        ASSERT_EQ(records.size(), 2u);
+        const double read =
+            std::string(c.element) == "value" ? records[0].Temperatures.Mois[0] : records[0].Ville.IndiceGel;
+        EXPECT_EQ(read, c.read);
+    }
+}
+
 TEST_F(ClimateFile, AnImportAddsNewLocalitiesAndAsksBeforeReplacingOne)
 {
     Build(LocalitySql(1, "Plaine Nord", 89, 3, 8, 10) + LocalitySql(2, "Vallée", 95, 2, 8, 0) +

@@ -78,12 +78,26 @@ TEST_F(ClimateRecords, AWriteTheDatabaseRefusesLeavesNothingWritten)
 
 TEST_F(ClimateRecords, ALocalityIsDeletedWithItsMonthsOrNotAtAll)
 {
-    Build(LocalitySql(1, "A", 90, 3, 8) + LocalitySql(2, "B", 90, 3, 8));
+    Build(LocalitySql(1, "A", 90, 3, 8) + LocalitySql(2, "B", 90, 3, 8) +
+          LocalitySql(3, "Sans rayonnement", 90, 3, 8, 10, false, true, false));
     ASSERT_EQ(DeleteLocality(m_db, 1), 0);
+    EXPECT_EQ(Rows(), 5);
+    EXPECT_FALSE(ReadLocalityMonths(m_db, 1).Temperatures) << "no monthly row is left for a later Id";
+    // A refusal of any of the three tables takes back the rows deleted before it.
+    for (const char* table : {"HistoTemperatures", "RayonnementMensuel", "Villes"})
+    {
+        SCOPED_TRACE(table);
+        Sql(std::string("DROP TRIGGER IF EXISTS Refuse; CREATE TRIGGER Refuse BEFORE DELETE ON ") + table +
+            " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        EXPECT_NE(DeleteLocality(m_db, 2), 0);
+        EXPECT_EQ(Rows(), 5);
+        EXPECT_TRUE(ReadCityClimate(m_db, 2));
+    }
+    Sql("DROP TRIGGER Refuse;");
+    // A locality without one of its monthly rows goes all the same, and alone.
+    ASSERT_EQ(DeleteLocality(m_db, 3), 0);
     EXPECT_EQ(Rows(), 3);
-    Sql("CREATE TRIGGER Refuse BEFORE DELETE ON Villes BEGIN SELECT RAISE(ABORT, 'refused'); END;");
-    EXPECT_NE(DeleteLocality(m_db, 2), 0);
-    EXPECT_EQ(Rows(), 3) << "the monthly rows deleted first are back";
+    EXPECT_TRUE(ReadCityClimate(m_db, 2));
 }
 
 TEST(ClimateRecordRules, ANameIsUsedWhenAnotherLocalityHasItExactly)

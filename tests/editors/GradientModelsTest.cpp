@@ -7,6 +7,7 @@
 #include "tests/foundation/DesignDatabaseFixture.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 using namespace gradienttest;
@@ -28,6 +29,36 @@ TGradientModelEntry Entry(const std::string& name, double shift)
             entry.Gradients[j][k] = -0.05 * static_cast<double>(j) + 0.01 * static_cast<double>(k) + shift;
     }
     return entry;
+}
+
+// The model ModelSql(7) stores, read as the database reads its reals.
+TGradientModelEntry StoredDalle()
+{
+    const auto real = [](const std::string& text)
+    {
+        double value = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    TGradientModelEntry entry;
+    entry.Name = "Dalle";
+    entry.RoadWidth = 7500;
+    entry.CoordY = 1250.5;
+    for (std::size_t k = 1; k <= 3; ++k)
+    {
+        entry.Dilatation[k] = real("0.00001" + std::to_string(k));
+        entry.Percentages[k] = 20.0 * static_cast<double>(k);
+        for (std::size_t j = 1; j <= 3; ++j)
+            entry.Gradients[j][k] = real(std::to_string(j) + "." + std::to_string(k));
+    }
+    return entry;
+}
+
+// Makes the database refuse one kind of change of one table.
+std::string RefuseSql(const std::string& table, const std::string& change)
+{
+    return "DROP TRIGGER IF EXISTS Refuse; CREATE TRIGGER Refuse BEFORE " + change + " ON " + table +
+           " BEGIN SELECT RAISE(ABORT, 'refused'); END;";
 }
 
 } // namespace
@@ -255,6 +286,95 @@ TEST_F(GradientModels, ADeletedModelTakesItsRowsAndLinksAlong)
     const int before = RowCount();
     EXPECT_EQ(DeleteGradientModel(m_db, 8).Kind, TGradientStoreFailure::TKind::ModelDelete);
     EXPECT_EQ(RowCount(), before) << "the values, periods and layers deleted first are back";
+}
+
+TEST_F(GradientModels, AChangeTheDatabaseRefusesLeavesTheStoredModelAsItWas)
+{
+    // The model's rows are rewritten in place one after the other: a refusal anywhere takes back those
+    // rewritten before it, the model row first among them.
+    struct Case
+    {
+        const char* table;
+        const char* change;
+        TGradientStoreFailure::TKind failure;
+    };
+    using K = TGradientStoreFailure::TKind;
+    const Case cases[] = {
+        {"GrThModels", "UPDATE", K::ModelWrite},
+        {"GrThLayers", "UPDATE", K::LayerWrite},
+        {"GrThPeriodes", "UPDATE", K::PeriodWrite},
+        {"GrThValues", "UPDATE", K::ValueWrite},
+        {"LoadTransferAtJoints_ThermalGradientModel", "DELETE", K::LinkDelete},
+        {"LoadTransferAtJoints_ThermalGradientModel", "INSERT", K::LinkWrite},
+    };
+    Build(kJointTypes + ModelSql(7) +
+          "INSERT INTO LoadTransferAtJoints_ThermalGradientModel VALUES (1, 1, 7, 1);");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.change) + " " + c.table);
+        Sql(RefuseSql(c.table, c.change));
+        std::int32_t id = 7;
+        // Type 1 unlinked, type 2 linked: one link row deleted, one appended.
+        const TGradientStoreFailure failure =
+            SaveGradientModel(m_db, Entry("Dalle modifiée", 0.5), id, 1, {{2, "Sans goujons", true}});
+        EXPECT_EQ(failure.Kind, c.failure);
+        ExpectStored(7, StoredDalle());
+        std::vector<TGTModel> model;
+        ASSERT_EQ(m_db.LoadGrThModels(7, TDBRequestKind::rkGrThModels, model), 0);
+        EXPECT_EQ(model.at(0).Etat, 10);
+        std::vector<TLTAJ_ThGrModelCls> links;
+        ASSERT_EQ(m_db.LoadLTAJ_ThGrModel(7, TDBRequestKind::rkGrThModels, links), 0);
+        ASSERT_EQ(links.size(), 1u);
+        EXPECT_EQ(links[0].JointTypeId, 1);
+        EXPECT_TRUE(links[0].IsDefault);
+    }
+}
+
+TEST_F(GradientModels, ADeleteTakesEveryRowOfTheModelFoundByItsIdOrNone)
+{
+    // Model 7 holds a fourth layer with its values and lacks one value row; model 8 shares nothing with it.
+    const std::string rows = kJointTypes + ModelSql(7) + ModelSql(8, "Autre") +
+                             "INSERT INTO GrThLayers VALUES (74, 4, 7, 0.00002);"
+                             "INSERT INTO GrThValues VALUES (741, 4.1, 74, 81);"
+                             "INSERT INTO GrThValues VALUES (742, 4.2, 74, 82);"
+                             "DELETE FROM GrThValues WHERE Id = 722;"
+                             "INSERT INTO LoadTransferAtJoints_ThermalGradientModel VALUES (1, 1, 7, 1);"
+                             "INSERT INTO LoadTransferAtJoints_ThermalGradientModel VALUES (2, 2, 7, 0);"
+                             "INSERT INTO LoadTransferAtJoints_ThermalGradientModel VALUES (3, 1, 8, 0);";
+    using K = TGradientStoreFailure::TKind;
+    struct Case
+    {
+        const char* refusedTable; // nullptr: the delete goes through
+        K failure;
+    };
+    const Case cases[] = {
+        {"GrThValues", K::ValueDelete},
+        {"GrThPeriodes", K::PeriodDelete},
+        {"GrThLayers", K::LayerDelete},
+        {"GrThModels", K::ModelDelete},
+        {"LoadTransferAtJoints_ThermalGradientModel", K::LinkDelete},
+        {nullptr, K::None},
+    };
+    Build(rows);
+    const int modelRows = 1 + 4 + 3 + 10 + 2;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.refusedTable ? c.refusedTable : "nothing refused");
+        Sql(c.refusedTable ? RefuseSql(c.refusedTable, "DELETE") : "DROP TRIGGER IF EXISTS Refuse;");
+        const int before = RowCount();
+        EXPECT_EQ(DeleteGradientModel(m_db, 7).Kind, c.failure);
+        EXPECT_EQ(RowCount(), c.refusedTable ? before : before - modelRows);
+    }
+    // What is left is model 8, whole.
+    EXPECT_EQ(Count("GrThModels"), 1);
+    EXPECT_EQ(Count("GrThLayers"), 3);
+    EXPECT_EQ(Count("GrThValues"), 9);
+    EXPECT_EQ(Count("LoadTransferAtJoints_ThermalGradientModel"), 1);
+    TGradientModelReader reader(m_db);
+    TGrThVector coefficients;
+    TGrThVector percentages;
+    TGrThMatrix gradients;
+    EXPECT_EQ(reader.LoadModelValues(8, coefficients, gradients, percentages), 0);
 }
 
 TEST(GradientModelRules, DefaultLinksAreCheckedAgainstTheOtherModels)

@@ -1,6 +1,8 @@
 #include "tests/support/QtTestSupport.h"
 
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWidget>
 #include <cstdlib>
 #include <string_view>
 
@@ -26,6 +28,18 @@ QApplication& TestApplication()
 void WhenModal(std::function<void()> action)
 {
     QTimer::singleShot(0, &TestApplication(), std::move(action));
+}
+
+void Click(QWidget* widget, QPoint at)
+{
+    const QPointF local(at);
+    const QPointF global = widget->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
 }
 
 } // namespace uitest

@@ -1,9 +1,10 @@
 #pragma once
 // Shared pieces of every window test: the one offscreen application of the test program, modal dialogs
-// driven from inside their event loop, and QString shown as text in failures.
+// driven from inside their event loop, a mouse click, and QString shown as text in failures.
 #include "foundation/qt/ScriptedUiServices.h"
 
 #include <QApplication>
+#include <QPoint>
 #include <functional>
 #include <ostream>
 
@@ -21,5 +22,8 @@ QApplication& TestApplication();
 
 // Runs the action once the next modal event loop has started (a dialog's exec()).
 void WhenModal(std::function<void()> action);
+
+// A left click at the point, in the widget's own coordinates.
+void Click(QWidget* widget, QPoint at);
 
 } // namespace uitest
