@@ -655,14 +655,14 @@ private:
             const TSemiRigidDesignResults r =
                 SemiRigidDesignResults(values, laws, traffic, m_parameters, LifeInputs());
             m_structure.Results() = r;
-            return {r.Code, r.ProbabilityFailureText};
+            return {r.Code, r.ProbabilityFailureText, r.ProbabilityWarningText};
         }
         else
         {
             const TFlexibleDesignResults r =
                 FlexibleDesignResults(values, laws, traffic, m_parameters, LifeInputs());
             m_structure.Results() = r;
-            return {r.Code, {}};
+            return {r.Code, {}, {}};
         }
     }
 
@@ -748,6 +748,6 @@ TDesignOutcome TComputeAsphalte::Compute(const TAsphaltDesignCase& designCase, T
     }
     catch (const TDesignStopped& e)
     {
-        return {TComputeAsphalteResult::SolverFailed, e.what()};
+        return {TComputeAsphalteResult::SolverFailed, e.what(), {}};
     }
 }

@@ -40,10 +40,13 @@ struct TAsphaltDesignCase
 
 // What a design computation ends with. Text says why for SolverFailed (the solver failed or the case
 // cannot be computed as it stands) and ProbabilityFailed; the results stand after the other codes.
+// Warning, whatever the code, is what the engineer should know about results that stand (a semi-rigid
+// failure probability read from a combined life that crosses the design traffic more than once).
 struct TDesignOutcome
 {
     TComputeAsphalteResult Code = TComputeAsphalteResult::Done;
     std::string Text;
+    std::string Warning;
 };
 
 // The layer model of the case's structure as a design leaves it in the solver state: the stack from

@@ -114,6 +114,11 @@ void CombineProbability(TSemiRigidDesignResults& r, const TAllowedTrucks& n, con
     {
         const TCombinedProbability combined = CombinedFailureProbability(record);
         r.FinalFailureProbability = 100 * combined.probability;
+        r.ProbabilitySearchError = combined.error;
+        if (combined.severalCrossings)
+        {
+            r.ProbabilityWarningText = kSeveralCrossingsWarning;
+        }
         if (combined.capped)
         {
             r.Code = TComputeAsphalteResult::ProbabilitySearchCapped;

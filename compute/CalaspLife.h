@@ -53,11 +53,15 @@ struct TFlexibleDesignResults : TFlexibleResults
 };
 
 // The semi-rigid results with the code of the computation and, for ProbabilityFailed, why the combined
-// failure probability failed.
+// failure probability failed. ProbabilityWarningText is set when the combined life crosses the design
+// traffic at several probabilities (the highest is reported); ProbabilitySearchError is the relative
+// error |L(p) - T| / T of the combined life at the reported probability (0 where none was evaluated).
 struct TSemiRigidDesignResults : TSemiRigidResults
 {
     TComputeAsphalteResult Code = TComputeAsphalteResult::Done;
     std::string ProbabilityFailureText;
+    std::string ProbabilityWarningText;
+    double ProbabilitySearchError = 0.0;
 };
 
 // From the allowed trucks of the bound layer and the soil.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace
 {
@@ -71,42 +73,26 @@ double StartingPoint(double p)
     return p >= 1 ? kUpperProbability : p;
 }
 
-bool BothBelow(const TSearchTable& t, double bound)
+// log10 of the life against log10 of the design traffic: positive where the life is beyond the traffic.
+double LogMargin(const TSearchRow& row, double designTraffic)
 {
-    return t[0].probability < bound && t[1].probability < bound;
+    return Log10OfLife(row.life) - Log10OfLife(designTraffic);
 }
 
-bool BothAbove(const TSearchTable& t, double bound)
+// The standard normal distribution function and its inverse, spacing the scan evenly in z.
+double NormalProbability(double z)
 {
-    return t[0].probability > bound && t[1].probability > bound;
+    return std::erfc(-z / std::numbers::sqrt2) / 2;
 }
 
-// The next probability of the secant through the two rows, in log10 of the life.
-double SecantProbability(const TSearchTable& t, double designTraffic)
+double NormalQuantile(double p)
 {
-    const double logT = Log10OfLife(designTraffic);
-    const double log0 = Log10OfLife(t[0].life);
-    const double log1 = Log10OfLife(t[1].life);
-    if (log0 == log1)
-    {
-        throw NumericError("The search of the failure probability met two equal lives and cannot go on.");
-    }
-    const double p = t[1].probability + (logT - log1) / (log0 - log1) * (t[0].probability - t[1].probability);
-    if (std::isnan(p))
-    {
-        throw NumericError("The search of the failure probability lost its way.");
-    }
-    return p;
+    return std::log10(Inverse(p, 1.0, 1.0));
 }
 
-// Rows 0 and 1 become the candidates with the second smallest and the smallest error.
-void KeepTwoBest(TSearchTable& table, const TSearchRow& newRow)
+const TSearchRow& LeastError(const TSearchRow& a, const TSearchRow& b)
 {
-    const std::array<TSearchRow, 3> candidates = {table[0], table[1], newRow};
-    const std::array<double, 3> errors = {candidates[0].error, candidates[1].error, candidates[2].error};
-    const std::vector<std::size_t> order = SortWithIndex(errors, false);
-    table[1] = candidates[order[0]];
-    table[0] = candidates[order[1]];
+    return b.error < a.error ? b : a;
 }
 
 } // namespace
@@ -136,6 +122,112 @@ TSearchRow EvaluateAtProbability(const TProbabilityRecord& r, double p)
     return TSearchRow{p, total, error};
 }
 
+std::vector<TSearchTable> CrossingBrackets(const TProbabilityRecord& r, double lower, double upper)
+{
+    const double zLower = NormalQuantile(lower);
+    const double zUpper = NormalQuantile(upper);
+    std::vector<TSearchTable> brackets;
+    TSearchRow previous = EvaluateAtProbability(r, lower);
+    for (int i = 1; i <= kProbabilityScanIntervals; ++i)
+    {
+        const double p = i == kProbabilityScanIntervals
+                             ? upper
+                             : NormalProbability(zLower + (zUpper - zLower) * i / kProbabilityScanIntervals);
+        const TSearchRow row = EvaluateAtProbability(r, p);
+        // A life equal to the traffic counts with the lives beyond it.
+        if ((previous.life >= r.designTraffic) != (row.life >= r.designTraffic))
+        {
+            brackets.push_back({previous, row});
+        }
+        previous = row;
+    }
+    return brackets;
+}
+
+TSearchRow SearchProbability(const TProbabilityRecord& r, TSearchTable& bracket, int cap, double tolerance,
+                             int& iterations)
+{
+    TSearchRow& low = bracket[0];
+    TSearchRow& high = bracket[1];
+    double fLow = LogMargin(low, r.designTraffic);
+    double fHigh = LogMargin(high, r.designTraffic);
+    if ((fLow >= 0) == (fHigh >= 0))
+    {
+        throw NumericError("The search of the failure probability was given lives on one side of the design "
+                           "traffic only.");
+    }
+    // Which end the last step replaced: the Illinois variant halves the other end's margin when the same
+    // end is replaced twice running, so that a curved life cannot hold one end fixed for ever.
+    int lastMoved = 0;
+    while (LeastError(low, high).error > tolerance && iterations < cap)
+    {
+        double p = (low.probability * fHigh - high.probability * fLow) / (fHigh - fLow);
+        if (!(p > low.probability && p < high.probability))
+        {
+            p = (low.probability + high.probability) / 2;
+        }
+        if (p <= low.probability || p >= high.probability)
+        {
+            break; // the bracket is as narrow as a double allows: the life jumps across the traffic here
+        }
+        const TSearchRow row = EvaluateAtProbability(r, p);
+        ++iterations;
+        const double f = LogMargin(row, r.designTraffic);
+        if ((f >= 0) == (fHigh >= 0))
+        {
+            high = row;
+            fHigh = f;
+            if (lastMoved == 1)
+            {
+                fLow /= 2;
+            }
+            lastMoved = 1;
+        }
+        else
+        {
+            low = row;
+            fLow = f;
+            if (lastMoved == -1)
+            {
+                fHigh /= 2;
+            }
+            lastMoved = -1;
+        }
+    }
+    return LeastError(low, high);
+}
+
+// The Part's two starting points: the probabilities at the traffic of the combined life at the medians
+// (P_b) and of the product of the first and the remaining probabilities (P_a).
+std::array<double, 2> StartingProbabilities(const TProbabilityRecord& r)
+{
+    const double t = r.designTraffic;
+    const std::array<double, 3> lives = {r.baseLife, r.boundLayerLife, r.soilLife};
+    std::size_t first = 0;
+    const double firstLife = MinWithIndex(lives, first);
+    double remaining = 0.0;
+    std::size_t remainingIndex = 0;
+    if (static_cast<TCriterion>(first) == TCriterion::Base)
+    {
+        const std::array<double, 2> remainders = {(1 - firstLife / r.boundLayerLife) *
+                                                      r.crackedBoundLayerLife,
+                                                  (1 - firstLife / r.soilLife) * r.crackedSoilLife};
+        remaining = MinWithIndex(remainders, remainingIndex);
+    }
+    const double largest =
+        std::max({Probability(t, r.boundLayerLife, r.boundLayerScatter),
+                  Probability(t, r.soilLife, r.soilScatter), Probability(t, r.baseLife, r.baseScatter)});
+    double scatter = ScatterOf(r, static_cast<TCriterion>(first));
+    double pa = largest;
+    if (remaining > kPositivity)
+    {
+        scatter = remainingIndex == 0 ? r.boundLayerScatter : r.soilScatter;
+        pa = largest * Probability(t, remaining, scatter);
+    }
+    const double pb = Probability(t, firstLife + remaining, scatter);
+    return {pb, pa};
+}
+
 TCombinedProbability CombinedFailureProbability(const TProbabilityRecord& r)
 {
     const double t = r.designTraffic;
@@ -149,103 +241,39 @@ TCombinedProbability CombinedFailureProbability(const TProbabilityRecord& r)
                          Probability(t, r.crackedSoilLife, r.soilScatter)),
                 false, 0};
     }
-
-    // The combined life at the medians: the first life to end, then, when the base cracks first, the
-    // shorter of the two remainders of the cracked lives.
-    const std::array<double, 3> lives = {r.baseLife, r.boundLayerLife, r.soilLife};
-    std::size_t first = 0;
-    const double firstLife = MinWithIndex(lives, first);
-    double remaining = 0.0;
-    std::size_t remainingIndex = 0;
-    if (static_cast<TCriterion>(first) == TCriterion::Base)
+    if (!std::isfinite(t) || t <= 0)
     {
-        const std::array<double, 2> remainders = {(1 - firstLife / r.boundLayerLife) *
-                                                      r.crackedBoundLayerLife,
-                                                  (1 - firstLife / r.soilLife) * r.crackedSoilLife};
-        remaining = MinWithIndex(remainders, remainingIndex);
+        throw NumericError("The design traffic must be a positive number to compare lives with it.");
     }
 
-    const double largest =
-        std::max({Probability(t, r.boundLayerLife, r.boundLayerScatter),
-                  Probability(t, r.soilLife, r.soilScatter), Probability(t, r.baseLife, r.baseScatter)});
-    double scatter = ScatterOf(r, static_cast<TCriterion>(first));
-    double pa = largest;
-    if (remaining > kPositivity)
+    std::vector<TSearchTable> brackets = CrossingBrackets(r, kLowerProbability, kUpperProbability);
+    if (brackets.empty())
     {
-        scatter = remainingIndex == 0 ? r.boundLayerScatter : r.soilScatter;
-        pa = largest * Probability(t, remaining, scatter);
+        // The life stays on one side of the traffic over the whole range: beyond it, the structure fails
+        // before T with a probability below the range; short of it, with one above.
+        const bool beyond = EvaluateAtProbability(r, kLowerProbability).life >= t;
+        return {beyond ? 0.0 : 1.0, false, 0};
     }
-    const double pb = Probability(t, firstLife + remaining, scatter);
-    if (pb < kLowerProbability && pa < kLowerProbability)
+    TCombinedProbability result;
+    result.severalCrossings = brackets.size() > 1;
+    if (!result.severalCrossings)
     {
-        return {0.0, false, 0};
-    }
-    if (pb > kUpperProbability && pa > kUpperProbability)
-    {
-        return {1.0, false, 0};
-    }
-
-    TSearchTable table;
-    table[0] = EvaluateAtProbability(r, StartingPoint(pb));
-    if (table[0].error <= kProbabilityTolerance)
-    {
-        return {table[0].probability, false, 0};
-    }
-    table[1] = EvaluateAtProbability(r, StartingPoint(pa));
-    if (table[1].error <= kProbabilityTolerance)
-    {
-        return {table[1].probability, false, 0};
-    }
-    if (BothBelow(table, kLowerProbability))
-    {
-        return {0.0, false, 0};
-    }
-    if (BothAbove(table, kUpperProbability))
-    {
-        return {1.0, false, 0};
-    }
-
-    int iterations = 0;
-    double probability = 0.0;
-    SearchProbability(r, iterations, kProbabilitySearchCap, kUpperProbability, kLowerProbability, probability,
-                      kProbabilityTolerance, table);
-    return {probability, iterations >= kProbabilitySearchCap, iterations};
-}
-
-double SearchProbability(const TProbabilityRecord& record, int& iterations, int cap, double upper,
-                         double lower, double& probability, double tolerance, TSearchTable& table)
-{
-    for (;;)
-    {
-        // An interpolation outside [lower, upper] would ask the inverse for a life it cannot give.
-        probability = std::clamp(SecantProbability(table, record.designTraffic), lower, upper);
-        for (const TSearchRow& held : table)
+        // With one crossing, a starting point within tolerance is on it.
+        for (const double start : StartingProbabilities(r))
         {
-            if (held.probability == probability)
+            const TSearchRow row = EvaluateAtProbability(r, StartingPoint(start));
+            if (row.error <= kProbabilityTolerance)
             {
-                return held.error;
+                result.probability = row.probability;
+                result.error = row.error;
+                return result;
             }
         }
-        const TSearchRow row = EvaluateAtProbability(record, probability);
-        ++iterations;
-        if (row.error <= tolerance)
-        {
-            return row.error;
-        }
-        KeepTwoBest(table, row);
-        if (BothBelow(table, lower))
-        {
-            probability = 0.0;
-            return row.error;
-        }
-        if (BothAbove(table, upper))
-        {
-            probability = 1.0;
-            return row.error;
-        }
-        if (iterations >= cap)
-        {
-            return row.error;
-        }
     }
+    const TSearchRow row =
+        SearchProbability(r, brackets.back(), kBracketedSearchCap, kProbabilityTolerance, result.steps);
+    result.probability = row.probability;
+    result.error = row.error;
+    result.capped = row.error > kProbabilityTolerance;
+    return result;
 }

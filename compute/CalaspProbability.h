@@ -2,12 +2,17 @@
 // The failure probability of a semi-rigid pavement at its design traffic, combining its two phases: the
 // cement-bound base cracks first (the earliest of three lognormal lives at the same probability), then
 // the bound layer or the soil spends what remains of its cracked life (Miner's remainder). The
-// probability at which the combined life equals the design traffic has no closed form; a secant search
-// on log10 of the life finds it to a relative error of 1 % in at most 10 steps.
+// probability at which the combined life equals the design traffic has no closed form, and the combined
+// life need not grow with the probability: the least of the three lives switches between the base, the
+// bound layer and the soil, so the life can cross the design traffic more than once. The search therefore
+// scans [0.005, 0.995] for every sign change of L(p) - T, then closes in on the highest crossing inside its
+// bracket (regula falsi, Illinois variant, on log10 of the life) until the life is within 1 % of the
+// traffic. Several crossings are reported: the highest is the conservative reading for a design.
 //
-// Failures (equal lives under the secant, a life that is not positive, a lognormal argument out of its
-// domain) throw NumericError; the design computation then keeps its earlier probability.
+// Failures (a life that is not positive, a lognormal argument out of its domain) throw NumericError; the
+// design computation then keeps its earlier probability.
 #include <array>
+#include <vector>
 
 // The median lives and scatters that the combined probability reads.
 struct TProbabilityRecord
@@ -38,12 +43,25 @@ inline constexpr double kProbabilityTolerance = 0.01;
 inline constexpr double kLowerProbability = 0.005;
 inline constexpr double kUpperProbability = 1 - 0.005;
 inline constexpr int kProbabilitySearchCap = 10;
+// Steps the bracketed search may take: far more than a continuous life needs (each step at least halves
+// the bracket every second step), so the cap means a life that jumps across the traffic.
+inline constexpr int kBracketedSearchCap = 100;
+// Intervals of the scan for sign changes, evenly spaced in the normal quantile z of the probability
+// (z from -2.576 to 2.576, steps of 0.04): a life is nearly linear in z over each of them.
+inline constexpr int kProbabilityScanIntervals = 128;
+
+// What the engineer is told when the combined life crosses the design traffic more than once.
+inline constexpr const char* kSeveralCrossingsWarning =
+    "The combined life of the semi-rigid structure does not grow steadily with the failure probability: it "
+    "reaches the design traffic at several probabilities. The highest of them is reported.";
 
 struct TCombinedProbability
 {
-    double probability = 0.0; // 0..1
-    bool capped = false;      // the search stopped at its cap of steps
-    int steps = 0;            // secant steps made (0 when no search was needed)
+    double probability = 0.0;      // 0..1
+    bool capped = false;           // the search stopped at its cap of steps (a life that jumps across T)
+    int steps = 0;                 // search steps made inside the bracket (0 when no search was needed)
+    double error = 0.0;            // |L(p) - T| / T of the reported probability; 0 where none was evaluated
+    bool severalCrossings = false; // L(p) - T changes sign more than once: p is the highest crossing
 };
 
 // The combined life at probability p, and its relative error against the design traffic.
@@ -51,9 +69,14 @@ TSearchRow EvaluateAtProbability(const TProbabilityRecord& record, double p);
 
 TCombinedProbability CombinedFailureProbability(const TProbabilityRecord& record);
 
-// Secant steps from the two rows of table until the error is within tolerance, the rows leave
-// [lower, upper] together (probability 0 or 1), a step would land on a row already held (probability
-// that row's), or iterations reaches cap (probability the last interpolated one). Each interpolated
-// probability is clamped to [lower, upper] first. Returns the relative error of the last step.
-double SearchProbability(const TProbabilityRecord& record, int& iterations, int cap, double upper,
-                         double lower, double& probability, double tolerance, TSearchTable& table);
+// The places where L(p) - T changes sign over [lower, upper], scanned at kProbabilityScanIntervals
+// intervals, each as the bracket of two neighbouring rows (row 0 the lower probability) whose lives lie on
+// both sides of the traffic (a life equal to the traffic counts as beyond it). Ascending.
+std::vector<TSearchTable> CrossingBrackets(const TProbabilityRecord& record, double lower, double upper);
+
+// Regula falsi steps (Illinois variant, on log10 of the life) inside bracket, whose rows lie on both sides
+// of the design traffic, until a row is within tolerance or iterations reaches cap. Returns that row, or
+// at the cap the row of least error; the bracket keeps the rows that still enclose the crossing. Throws
+// NumericError when the rows do not enclose the traffic.
+TSearchRow SearchProbability(const TProbabilityRecord& record, TSearchTable& bracket, int cap,
+                             double tolerance, int& iterations);

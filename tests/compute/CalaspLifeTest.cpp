@@ -1,6 +1,7 @@
 // Failure probabilities, governing modes, two-phase lives and service lives in years of flexible and
 // semi-rigid pavements, from allowed trucks chosen by hand.
 #include "compute/CalaspLife.h"
+#include "compute/CalaspProbability.h"
 
 #include "compute/NumericError.h"
 
@@ -329,11 +330,11 @@ TEST(SemiRigidResults, GiveNoCrackedDamageWhereNothingRemains)
     EXPECT_DOUBLE_EQ(r.TotalSoilDamage, 1.0);
 }
 
-// The capped record of the probability search (base 17 000, bound 48 000, soil 850 000, cracked 210 000
-// and 45 000; scatters soil 0.9, bound 0.5, base 1.1; T = 280 000). Over asphalt the cap gives code 3.
-// Over concrete the soil's remainder (44 100) is shorter than the bound layer's (135 625): the decision
-// at the user probability, which comes after the search, sets code 1 last.
-TEST(SemiRigidResults, ReportTheSearchCapUnlessALaterNoticeReplacesIt)
+// The record on which the earlier secant search stopped at its cap with 52.8 % (base 17 000, bound
+// 48 000, soil 850 000, cracked 210 000 and 45 000; scatters soil 0.9, bound 0.5, base 1.1; T = 280 000):
+// the combined life reaches T at 93.7 % (an independent scan of L(p)), found without a notice. Over
+// concrete the soil's remainder (44 100) is shorter than the bound layer's (135 625): code 1.
+TEST(SemiRigidResults, FindTheCombinedProbabilityOnARecordThatOnceCappedTheSearch)
 {
     TDamageParameters scatters;
     scatters.soilScatter = 0.9;
@@ -341,26 +342,39 @@ TEST(SemiRigidResults, ReportTheSearchCapUnlessALaterNoticeReplacesIt)
     scatters.baseScatter = 1.1;
     const TAllowedTrucks trucks = SemiRigid(17000, 48000, 850000, 210000, 45000);
     TLifeInputs in = Inputs(280000);
-    EXPECT_EQ(SemiRigidResults(trucks, scatters, in).Code, TComputeAsphalteResult::ProbabilitySearchCapped);
+    const TSemiRigidDesignResults r = SemiRigidResults(trucks, scatters, in);
+    EXPECT_EQ(r.Code, TComputeAsphalteResult::Done);
+    EXPECT_NEAR(r.FinalFailureProbability, 93.722, 0.5);
+    EXPECT_LE(r.ProbabilitySearchError, 0.01);
+    EXPECT_TRUE(r.ProbabilityWarningText.empty());
     in.criticalLayerIsConcrete = true;
     EXPECT_EQ(SemiRigidResults(trucks, scatters, in).Code, TComputeAsphalteResult::SoilGovernsConcrete);
 }
 
-// The record whose starting rows coincide (see the probability search): code 2, and the probability of
-// the governing life stays. Base and bound layer 26 000: the base cracks first with nothing left of the
-// bound layer, so the allowed trucks are 26 000 and mode 1 takes the bound layer's scatter 1.1.
-TEST(SemiRigidResults, KeepTheGoverningProbabilityWhenTheCombinedOneFails)
+// Lives that cross the design traffic twice (L / T 1.68 at 0.005, 0.48 at 0.7, 2.0 at 0.99): the highest
+// crossing, 92.6 %, with the warning.
+TEST(SemiRigidResults, WarnWhenTheCombinedLifeCrossesTheTrafficMoreThanOnce)
 {
     TDamageParameters scatters;
-    scatters.soilScatter = 0.6;
-    scatters.boundLayerScatter = 1.1;
-    scatters.baseScatter = 0.9;
+    scatters.soilScatter = 0.35;
+    scatters.boundLayerScatter = 0.3;
+    scatters.baseScatter = 1.2;
+    const TSemiRigidDesignResults r = SemiRigidResults(
+        SemiRigid(354327.925, 10606999.2, 475982.159, 43204069.6, 20516214.0), scatters, Inputs(1528235.96));
+    EXPECT_NEAR(r.FinalFailureProbability, 92.612, 0.5);
+    EXPECT_EQ(r.ProbabilityWarningText, kSeveralCrossingsWarning);
+}
+
+// A cracked bound-layer life of 1e306 overflows at the high probabilities of the search: code 2, and the
+// probability of the governing life stays (its life 1e4 + 0.9e306 against T = 1e5: a probability of 0).
+TEST(SemiRigidResults, KeepTheGoverningProbabilityWhenTheCombinedOneFails)
+{
     const TSemiRigidDesignResults r =
-        SemiRigidResults(SemiRigid(26000, 26000, 150000, 41000, 1.4e6), scatters, Inputs(67000));
+        SemiRigidResults(SemiRigid(1e4, 1e5, 1e6, 1e306, 1e306), Scatters(), Inputs(1e5));
     EXPECT_EQ(r.Code, TComputeAsphalteResult::ProbabilityFailed);
     EXPECT_FALSE(r.ProbabilityFailureText.empty());
-    EXPECT_EQ(r.AllowedTrucks, 26000);
-    EXPECT_NEAR(r.FinalFailureProbability, 100 * Phi(std::log10(67000.0 / 26000) / 1.1), 1e-7);
+    EXPECT_DOUBLE_EQ(r.AllowedTrucks, 1e4 + 0.9e306);
+    EXPECT_NEAR(r.FinalFailureProbability, 0.0, 1e-9);
 }
 
 TEST(SemiRigidResults, GiveAnUnboundedLifeWhenAShrinkingTrafficNeverReachesTheAllowedTrucks)

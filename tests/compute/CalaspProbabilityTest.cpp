@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace
 {
@@ -25,10 +27,28 @@ TProbabilityRecord Record(double base, double bound, double crackedBound, double
     return {base, bound, crackedBound, soil, crackedSoil, soilScatter, boundScatter, baseScatter, traffic};
 }
 
-// The base cracks first at every probability, and the secant's rows end up with the same two smallest
-// errors while its next point falls beyond 0.995 again and again: the search reaches its cap. Found by
-// a scan of random records; L_tot rises from 240 at 0.005 to 9.3e5 at 0.995 with a kink near 0.7.
-const TProbabilityRecord kCappedRecord = Record(17000, 48000, 210000, 850000, 45000, 0.9, 0.5, 1.1, 280000);
+// Records that the earlier unbracketed secant search got wrong, with the crossing L(p) = T that an
+// independent transcription (Python's NormalDist quantile, L(p) scanned at steps of 1e-5 in p, no search)
+// finds. The combined life is not monotone in p: the least life switches between base, bound layer and
+// soil. A crossing above 0.995 is outside the range: the result is its exit, 1.
+struct KnownCrossing
+{
+    const char* name;
+    TProbabilityRecord record;
+    double crossing;
+};
+const KnownCrossing kKnownCrossings[] = {
+    // The secant stopped at its cap of 10 steps with 0.528 (L 17 % short of T).
+    {"secant capped at 0.528", Record(17000, 48000, 210000, 850000, 45000, 0.9, 0.5, 1.1, 280000), 0.93722},
+    // The secant stopped at its cap with 0.995.
+    {"secant capped at 0.995",
+     Record(960665.647, 1369955.04, 7179951.49, 379322.714, 29824379.1, 1.0, 0.3, 0.4, 3810797.81), 0.75264},
+    // The secant gave 0.995 as done although L(0.995) is 35 % short of T; the crossing is at 0.99727.
+    {"secant done 35 % short",
+     Record(503013.557, 420903359, 196378.392, 1465230.42, 649627.870, 1.0, 0.45, 0.4, 9997911.14), 1.0},
+    // The secant's two starting rows coincided and it failed (code 2).
+    {"starting rows coincide", Record(26000, 26000, 41000, 150000, 1.4e6, 0.6, 1.1, 0.9, 67000), 0.63378},
+};
 
 } // namespace
 
@@ -86,7 +106,6 @@ TEST(CombinedFailureProbability, FindsTheProbabilityWhoseCombinedLifeIsTheDesign
         SCOPED_TRACE("base life " + std::to_string(r.baseLife));
         const TCombinedProbability result = CombinedFailureProbability(r);
         EXPECT_FALSE(result.capped);
-        EXPECT_GT(result.steps, 0); // neither starting point was close enough
         ASSERT_GT(result.probability, 0.0);
         ASSERT_LT(result.probability, 1.0);
         EXPECT_LE(EvaluateAtProbability(r, result.probability).error, kProbabilityTolerance);
@@ -112,67 +131,105 @@ TEST(EvaluateAtProbability, AddsTheShorterCrackedRemainderWhenTheBaseCracksFirst
     EXPECT_DOUBLE_EQ(together.life, 1e6);
 }
 
-TEST(CombinedFailureProbability, StopsAtItsCapOfTenSteps)
+// The crossing is reached within the tolerance, next to the one a plain scan finds; no notice.
+TEST(CombinedFailureProbability, FindsTheCrossingWhereTheEarlierSecantWentAstray)
 {
-    const TCombinedProbability result = CombinedFailureProbability(kCappedRecord);
-    EXPECT_TRUE(result.capped);
-    EXPECT_EQ(result.steps, kProbabilitySearchCap);
-    EXPECT_GE(result.probability, kLowerProbability);
-    EXPECT_LE(result.probability, kUpperProbability);
+    for (const KnownCrossing& c : kKnownCrossings)
+    {
+        SCOPED_TRACE(c.name);
+        const TCombinedProbability result = CombinedFailureProbability(c.record);
+        EXPECT_FALSE(result.capped);
+        EXPECT_FALSE(result.severalCrossings);
+        if (c.crossing == 1.0)
+        {
+            EXPECT_EQ(result.probability, 1.0);
+            EXPECT_LT(EvaluateAtProbability(c.record, kUpperProbability).life, c.record.designTraffic);
+            continue;
+        }
+        const TSearchRow row = EvaluateAtProbability(c.record, result.probability);
+        EXPECT_LE(row.error, kProbabilityTolerance);
+        EXPECT_DOUBLE_EQ(result.error, row.error);
+        // Within 1 % of T in life is within a few thousandths in p here.
+        EXPECT_NEAR(result.probability, c.crossing, 0.005);
+    }
 }
 
-// Rows at 0.6 and 0.8 of the capped record lie below the design traffic (1.07e5 and 1.26e5 against
-// 2.8e5) and nearly level: the secant point is about 1.7, where the inverse has no life. It is taken at
-// 0.995 instead.
-TEST(SearchProbability, ClampsASecantStepThatLeavesTheOpenInterval)
+// L / T is 1.68 at p = 0.005, 6.5 at 0.3, 0.48 at 0.7 and 2.0 at 0.99: the life crosses the traffic at
+// 0.5506 (downwards) and 0.9261 (upwards), by the independent scan above. The highest crossing is
+// reported with the notice.
+TEST(CombinedFailureProbability, ReportsTheHighestOfSeveralCrossingsWithItsNotice)
 {
-    TSearchTable table = {EvaluateAtProbability(kCappedRecord, 0.6),
-                          EvaluateAtProbability(kCappedRecord, 0.8)};
+    const TProbabilityRecord r =
+        Record(354327.925, 10606999.2, 43204069.6, 475982.159, 20516214.0, 0.35, 0.3, 1.2, 1528235.96);
+    const TCombinedProbability result = CombinedFailureProbability(r);
+    EXPECT_TRUE(result.severalCrossings);
+    EXPECT_FALSE(result.capped);
+    EXPECT_LE(EvaluateAtProbability(r, result.probability).error, kProbabilityTolerance);
+    EXPECT_NEAR(result.probability, 0.92612, 0.005);
+    const std::vector<TSearchTable> brackets = CrossingBrackets(r, kLowerProbability, kUpperProbability);
+    ASSERT_EQ(brackets.size(), 2u);
+    EXPECT_LE(brackets.front()[0].probability, 0.55063);
+    EXPECT_GE(brackets.front()[1].probability, 0.55063);
+}
+
+// A random scan over the usual ranges of lives and scatters (the kind that found the records above):
+// every result is within the tolerance or one of the exits, whose side of the traffic is then checked.
+TEST(CombinedFailureProbability, IsWithinToleranceOrAnExitOverRandomRecords)
+{
+    std::mt19937 random(20261212);
+    std::uniform_real_distribution<double> logLife(4.0, 8.0);
+    std::uniform_real_distribution<double> scatter(0.3, 1.2);
+    for (int i = 0; i < 300; ++i)
+    {
+        const TProbabilityRecord r = Record(std::pow(10, logLife(random)), std::pow(10, logLife(random)),
+                                            std::pow(10, logLife(random)), std::pow(10, logLife(random)),
+                                            std::pow(10, logLife(random)), scatter(random), scatter(random),
+                                            scatter(random), std::pow(10, logLife(random)));
+        SCOPED_TRACE("record " + std::to_string(i));
+        const TCombinedProbability result = CombinedFailureProbability(r);
+        EXPECT_FALSE(result.capped);
+        if (result.probability == 0.0)
+        {
+            EXPECT_GE(EvaluateAtProbability(r, kLowerProbability).life, r.designTraffic);
+        }
+        else if (result.probability == 1.0)
+        {
+            EXPECT_LT(EvaluateAtProbability(r, kUpperProbability).life, r.designTraffic);
+        }
+        else
+        {
+            EXPECT_LE(EvaluateAtProbability(r, result.probability).error, kProbabilityTolerance);
+        }
+    }
+}
+
+// Inside a bracket the search keeps the crossing between its rows and stops within the tolerance.
+TEST(SearchProbability, ClosesInOnTheCrossingInsideItsBracket)
+{
+    const TProbabilityRecord r = kKnownCrossings[0].record;
+    TSearchTable bracket = {EvaluateAtProbability(r, 0.6), EvaluateAtProbability(r, 0.99)};
     int iterations = 0;
-    double probability = -1;
-    SearchProbability(kCappedRecord, iterations, 1, kUpperProbability, kLowerProbability, probability,
-                      kProbabilityTolerance, table);
-    EXPECT_EQ(iterations, 1);
-    EXPECT_EQ(probability, kUpperProbability);
+    const TSearchRow row =
+        SearchProbability(r, bracket, kBracketedSearchCap, kProbabilityTolerance, iterations);
+    EXPECT_GT(iterations, 0);
+    EXPECT_LE(row.error, kProbabilityTolerance);
+    EXPECT_LT(bracket[0].life, r.designTraffic * (1 + kProbabilityTolerance));
+    EXPECT_GT(bracket[1].life, r.designTraffic * (1 - kProbabilityTolerance));
+    // At its cap the search gives its best row, whose error says how far it is.
+    TSearchTable capped = {EvaluateAtProbability(r, 0.6), EvaluateAtProbability(r, 0.99)};
+    int none = 0;
+    const TSearchRow best = SearchProbability(r, capped, 0, kProbabilityTolerance, none);
+    EXPECT_EQ(none, 0);
+    EXPECT_GT(best.error, kProbabilityTolerance);
 }
 
-// With the design traffic above the life at 0.995, a row already at 0.995 and the next secant point
-// beyond it, the search stops with that row's probability without evaluating again.
-TEST(SearchProbability, StopsWhenTheClampedPointIsARowAlreadyHeld)
-{
-    TProbabilityRecord r = kCappedRecord;
-    r.designTraffic = 5e6;
-    TSearchTable table = {EvaluateAtProbability(r, 0.9), EvaluateAtProbability(r, kUpperProbability)};
-    int iterations = 0;
-    double probability = -1;
-    SearchProbability(r, iterations, kProbabilitySearchCap, kUpperProbability, kLowerProbability, probability,
-                      kProbabilityTolerance, table);
-    EXPECT_EQ(iterations, 0);
-    EXPECT_EQ(probability, kUpperProbability);
-}
-
-TEST(SearchProbability, RefusesEqualOrNonPositiveLivesUnderTheSecant)
+TEST(SearchProbability, RefusesABracketOnOneSideOfTheTrafficOrANonPositiveLife)
 {
     const TProbabilityRecord r = Record(1e5, 1e6, 2e6, 3e6, 4e6, 0.5, 0.3, 0.8, 2e6);
     int iterations = 0;
-    double probability = 0;
-    TSearchTable equal = {TSearchRow{0.2, 1e6, 0.5}, TSearchRow{0.4, 1e6, 0.5}};
-    EXPECT_THROW(
-        SearchProbability(r, iterations, 10, kUpperProbability, kLowerProbability, probability, 0.01, equal),
-        NumericError);
-    TSearchTable zero = {TSearchRow{0.2, 0.0, 1.0}, TSearchRow{0.4, 1e6, 0.5}};
-    EXPECT_THROW(
-        SearchProbability(r, iterations, 10, kUpperProbability, kLowerProbability, probability, 0.01, zero),
-        NumericError);
+    TSearchTable oneSide = {TSearchRow{0.2, 1e6, 0.5}, TSearchRow{0.4, 1.5e6, 0.25}};
+    EXPECT_THROW(SearchProbability(r, oneSide, 10, 0.01, iterations), NumericError);
+    TSearchTable zero = {TSearchRow{0.2, 0.0, 1.0}, TSearchRow{0.4, 3e6, 0.5}};
+    EXPECT_THROW(SearchProbability(r, zero, 10, 0.01, iterations), NumericError);
     EXPECT_EQ(iterations, 0);
-}
-
-// The base and the bound layer have the same median: the starting probabilities coincide (the base's,
-// with the smaller scatter, is the largest of the three) while the combined life there misses the design
-// traffic by more than the tolerance, so the secant would divide by zero. Found by a scan of random
-// records.
-TEST(CombinedFailureProbability, FailsWhenItsStartingRowsCoincide)
-{
-    EXPECT_THROW(CombinedFailureProbability(Record(26000, 26000, 41000, 150000, 1.4e6, 0.6, 1.1, 0.9, 67000)),
-                 NumericError);
 }
