@@ -32,6 +32,24 @@ void BM_ConcreteDesign(benchmark::State& state)
 }
 BENCHMARK(BM_ConcreteDesign)->Unit(benchmark::kMillisecond);
 
+// The fixture's plausible 230 mm dowelled slab (flexural strength 4.5 MPa, k 0.08 N/mm3, 1 000 trucks a
+// day of 60 to 130 kN axles), which lives for years, with thermal curling in three seasons.
+void BM_PlausibleConcreteDesign(benchmark::State& state)
+{
+    TCase c(TLayers::SlabOnly);
+    c.MakePlausible(230);
+    c.UseCurling();
+    TNoProgress progress;
+    TNoStatus status;
+    const TComputeConcreteCls computation(c.parameters);
+    for (auto _ : state)
+    {
+        const TConcreteDesignOutcome outcome = computation.Compute(c.Design(), progress, status);
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(BM_PlausibleConcreteDesign)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

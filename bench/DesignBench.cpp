@@ -78,6 +78,8 @@ void RunDesign(benchmark::State& bench, TStructureKind kind)
 {
     const std::unique_ptr<TDesignFixture> c = BenchCase(kind);
     TComputeAsphalte computation(c->parameters, c->mixes);
+    if (bench.range(0) > 0)
+        computation.SetSolverThreads(static_cast<int>(bench.range(0)));
     TNoProgress progress;
     const TAsphaltDesignCase designCase = c->DesignCase();
     TDesignOutcome outcome;
@@ -94,6 +96,7 @@ void RunDesign(benchmark::State& bench, TStructureKind kind)
     bench.counters["solver_runs"] = SolverRuns(*c);
     bench.counters["code"] = static_cast<double>(outcome.Code);
     bench.counters["years"] = c->Structure().Results().AllowedYears;
+    bench.counters["solvers"] = computation.SolverThreads();
 }
 
 void FlexibleDesign(benchmark::State& bench)
@@ -128,8 +131,9 @@ void FlexibleRutPrediction(benchmark::State& bench)
 
 } // namespace
 
-BENCHMARK(FlexibleDesign)->Unit(benchmark::kMillisecond);
-BENCHMARK(SemiRigidDesign)->Unit(benchmark::kMillisecond);
+// Argument: the solvers side by side, 1 for the runs one after the other, 0 for the computation's default.
+BENCHMARK(FlexibleDesign)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SemiRigidDesign)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FlexibleRutPrediction)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

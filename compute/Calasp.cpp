@@ -1,4 +1,5 @@
 #include "compute/Calasp.h"
+#include "compute/DesignTrafficCheck.h"
 
 #include "compute/Calcul.h"
 #include "compute/NumericError.h"
@@ -9,11 +10,15 @@
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -164,6 +169,8 @@ TDesignTraffic DesignTrafficOf(const TTraficCls& traffic)
         if (!(load >= 0.0) || !std::isfinite(load))
             throw TDesignStopped(
                 "The traffic of the case holds an axle load that is negative or not a number.");
+    if (const std::string refusal = DesignTrafficRefusal(traffic, true); !refusal.empty())
+        throw TDesignStopped(refusal);
     return t;
 }
 
@@ -400,8 +407,120 @@ private:
             above += h;
         }
         SetLowerLayerMaterials(m_structure, m_state);
+        SolvePeriodAhead();
         for (std::size_t row = 0; row < m_traffic.ClassCount(); ++row)
             ComputeClass(period, row, laws, values);
+        m_solved.clear();
+    }
+
+    // ---- the solver runs of a period, made side by side ------------------------------------------------
+    // The load cases of a period do not depend on each other's results: their inputs follow from the
+    // period's moduli and the loads alone, in the order the classes take them (a cracked phase leaves the
+    // interface over the base at the adherence model's coefficient for the next load case). They are solved
+    // first, each on its own copy of the solver state, by several solvers at once; the classes then take
+    // the solved states in order, as if each had run the solver itself, and read the same numbers.
+    struct TSolvedLoadCase
+    {
+        TSolverState state;
+        std::exception_ptr failure;
+    };
+
+    std::vector<TAxleKind> AxleKindsComputed(std::size_t row) const
+    {
+        const double load = m_traffic.loads.at(row);
+        if (!(load > 0.0))
+            return {};
+        if (!m_traffic.weighInMotion)
+            return {TAxleKind::Single};
+        std::vector<TAxleKind> kinds;
+        for (TAxleKind kind : kAxleKinds)
+            if (m_traffic.Count(row, kind) != 0)
+                kinds.push_back(kind);
+        return kinds;
+    }
+
+    void SolvePeriodAhead()
+    {
+        m_solved.clear();
+        m_nextSolved = 0;
+        if (m_owner.SolverThreads() <= 1)
+            return;
+        TSolverState inputs = m_state;
+        for (std::size_t row = 0; row < m_traffic.ClassCount(); ++row)
+            for (TAxleKind kind : AxleKindsComputed(row))
+            {
+                SetLoadCase(inputs, LoadCaseOf(kind, m_traffic.loads.at(row), m_pressure));
+                m_solved.push_back({inputs, {}});
+                if constexpr (kSemiRigid)
+                {
+                    m_solved.push_back({inputs, {}});
+                    SetCrackedBase(m_solved.back().state);
+                    inputs.g_arrInterfaceAdherence[SurfaceLayerCount()] = BaseInterfaceAdherence();
+                }
+            }
+        SolveSideBySide(m_solved, m_owner.SolverThreads());
+    }
+
+    static void SolveSideBySide(std::vector<TSolvedLoadCase>& cases, int threads)
+    {
+        std::atomic<std::size_t> next{0};
+        const auto work = [&cases, &next]
+        {
+            TCalculCls solver;
+            for (std::size_t i = next++; i < cases.size(); i = next++)
+            {
+                try
+                {
+                    solver.Compute(cases[i].state);
+                }
+                catch (...)
+                {
+                    cases[i].failure = std::current_exception();
+                }
+            }
+        };
+        const std::size_t helpers =
+            std::min(cases.size(), static_cast<std::size_t>(std::max(threads, 1))) - (cases.empty() ? 0 : 1);
+        std::vector<std::jthread> pool;
+        for (std::size_t t = 0; t < helpers; ++t)
+            pool.emplace_back(work);
+        work();
+    }
+
+    // The adherence of interface i as the solver takes it: it raises those between layers to 0.001.
+    static double RaisedAdherence(const TSolverState& state, int i)
+    {
+        const double adherence = state.g_arrInterfaceAdherence[i];
+        return i < state.g_intLayerCount ? std::max(adherence, 0.001) : adherence;
+    }
+
+    // The solved state stands for the solver's own run only when it was solved from the very inputs the
+    // class has now set (the solver raises adherences below 0.001 itself).
+    static bool SameInputs(const TSolverState& solved, const TSolverState& now)
+    {
+        if (solved.g_intLayerCount != now.g_intLayerCount || solved.g_intLoadCount != now.g_intLoadCount ||
+            solved.g_intPointCount != now.g_intPointCount || solved.g_intDepthCount != now.g_intDepthCount)
+            return false;
+        for (int i = 1; i <= now.g_intLayerCount; ++i)
+            if (solved.g_arrLayerModulus[i] != now.g_arrLayerModulus[i] ||
+                solved.g_arrLayerPoisson[i] != now.g_arrLayerPoisson[i] ||
+                solved.g_arrLayerThickness[i] != now.g_arrLayerThickness[i] ||
+                solved.g_arrLayerAnisotropy[i] != now.g_arrLayerAnisotropy[i] ||
+                solved.g_arrInterfaceAdherence[i] != RaisedAdherence(now, i))
+                return false;
+        for (int j = 1; j <= now.g_intLoadCount; ++j)
+            if (solved.g_arrLoadX[j] != now.g_arrLoadX[j] || solved.g_arrLoadY[j] != now.g_arrLoadY[j] ||
+                solved.g_arrLoadRadius[j] != now.g_arrLoadRadius[j] ||
+                solved.g_arrLoadPressure[j] != now.g_arrLoadPressure[j])
+                return false;
+        for (int k = 1; k <= now.g_intPointCount; ++k)
+            if (solved.g_arrPointX[k] != now.g_arrPointX[k] || solved.g_arrPointY[k] != now.g_arrPointY[k])
+                return false;
+        for (int d = 1; d <= now.g_intDepthCount; ++d)
+            if (solved.g_arrDepth[d] != now.g_arrDepth[d] ||
+                solved.g_arrDepthLayer[d] != now.g_arrDepthLayer[d])
+                return false;
+        return true;
     }
 
     void SetSurfaceModulus(int i, int period, double temperature)
@@ -513,7 +632,7 @@ private:
                      TCriticalValues& values)
     {
         const TLoadCase loadCase = LoadCaseOf(kind, m_traffic.loads.at(row), m_pressure);
-        SetLoadCase(loadCase);
+        SetLoadCase(m_state, loadCase);
         TAxleValues& axle = values.At(period, row, kind);
         Solve();
         ReadPoints(loadCase.wheels, axle.sound, true);
@@ -523,19 +642,41 @@ private:
         WriteAxleResults(period, row, kind, loadCase.radius, laws, axle);
     }
 
-    void SetLoadCase(const TLoadCase& loadCase)
+    void SetLoadCase(TSolverState& state, const TLoadCase& loadCase) const
     {
-        m_state.ClearLoads();
+        state.ClearLoads();
         for (int k = 1; k <= loadCase.wheels; ++k)
         {
             const auto index = static_cast<std::size_t>(k - 1);
-            m_state.AddLoad(loadCase.loadX.at(index), 0.0, loadCase.radius, m_pressure);
-            m_state.AddPoint(loadCase.pointX.at(index), 0.0);
+            state.AddLoad(loadCase.loadX.at(index), 0.0, loadCase.radius, m_pressure);
+            state.AddPoint(loadCase.pointX.at(index), 0.0);
         }
     }
 
+    // The next load case solved ahead, when there is one and it was solved from these inputs; otherwise
+    // the solver runs here.
     void Solve()
     {
+        if (m_nextSolved < m_solved.size())
+        {
+            TSolvedLoadCase& solved = m_solved[m_nextSolved++];
+            if (SameInputs(solved.state, m_state))
+            {
+                if (!solved.failure)
+                {
+                    m_state = solved.state;
+                    return;
+                }
+                try
+                {
+                    std::rethrow_exception(solved.failure);
+                }
+                catch (const NumericError& e)
+                {
+                    throw TDesignStopped(e.what());
+                }
+            }
+        }
         try
         {
             m_solver->Compute(m_state);
@@ -573,13 +714,9 @@ private:
         {
             m_state.g_arrLayerModulus[base] = soundModulus;
             m_state.g_arrLayerPoisson[base] = soundPoisson;
-            m_state.g_arrInterfaceAdherence[SurfaceLayerCount()] =
-                m_case.Adherence.GetAdherence(kBaseInterfaceKind, kFirstAdherencePeriod);
+            m_state.g_arrInterfaceAdherence[SurfaceLayerCount()] = BaseInterfaceAdherence();
         };
-        m_state.g_arrLayerModulus[base] = m_structure.LeafConcreteCrackedModulus;
-        m_state.g_arrLayerPoisson[base] = m_owner.Parameters().GetValue(kCrackedBasePoisson);
-        m_state.g_arrInterfaceAdherence[SurfaceLayerCount()] =
-            m_owner.Parameters().GetValue(kCrackedBaseAdherence);
+        SetCrackedBase(m_state);
         try
         {
             Solve();
@@ -591,6 +728,21 @@ private:
         }
         restore();
         ReadPoints(points, axle.cracked, false);
+    }
+
+    // The cracked base: its modulus, the Poisson ratio of a cracked base, and the adherence over it.
+    void SetCrackedBase(TSolverState& state) const
+    {
+        state.g_arrLayerModulus[BaseLayer()] = m_structure.LeafConcreteCrackedModulus;
+        state.g_arrLayerPoisson[BaseLayer()] = m_owner.Parameters().GetValue(kCrackedBasePoisson);
+        state.g_arrInterfaceAdherence[SurfaceLayerCount()] =
+            m_owner.Parameters().GetValue(kCrackedBaseAdherence);
+    }
+
+    // What a cracked phase leaves over the base, whatever the climatic period.
+    double BaseInterfaceAdherence() const
+    {
+        return m_case.Adherence.GetAdherence(kBaseInterfaceKind, kFirstAdherencePeriod);
     }
 
     // Row `row`, period p - 1: the load radius in the axle's column of the class results, the allowed
@@ -677,6 +829,8 @@ private:
     const double m_frequency;
     const TMonthlyClimate m_climate;
     std::unique_ptr<TCalculCls> m_solver;
+    std::vector<TSolvedLoadCase> m_solved;
+    std::size_t m_nextSolved = 0;
     TDesignTraffic m_traffic;
     std::array<TKnownModuliAsphaltCls, TAsphaltStructureCls::kMaxSurfaceLayers> m_knownModuli;
 };
@@ -722,6 +876,11 @@ TSolverState DesignedLayerModel(const TAsphaltDesignCase& designCase)
     if (designCase.StructType == TStructureKind::SemiRigid && designCase.SemiRigide != nullptr)
         return LayerModelOf(*designCase.SemiRigide, designCase);
     throw platform::StratovaError("Only flexible and semi-rigid structures are designed here.");
+}
+
+int TComputeAsphalte::DefaultSolverThreads()
+{
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
 }
 
 TComputeAsphalte::TComputeAsphalte(const TParametresCls& parameters, IKnownModuliSource& mixes)

@@ -69,6 +69,11 @@ public:
     TDesignOutcome Compute(const TAsphaltDesignCase& designCase, TSolverState& state,
                            IProgressSink& progress);
 
+    // How many solvers run the load cases of a period side by side: by default the machine's hardware
+    // threads, at most 8; 1 runs them one after the other. The results are the same either way.
+    void SetSolverThreads(int threads) { m_solverThreads = threads; }
+    int SolverThreads() const { return m_solverThreads; }
+
     // The material laws, which the rut prediction also evaluates.
     TAsphaltMaterialLaws& MaterialLaws() { return m_laws; }
     const TAsphaltMaterialLaws& MaterialLaws() const { return m_laws; }
@@ -78,4 +83,7 @@ private:
     const TParametresCls& m_parameters;
     IKnownModuliSource& m_mixes;
     TAsphaltMaterialLaws m_laws;
+    int m_solverThreads = DefaultSolverThreads();
+
+    static int DefaultSolverThreads();
 };

@@ -1,4 +1,5 @@
 #include "compute/ComputeConcrete.h"
+#include "compute/DesignTrafficCheck.h"
 
 #include "compute/ConcreteFatigue.h"
 #include "compute/ConcreteLife.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace
@@ -479,6 +481,8 @@ TConcreteDesignOutcome TComputeConcreteCls::Compute(const TConcreteDesignCase& d
     TStructureRigideCls& s = designCase.Structure;
     CheckStructure(s);
     s.SetBoundLayerCount(s.BoundLayerCount);
+    if (const std::string refusal = DesignTrafficRefusal(designCase.Trafic, false); !refusal.empty())
+        throw platform::StratovaError(refusal);
     TConcreteRun run(m_parameters, designCase);
     run.Prepare();
     switch (static_cast<TTrafficType>(designCase.Trafic.TrafficType))
@@ -499,5 +503,18 @@ TConcreteDesignOutcome TComputeConcreteCls::Compute(const TConcreteDesignCase& d
     TRigidResults results = run.Results();
     results.OverWidth = overWidth.width;
     s.Results() = results;
-    return {.overWidthFound = overWidth.found, .text = overWidth.Text()};
+    return {.overWidthFound = overWidth.found,
+            .text = overWidth.Text(),
+            .shortLifeText = ShortLifeText(results.MedianLifeTrucks)};
+}
+
+std::string ShortLifeText(double medianLifeTrucks)
+{
+    if (medianLifeTrucks >= 1)
+        return {};
+    char trucks[32];
+    std::snprintf(trucks, sizeof trucks, "%.3g", medianLifeTrucks);
+    return std::string("The median life of the slab is below one truck (") + trucks +
+           " trucks): the structure cannot carry this traffic. Check the slab's thickness, its tensile "
+           "strength and the fatigue slope.";
 }

@@ -50,11 +50,17 @@ TOverWidth SearchOverWidth(double jointStress, const std::function<double(double
 
 // What a design ends with besides the results in the case: a text for the user when the over-width was
 // not found (the structure then holds the cap).
+// shortLifeText is set when the slab's median life is below one truck: the life in years would read
+// 0.00 without a word, while the structure cannot carry the traffic at all.
 struct TConcreteDesignOutcome
 {
     bool overWidthFound = true;
     std::string text;
+    std::string shortLifeText;
 };
+
+// What the engineer is told of a median life below one truck; empty for a life of one truck or more.
+std::string ShortLifeText(double medianLifeTrucks);
 
 class TComputeConcreteCls
 {

@@ -194,9 +194,12 @@ struct TDesignFixture
                 .ReinforceType = TReinforceKind::NewPavement};
     }
 
-    TDesignOutcome Compute()
+    // With the computation's own number of solvers side by side, or the one given.
+    TDesignOutcome Compute(int solverThreads = 0)
     {
         TComputeAsphalte computation(parameters, mixes);
+        if (solverThreads > 0)
+            computation.SetSolverThreads(solverThreads);
         return computation.Compute(DesignCase(), state, progress);
     }
 

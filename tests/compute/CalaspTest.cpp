@@ -265,6 +265,61 @@ TEST(AsphaltDesign, SemiRigidWeighInMotionKeepsEveryPointOfEachGroup)
 }
 
 // A solver fault ends the computation with -1 and its text; the results of the computation before stay.
+// The solver runs of a period made side by side give the very numbers of the runs one after the other:
+// every class result, the design results, and the solver state the last load case leaves (which the rut
+// prediction starts from). Flexible and semi-rigid, histogram and weigh-in-motion traffic.
+TEST(AsphaltDesign, SolversSideBySideGiveTheSerialResults)
+{
+    const auto numbers = [](TDesignFixture& f)
+    {
+        std::vector<double> v;
+        const bool semiRigid = f.kind == TStructureKind::SemiRigid;
+        const int classes = static_cast<int>(f.traffic.Classes.size());
+        for (int c = 0; c < classes; ++c)
+            for (int p = 0; p < 3; ++p)
+                for (int column = 1; column <= (f.traffic.TrafficType == 3 ? 3 : 1); ++column)
+                {
+                    v.push_back(semiRigid ? f.semiRigide.GetBituminousRepetitions(c, p, column)
+                                          : f.souple.GetBituminousRepetitions(c, p, column));
+                    v.push_back(semiRigid ? f.semiRigide.GetSoilRepetitions(c, p, column)
+                                          : f.souple.GetSoilRepetitions(c, p, column));
+                    if (semiRigid)
+                    {
+                        v.push_back(f.semiRigide.GetLeafConcreteRepetitions(c, p, column));
+                        v.push_back(f.semiRigide.GetCrackedSoilRepetitions(c, p, column));
+                    }
+                }
+        if (semiRigid)
+            v.insert(v.end(), {f.semiRigide.AllowedTrucks, f.semiRigide.FinalFailureProbability,
+                               f.semiRigide.AllowedTrucksAtUserProbability});
+        else
+            v.insert(v.end(), {f.souple.AllowedTrucks, f.souple.FinalFailureProbability,
+                               f.souple.AllowedTrucksAtUserProbability});
+        for (int k = 1; k <= f.state.g_intPointCount; ++k)
+            for (int d = 1; d <= f.state.g_intDepthCount; ++d)
+                v.insert(v.end(),
+                         {f.state.g_arrStrainY[k][d], f.state.g_arrSigmaY[k][d], f.state.g_arrStrainZ[k][d]});
+        for (int i = 1; i <= f.state.g_intLayerCount; ++i)
+            v.insert(v.end(), {f.state.g_arrLayerModulus[i], f.state.g_arrInterfaceAdherence[i]});
+        return v;
+    };
+    for (const TStructureKind kind : {TStructureKind::Flexible, TStructureKind::SemiRigid})
+        for (const bool wim : {false, true})
+        {
+            SCOPED_TRACE(std::string(kind == TStructureKind::Flexible ? "flexible" : "semi-rigid") +
+                         (wim ? " weigh-in-motion" : " histogram"));
+            TDesignFixture serial(kind);
+            TDesignFixture sideBySide(kind);
+            if (wim)
+                for (TDesignFixture* f : {&serial, &sideBySide})
+                    f->SetWim({{130, 10, 4, 2}, {80, 30, 0, 5}, {200, 0, 6, 0}});
+            ASSERT_EQ(serial.Compute(1).Code, TComputeAsphalteResult::Done);
+            ASSERT_EQ(sideBySide.Compute(4).Code, TComputeAsphalteResult::Done);
+            EXPECT_EQ(numbers(serial), numbers(sideBySide));
+            EXPECT_EQ(serial.progress.calls, sideBySide.progress.calls);
+        }
+}
+
 TEST(AsphaltDesign, SolverFaultKeepsEarlierResults)
 {
     TDesignFixture f;
@@ -306,6 +361,19 @@ TEST(AsphaltDesign, RefusesCasesItCannotCompute)
              f.SetHistogram({{-65, 100}});
          },
          "negative"},
+        {"histogram frequencies summing to 50 %",
+         [](TDesignFixture& f) {
+             f.SetHistogram({{65, 30}, {130, 20}});
+         },
+         "frequencies of the traffic's axle-load histogram sum to 50.00 %, not 100 %"},
+        {"histogram frequencies summing to 101 %",
+         [](TDesignFixture& f) {
+             f.SetHistogram({{65, 51}, {130, 50}});
+         },
+         "sum to 101.00 %"},
+        {"a traffic whose cumulative trucks are not computed",
+         [](TDesignFixture& f) { f.traffic.TruckTotal = 0; },
+         "cumulative number of trucks of the traffic is 0"},
         {"an unknown known-moduli mix",
          [](TDesignFixture& f)
          {

@@ -148,6 +148,31 @@ struct TCase
         AddClass(240, 0, 0, 0, 6);
     }
 
+    // A plausible dowelled slab of a heavy-traffic road laid directly on its foundation: concrete of
+    // 35 000 MPa with a flexural strength of 4.5 MPa, joints transferring 70 % of the load, k 0.08 N/mm3,
+    // 1 000 trucks a day (300 working days, 2 % growth, 20 years, 4 axles per truck) of single axles from
+    // 60 to 130 kN. The slab's stress beside the joint under the 130 kN axle is about 2.3, 1.9 and 1.5 MPa
+    // for 200, 230 and 260 mm (Westergaard's edge stress with the joint's transfer).
+    void MakePlausible(double slabThickness)
+    {
+        BuildStructure(TLayers::SlabOnly);
+        TStructureRigideCls& s = structure;
+        s.ConcreteThickness = slabThickness;
+        s.BoundLayerThickness(1) = slabThickness;
+        s.ConcreteTensileStrength = 4.5;
+        s.JointCoefficient = 0.7;
+        s.ComputationK = 0.08;
+        BuildHistogram();
+        trafic.TrucksByDay = 1000;
+        trafic.CTDNValue = 1000;
+        trafic.LifeExpectancy = 20;
+        trafic.Classes.clear();
+        const double shares[] = {20, 18, 16, 14, 12, 10, 6, 4};
+        for (int i = 0; i < 8; ++i)
+            AddClass(60.0 + 10.0 * i, shares[i]);
+        trafic.ComputeCumulativeTrucks();
+    }
+
     // Gradients in degrees C per mm by season and layer kind, 7 m of road, the wheel 1.5 m from the axis.
     void UseCurling()
     {

@@ -366,6 +366,13 @@ TEST(ConcreteDesign, RefusesCasesThatCannotBeDesigned)
          },
          "No class of the traffic has a load and axle groups"},
         {"no traffic type", [](TCase& c) { c.trafic.TrafficType = 0; }, "no traffic to design for"},
+        {"histogram frequencies summing to 50 %",
+         [](TCase& c)
+         {
+             for (THistoTrafic& h : c.trafic.Classes)
+                 h.Frequency /= 2;
+         },
+         "sum to 50.00 %, not 100 %"},
         {"layers not packed", [](TCase& c) { c.structure.SetBoundLayerCount(2); }, "do not match"},
         {"transfer above 1", [](TCase& c) { c.structure.JointCoefficient = 1.5; }, "between 0 and 1"},
         {"transfer below 0", [](TCase& c) { c.structure.JointCoefficient = -0.1; }, "between 0 and 1"},
@@ -395,4 +402,44 @@ TEST(ConcreteDesign, RefusesCasesThatCannotBeDesigned)
         const std::string text = FailureOf(c);
         EXPECT_NE(text.find(k.text), std::string::npos) << text;
     }
+}
+
+// The plausible slabs of the fixture: the stress beside the joint under the 130 kN axle near the
+// Westergaard figures the fixture names (within 15 %: the solver's slab lies on a two-parameter
+// foundation), and a life of years that grows with the thickness, with no short-life notice.
+TEST(ConcreteDesign, PlausibleSlabsLiveForYears)
+{
+    struct Case
+    {
+        double thickness;
+        double jointStress; // MPa under 130 kN
+    };
+    const Case cases[] = {{200, 2.3}, {230, 1.9}, {260, 1.5}};
+    double previousYears = 0;
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(k.thickness);
+        TCase c(TLayers::SlabOnly);
+        c.MakePlausible(k.thickness);
+        const TConcreteDesignOutcome outcome = c.Compute();
+        const TStructureRigideCls& s = c.structure;
+        EXPECT_NEAR(s.GetResultTable01(7, 0), k.jointStress, 0.15 * k.jointStress);
+        EXPECT_GT(s.MedianLifeYears, 1.0);
+        EXPECT_GT(s.MedianLifeYears, previousYears);
+        EXPECT_TRUE(outcome.shortLifeText.empty());
+        previousYears = s.MedianLifeYears;
+    }
+}
+
+// A life below one truck (the 220 mm slab alone with a strength of 1 MPa, below its stress beside the
+// joint) comes with its notice.
+TEST(ConcreteDesign, ALifeBelowOneTruckIsToldNotShownAsZeroYears)
+{
+    EXPECT_EQ(ShortLifeText(1.0), "");
+    EXPECT_NE(ShortLifeText(3e-15).find("below one truck (3e-15 trucks)"), std::string::npos);
+    TCase c(TLayers::SlabOnly);
+    c.structure.ConcreteTensileStrength = 1.0;
+    const TConcreteDesignOutcome outcome = c.Compute();
+    ASSERT_LT(c.structure.MedianLifeTrucks, 1.0);
+    EXPECT_NE(outcome.shortLifeText.find("below one truck"), std::string::npos);
 }
