@@ -188,8 +188,10 @@ void TGradientThermiqueForm::cbxGTModelsClick()
 void TGradientThermiqueForm::SelectModel()
 {
     SetModified(false);
+    // Accept stays off until the picked model's values are on screen: otherwise it would store the new
+    // model's name with the numbers the previous model left in the fields.
+    m_bbtnAccept->setEnabled(false);
     const std::int32_t id = SelectedModelId();
-    m_bbtnAccept->setEnabled(id > 0);
     if (id <= 0)
         return;
     std::string name;
@@ -205,6 +207,7 @@ void TGradientThermiqueForm::SelectModel()
     m_roadWidth.Load(roadWidth);
     m_coordY.Load(coordY);
     m_grid.Load(coefficients, gradients, percentages);
+    m_bbtnAccept->setEnabled(true);
     ShowJointTypes(id);
 }
 

@@ -180,4 +180,10 @@ TEST_F(GradientChooser, AModelWithAMissingValueIsReportedAndNotShown)
     EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Warning),
               QStringList{QString::fromUtf8("Problème de lecture dans la base de données!")});
     EXPECT_EQ(Field(*chooser, "edtCSup1"), Shown("1.10")) << "the fields keep what they showed";
+    EXPECT_FALSE(Find<QPushButton>(*chooser, "bbtnAccept")->isEnabled())
+        << "Accept would store the picked name with the previous model's numbers";
+    list->setCurrentIndex(0);
+    emit list->activated(0);
+    EXPECT_TRUE(Find<QPushButton>(*chooser, "bbtnAccept")->isEnabled())
+        << "a model that reads can be accepted";
 }
