@@ -114,6 +114,12 @@ TEST_F(TrafficModelEditor, AModelIsCheckedInTheEditorsOrderBeforeAnythingIsWritt
 
     m_ui.Clear();
     Type(window, "edtNomTrafic", "Nouvelle route");
+    Type(window, "edtNombrePL", "2.5.1");
+    Click(window, "btnSauver");
+    EXPECT_EQ(m_ui.Texts(Kind::Warning), QStringList{"Le nombre journalier de poids lourd est non valide!"});
+    EXPECT_EQ(window.focusWidget(), Find(window, "edtNombrePL"));
+
+    m_ui.Clear();
     Type(window, "edtNombrePL", "400");
     Click(window, "btnSauver");
     EXPECT_EQ(m_ui.Texts(Kind::Warning), QStringList{"Le nombre journalier de poids lourds corrigé pour les "
