@@ -1,0 +1,100 @@
+#pragma once
+// The material catalogues of the design database as the materials browser and its record dialog handle
+// them: seven families, each with one or two tables, every record seen as a name and up to five numbers
+// (the dialog's fields 2 to 6) so that the windows need no code per table.
+#include "foundation/untDimDB.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The family codes of the table Materials.
+enum class TMaterialFamily : int
+{
+    Asphalt = 1,            // grid 1 CouchesRoulEnrobe, grid 2 SousCouchesEnrobe
+    Concrete = 2,           // grid 1 Beton, grid 2 TypeTransfertJoint
+    BoundFoundation = 3,    // FondationLiee
+    UnboundFoundation = 4,  // FondationNonLiee
+    SubFoundation = 5,      // SousFondation
+    Soil = 6,               // Sol
+    KnownModuliAsphalt = 7, // KnownModuliAsphaltName, wearing courses in grid 1, other layers in grid 2
+};
+
+// A family and one of its grids (1 upper, 2 lower): one table of the design database.
+struct TMaterialKind
+{
+    TMaterialFamily Family = TMaterialFamily::Asphalt;
+    int SubFamily = 1;
+
+    bool IsJointType() const { return Family == TMaterialFamily::Concrete && SubFamily == 2; }
+    bool operator==(const TMaterialKind&) const = default;
+};
+
+// Whether the family code is one of the seven; a family of one table only has grid 1.
+bool IsMaterialFamily(int code);
+bool HasLowerGrid(TMaterialFamily family);
+
+// The table a kind is stored in (the argument of NextFreeId).
+const char* MaterialTable(TMaterialKind kind);
+
+// How many of the values (fields 2 to 6) the kind uses.
+int MaterialValueCount(TMaterialKind kind);
+
+// One record of any kind. Values holds fields 2 to 6 in the dialog's order:
+//   asphalt mixes:        binder %, voids %, penetration, ring-and-ball temperature, epsi6
+//   concretes:            characteristic cylinder compressive strength
+//   joint types:          transfer coefficient, dynamic factor
+//   bound foundations:    modulus, tensile strength, cracked modulus
+//   (sub-)foundations:    modulus, Poisson ratio
+//   soils:                modulus, Poisson ratio, k
+//   mixes, known moduli:  frequency, modulus at 0 °C, at 15 °C, at 30 °C, epsi6
+// A known-moduli mix's moduli are those of its values at exactly 0, 15 and 30 °C, whatever their order
+// in the table; a temperature the mix has no value for is empty, as is its frequency when it has no
+// value at all.
+struct TMaterialRecord
+{
+    std::int32_t Id = 0;
+    std::string Name;
+    std::array<std::optional<double>, 5> Values{};
+    bool NonClassic = false; // asphalt mixes: a non-classic (modified) binder
+    bool Locked = false;
+    std::int32_t State = 0;
+};
+
+// Every record of the kind in reading order. 0 done; otherwise the records read before the failure.
+int ReadMaterials(TDimensionDB& db, TMaterialKind kind, std::vector<TMaterialRecord>& records);
+
+// The record of that Id, or none when it is missing or cannot be read. Serves the Default button on the
+// default-values database: the values come back as stored, to the bit.
+std::optional<TMaterialRecord> ReadMaterial(TDimensionDB& db, TMaterialKind kind, std::int32_t id);
+
+// Writes the record under its Id (appended when isNew, else rewritten), with the lock cleared, as one
+// change of the database; a value the kind uses but the record leaves empty is written as 0. A new
+// known-moduli mix gets three values at the frequency given (numbered parameter 66) and 0, 15 and 30 °C;
+// a stored one keeps its frequencies and takes the three moduli at the values of those temperatures.
+// 0 done; otherwise nothing was written.
+int WriteMaterial(TDimensionDB& db, TMaterialKind kind, bool isNew, const TMaterialRecord& record,
+                  double frequency);
+
+// Removes the record with what hangs on it (a mix's values, a joint type's links to thermal-gradient
+// models) as one change. 0 done; otherwise nothing was deleted.
+int DeleteMaterial(TDimensionDB& db, TMaterialKind kind, std::int32_t id);
+
+// The dialog's save checks, in their order.
+enum class TMaterialEntryCheck : int
+{
+    Done = 0,
+    MissingData = 1, // a required field is blank
+    NameUsed = 2,    // another record of the same table (same wearing-course flag) has the name
+};
+
+// The fields the kind requires (1 the name, 2 to 6 the values), each trimmed: 1 and 2 always, 3 except
+// for a concrete, 4 to 6 for asphalt mixes and mixes with known moduli, 4 for bound foundations and
+// soils. The name must differ, exactly, from the names of the other records (by Id) of the table.
+TMaterialEntryCheck CheckMaterialEntry(TMaterialKind kind, const std::array<std::string, 6>& fields,
+                                       std::int32_t id, const std::vector<TMaterialRecord>& tableRecords);
+
+// A text without its leading and trailing blanks.
+std::string TrimmedText(const std::string& text);
