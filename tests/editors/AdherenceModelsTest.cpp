@@ -20,7 +20,7 @@ std::string ModelSql(int id, const std::string& name, const std::vector<int>& ki
                ", " + std::to_string(kind) + ");";
         for (int c = 1; c <= 4; ++c)
             sql += "INSERT INTO AdherenceCouches (CodePeriode, Coefficient, TypeAdherenceID) VALUES (" +
-                   std::to_string(10 * c) + ", " + std::to_string(kind / 100.0 + c / 10.0) + ", " +
+                   std::to_string(10 * c) + ", " + "(" + std::to_string(kind + 10 * c) + " / 100.0)" + ", " +
                    std::to_string(typeId) + ");";
     }
     return sql;
