@@ -90,3 +90,5 @@ install(FILES ${data}/database/simplified_computation.xml DESTINATION database)
 
 include(${CMAKE_CURRENT_LIST_DIR}/ReportTemplates.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/RegionalMap.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Logos.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/HelpDocuments.cmake)

@@ -29,6 +29,7 @@ inline constexpr std::string_view kShowResultsPrefix = "Show_Results_";
 inline constexpr std::string_view kRtfExtension = ".rtf";
 inline constexpr std::string_view kStratovaIcon = "logo_Stratova.ico";
 inline constexpr std::string_view kOwnerLogo = "logo_owner.jpg";
+inline constexpr std::string_view kStratovaLogo = "logo_Stratova.jpg";
 inline constexpr std::string_view kPartnerLogo = "logo_partner.jpg";
 inline constexpr std::string_view kWorkAreaIcon = "WorkArea.ico";
 inline constexpr std::string_view kHelpIcon = "Help.ico";

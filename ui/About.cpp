@@ -1,6 +1,7 @@
 #include "ui/About.h"
 
 #include "foundation/AboutTexts.h"
+#include "foundation/ApplicationCls.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
 #include "foundation/qt/UiServices.h"
@@ -8,13 +9,17 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace
 {
+
+constexpr int kLogoHeight = 64;
 
 TLanguageMessages DefaultTexts()
 {
@@ -91,6 +96,16 @@ TAboutForm::TAboutForm(QWidget* owner)
 {
     setObjectName(QStringLiteral("AboutForm"));
     auto* layout = new QVBoxLayout(this);
+    auto* logos = new QHBoxLayout;
+    m_image1 = AddLabel("Image1");
+    m_image2 = AddLabel("Image2");
+    m_image3 = AddLabel("Image3");
+    for (QLabel* image : {m_image1, m_image2, m_image3})
+    {
+        image->setAlignment(Qt::AlignCenter);
+        logos->addWidget(image, 1);
+    }
+    layout->addLayout(logos);
     m_lblPresentation = AddLabel("lblPresentation");
     m_lblAdministration = AddLabel("lblAdministration");
     m_memAdministration = AddMemo("memAdministration");
@@ -133,10 +148,43 @@ TAboutForm::TAboutForm(QWidget* owner)
     m_lblLegalPolicies->setWordWrap(true);
 
     connect(m_bbtnClose, &QPushButton::clicked, this, &QDialog::accept);
-    resize(560, 640);
-    ApplyMessages();
     for (QPlainTextEdit* memo : {m_memAdministration, m_memTarvo, m_memCendrix})
-        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * (memo->blockCount() + 1));
+    {
+        // One credited person a line, every line in sight: the memo is as tall as its lines.
+        memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    ApplyMessages();
+    resize(600, sizeHint().height());
+}
+
+void TAboutForm::LoadPictures(const std::filesystem::path& folder)
+{
+    const std::array<std::pair<QLabel*, std::string_view>, 3> pictures = {
+        {{m_image1, kOwnerLogo}, {m_image2, kStratovaLogo}, {m_image3, kPartnerLogo}}};
+    for (const auto& [image, file] : pictures)
+    {
+        // The logos are drawn for the start form; the box shows them smaller, side by side.
+        QPixmap picture(QString::fromStdString((folder / file).string()));
+        if (!picture.isNull())
+            picture = picture.scaledToHeight(kLogoHeight, Qt::SmoothTransformation);
+        image->setPixmap(picture);
+        image->setVisible(!picture.isNull());
+    }
+    resize(width(), std::max(height(), sizeHint().height()));
+}
+
+void TAboutForm::FitCreditMemos()
+{
+    for (QPlainTextEdit* memo : {m_memAdministration, m_memTarvo, m_memCendrix})
+    {
+        const QMargins margins = memo->contentsMargins();
+        const double documentMargin = memo->document()->documentMargin();
+        const int lines = std::max(1, memo->blockCount());
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * lines +
+                             static_cast<int>(2 * documentMargin) + margins.top() + margins.bottom() + 2);
+    }
 }
 
 QLabel* TAboutForm::AddLabel(const char* name)
@@ -175,6 +223,7 @@ void TAboutForm::ApplyMessages()
     m_memAdministration->setPlainText(Lines(credits.administration));
     m_memTarvo->setPlainText(Lines(credits.maker));
     m_memCendrix->setPlainText(Lines(credits.federation));
+    FitCreditMemos();
 }
 
 std::string TAboutForm::BuildPrimaryKeySource() const

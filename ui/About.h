@@ -4,6 +4,7 @@
 #include "foundation/qt/LanguageForm.h"
 
 #include <QUrl>
+#include <filesystem>
 #include <string>
 
 class QLabel;
@@ -40,6 +41,10 @@ public:
 
     void ApplyMessages() override;
 
+    // The three logos (administration, maker, partner) from the pictures folder; a picture that does not
+    // load leaves its place empty, without a message.
+    void LoadPictures(const std::filesystem::path& folder);
+
     // Both come from the box's built-in texts, whatever texts it shows.
     std::string BuildPrimaryKeySource() const;
     std::string BuildSecondaryKeySource() const;
@@ -53,7 +58,11 @@ protected:
 private:
     QLabel* AddLabel(const char* name);
     QPlainTextEdit* AddMemo(const char* name);
+    void FitCreditMemos();
 
+    QLabel* m_image1;
+    QLabel* m_image2;
+    QLabel* m_image3;
     QLabel* m_lblPresentation;
     QLabel* m_lblAdministration;
     QLabel* m_lblVelmor;

@@ -413,6 +413,7 @@ void TMainform::FormCreate()
         item->setIcon(0, StateIcon(TRowState::Empty));
     }
     m_about = std::make_unique<TAboutForm>(this);
+    m_about->LoadPictures(m_session.Application()->ImagesFolder());
     ApplyAdministratorMode(m_configuration->AdministratorMode());
 
     ui::WaitCursor wait;

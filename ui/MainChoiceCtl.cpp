@@ -170,9 +170,13 @@ void TMainChoiceFrm::LoadPictures()
     const std::filesystem::path folder = m_session.Application()->ImagesFolder();
     const QIcon icon(QString::fromStdString((folder / kStratovaIcon).string()));
     if (!icon.availableSizes().isEmpty())
+    {
         setWindowIcon(icon);
+        // Every later window of the program (design window, dialogs) shows the same icon.
+        QApplication::setWindowIcon(icon);
+    }
     LoadPicture(*m_imgLogoDrovek, folder / kOwnerLogo);
-    LoadPicture(*m_imgStratova, folder / "logo_Stratova.jpg");
+    LoadPicture(*m_imgStratova, folder / kStratovaLogo);
     LoadPicture(*m_imgTarvo, folder / kPartnerLogo);
 }
 

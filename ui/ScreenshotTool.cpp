@@ -1,10 +1,10 @@
 // Pictures of the first windows over an installed tree, for looking at them on a virtual display:
 // stratova-screenshots <root>/bin/Stratova <output folder>. It shows the start form, the design window
 // with its File and Database menus, the same window in English, the About box and the case-name dialog in
-// both languages, the administrator's password dialog, the open dialog, the PDF help's message, the
-// back-calculation window after a fit, and the climate windows (the regional map after a click, the
-// thermal-gradient chooser, the climate browser and its record editor on a copy, the gradient model editor)
-// in both languages, saving one picture of the screen for each.
+// both languages, the administrator's password dialog, the open dialog, the PDF help's message when its
+// manual is missing, the back-calculation window after a fit, and the climate windows (the regional map after
+// a click, the thermal-gradient chooser, the climate browser and its record editor on a copy, the gradient
+// model editor) in both languages, saving one picture of the screen for each.
 //
 // The pictures are always taken from the same state: the tool works on a copy of the installed tree
 // without the administrator settings (so never in administrator mode) and without the user's cases and
@@ -342,8 +342,15 @@ int main(int argc, char** argv)
         [trigger] { trigger("mnuOuvrir"); },
         shot("/open-case.png", "QFileDialog"),
         CloseModalWindow,
+        // The message of a manual that cannot be opened: a viewer the desktop would start is no window of
+        // the program's to picture.
+        [&copy]
+        {
+            std::filesystem::remove(std::filesystem::path(copy.path().toStdString()) / "help" / "Francais" /
+                                    "Expert_Help.pdf");
+        },
         [trigger] { trigger("mnuAidePDF"); },
-        shot("/pdf-help.png", "QMessageBox"),
+        shot("/pdf-help-missing.png", "QMessageBox"),
         CloseModalWindow,
         [trigger] { trigger("mnuBackCalculation"); },
         FitAMeasuredBasin,

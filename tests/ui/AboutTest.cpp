@@ -3,11 +3,14 @@
 #include "tests/ui/UiTestSupport.h"
 
 #include "foundation/AboutTexts.h"
+#include "tests/support/TempFolder.h"
 #include "ui/About.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
@@ -91,5 +94,49 @@ TEST_F(About, TheContactOpensAWellFormedMailLink)
     EXPECT_EQ(query.queryItemValue("body", QUrl::FullyDecoded), "my message text");
     EXPECT_FALSE(url.toEncoded().contains(' '));
     // A desktop without a mail program says nothing.
+    EXPECT_TRUE(m_ui.Boxes().empty());
+}
+
+TEST_F(About, EveryCreditedPersonIsInSightInBothLanguages)
+{
+    for (const std::uint8_t language : {std::uint8_t{0}, std::uint8_t{1}})
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        TAboutForm box(nullptr);
+        box.SetLanguage(language);
+        box.ApplyMessages();
+        box.show();
+        QApplication::processEvents();
+        for (const char* name : {"memAdministration", "memTarvo", "memCendrix"})
+        {
+            SCOPED_TRACE(name);
+            const QPlainTextEdit* memo = box.findChild<QPlainTextEdit*>(name);
+            // Nothing to scroll to: the memo is as tall as its lines.
+            EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0);
+            EXPECT_GE(memo->viewport()->height(), memo->fontMetrics().lineSpacing() * memo->blockCount());
+        }
+    }
+}
+
+TEST_F(About, ShowsTheLogosThatLoadAndLeavesOutTheOthersSilently)
+{
+    const testsupport::TempFolder folder;
+    QImage logo(120, 60, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(QString::fromStdString((folder / "logo_owner.jpg").string()), "JPG"));
+    ASSERT_TRUE(logo.save(QString::fromStdString((folder / "logo_Stratova.jpg").string()), "JPG"));
+    folder.Write("logo_partner.jpg", "not a picture");
+
+    TAboutForm box(nullptr);
+    box.LoadPictures(folder.Path());
+    box.show();
+    for (const char* name : {"Image1", "Image2"})
+    {
+        SCOPED_TRACE(name);
+        const QLabel* image = box.findChild<QLabel*>(name);
+        EXPECT_TRUE(image->isVisible());
+        EXPECT_FALSE(image->pixmap().isNull());
+    }
+    EXPECT_FALSE(box.findChild<QLabel*>("Image3")->isVisible());
     EXPECT_TRUE(m_ui.Boxes().empty());
 }
