@@ -25,7 +25,6 @@ constexpr int N(TMainformSentence sentence)
 constexpr TDesignCommand kCommandsAwaitingTheirWindow[] = {
     C::DatabaseMaterials,
     C::DatabaseAdherence,
-    C::Computation,
 };
 // clang-format on
 
@@ -214,6 +213,13 @@ void TDesignState::SetRow(TDesignRow row, TDesignRowContent content)
 {
     m_rows[Index(row)] = std::move(content);
     ++m_revisions[Index(row)];
+}
+
+void TDesignState::ShowStructureRows(std::optional<TDesignRowContent> row0, TDesignRowContent row3)
+{
+    if (row0)
+        SetRow(TDesignRow::StructureType, std::move(*row0));
+    SetRow(TDesignRow::Structure, std::move(row3));
 }
 
 void TDesignState::SetAdministratorMode(bool on)

@@ -6,6 +6,7 @@
 #include "casemodel/untCas.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The commands of the design window's menus, in menu order. The two language items are built at run time
@@ -122,6 +123,8 @@ public:
     // The climate window has closed: the climate row and the computation follow the case's climate.
     void ClimateEntered(const TCasCls& cas);
     void SetAdministratorMode(bool on);
+    // A structure form changed what rows 0 (when given) and 3 show.
+    void ShowStructureRows(std::optional<TDesignRowContent> row0, TDesignRowContent row3);
 
     // ---- what the window shows ------------------------------------------------------------------------
     // On when the rules ask for the command and its window exists.

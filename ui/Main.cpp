@@ -617,7 +617,7 @@ void TMainform::mnuComputationClick()
         return ui::UiServices().Error(this, S(M::NoClimate));
     if (m_currentCase->StructType() == TStructureKind::None)
         return ui::UiServices().Error(this, S(M::NoStructureType));
-    // The structure forms join here once they exist; until then the command stays disabled.
+    OpenStructureForm();
 }
 
 void TMainform::mnuBackCalculationClick()

@@ -4,6 +4,7 @@
 // administrator mode and reach help and the About box. The start form creates it, runs it modally and
 // releases it when it closes.
 #include "casemodel/DesignState.h"
+#include "ui/StructureFormHost.h"
 #include "ui/startup/StartupSession.h"
 #include "windowtexts/MainformSentences.h"
 
@@ -23,7 +24,7 @@ class TAboutForm;
 class TBCLoad_Deflexions;
 class TCasCls;
 
-class TMainform : public QMainWindow
+class TMainform : public QMainWindow, public IStructureFormHost
 {
     Q_OBJECT
 public:
@@ -48,7 +49,7 @@ public:
     QString RowDetail(TRow row) const;
     TRowState RowState(TRow row) const;
     QString StatusPanel(int panel) const;
-    TCasCls& CurrentCase() { return *m_currentCase; }
+    TCasCls& CurrentCase() override { return *m_currentCase; }
     const TConfigINIFileCls& Configuration() const { return *m_configuration; }
     const std::string& PrimaryKeySource() const { return m_primaryKeySource; }
 
@@ -81,6 +82,10 @@ public:
     void mnuDBDisconnectedClick();
     void mnuAccesToBDClick();
     void ApplyAdministratorMode(bool on);
+    // What the structure forms ask of the window.
+    void ShowStructureRows(std::optional<TDesignRowContent> row0, TDesignRowContent row3) override;
+    void FileSave() override;
+    void FileOpen() override;
     // Writes the current case and its companion: 0 done, -1 the case, -2 the companion failed.
     int SaveCase(const std::filesystem::path& path);
 
@@ -97,6 +102,8 @@ private:
     void Choose(TDesignChoice choice);
     // Opens the traffic input of the mode on the case's traffic, its caption the sentence given.
     void OpenTraffic(int mode, TMainformSentence caption);
+    // The structure form of the case's structure kind, shown modally.
+    void OpenStructureForm();
     // Shows what the design state asks of every command and rewrites the rows it has set since.
     void ShowDesignState();
     void ShowRow(TRow row);

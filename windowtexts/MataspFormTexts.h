@@ -16,7 +16,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMataspFormTexts = JoinTexts<766>({
+inline constexpr auto kMataspFormTexts = JoinTexts<768>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Structure semi-rigide ou souple", // 1
@@ -327,6 +327,10 @@ inline constexpr auto kMataspFormTexts = JoinTexts<766>({
         "L'endommagement est la somme, sur toute la durée de service, des rapports entre le nombre de poids lourds qui passent et le nombre admissible de chaque couche; une valeur de 1 correspond à la fin de la durée de vie de la couche.", // 735
     }),
     Entries(kHTMLTexts, 325, 354), // 736-765
+    Own({
+        "Matériau introuvable dans la base de données : ", // 766
+        "Aucun modèle d'adhérence n'est sélectionné! Calcul abandonné", // 767
+    }),
 });
 // clang-format on
 

@@ -34,7 +34,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1685;
+inline constexpr int kHighestSentence = 1687;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -96,6 +96,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 639, 751, 1502},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 752, 753, 1645},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 754, 765, 371},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 766, 767, 1686},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 0, 74, 189},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 75, 88, 1661},
     TSentenceSlice{"TAboutForm", kAboutFormTexts, 0, 7, 136},

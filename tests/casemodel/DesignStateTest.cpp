@@ -79,8 +79,7 @@ TEST(DesignState, CommandsWithoutTheirWindowStayOff)
 {
     // clang-format off
     const std::vector<TDesignCommand> withoutWindow = {C::DatabaseMaterials,
-                                                       C::DatabaseAdherence,
-                                                       C::Computation};
+                                                       C::DatabaseAdherence};
     // clang-format on
     TCasCls cas = NewCase();
     cas.Trafic.TrafficType = 2;

@@ -24,7 +24,6 @@ namespace
 const std::set<std::string> kAwaitingTheirWindow = {
     "mnuDBMateriaux",
     "mnuDBFriction",
-    "mnuComputation",
 };
 // clang-format on
 

@@ -1,0 +1,376 @@
+// The asphalt structure form driven as an engineer drives it: File > New, a flexible or semi-rigid design,
+// a traffic model, a climate, the structure chosen as a surfacing picture and filled in, Compute, the
+// results, the elementary and detailed reports written and opened, the case saved.
+#include "tests/ui/DesignWindowFixture.h"
+
+#include "casemodel/untCas.h"
+#include "editors/qt/Trafic.h"
+#include "foundation/NumberFormat.h"
+#include "platform/FileIO.h"
+#include "reports/ReportNumberFormat.h"
+#include "reports/ui/ShowHTML.h"
+#include "ui/ChoiceSurfaceCtl.h"
+#include "ui/Matasp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <deque>
+
+using namespace uitest;
+using Row = TMainform::TRow;
+using State = TMainform::TRowState;
+
+namespace
+{
+
+const std::filesystem::path kData = STRATOVA_DATA_DIR;
+
+// The shipped reference rows (parameters, materials, adherence models, traffic models) in place of the
+// test tree's placeholder parameters, so that the design runs on the values an engineer gets.
+std::string ShippedRows()
+{
+    std::string sql = "DELETE FROM Parametres;\n";
+    for (const char* file : {"10_parametres.sql", "20_adherence.sql", "30_known_moduli.sql",
+                             "40_materials.sql", "50_traffic.sql", "60_corrected_trucks.sql"})
+        sql += platform::ReadFileBytes(kData / "database" / "rows" / "common" / file) + "\n";
+    return sql;
+}
+
+// A picture of the surfacing choice and its selected variant.
+void WritePicture(const std::filesystem::path& folder, const std::string& code)
+{
+    std::filesystem::create_directories(folder);
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    ASSERT_TRUE(image.save(QString::fromStdString((folder / ("N" + code + ".bmp")).string()), "BMP"));
+    ASSERT_TRUE(image.save(QString::fromStdString((folder / ("Y" + code + ".bmp")).string()), "BMP"));
+}
+
+// Drives the modal windows that open one inside the other: each step waits for its window to be the
+// active modal one, acts on it, and hands over to the next.
+class TModalScript
+{
+public:
+    using TStep = std::function<void(QWidget*)>;
+
+    template <class TWindow>
+    void Then(std::function<void(TWindow&)> action)
+    {
+        m_steps.push_back({[](QWidget* w) { return qobject_cast<TWindow*>(w) != nullptr; },
+                           [action](QWidget* w) { action(*qobject_cast<TWindow*>(w)); }});
+    }
+
+    // Runs the command with the steps armed; true when every step ran.
+    bool Run(const std::function<void()>& command)
+    {
+        QTimer timer;
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [this, &timer]
+                         {
+                             QWidget* modal = QApplication::activeModalWidget();
+                             if (m_steps.empty() || modal == nullptr || !m_steps.front().matches(modal))
+                                 return;
+                             const auto step = m_steps.front();
+                             m_steps.pop_front();
+                             // A timer does not fire again while its slot runs: registered anew, it drives
+                             // the next steps in the windows this step opens.
+                             timer.stop();
+                             timer.start();
+                             step.act(modal);
+                         });
+        timer.start();
+        command();
+        return m_steps.empty();
+    }
+
+private:
+    struct TEntry
+    {
+        std::function<bool(QWidget*)> matches;
+        TStep act;
+    };
+    std::deque<TEntry> m_steps;
+};
+
+template <class T>
+T* Child(QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+void Type(QWidget& window, const char* name, const QString& text)
+{
+    QLineEdit* edit = Child<QLineEdit>(window, name);
+    edit->setText(text);
+    emit edit->textEdited(text);
+}
+
+} // namespace
+
+class AsphaltForm : public DesignWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        m_tree.RunOnDesignDatabase(ShippedRows());
+        const auto pictures =
+            m_tree.Root() / "templates" / "images" / "Francais" / "dimension" / "multilayer";
+        WritePicture(pictures / "1", "_3");
+        WritePicture(pictures / "2", "_4_3");
+        WritePicture(pictures / "3", "_4_4_3");
+        WritePicture(pictures / "4", "_4_4_4_3");
+        DesignWindowTest::SetUp();
+    }
+
+    // A new case of the kind with a stored traffic model accepted in the traffic window and a climate.
+    void NewCase(bool semiRigid)
+    {
+        m_window->mnuFlexPavementClick();
+        TCasCls& cas = m_window->CurrentCase();
+        if (semiRigid)
+            cas.SetStructureType(TStructureKind::SemiRigid);
+        // The climate window is not part of the program yet: the case gets its climate directly.
+        TClimatCls& climate = cas.Climat;
+        const double temperatures[12] = {1, 2, 5, 9, 13, 16, 18, 18, 15, 10, 5, 2};
+        const double radiations[12] = {8, 14, 25, 36, 46, 50, 51, 44, 32, 20, 10, 6};
+        for (int month = 1; month <= 12; ++month)
+        {
+            climate.SetMonthlyTemperature(month, temperatures[month - 1]);
+            climate.SetMonthlyRadiation(month, radiations[month - 1]);
+        }
+        climate.Name = "Val";
+        climate.FrostIndex = 150;
+        climate.WaterslickDepth = 2000;
+        climate.GroundFreezing = 1;
+        climate.IsSet = true;
+        TModalScript traffic;
+        traffic.Then<TfrmTrafic>([](TfrmTrafic& w) { Child<QPushButton>(w, "btnAccepter")->click(); });
+        ASSERT_TRUE(traffic.Run([this] { m_window->Action("mnuDetSimpleHisto")->trigger(); }));
+        ASSERT_GT(cas.Trafic.TruckTotal, 0.0);
+        m_ui.Clear();
+    }
+
+    // The surfacing choice that opens with a never-entered structure: the picture of the code, then OK.
+    static void ChooseSurfacing(TChoiceSurfaceFrm& w, const char* code)
+    {
+        auto* picture = w.findChild<TImageSurface*>(QString::fromLatin1(code));
+        ASSERT_NE(picture, nullptr) << code;
+        picture->Click();
+        Child<QPushButton>(w, "btnOk")->click();
+    }
+
+    // A flexible structure: no bound foundation (a new asphalt design starts semi-rigid).
+    static void FillFlexible(TMataspForm& w)
+    {
+        auto* bound = Child<QCheckBox>(w, "chkFondationLiee");
+        if (bound->isChecked())
+            bound->click();
+        Type(w, "edtCoucheUsure", "60");
+        Type(w, "edtSousCouche1", "120");
+        Child<QCheckBox>(w, "chkFondationNonLiee")->click();
+        Type(w, "edtFondationNonLiee", "300");
+    }
+
+    // Every box shown, for a failure's message.
+    std::string Boxes() const
+    {
+        std::string text;
+        for (const auto& box : m_ui.Boxes())
+            text += box.text.toStdString() + " | ";
+        return text;
+    }
+
+    TModalScript m_script;
+};
+
+TEST_F(AsphaltForm, AFlexibleDesignGoesFromNewCaseToItsReports)
+{
+    NewCase(false);
+    TCasCls& cas = m_window->CurrentCase();
+    ASSERT_TRUE(m_window->Action("mnuComputation")->isEnabled());
+    QString years, probability, comment, frost;
+    std::filesystem::path elementary, detailed;
+    bool reportMenuBefore = true;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            EXPECT_EQ(w.LayerTypes().Code(), "N_4_3");
+            reportMenuBefore = Child<QMenu>(w, "mnuRapHTML")->isEnabled();
+            FillFlexible(w);
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            years = Child<QLineEdit>(w, "edtFinalFailProbYearCount")->text();
+            probability = Child<QLineEdit>(w, "edtProbRupt")->text();
+            comment = Child<QLabel>(w, "lblSGFailureComment")->text();
+            frost = Child<QLabel>(w, "lblFrostComment")->text();
+            Child<QAction>(w, "mnuRapEleHTML")->trigger();
+            elementary = w.LastReport();
+            Child<QAction>(w, "mnuRapDetHTML")->trigger();
+            detailed = w.LastReport();
+            Child<QPushButton>(w, "bbtnSortie")->click();
+        });
+    std::vector<std::filesystem::path> shown;
+    for (int report = 0; report < 2; ++report)
+        m_script.Then<TfrmWebBrowser>(
+            [&shown](TfrmWebBrowser& viewer)
+            {
+                shown.push_back(viewer.HtmlFile());
+                viewer.close();
+            });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
+    EXPECT_FALSE(reportMenuBefore);
+
+    const TStructureSoupleCls& s = *cas.Souple();
+    EXPECT_TRUE(s.IsComplete);
+    EXPECT_TRUE(s.IsComputed);
+    EXPECT_EQ(s.SurfaceLayerCount, 2);
+    EXPECT_DOUBLE_EQ(s.GetLayerThickness(2), 120);
+    EXPECT_DOUBLE_EQ(s.FoundationThickness, 300);
+    EXPECT_GT(s.Results().FinalFailureProbability, 0.0);
+    EXPECT_EQ(m_window->RowState(Row::Structure), State::Complete);
+
+    // The results shown are the computation's.
+    const char sep = UserDecimalSeparator();
+    EXPECT_EQ(probability.trimmed().toStdString(), FormatFixed(s.Results().FinalFailureProbability, 1, sep));
+    EXPECT_FALSE(years.trimmed().isEmpty());
+    EXPECT_FALSE(comment.isEmpty());
+    EXPECT_TRUE(frost.startsWith(Phrase(MataspSentence(kFrostTheStructure)))) << frost.toStdString();
+
+    // Both reports were written over the same file and opened, holding the failure probability and the
+    // trucks to the user's probability that the computation gave.
+    EXPECT_EQ(elementary, detailed);
+    EXPECT_EQ(elementary.filename(),
+              "Phrase " + std::to_string(MataspSentence(kFlexibleReportName)) + ".html");
+    EXPECT_EQ(shown, (std::vector<std::filesystem::path>{elementary, detailed}));
+    const std::string html = platform::ReadFileBytes(detailed);
+    const TReportNumberFormat number(sep);
+    EXPECT_NE(html.find(number.Fixed(s.Results().FinalFailureProbability, 1)), std::string::npos);
+    EXPECT_NE(html.find(number.Scientific3(s.Results().VehiclesToUserProbability)), std::string::npos);
+}
+
+TEST_F(AsphaltForm, ASemiRigidDesignWithWeighInMotionTrafficIsComputedAndReported)
+{
+    NewCase(true);
+    TCasCls& cas = m_window->CurrentCase();
+    // Weigh-in-motion counts of a stored model.
+    TModalScript traffic;
+    traffic.Then<TfrmTrafic>([](TfrmTrafic& w) { Child<QPushButton>(w, "btnAccepter")->click(); });
+    ASSERT_TRUE(traffic.Run([this] { m_window->Action("mnuWIMHisto")->trigger(); }));
+    ASSERT_EQ(cas.Trafic.TrafficType, 3) << m_ui.Errors().join('|').toStdString();
+    m_ui.Clear();
+    int maximum = 0;
+    std::filesystem::path report;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            EXPECT_TRUE(Child<QCheckBox>(w, "chkFondationLiee")->isChecked());
+            Type(w, "edtCoucheUsure", "80");
+            Type(w, "edtFondationLiee", "250");
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            maximum = w.findChild<QProgressBar*>("pbrProgression")->maximum();
+            Child<QAction>(w, "mnuRapDetHTML")->trigger();
+            report = w.LastReport();
+            w.close();
+        });
+    m_script.Then<TfrmWebBrowser>([](TfrmWebBrowser& viewer) { viewer.close(); });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
+    EXPECT_EQ(maximum, 54);
+    const TStructureSemiRigideCls& s = *cas.SemiRigide();
+    EXPECT_TRUE(s.IsComputed);
+    EXPECT_DOUBLE_EQ(s.LeafConcreteThickness, 250);
+    EXPECT_FALSE(s.LeafConcreteName.empty());
+    EXPECT_EQ(report.filename(), "Phrase " + std::to_string(MataspSentence(kSemiRigidReportName)) + ".html");
+    const std::string html = platform::ReadFileBytes(report);
+    EXPECT_NE(
+        html.find(TReportNumberFormat(UserDecimalSeparator()).Fixed(s.Results().FinalFailureProbability, 1)),
+        std::string::npos);
+}
+
+TEST_F(AsphaltForm, RefusedEntriesShowTheirTextAndLeaveTheFormUsable)
+{
+    NewCase(false);
+    struct Case
+    {
+        const char* field;
+        const char* text;
+        int phrase; // the sentence of the refusal
+    };
+    const Case cases[] = {
+        {"edtCoucheUsure", "0", MataspSentence(63)}, // not above 0
+        {"edtSousCouche1", "", MataspSentence(64)},  // sub-layer 1 unreadable
+        {"edtAnisotropie", "", 0},                   // texts 118 and 120
+        {"edtFailureProbability", "", MataspSentence(kFailureProbabilityError)},
+    };
+    std::vector<QStringList> errors;
+    std::vector<bool> usable;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            for (const Case& c : cases)
+            {
+                FillFlexible(w);
+                Type(w, "edtAnisotropie", "1");
+                Type(w, "edtFailureProbability", "5");
+                w.findChild<QLineEdit*>(c.field)->setText(c.text);
+                m_ui.Clear();
+                Child<QPushButton>(w, "bbtnCalcul")->click();
+                errors.push_back(m_ui.Errors());
+                usable.push_back(w.isEnabled());
+                usable.push_back(!Child<QMenu>(w, "mnuRapHTML")->isEnabled());
+            }
+            w.close();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); }));
+    ASSERT_EQ(errors.size(), std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+    {
+        SCOPED_TRACE(cases[k].field);
+        ASSERT_EQ(errors[k].size(), 1);
+        if (cases[k].phrase != 0)
+        {
+            EXPECT_EQ(errors[k].front(), Phrase(cases[k].phrase));
+        }
+        EXPECT_TRUE(usable[2 * k]);
+        EXPECT_TRUE(usable[2 * k + 1]);
+    }
+    EXPECT_FALSE(m_window->CurrentCase().Souple()->IsComplete);
+    EXPECT_EQ(m_window->RowState(Row::Structure), State::Incomplete);
+}
+
+TEST_F(AsphaltForm, TheBoundFoundationBoxSwitchesTheCaseBetweenFlexibleAndSemiRigid)
+{
+    NewCase(false);
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            // A new asphalt design starts semi-rigid.
+            EXPECT_TRUE(Child<QCheckBox>(w, "chkFondationLiee")->isChecked());
+            Child<QCheckBox>(w, "chkFondationLiee")->click();
+            EXPECT_EQ(m_window->CurrentCase().StructType(), TStructureKind::Flexible);
+            EXPECT_EQ(m_window->RowValue(Row::Structure), Phrase(MataspSentence(kFlexibleName)));
+            Child<QCheckBox>(w, "chkFondationLiee")->click();
+            EXPECT_EQ(m_window->CurrentCase().StructType(), TStructureKind::SemiRigid);
+            EXPECT_EQ(m_window->RowValue(Row::Structure), Phrase(MataspSentence(kSemiRigidName)));
+            // Outside administrator mode the bound foundation is chosen by material only.
+            EXPECT_FALSE(Child<QWidget>(w, "rdnModuleFondationLiee")->isEnabled());
+            w.close();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); }));
+}

@@ -1,0 +1,247 @@
+// Pictures of the asphalt structure form over an installed tree, for looking at them:
+// stratova-asphalt-screenshots <root>/bin/Stratova <output folder>. On a copy of the tree it makes a
+// flexible design in French (the surfacing choice, the form empty, filled and computed) and the same
+// case in English after a language switch (the form as reopened, then computed again), saving each window
+// with grab(), and copies the detailed report of each language beside the pictures. Message boxes are
+// answered by the scripted services, so nothing waits for a click.
+#include "casemodel/untCas.h"
+#include "foundation/qt/ScriptedUiServices.h"
+#include "reports/ui/ShowHTML.h"
+#include "ui/ChoiceSurfaceCtl.h"
+#include "ui/Main.h"
+#include "ui/MainChoiceCtl.h"
+#include "ui/Matasp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+struct TStep
+{
+    std::function<bool(QWidget*)> ready;
+    std::function<void(QWidget*)> act;
+};
+
+template <class TWindow>
+TStep When(std::function<void(TWindow&)> action)
+{
+    return {[](QWidget* w) { return qobject_cast<TWindow*>(w) != nullptr; },
+            [action](QWidget* w) { action(*qobject_cast<TWindow*>(w)); }};
+}
+
+QWidget* Front()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<TMainform*>(window) != nullptr)
+            return window;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<TMainChoiceFrm*>(window) != nullptr)
+            return window;
+    return nullptr;
+}
+
+void Type(QWidget& window, const char* name, const char* text)
+{
+    auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+    edit->setText(QString::fromLatin1(text));
+    emit edit->textEdited(edit->text());
+}
+
+// A traffic of 300 trucks a day over 20 years on three axle loads, and a climate, as the windows of the
+// traffic and the climate would leave them.
+void FillCase(TCasCls& cas)
+{
+    TTraficCls& traffic = cas.Trafic;
+    traffic.TrafficType = static_cast<std::int32_t>(TTrafficType::DetailedHistogram);
+    traffic.HistoType = static_cast<std::int32_t>(THistogramKind::Simple);
+    traffic.Name = "Route";
+    traffic.Classes = {{.AxleWeight = 80, .Frequency = 50},
+                       {.AxleWeight = 100, .Frequency = 35},
+                       {.AxleWeight = 130, .Frequency = 15}};
+    traffic.CTDNValue = 300;
+    traffic.WorkDays = 250;
+    traffic.IncreaseRate = 2;
+    traffic.LifeExpectancy = 20;
+    traffic.AxlesTruckAverage = 2.5;
+    traffic.TruckTotal = 300 * 250 * (std::pow(1.02, 20) - 1) / 0.02;
+    TClimatCls& climate = cas.Climat;
+    const double temperatures[12] = {1, 2, 5, 9, 13, 16, 18, 18, 15, 10, 5, 2};
+    const double radiations[12] = {8, 14, 25, 36, 46, 50, 51, 44, 32, 20, 10, 6};
+    for (int month = 1; month <= 12; ++month)
+    {
+        climate.SetMonthlyTemperature(month, temperatures[month - 1]);
+        climate.SetMonthlyRadiation(month, radiations[month - 1]);
+    }
+    climate.Name = "Val";
+    climate.FrostIndex = 150;
+    climate.WaterslickDepth = 2000;
+    climate.GroundFreezing = 1;
+    climate.IsSet = true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::cerr << "usage: stratova-asphalt-screenshots <root>/bin/Stratova <output folder>\n";
+        return 2;
+    }
+    QApplication application(argc, argv);
+    const fs::path installed = fs::canonical(argv[1]);
+    const fs::path output = fs::absolute(argv[2]);
+    fs::create_directories(output);
+    QTemporaryDir copy;
+    const fs::path root = fs::path(copy.path().toStdString()) / "tree";
+    fs::copy(installed.parent_path().parent_path(), root, fs::copy_options::recursive);
+    fs::remove(root / "config" / "config_admin.ini.aes");
+
+    ui::SetApplicationTitle(QString::fromUtf8(ui::kProgramTitle));
+    ui::TScriptedUiServices services;
+    ui::ScopedUiServices scope(services);
+    TStartupEnvironment environment = TStartupEnvironment::ForRunningProgram();
+    environment.ProgramFile = root / "bin" / installed.filename();
+    TMainChoiceFrm start(std::move(environment));
+    if (start.StartupFailed())
+        return 1;
+    start.show();
+
+    const auto save = [&output](QWidget& w, const char* name)
+    {
+        w.adjustSize();
+        w.grab().save(QString::fromStdString((output / name).string()));
+    };
+    const auto report = [&output](TMataspForm& w, const char* name)
+    {
+        w.findChild<QAction*>("mnuRapDetHTML")->trigger();
+        fs::copy_file(w.LastReport(), output / name, fs::copy_options::overwrite_existing);
+    };
+    TMainform* design = nullptr;
+    std::deque<TStep> steps = {
+        When<TMainChoiceFrm>([](TMainChoiceFrm& w) { w.findChild<QPushButton*>("bbtnOk")->click(); }),
+        When<TMainform>(
+            [&design](TMainform& w)
+            {
+                design = &w;
+                w.mnuFlexPavementClick();
+                FillCase(w.CurrentCase());
+                w.mnuComputationClick();
+            }),
+        When<TChoiceSurfaceFrm>(
+            [&save](TChoiceSurfaceFrm& w)
+            {
+                save(w, "surfacing-choice-fr.png");
+                w.findChild<TImageSurface*>("N_4_3")->Click();
+                w.findChild<QPushButton*>("btnOk")->click();
+            }),
+        When<TMataspForm>(
+            [&save, &report](TMataspForm& w)
+            {
+                save(w, "asphalt-form-empty-fr.png");
+                Type(w, "edtCoucheUsure", "60");
+                Type(w, "edtSousCouche1", "120");
+                w.findChild<QCheckBox*>("chkFondationNonLiee")->click();
+                Type(w, "edtFondationNonLiee", "300");
+                save(w, "asphalt-form-filled-fr.png");
+                w.findChild<QPushButton*>("bbtnCalcul")->click();
+                save(w, "asphalt-form-computed-fr.png");
+                report(w, "report-fr.html");
+                w.close();
+            }),
+        When<TfrmWebBrowser>(
+            [&save](TfrmWebBrowser& w)
+            {
+                save(w, "report-viewer-fr.png");
+                w.close();
+            }),
+        When<TMainform>(
+            [](TMainform& w)
+            {
+                w.Action("mnuEnglish")->trigger();
+                w.mnuComputationClick();
+            }),
+        When<TMataspForm>(
+            [&save, &report](TMataspForm& w)
+            {
+                save(w, "asphalt-form-reopened-en.png");
+                w.findChild<QPushButton*>("bbtnCalcul")->click();
+                save(w, "asphalt-form-computed-en.png");
+                report(w, "report-en.html");
+                w.close();
+            }),
+        When<TfrmWebBrowser>(
+            [&save](TfrmWebBrowser& w)
+            {
+                save(w, "report-viewer-en.png");
+                w.close();
+            }),
+        When<TMainform>(
+            [&services](TMainform& w)
+            {
+                services.QueueInput(QStringLiteral("Empty"));
+                w.mnuNouveauClick();
+                w.mnuFlexPavementClick();
+                FillCase(w.CurrentCase());
+                w.mnuComputationClick();
+            }),
+        When<TChoiceSurfaceFrm>(
+            [&save](TChoiceSurfaceFrm& w)
+            {
+                save(w, "surfacing-choice-en.png");
+                w.findChild<TImageSurface*>("N_3")->Click();
+                w.findChild<QPushButton*>("btnOk")->click();
+            }),
+        When<TMataspForm>(
+            [&save](TMataspForm& w)
+            {
+                save(w, "asphalt-form-empty-en.png");
+                w.close();
+            }),
+        When<TMainform>([](TMainform& w) { w.close(); }),
+    };
+    QTimer timer;
+    timer.setInterval(200);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         if (steps.empty())
+                         {
+                             timer.stop();
+                             start.close();
+                             QApplication::quit();
+                             return;
+                         }
+                         QWidget* front = Front();
+                         if (front == nullptr || !steps.front().ready(front))
+                             return;
+                         const TStep step = steps.front();
+                         steps.pop_front();
+                         // A timer does not fire again while its slot runs: registered anew, it drives the
+                         // next steps in the windows this step opens.
+                         timer.stop();
+                         timer.start();
+                         step.act(front);
+                     });
+    timer.start();
+    QApplication::exec();
+    for (const auto& box : services.Boxes())
+        std::cout << "box: " << box.text.toStdString() << '\n';
+    (void)design;
+    return steps.empty() ? 0 : 1;
+}

@@ -1,0 +1,52 @@
+// The design window's computation command, and what it does for the structure form it opens: the form
+// works on the current case, shows its structure in the overview and saves or opens case files through
+// the window's File commands.
+#include "casemodel/untCas.h"
+#include "foundation/qt/UiServices.h"
+#include "ui/Main.h"
+#include "ui/Matasp.h"
+#include "ui/startup/SentenceTexts.h"
+
+void TMainform::OpenStructureForm()
+{
+    switch (m_currentCase->StructType())
+    {
+        case TStructureKind::SemiRigid:
+        case TStructureKind::Flexible:
+        {
+            TMataspForm form(this, *this,
+                             TMataspServices{.application = *m_session.Application(),
+                                             .db = *m_session.DimensionDB(),
+                                             .parameters = *m_session.Parametres(),
+                                             .administrator = m_configuration->AdministratorMode(),
+                                             .displayConcrete = m_configuration->DisplayConcrete()});
+            form.SetMessages(SentenceTexts(*m_session.Sentences(), "TMataspForm"));
+            form.SetLanguage(m_session.Sentences()->Language());
+            form.ApplyMessages();
+            form.exec();
+            break;
+        }
+        case TStructureKind::Rigid:
+            // The concrete structure form is not part of the program yet.
+            ui::UiServices().Info(this, S(TMainformSentence::CommandNotAvailableYet));
+            break;
+        default:
+            break;
+    }
+}
+
+void TMainform::ShowStructureRows(std::optional<TDesignRowContent> row0, TDesignRowContent row3)
+{
+    m_design.ShowStructureRows(std::move(row0), std::move(row3));
+    ShowDesignState();
+}
+
+void TMainform::FileSave()
+{
+    mnuEnregistrerClick();
+}
+
+void TMainform::FileOpen()
+{
+    mnuOuvrirClick(true);
+}

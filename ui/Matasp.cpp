@@ -1,0 +1,775 @@
+// The asphalt structure form: its controls, texts and layout, and the copy of the case into the controls.
+#include "ui/Matasp.h"
+
+#include "casemodel/untParametres.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/UiServices.h"
+#include "foundation/untDimDB.h"
+#include "ui/UpDown.h"
+#include "ui/asphalt/AsphaltFormLimits.h"
+#include "ui/asphalt/AsphaltFormResults.h"
+#include "windowtexts/MataspFormTexts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace
+{
+
+TLanguageMessages DefaultTexts()
+{
+    return {windowtexts::kMataspFormTexts.begin(), windowtexts::kMataspFormTexts.end()};
+}
+
+template <class TWidget>
+TWidget* Named(TWidget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLineEdit* ReadOnlyField(QWidget* parent, const char* name)
+{
+    auto* field = Named(new QLineEdit(parent), name);
+    field->setReadOnly(true);
+    field->setAlignment(Qt::AlignRight);
+    field->setMinimumWidth(90);
+    return field;
+}
+
+QLineEdit* ThicknessField(QWidget* parent, const char* name)
+{
+    auto* field = Named(new QLineEdit(parent), name);
+    field->setMaximumWidth(60);
+    field->setAlignment(Qt::AlignRight);
+    return field;
+}
+
+QComboBox* PickList(QWidget* parent, const char* name)
+{
+    auto* list = Named(new QComboBox(parent), name);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setMinimumWidth(200);
+    return list;
+}
+
+QString S(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The names of every row of a table in table order; none when the table cannot be read.
+template <class TRow, class TLoad>
+std::vector<std::string> RowNames(TDimensionDB& db, TLoad load)
+{
+    std::vector<TRow> rows;
+    std::vector<std::string> names;
+    if ((db.*load)(0, TDBRequestKind::rkAll, rows) == 0)
+        for (const TRow& row : rows)
+            names.push_back(row.Nom);
+    return names;
+}
+
+} // namespace
+
+TMataspForm::TMataspForm(QWidget* owner, IStructureFormHost& host, TMataspServices services)
+    : TLanguageForm(owner, DefaultTexts())
+    , m_host(host)
+    , m_services(services)
+    , m_mixes(std::make_unique<TDimensionDBKnownModuliSource>(services.db))
+    , m_computation(std::make_unique<TComputeAsphalte>(services.parameters, *m_mixes))
+{
+    setObjectName(QStringLiteral("MataspForm"));
+    CreateControls();
+    ConnectHandlers();
+    ApplyMessages();
+    ui::Guarded(this, [this] { FormCreate(); });
+}
+
+TMataspForm::~TMataspForm() = default;
+
+QString TMataspForm::Q(std::size_t k) const
+{
+    return S(T(k));
+}
+
+TAsphaltStructureCls* TMataspForm::Structure()
+{
+    if (IsSemiRigid())
+        return Case().SemiRigide();
+    return Case().Souple();
+}
+
+// ---- controls and layout ---------------------------------------------------------------------------------
+
+void TMataspForm::CreateControls()
+{
+    auto* outer = new QVBoxLayout(this);
+    CreateMenu();
+    auto* columns = new QHBoxLayout();
+    outer->addLayout(columns);
+
+    auto* left = Named(new QWidget(this), "pnlLeft");
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* header = Named(new QWidget(left), "pnlHeader");
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    m_lblTypeStructure = Named(new QLabel(header), "lblTypeStructure");
+    QFont bold = m_lblTypeStructure->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    m_lblTypeStructure->setFont(bold);
+    m_gbxReinforceTypes = Named(new QGroupBox(header), "gbxReinforceTypes");
+    auto* reinforceLayout = new QHBoxLayout(m_gbxReinforceTypes);
+    m_rdnOverlay = Named(new QRadioButton(m_gbxReinforceTypes), "rdnOverlay");
+    m_rdnInlay = Named(new QRadioButton(m_gbxReinforceTypes), "rdnInlay");
+    reinforceLayout->addWidget(m_rdnOverlay);
+    reinforceLayout->addWidget(m_rdnInlay);
+    headerLayout->addWidget(m_lblTypeStructure, 1);
+    headerLayout->addWidget(m_gbxReinforceTypes);
+    leftLayout->addWidget(header);
+    leftLayout->addWidget(CreateSurfaceBlock());
+    leftLayout->addWidget(CreateBase(m_bound, "FondationLiee", "chkFondationLiee", kGbxFondationLiee));
+    leftLayout->addWidget(
+        CreateBase(m_unbound, "FondationNonLiee", "chkFondationNonLiee", kGbxFondationLiee + 1));
+    leftLayout->addWidget(CreateBase(m_sub, "SousFondation", "chkSousFondation", kGbxFondationLiee + 2));
+    leftLayout->addWidget(CreateSoil());
+    leftLayout->addWidget(CreateFriction());
+    leftLayout->addWidget(CreateConcrete());
+    leftLayout->addStretch(1);
+    columns->addWidget(left, 3);
+    columns->addWidget(CreateResults(), 2);
+}
+
+void TMataspForm::CreateMenu()
+{
+    auto* bar = Named(new QMenuBar(this), "MainMenu1");
+    layout()->setMenuBar(bar);
+    m_mnuSauverStructure = Named(bar->addAction(QString()), "mnuSauverStructure");
+    m_mnuChargerStructure = Named(bar->addAction(QString()), "mnuChargerStructure");
+    m_mnuRapHTML = Named(bar->addMenu(QString()), "mnuRapHTML");
+    m_mnuConfigHTMLReport = Named(m_mnuRapHTML->addAction(QString()), "mnuConfigHTMLReport");
+    m_mnuRapEleHTML = Named(m_mnuRapHTML->addAction(QString()), "mnuRapEleHTML");
+    Named(m_mnuRapHTML->addSeparator(), "mnuLine1");
+    m_mnuRapDetHTML = Named(m_mnuRapHTML->addAction(QString()), "mnuRapDetHTML");
+}
+
+QWidget* TMataspForm::CreateSurfaceBlock()
+{
+    m_gbxEnrobe = Named(new QGroupBox(this), "gbxEnrobe");
+    auto* grid = new QGridLayout(m_gbxEnrobe);
+    auto* countLabel = Named(new QLabel(m_gbxEnrobe), "lblNbrCouchesEnrobe");
+    countLabel->hide();
+    m_cbxNbrCouchesEnrobe = Named(new QComboBox(m_gbxEnrobe), "cbxNbrCouchesEnrobe");
+    m_cbxNbrCouchesEnrobe->hide();
+    m_btnSurfaceLayerChoice = Named(new QPushButton(m_gbxEnrobe), "btnSurfaceLayerChoice");
+    m_lblTitreTypeEnrobe = Named(new QLabel(m_gbxEnrobe), "lblTitreTypeEnrobe");
+    m_lblTitreHauteurEnrobe = Named(new QLabel(m_gbxEnrobe), "lblTitreHauteurEnrobe");
+    grid->addWidget(m_btnSurfaceLayerChoice, 0, 0, 1, 2, Qt::AlignLeft);
+    grid->addWidget(m_lblTitreTypeEnrobe, 1, 1);
+    grid->addWidget(m_lblTitreHauteurEnrobe, 1, 2, 1, 2);
+    static constexpr const char* kRowNames[4][5] = {
+        {"lblCoucheUsure", "cbxCoucheUsure", "edtCoucheUsure", "udnCoucheUsure", "chkHMAsphaltWearingLayer"},
+        {"lblSousCouche1", "cbxSousCouche1", "edtSousCouche1", "udnSousCouche1", "chkHMAsphaltSubLayer1"},
+        {"lblSousCouche2", "cbxSousCouche2", "edtSousCouche2", "udnSousCouche2", "chkHMAsphaltSubLayer2"},
+        {"lblSousCouche3", "cbxSousCouche3", "edtSousCouche3", "udnSousCouche3", "chkHMAsphaltSubLayer3"},
+    };
+    for (int r = 0; r < 4; ++r)
+    {
+        TLayerRow& row = m_rows.at(static_cast<std::size_t>(r));
+        row.label = Named(new QLabel(m_gbxEnrobe), kRowNames[r][0]);
+        row.type = PickList(m_gbxEnrobe, kRowNames[r][1]);
+        row.thickness = ThicknessField(m_gbxEnrobe, kRowNames[r][2]);
+        row.upDown = new TUpDown(row.thickness, kRowNames[r][3], m_gbxEnrobe);
+        row.knownModuli = Named(new QCheckBox(m_gbxEnrobe), kRowNames[r][4]);
+        grid->addWidget(row.label, r + 2, 0);
+        grid->addWidget(row.type, r + 2, 1);
+        grid->addWidget(row.thickness, r + 2, 2);
+        grid->addWidget(row.upDown, r + 2, 3);
+        grid->addWidget(row.knownModuli, r + 2, 4);
+    }
+    // The existing layer of a reinforcement: its measured modulus and temperature take the place of the
+    // deepest row's type list.
+    m_existingLayer = Named(new QWidget(m_gbxEnrobe), "pnlExistingLayer");
+    auto* existing = new QHBoxLayout(m_existingLayer);
+    existing->setContentsMargins(0, 0, 0, 0);
+    m_lblModuleEnr = Named(new QLabel(m_existingLayer), "lblModuleEnr");
+    m_cbxModuleEnr = Named(new QComboBox(m_existingLayer), "cbxModuleEnr");
+    m_cbxModuleEnr->setEditable(true);
+    m_lblTempEnr = Named(new QLabel(m_existingLayer), "lblTempEnr");
+    m_edtTempEnr = ThicknessField(m_existingLayer, "edtTempEnr");
+    existing->addWidget(m_lblModuleEnr);
+    existing->addWidget(m_cbxModuleEnr, 1);
+    existing->addWidget(m_lblTempEnr);
+    existing->addWidget(m_edtTempEnr);
+    m_existingLayer->hide();
+    m_lblHMAsphaltCheckBoxes = Named(new QLabel(m_gbxEnrobe), "lblHMAsphaltCheckBoxes");
+    m_lblHMAsphaltComment = Named(new QLabel(m_gbxEnrobe), "lblHMAsphaltComment");
+    m_lblRheoComment = Named(new QLabel(m_gbxEnrobe), "lblRheoComment");
+    for (QLabel* note : {m_lblHMAsphaltCheckBoxes, m_lblHMAsphaltComment, m_lblRheoComment})
+    {
+        note->setWordWrap(true);
+        QFont small = note->font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        note->setFont(small);
+    }
+    grid->addWidget(m_lblRheoComment, 6, 0, 1, 5);
+    grid->addWidget(m_lblHMAsphaltCheckBoxes, 7, 0, 1, 5);
+    grid->addWidget(m_lblHMAsphaltComment, 8, 0, 1, 5);
+    grid->setColumnStretch(1, 1);
+    return m_gbxEnrobe;
+}
+
+QWidget* TMataspForm::CreateBase(TBaseControls& base, const char* suffix, const char* checkName,
+                                 std::size_t title)
+{
+    const auto name = [suffix](const char* prefix) { return std::string(prefix) + suffix; };
+    base.group = new QGroupBox(this);
+    base.group->setObjectName(QString::fromStdString(name("gbx")));
+    auto* grid = new QGridLayout(base.group);
+    base.present = Named(new QCheckBox(base.group), checkName);
+    base.byType = new QRadioButton(base.group);
+    base.byType->setObjectName(QString::fromStdString(name("rdnType")));
+    base.type = new QComboBox(base.group);
+    base.type->setObjectName(QString::fromStdString(name("cbx")));
+    base.type->setMinimumWidth(200);
+    base.byModulus = new QRadioButton(base.group);
+    base.byModulus->setObjectName(QString::fromStdString(name("rdnModule")));
+    base.modulus = new QComboBox(base.group);
+    base.modulus->setObjectName(QString::fromStdString(name("cbxModule")));
+    base.thicknessLabel = new QLabel(base.group);
+    base.thicknessLabel->setObjectName(QString::fromStdString(name("lblHauteur")));
+    base.thickness = ThicknessField(base.group, name("edt").c_str());
+    base.upDown = new TUpDown(base.thickness, name("udn").c_str(), base.group);
+    grid->addWidget(base.present, 0, 0);
+    grid->addWidget(base.byType, 0, 1);
+    grid->addWidget(base.type, 0, 2);
+    grid->addWidget(base.thicknessLabel, 0, 3);
+    grid->addWidget(base.thickness, 0, 4);
+    grid->addWidget(base.upDown, 0, 5);
+    grid->addWidget(base.byModulus, 1, 1);
+    grid->addWidget(base.modulus, 1, 2);
+    grid->setColumnStretch(2, 1);
+    BindText(base.group, title);
+    BindText(base.byType, kTypeTitle);
+    BindText(base.byModulus, kModulusTitle);
+    BindText(base.thicknessLabel, kThicknessTitle);
+    return base.group;
+}
+
+QWidget* TMataspForm::CreateSoil()
+{
+    m_gbxSol = Named(new QGroupBox(this), "gbxSol");
+    auto* grid = new QGridLayout(m_gbxSol);
+    m_rdnTypeSol = Named(new QRadioButton(m_gbxSol), "rdnTypeSol");
+    m_cbxTypeSol = PickList(m_gbxSol, "cbxTypeSol");
+    m_rdnCBRSol = Named(new QRadioButton(m_gbxSol), "rdnCBRSol");
+    m_edtCBRSol = ThicknessField(m_gbxSol, "edtCBRSol");
+    m_udnCBRSol = new TUpDown(m_edtCBRSol, "udnCBRSol", m_gbxSol);
+    m_rdnModuleSol = Named(new QRadioButton(m_gbxSol), "rdnModuleSol");
+    m_cbxModuleSol = Named(new QComboBox(m_gbxSol), "cbxModuleSol");
+    auto* anisotropyLabel = NewLabel("lblAnisotropie", kLblAnisotropie);
+    m_edtAnisotropie = ThicknessField(m_gbxSol, "edtAnisotropie");
+    grid->addWidget(m_rdnTypeSol, 0, 0);
+    grid->addWidget(m_cbxTypeSol, 0, 1);
+    grid->addWidget(m_rdnModuleSol, 1, 0);
+    grid->addWidget(m_cbxModuleSol, 1, 1);
+    grid->addWidget(m_rdnCBRSol, 2, 0);
+    grid->addWidget(m_edtCBRSol, 2, 1, Qt::AlignLeft);
+    grid->addWidget(m_udnCBRSol, 2, 2);
+    grid->addWidget(anisotropyLabel, 0, 3);
+    grid->addWidget(m_edtAnisotropie, 0, 4);
+    grid->setColumnStretch(1, 1);
+    BindText(m_gbxSol, kGbxFondationLiee + 3);
+    BindText(m_rdnTypeSol, kTypeTitle);
+    BindText(m_rdnModuleSol, kModulusTitle);
+    BindText(m_rdnCBRSol, kRdnCBRSol);
+    return m_gbxSol;
+}
+
+QWidget* TMataspForm::CreateFriction()
+{
+    auto* group = Named(new QGroupBox(this), "gbxFriction");
+    auto* grid = new QGridLayout(group);
+    m_cbxFrictionModels = PickList(group, "cbxFrictionModels");
+    m_btnFrictionModels = NewButton("btnFrictionModels", kGbxFriction + 3);
+    // The adherence-model editor is not part of the program yet.
+    m_btnFrictionModels->setEnabled(false);
+    m_lblTimesPeriod = NewLabel("lblTimesPeriod", kGbxFriction + 2);
+    m_cbxTimesPeriod = Named(new QComboBox(group), "cbxTimesPeriod");
+    grid->addWidget(NewLabel("lblFrictionModel", kGbxFriction + 1), 0, 0);
+    grid->addWidget(m_cbxFrictionModels, 0, 1);
+    grid->addWidget(m_btnFrictionModels, 0, 2);
+    grid->addWidget(m_lblTimesPeriod, 1, 0);
+    grid->addWidget(m_cbxTimesPeriod, 1, 1);
+    grid->setColumnStretch(1, 1);
+    BindText(group, kGbxFriction);
+    return group;
+}
+
+QWidget* TMataspForm::CreateConcrete()
+{
+    // Joint transfer and thermal gradient of concrete surface layers: the group stays hidden and keeps its
+    // values (the thermal gradient is then never taken into account).
+    m_gbxConcrete = Named(new QGroupBox(this), "gbxConcrete");
+    auto* grid = new QGridLayout(m_gbxConcrete);
+    m_cbxJointTransfer = PickList(m_gbxConcrete, "cbxJointTransfer");
+    m_ckxGTH = Named(new QCheckBox(m_gbxConcrete), "ckxGTH");
+    auto* gradient = Named(new QGroupBox(m_gbxConcrete), "gbxGTH");
+    auto* gradientLayout = new QHBoxLayout(gradient);
+    m_cbxGTModels = PickList(gradient, "cbxGTModels");
+    gradientLayout->addWidget(Named(new QLabel(gradient), "lblGTHModified"));
+    gradientLayout->addWidget(m_cbxGTModels);
+    gradientLayout->addWidget(NewButton("btnChooseGTType", kGbxFriction + 3));
+    grid->addWidget(NewLabel("lblJointTransfer", kGbxConcrete + 1), 0, 0);
+    grid->addWidget(m_cbxJointTransfer, 0, 1);
+    grid->addWidget(m_ckxGTH, 1, 0, 1, 2);
+    grid->addWidget(gradient, 2, 0, 1, 2);
+    BindText(m_gbxConcrete, kGbxConcrete);
+    BindText(m_ckxGTH, kGbxConcrete + 2);
+    BindText(gradient, kGbxConcrete + 3);
+    m_gbxConcrete->hide();
+    return m_gbxConcrete;
+}
+
+QWidget* TMataspForm::CreateResults()
+{
+    auto* right = Named(new QWidget(this), "pnlRight");
+    auto* column = new QVBoxLayout(right);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* traffic = new QGridLayout();
+    m_edtNbrPoidsLourds = ReadOnlyField(right, "edtNbrPoidsLourds");
+    m_edtFailureProbability = ThicknessField(right, "edtFailureProbability");
+    auto* lblNbrPoidsLourds = NewLabel("lblNbrPoidsLourds", kLblNbrPoidsLourds);
+    auto* lblFailureProbability = NewLabel("lblFailureProbability", kLblFailureProbability);
+    for (QLabel* label : {lblNbrPoidsLourds, lblFailureProbability})
+        label->setWordWrap(true);
+    auto* help = Named(new QLabel(QStringLiteral("?"), right), "imgFailureProbability");
+    traffic->addWidget(lblNbrPoidsLourds, 0, 0);
+    traffic->addWidget(m_edtNbrPoidsLourds, 0, 1);
+    traffic->addWidget(lblFailureProbability, 1, 0);
+    traffic->addWidget(m_edtFailureProbability, 1, 1);
+    traffic->addWidget(help, 1, 2);
+    traffic->setColumnStretch(0, 1);
+    column->addLayout(traffic);
+
+    auto* results = Named(new QGroupBox(right), "gbxStructureGlobale");
+    auto* grid = new QGridLayout(results);
+    auto* lblProbRupt = NewLabel("lblProbRupt", kLblProbRupt);
+    m_lblNbrAnneeProbRupt = Named(new QLabel(results), "lblNbrAnneeProbRupt");
+    m_edtProbRupt = ReadOnlyField(results, "edtProbRupt");
+    m_lblFinalFailProb = Named(new QLabel(results), "lblFinalFailProb");
+    auto* lblYears = NewLabel("lblFinalFailProbYearCount", kLblFinalFailProbYearCount);
+    m_edtFinalFailProbYearCount = ReadOnlyField(results, "edtFinalFailProbYearCount");
+    auto* lblVehicles = NewLabel("lblFinalFailProbHVCount", kLblFinalFailProbHVCount);
+    m_edtFinalFailProbHVCount = ReadOnlyField(results, "edtFinalFailProbHVCount");
+    m_lblSGFailureComment = Named(new QLabel(results), "lblSGFailureComment");
+    m_lblDamageMsg = Named(new QLabel(results), "lblDamageMsg");
+    m_imgDamageMsg = Named(new QLabel(QStringLiteral("?"), results), "imgDamageMsg");
+    for (QLabel* label :
+         {lblProbRupt, m_lblNbrAnneeProbRupt, m_lblFinalFailProb, m_lblSGFailureComment, m_lblDamageMsg})
+        label->setWordWrap(true);
+    grid->addWidget(lblProbRupt, 0, 0);
+    grid->addWidget(m_lblNbrAnneeProbRupt, 1, 0);
+    grid->addWidget(m_edtProbRupt, 1, 1);
+    grid->addWidget(m_lblFinalFailProb, 2, 0, 1, 2);
+    grid->addWidget(lblYears, 3, 0);
+    grid->addWidget(m_edtFinalFailProbYearCount, 3, 1);
+    grid->addWidget(lblVehicles, 4, 0);
+    grid->addWidget(m_edtFinalFailProbHVCount, 4, 1);
+    grid->addWidget(m_lblSGFailureComment, 5, 0, 1, 2);
+    grid->addWidget(m_lblDamageMsg, 6, 0);
+    grid->addWidget(m_imgDamageMsg, 6, 1);
+    grid->setColumnStretch(0, 1);
+    BindText(results, kGbxStructureGlobale);
+    column->addWidget(results);
+    QFont strong = m_lblSGFailureComment->font();
+    strong.setBold(true);
+    m_lblSGFailureComment->setFont(strong);
+
+    m_lblFrostComment = Named(new QLabel(right), "lblFrostComment");
+    m_lblFrostComment->setWordWrap(true);
+    m_lblFrostComment->setFont(strong);
+    column->addWidget(m_lblFrostComment);
+    auto* rheoHint = Named(new QLabel(right), "lblRheoComment1");
+    rheoHint->hide();
+    column->addWidget(rheoHint);
+    column->addStretch(1);
+    m_pbrProgression = Named(new QProgressBar(right), "pbrProgression");
+    m_pbrProgression->setMaximum(51);
+    m_pbrProgression->setTextVisible(false);
+    column->addWidget(m_pbrProgression);
+    auto* buttons = new QHBoxLayout();
+    m_bbtnCalcul = NewButton("bbtnCalcul", kBbtnCalcul);
+    m_bbtnOrnierage = NewButton("bbtnOrnierage", kBbtnOrnierage);
+    m_bbtnOrnierage->hide(); // the rut prediction is not offered from this window
+    m_bbtnSortie = NewButton("bbtnSortie", kBbtnSortie);
+    buttons->addWidget(m_bbtnCalcul);
+    buttons->addWidget(m_bbtnOrnierage);
+    buttons->addStretch(1);
+    buttons->addWidget(m_bbtnSortie);
+    column->addLayout(buttons);
+    return right;
+}
+
+void TMataspForm::ApplyMessages()
+{
+    TLanguageForm::ApplyMessages();
+    setWindowTitle(
+        Q(Case().ReinforceType == TReinforceKind::NewPavement ? kNewDesignCaption : kMataspCaption));
+    m_mnuSauverStructure->setText(Q(kMnuSauverStructure));
+    m_mnuChargerStructure->setText(Q(kMnuSauverStructure + 1));
+    m_mnuRapHTML->setTitle(Q(kMnuRapHTML));
+    m_mnuConfigHTMLReport->setText(Q(kMnuRapHTML + 1));
+    m_mnuRapEleHTML->setText(Q(kMnuRapHTML + 2));
+    m_mnuRapDetHTML->setText(Q(kMnuRapHTML + 4));
+    m_gbxReinforceTypes->setTitle(Q(kGbxReinforceTypes));
+    m_rdnOverlay->setText(Q(kGbxReinforceTypes + 1));
+    m_rdnInlay->setText(Q(kGbxReinforceTypes + 2));
+    m_gbxEnrobe->setTitle(Q(kGbxEnrobe));
+    m_btnSurfaceLayerChoice->setText(Q(kBtnSurfaceLayerChoice));
+    m_lblTitreTypeEnrobe->setText(Q(kTypeTitle));
+    m_lblTitreHauteurEnrobe->setText(Q(kThicknessTitle));
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        m_rows[r].label->setText(Q(kWearingCourseRow + r));
+    m_lblModuleEnr->setText(Q(kModulusTitle));
+    m_lblTempEnr->setText(Q(kTemperatureTitle));
+    m_lblRheoComment->setText(Q(kRheoComment));
+    m_lblHMAsphaltCheckBoxes->setText(Q(kKnownModuliChecks));
+    m_lblHMAsphaltComment->setText(Q(kKnownModuliComment));
+    m_cbxTimesPeriod->clear();
+    for (std::size_t k = 0; k < 4; ++k)
+        m_cbxTimesPeriod->addItem(Q(kAgeClasses + k));
+    m_lblDamageMsg->setText(Q(kDamageMessage));
+    m_imgDamageMsg->setToolTip(Q(kDamageHint));
+    findChild<QLabel*>(QStringLiteral("imgFailureProbability"))->setToolTip(Q(kFailureProbabilityHint));
+    UpdateFailureProbabilityLabel();
+}
+
+void TMataspForm::UpdateFailureProbabilityLabel()
+{
+    m_lblFinalFailProb->setText(Q(kLblFinalFailProb) + m_edtFailureProbability->text() + Q(kPercent));
+}
+
+// ---- creation ------------------------------------------------------------------------------------------
+
+void TMataspForm::FormCreate()
+{
+    m_edtTempEnr->clear();
+    const bool semiRigid = IsSemiRigid();
+    m_bound.present->setChecked(semiRigid);
+    chkFondationLieeClick();
+    m_pbrProgression->setValue(0);
+    if (Case().Trafic.TrafficType == 3)
+        m_pbrProgression->setMaximum(54);
+    m_cbxNbrCouchesEnrobe->clear();
+    const int n =
+        Structure() != nullptr ? Structure()->MaxSurfaceLayerCount : TAsphaltStructureCls::kMaxSurfaceLayers;
+    for (int k = 1; k <= n; ++k)
+        m_cbxNbrCouchesEnrobe->addItem(QString::number(k));
+    m_hasLayerSelection = false;
+    cbxNbrCouchesEnrobeChange();
+    FillModulusList(m_cbxModuleEnr);
+
+    TDimensionDB& db = m_services.db;
+    FillNames(m_bound.type, RowNames<TFondationL>(db, &TDimensionDB::LoadFondationLiee));
+    FillNames(m_unbound.type, RowNames<TFondationNL>(db, &TDimensionDB::LoadFondationNonLiee));
+    FillNames(m_sub.type, RowNames<TSousFondation>(db, &TDimensionDB::LoadSousFondation));
+    FillNames(m_cbxTypeSol, RowNames<TSol>(db, &TDimensionDB::LoadSol));
+    for (QComboBox* list : {m_bound.modulus, m_unbound.modulus, m_sub.modulus, m_cbxModuleSol})
+        FillModulusList(list);
+    for (QComboBox* list : {m_bound.type, m_unbound.type, m_sub.type, m_cbxTypeSol, m_bound.modulus,
+                            m_unbound.modulus, m_sub.modulus})
+        UpdateSurfaceLayerHint(list);
+    ListFrictionModels();
+    FillNames(m_cbxJointTransfer, RowNames<TTypeTransfertJoint>(db, &TDimensionDB::LoadTypeTransfertJoint));
+    m_edtFailureProbability->setText(
+        S(FormatFixed(m_services.parameters.GetValue(99), 0, UserDecimalSeparator())));
+    UpdateFailureProbabilityLabel();
+    SetEntryMode(Case().ReinforceType);
+}
+
+void TMataspForm::FillNames(QComboBox* list, const std::vector<std::string>& names)
+{
+    list->clear();
+    for (const std::string& name : names)
+        list->addItem(S(name));
+    if (list->count() > 0)
+        list->setCurrentIndex(0);
+}
+
+void TMataspForm::FillModulusList(QComboBox* list)
+{
+    // Every modulus list takes any typed modulus and offers the moduli of the last back-calculation.
+    list->clear();
+    list->setEditable(true);
+    const TBackCalculationCls& layers = Case().BackCalculations;
+    for (int i = 0; i < layers.Count(); ++i)
+        list->addItem(S(FormatFixed(layers.GetLayer(i).ComputedModulus, 0, UserDecimalSeparator())));
+    list->setEditText(QString());
+}
+
+void TMataspForm::ListFrictionModels()
+{
+    m_cbxFrictionModels->clear();
+    m_adherenceModelNames.clear();
+    m_adherenceModelIds.clear();
+    std::vector<TModelADH> models;
+    if (m_services.db.LoadModelAdherence(0, TDBRequestKind::rkAll, models) != 0)
+        return;
+    for (const TModelADH& model : models)
+    {
+        m_adherenceModelNames.push_back(model.Nom);
+        m_adherenceModelIds.push_back(model.Id);
+        m_cbxFrictionModels->addItem(S(model.Nom));
+    }
+    if (m_cbxFrictionModels->count() > 0)
+        m_cbxFrictionModels->setCurrentIndex(0);
+}
+
+void TMataspForm::SetEntryMode(TReinforceKind kind)
+{
+    const bool byModulus = kind != TReinforceKind::NewPavement;
+    for (TBaseControls* base : {&m_bound, &m_unbound, &m_sub})
+    {
+        base->byType->setChecked(!byModulus);
+        base->byModulus->setChecked(byModulus);
+        ShowBaseEntry(*base);
+    }
+    m_rdnTypeSol->setChecked(!byModulus);
+    m_rdnModuleSol->setChecked(byModulus);
+    m_rdnCBRSol->setChecked(false);
+    m_rdnCBRSol->hide();
+    m_edtCBRSol->hide();
+    m_udnCBRSol->hide();
+    SoilModeClick();
+    for (QWidget* control : {static_cast<QWidget*>(m_gbxReinforceTypes),
+                             static_cast<QWidget*>(m_lblTimesPeriod), static_cast<QWidget*>(m_cbxTimesPeriod),
+                             static_cast<QWidget*>(m_lblDamageMsg), static_cast<QWidget*>(m_imgDamageMsg)})
+        control->setVisible(byModulus);
+}
+
+// ---- activation: the case into the controls ---------------------------------------------------------------
+
+void TMataspForm::showEvent(QShowEvent* event)
+{
+    TLanguageForm::showEvent(event);
+    if (event->spontaneous() || m_shownOnce)
+        return;
+    m_shownOnce = true;
+    m_lblNbrAnneeProbRupt->setText(S(LifeLabel(Case().Trafic, Messages())));
+    ui::Guarded(this, [this] { FormActivate(); });
+}
+
+void TMataspForm::ApplyFoundationLimits()
+{
+    const std::pair<TUpDown*, TFoundationUpDown> upDowns[] = {
+        {m_bound.upDown, TFoundationUpDown::BoundFoundation},
+        {m_unbound.upDown, TFoundationUpDown::UnboundFoundation},
+        {m_sub.upDown, TFoundationUpDown::Subfoundation},
+        {m_udnCBRSol, TFoundationUpDown::SoilCbr},
+    };
+    for (const auto& [upDown, which] : upDowns)
+    {
+        const TUpDownLimits limits =
+            ReadUpDownLimits(m_services.parameters, FoundationLimitParameters(which), Messages());
+        upDown->SetLimits(limits.minimum, limits.maximum);
+        upDown->SetPosition(limits.position);
+        upDown->SetIncrement(limits.increment);
+    }
+}
+
+void TMataspForm::FormActivate()
+{
+    ApplyFoundationLimits();
+    if (m_cbxGTModels->count() == 0 && m_gbxConcrete->isVisible())
+        ui::UiServices().Warning(this, Q(kNoGradientModels));
+    TCasCls& cas = Case();
+    switch (cas.ReinforceType)
+    {
+        case TReinforceKind::NewPavement:
+            m_lblTypeStructure->setText(S(StructureLabel(windowTitle().toStdString())));
+            break;
+        case TReinforceKind::OverlayOnConcrete:
+        case TReinforceKind::OverlayOnAsphalt:
+        case TReinforceKind::OverlayOnKnownModuliAsphalt:
+            if (!m_rdnOverlay->isChecked())
+            {
+                m_rdnOverlay->setChecked(true);
+                rdnOverlayClick();
+            }
+            break;
+        case TReinforceKind::InlayOnConcrete:
+        case TReinforceKind::InlayOnAsphalt:
+        case TReinforceKind::InlayWithoutExistingLayer:
+        case TReinforceKind::InlayOnKnownModuliAsphalt:
+            if (!m_rdnInlay->isChecked())
+            {
+                m_rdnInlay->setChecked(true);
+                rdnInlayClick();
+            }
+            break;
+        default:
+            break;
+    }
+    const double anisotropy = m_services.parameters.GetValue(112);
+    m_edtAnisotropie->setText(anisotropy >= 0 ? S(FormatGeneral15(anisotropy, UserDecimalSeparator()))
+                                              : QStringLiteral("1"));
+    m_unbound.present->setChecked(false);
+    OptionalBaseClick(m_unbound, 126);
+    m_sub.present->setChecked(true);
+    OptionalBaseClick(m_sub, 130);
+    InvalidateResults(true);
+    TAsphaltStructureCls* structure = Structure();
+    std::string jointName;
+    if (structure != nullptr && !structure->IsComplete)
+    {
+        btnSurfaceLayerChoiceClick();
+        cas.GradientThermique.Clear();
+        m_ckxGTH->setChecked(true);
+    }
+    else if (structure != nullptr)
+    {
+        for (int k = structure->SurfaceLayerCount; k >= 1; --k)
+        {
+            const int code = static_cast<int>(structure->GetLayerMaterial(k));
+            if (code == 1 || code == 5)
+                jointName = structure->GetLayerJointTransferName(k);
+        }
+        CopyStructure(*structure);
+    }
+    OptionalBaseClick(m_unbound, 126);
+    OptionalBaseClick(m_sub, 130);
+    const int model =
+        m_cbxFrictionModels->findText(S(cas.Adherence.Name()), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (model >= 0)
+        m_cbxFrictionModels->setCurrentIndex(model);
+    const int joint =
+        m_cbxJointTransfer->findText(S(jointName), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (joint >= 0)
+        m_cbxJointTransfer->setCurrentIndex(joint);
+    if (cas.Adherence.TimesPeriod >= 0 && cas.Adherence.TimesPeriod < m_cbxTimesPeriod->count())
+        m_cbxTimesPeriod->setCurrentIndex(cas.Adherence.TimesPeriod);
+    ApplyAdministratorRights(m_services.administrator);
+    m_isActivated = true;
+}
+
+bool TMataspForm::SelectText(QComboBox* list, const QString& text)
+{
+    const int index = list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return false;
+    list->setCurrentIndex(index);
+    UpdateSurfaceLayerHint(list);
+    return true;
+}
+
+void TMataspForm::CopyBase(TBaseControls& base, const std::string& name, double modulus, double thickness,
+                           bool optional)
+{
+    const char sep = UserDecimalSeparator();
+    if (optional)
+        base.present->setChecked(thickness > 0);
+    if (!optional || thickness > 0)
+    {
+        const bool byModulus = name.empty();
+        base.byModulus->setChecked(byModulus);
+        base.byType->setChecked(!byModulus);
+        if (byModulus)
+            base.modulus->setEditText(S(FormatFixed(modulus, 0, sep)));
+        else
+            SelectText(base.type, S(name));
+        ShowBaseEntry(base);
+    }
+    base.thickness->setText(S(FormatFixed(thickness, 0, sep)));
+}
+
+void TMataspForm::CopyStructure(TAsphaltStructureCls& s)
+{
+    const char sep = UserDecimalSeparator();
+    const int n = s.SurfaceLayerCount;
+    m_layerTypes.Clear();
+    for (int k = 1; k <= n; ++k)
+        m_layerTypes.Add({k, static_cast<int>(s.GetLayerMaterial(n - k + 1))});
+    m_cbxNbrCouchesEnrobe->setCurrentIndex(n - 1);
+    m_hasLayerSelection = n >= 1;
+    cbxNbrCouchesEnrobeChange();
+    for (int i = 1; i <= n && i <= 4; ++i)
+    {
+        TLayerRow& row = m_rows.at(static_cast<std::size_t>(i - 1));
+        if (i == s.ReinforceLayer)
+        {
+            m_cbxModuleEnr->setEditText(S(FormatFixed(s.ReinforceModulus, 0, sep)));
+            m_edtTempEnr->setText(S(FormatFixed(s.ReinforceMeasureTemp, 0, sep)));
+        }
+        else
+        {
+            const std::string name = (s.GetLayerRheoData(i) ? "(*)" : "") + s.GetLayerName(i);
+            SelectText(row.type, S(name));
+        }
+        row.thickness->setText(S(FormatFixed(s.GetLayerThickness(i), 0, sep)));
+    }
+    if (auto* semi = dynamic_cast<TStructureSemiRigideCls*>(&s))
+        CopyBase(m_bound, semi->LeafConcreteName, semi->LeafConcreteModulus, semi->LeafConcreteThickness,
+                 false);
+    CopyBase(m_unbound, s.FoundationName, s.FoundationModulus, s.FoundationThickness, true);
+    CopyBase(m_sub, s.SubfoundationName, s.SubfoundationModulus, s.SubfoundationThickness, true);
+    if (s.GroundName.empty() && s.GroundUsesCbr)
+    {
+        m_rdnTypeSol->setChecked(true);
+        SoilModeClick();
+        if (m_cbxTypeSol->count() > 0)
+            m_cbxTypeSol->setCurrentIndex(0);
+        ui::UiServices().Error(this, Q(kCbrWithdrawn));
+    }
+    else if (s.GroundName.empty())
+    {
+        m_rdnModuleSol->setChecked(true);
+        SoilModeClick();
+    }
+    else
+    {
+        m_rdnTypeSol->setChecked(true);
+        SoilModeClick();
+        SelectText(m_cbxTypeSol, S(s.GroundName));
+    }
+    m_edtCBRSol->setText(QString::number(s.GroundCbr));
+    m_cbxModuleSol->setEditText(S(FormatFixed(s.GroundModulus, 0, sep)));
+    m_edtAnisotropie->setText(S(FormatFixed(s.GroundAnisotropy, 2, sep)));
+    m_edtFailureProbability->setText(
+        S(FormatFixed(ShownUserProbability(m_services.parameters, s.UserFailureProbability), 0, sep)));
+    UpdateFailureProbabilityLabel();
+    m_ckxGTH->setChecked(Case().GradientThermique.IsUsed);
+    if (s.IsComputed)
+        ShowResults(s.Results().FailureMode);
+}
+
+void TMataspForm::ShowResults(TFailureMode failureMode)
+{
+    TCasCls& cas = Case();
+    const TAsphaltResultTexts texts =
+        ResultTexts(*Structure(), failureMode, cas.Trafic, cas.Climat, Messages(), UserDecimalSeparator());
+    m_lblNbrAnneeProbRupt->setText(S(texts.lifeLabel));
+    m_edtNbrPoidsLourds->setText(S(texts.totalTrucks));
+    m_edtProbRupt->setText(S(texts.finalProbability));
+    m_edtFinalFailProbYearCount->setText(S(texts.years));
+    m_edtFinalFailProbHVCount->setText(S(texts.vehicles));
+    m_lblSGFailureComment->setText(S(texts.failureComment));
+    m_lblFrostComment->setText(S(texts.frostComment));
+    m_mnuRapHTML->setEnabled(true);
+}

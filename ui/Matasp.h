@@ -1,0 +1,254 @@
+#pragma once
+// The asphalt structure form: the engineer enters a flexible or semi-rigid structure layer by layer (the
+// surface layers chosen as a surfacing picture, the foundations, the soil, the adherence model and the
+// failure probability), computes it, reads the design traffic, failure probability, life, failure mode and
+// frost verdict, and writes the elementary or detailed report. It works in place on the structure of the
+// design window's current case; its rules live in ui/asphalt/.
+#include "casemodel/DesignState.h"
+#include "casemodel/KnownModuliSource.h"
+#include "compute/Calasp.h"
+#include "compute/VariableGlobaleSouple.h"
+#include "foundation/ApplicationCls.h"
+#include "foundation/qt/LanguageForm.h"
+#include "reports/AsphaltReportPlan.h"
+#include "ui/StructureFormHost.h"
+#include "ui/asphalt/FormToStructure.h"
+#include "ui/asphalt/LayerTypes.h"
+#include "ui/asphalt/MataspText.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class TDimensionDB;
+class TParametresCls;
+class TUpDown;
+
+// The program's objects the form reads.
+struct TMataspServices
+{
+    TApplicationCls& application;
+    TDimensionDB& db;
+    const TParametresCls& parameters;
+    bool administrator = false;
+    bool displayConcrete = false; // the concrete module
+};
+
+class TMataspForm : public TLanguageForm
+{
+    Q_OBJECT
+public:
+    static constexpr std::size_t kMessageCount = kMataspTextCount;
+
+    TMataspForm(QWidget* owner, IStructureFormHost& host, TMataspServices services);
+    ~TMataspForm() override;
+
+    void ApplyMessages() override;
+
+    // The copy of the case into the controls; runs once per showing, and again after a case was opened.
+    void FormActivate();
+    // Clears the shown results; after the first activation also marks the structure neither complete nor
+    // computed.
+    void InvalidateResults(bool activationCopy = false);
+
+    // The commands.
+    void bbtnCalculClick();
+    void mnuRapEleHTMLClick();
+    void mnuRapDetHTMLClick();
+    void mnuConfigHTMLReportClick();
+    void mnuSauverStructureClick();
+    void mnuChargerStructureClick();
+    void btnSurfaceLayerChoiceClick();
+
+    const TLayerTypes& LayerTypes() const { return m_layerTypes; }
+    bool IsActivated() const { return m_isActivated; }
+    // The last report written, for the viewer and the tests.
+    const std::filesystem::path& LastReport() const { return m_lastReport; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // One row of the surface-layer block, from the top.
+    struct TLayerRow
+    {
+        QLabel* label = nullptr;
+        QComboBox* type = nullptr;
+        QLineEdit* thickness = nullptr;
+        TUpDown* upDown = nullptr;
+        QCheckBox* knownModuli = nullptr;
+    };
+    // A foundation layer: its check box (the bound foundation's switches the structure kind), by type or
+    // by modulus, and its thickness.
+    struct TBaseControls
+    {
+        QGroupBox* group = nullptr;
+        QCheckBox* present = nullptr;
+        QRadioButton* byType = nullptr;
+        QComboBox* type = nullptr;
+        QRadioButton* byModulus = nullptr;
+        QComboBox* modulus = nullptr;
+        QLabel* thicknessLabel = nullptr;
+        QLineEdit* thickness = nullptr;
+        TUpDown* upDown = nullptr;
+    };
+
+    TCasCls& Case() { return m_host.CurrentCase(); }
+    TAsphaltStructureCls* Structure();
+    bool IsSemiRigid() { return Case().StructType() == TStructureKind::SemiRigid; }
+    const std::string& T(std::size_t k) const { return Message(k); }
+    QString Q(std::size_t k) const;
+
+    void CreateControls();
+    QWidget* CreateSurfaceBlock();
+    QWidget* CreateBase(TBaseControls& base, const char* suffix, const char* checkName, std::size_t title);
+    QWidget* CreateSoil();
+    QWidget* CreateFriction();
+    QWidget* CreateConcrete();
+    QWidget* CreateResults();
+    void CreateMenu();
+    void ConnectHandlers();
+    void FormCreate();
+
+    // Lists.
+    void FillNames(QComboBox* list, const std::vector<std::string>& names);
+    void FillModulusList(QComboBox* list);
+    void ListFrictionModels();
+
+    // The layer block and its rows.
+    void cbxNbrCouchesEnrobeChange();
+    int ApplyLayerTypes();
+    void ConfigureSurfaceLayer(TLayerRow& row, int code);
+    void FillTypeList(QComboBox* list, int code);
+    bool HasExistingLayer();
+    void UpdateSurfaceLayerHint(QComboBox* list);
+    void KnownModuliClick(int row);
+    void ApplyFoundationLimits();
+
+    // Input handlers.
+    void IntegerFieldChange(QLineEdit* field, const std::function<int()>& reset);
+    void RealFieldChange(QLineEdit* field, const std::function<QString()>& reset);
+    void chkFondationLieeClick();
+    void OptionalBaseClick(TBaseControls& base, int defaultParameter);
+    void ShowBaseEntry(TBaseControls& base);
+    void SoilModeClick();
+    void ApplyAdministratorRights(bool administrator);
+    void rdnOverlayClick();
+    void rdnInlayClick();
+    void SetReinforceCaption(std::size_t prefix, std::size_t kindText);
+    void SetEntryMode(TReinforceKind kind);
+    void UpdateFailureProbabilityLabel();
+
+    // Case to form.
+    void CopyStructure(TAsphaltStructureCls& structure);
+    void CopyBase(TBaseControls& base, const std::string& name, double modulus, double thickness,
+                  bool optional);
+    void ShowResults(TFailureMode failureMode);
+    bool SelectText(QComboBox* list, const QString& text);
+
+    // Compute and reports.
+    TAsphaltFormEntries ReadEntries();
+    bool CopyFormToStructure();
+    void ShowCopyFailure(const TFormToStructureOutcome& outcome);
+    QWidget* ControlOf(TAsphaltControl control);
+    bool LoadSelectedAdherenceModel();
+    void RunComputation();
+    void AfterComputation(const TDesignOutcome& outcome);
+    void FrostCheck();
+    bool ModifiedBinderShown();
+    void WriteReport(TAsphaltReportKind kind);
+    // The one place that shows a written report.
+    void ShowReport(const std::filesystem::path& path, const std::string& caption);
+    void SetComputing(bool computing);
+    TDesignRowContent StructureRow(TDesignRowState state);
+    std::optional<TDesignRowContent> StructureTypeRow();
+
+    IStructureFormHost& m_host;
+    TMataspServices m_services;
+    std::unique_ptr<TDimensionDBKnownModuliSource> m_mixes;
+    std::unique_ptr<TComputeAsphalte> m_computation;
+    TSolverState m_solver;
+    TLayerTypes m_layerTypes;
+    std::vector<std::string> m_adherenceModelNames;
+    std::vector<std::int32_t> m_adherenceModelIds;
+    bool m_isActivated = false;
+    bool m_soilByCbr = false;
+    bool m_shownOnce = false;
+    bool m_hasLayerSelection = false; // cbxNbrCouchesEnrobe holds a selection
+    std::filesystem::path m_lastReport;
+
+    // header
+    QLabel* m_lblTypeStructure = nullptr;
+    QGroupBox* m_gbxReinforceTypes = nullptr;
+    QRadioButton* m_rdnOverlay = nullptr;
+    QRadioButton* m_rdnInlay = nullptr;
+    // surface layers
+    QGroupBox* m_gbxEnrobe = nullptr;
+    QComboBox* m_cbxNbrCouchesEnrobe = nullptr;
+    QPushButton* m_btnSurfaceLayerChoice = nullptr;
+    QLabel* m_lblTitreTypeEnrobe = nullptr;
+    QLabel* m_lblTitreHauteurEnrobe = nullptr;
+    std::array<TLayerRow, 4> m_rows;
+    QWidget* m_existingLayer = nullptr;
+    QLabel* m_lblModuleEnr = nullptr;
+    QComboBox* m_cbxModuleEnr = nullptr;
+    QLabel* m_lblTempEnr = nullptr;
+    QLineEdit* m_edtTempEnr = nullptr;
+    QLabel* m_lblHMAsphaltCheckBoxes = nullptr;
+    QLabel* m_lblHMAsphaltComment = nullptr;
+    QLabel* m_lblRheoComment = nullptr;
+    // foundations and soil
+    TBaseControls m_bound;
+    TBaseControls m_unbound;
+    TBaseControls m_sub;
+    QGroupBox* m_gbxSol = nullptr;
+    QRadioButton* m_rdnTypeSol = nullptr;
+    QComboBox* m_cbxTypeSol = nullptr;
+    QRadioButton* m_rdnCBRSol = nullptr;
+    QLineEdit* m_edtCBRSol = nullptr;
+    TUpDown* m_udnCBRSol = nullptr;
+    QRadioButton* m_rdnModuleSol = nullptr;
+    QComboBox* m_cbxModuleSol = nullptr;
+    QLineEdit* m_edtAnisotropie = nullptr;
+    // adherence and concrete layers
+    QComboBox* m_cbxFrictionModels = nullptr;
+    QPushButton* m_btnFrictionModels = nullptr;
+    QLabel* m_lblTimesPeriod = nullptr;
+    QComboBox* m_cbxTimesPeriod = nullptr;
+    QGroupBox* m_gbxConcrete = nullptr;
+    QComboBox* m_cbxJointTransfer = nullptr;
+    QCheckBox* m_ckxGTH = nullptr;
+    QComboBox* m_cbxGTModels = nullptr;
+    // results
+    QLineEdit* m_edtNbrPoidsLourds = nullptr;
+    QLineEdit* m_edtFailureProbability = nullptr;
+    QLabel* m_lblNbrAnneeProbRupt = nullptr;
+    QLineEdit* m_edtProbRupt = nullptr;
+    QLabel* m_lblFinalFailProb = nullptr;
+    QLineEdit* m_edtFinalFailProbYearCount = nullptr;
+    QLineEdit* m_edtFinalFailProbHVCount = nullptr;
+    QLabel* m_lblSGFailureComment = nullptr;
+    QLabel* m_lblDamageMsg = nullptr;
+    QLabel* m_imgDamageMsg = nullptr;
+    QLabel* m_lblFrostComment = nullptr;
+    QProgressBar* m_pbrProgression = nullptr;
+    QPushButton* m_bbtnCalcul = nullptr;
+    QPushButton* m_bbtnOrnierage = nullptr;
+    QPushButton* m_bbtnSortie = nullptr;
+    // menu
+    QAction* m_mnuSauverStructure = nullptr;
+    QAction* m_mnuChargerStructure = nullptr;
+    QMenu* m_mnuRapHTML = nullptr;
+    QAction* m_mnuConfigHTMLReport = nullptr;
+    QAction* m_mnuRapEleHTML = nullptr;
+    QAction* m_mnuRapDetHTML = nullptr;
+};

@@ -1,0 +1,330 @@
+// The asphalt structure form's commands: compute with progress, results, frost check, reports, report
+// options, save and load.
+#include "casemodel/untParametres.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/UiServices.h"
+#include "reports/ui/ShowHTML.h"
+#include "ui/ConfigRapHTMLCtl.h"
+#include "ui/Matasp.h"
+#include "ui/SolutionGelivite.h"
+#include "ui/asphalt/AsphaltFormReport.h"
+#include "ui/asphalt/AsphaltFormResults.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace
+{
+
+QString S(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The form's progress bar as the computation's progress sink. Each step repaints the bar at once, without
+// running the event loop, so the window shows how far the design got while no handler can run again.
+class TProgressBarSink : public IProgressSink
+{
+public:
+    explicit TProgressBarSink(QProgressBar* bar)
+        : m_bar(bar)
+    {
+    }
+    void SetMaximum(int maximum) override { m_bar->setMaximum(maximum); }
+    void Reset() override { Show(0); }
+    void Advance() override { Show(m_bar->value() + 1); }
+    void Complete() override { Show(m_bar->maximum()); }
+
+private:
+    void Show(int value)
+    {
+        m_bar->setValue(std::min(value, m_bar->maximum()));
+        m_bar->repaint();
+    }
+    QProgressBar* m_bar;
+};
+
+// The form disabled with the hourglass for the lifetime of the object, restored however it ends.
+class TComputingScope
+{
+public:
+    explicit TComputingScope(QWidget* form)
+        : m_form(form)
+    {
+        m_form->setEnabled(false);
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~TComputingScope()
+    {
+        QApplication::restoreOverrideCursor();
+        m_form->setEnabled(true);
+    }
+    TComputingScope(const TComputingScope&) = delete;
+    TComputingScope& operator=(const TComputingScope&) = delete;
+
+private:
+    QWidget* m_form;
+};
+
+} // namespace
+
+// ---- form to structure ----------------------------------------------------------------------------------
+
+QWidget* TMataspForm::ControlOf(TAsphaltControl control)
+{
+    using C = TAsphaltControl;
+    switch (control)
+    {
+        case C::Thickness1:
+        case C::Thickness2:
+        case C::Thickness3:
+        case C::Thickness4:
+            return m_rows
+                .at(static_cast<std::size_t>(static_cast<int>(control) - static_cast<int>(C::Thickness1)))
+                .thickness;
+        case C::Material1:
+        case C::Material2:
+        case C::Material3:
+        case C::Material4:
+            return m_rows
+                .at(static_cast<std::size_t>(static_cast<int>(control) - static_cast<int>(C::Material1)))
+                .type;
+        case C::ReinforceModulus:
+            return m_cbxModuleEnr;
+        case C::ReinforceTemperature:
+            return m_edtTempEnr;
+        case C::BoundFoundationThickness:
+            return m_bound.thickness;
+        case C::BoundFoundationMaterial:
+            return m_bound.type;
+        case C::BoundFoundationModulus:
+            return m_bound.modulus;
+        case C::UnboundFoundationThickness:
+            return m_unbound.thickness;
+        case C::UnboundFoundationMaterial:
+            return m_unbound.type;
+        case C::UnboundFoundationModulus:
+            return m_unbound.modulus;
+        case C::SubfoundationThickness:
+            return m_sub.thickness;
+        case C::SubfoundationMaterial:
+            return m_sub.type;
+        case C::SubfoundationModulus:
+            return m_sub.modulus;
+        case C::SoilMaterial:
+            return m_cbxTypeSol;
+        case C::SoilCbr:
+            return m_edtCBRSol;
+        case C::SoilModulus:
+            return m_cbxModuleSol;
+        case C::Anisotropy:
+            return m_edtAnisotropie;
+        case C::FailureProbability:
+            return m_edtFailureProbability;
+        default:
+            return nullptr;
+    }
+}
+
+void TMataspForm::ShowCopyFailure(const TFormToStructureOutcome& outcome)
+{
+    if (outcome.box == TMessageBoxKind::Plain)
+        ui::UiServices().Info(this, S(outcome.message));
+    else
+        ui::UiServices().Error(this, S(outcome.message));
+    QWidget* control = ControlOf(outcome.control);
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    auto* list = qobject_cast<QComboBox*>(control);
+    if (outcome.emptyControl && edit != nullptr)
+        edit->clear();
+    if (outcome.emptyControl && list != nullptr && list->isEditable())
+        list->setEditText(QString());
+    if (outcome.resetText && edit != nullptr)
+    {
+        edit->setText(S(*outcome.resetText));
+        UpdateFailureProbabilityLabel();
+    }
+    if (control != nullptr && control->isVisible())
+        control->setFocus();
+}
+
+bool TMataspForm::CopyFormToStructure()
+{
+    const TAsphaltFormContext context{m_services.db, m_services.parameters, Messages(),
+                                      UserDecimalSeparator()};
+    const TFormToStructureOutcome outcome =
+        FormToStructure(ReadEntries(), m_layerTypes, m_soilByCbr, Case(), context, m_solver);
+    if (outcome.shownCbr)
+        m_edtCBRSol->setText(S(*outcome.shownCbr));
+    if (!outcome.Ok())
+        ShowCopyFailure(outcome);
+    return outcome.Ok();
+}
+
+// ---- compute ----------------------------------------------------------------------------------------
+
+bool TMataspForm::LoadSelectedAdherenceModel()
+{
+    const int index = m_cbxFrictionModels->currentIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= m_adherenceModelIds.size())
+    {
+        ui::UiServices().Error(this, Q(kNoAdherenceModel));
+        return false;
+    }
+    const std::size_t i = static_cast<std::size_t>(index);
+    if (LoadAdhesionModel(m_services.db, m_adherenceModelIds[i], m_adherenceModelNames[i],
+                          Case().Adherence) != 0)
+    {
+        ui::UiServices().Error(this, Q(kDatabaseReadError));
+        return false;
+    }
+    return true;
+}
+
+void TMataspForm::bbtnCalculClick()
+{
+    const std::vector<std::string> errors = ReadinessErrors(Case(), Messages());
+    for (const std::string& error : errors)
+        ui::UiServices().Error(this, S(error));
+    if (!errors.empty())
+        return;
+    InvalidateResults();
+    m_pbrProgression->show();
+    if (Case().Trafic.TrafficType == 3)
+        m_pbrProgression->setMaximum(54);
+    m_pbrProgression->setValue(0);
+    RunComputation();
+}
+
+void TMataspForm::RunComputation()
+{
+    TDesignOutcome outcome;
+    {
+        TComputingScope computing(this);
+        if (!LoadSelectedAdherenceModel())
+            return;
+        // The thermal-gradient model is taken into account only from the concrete layers' group.
+        if (m_gbxConcrete->isHidden() || !m_ckxGTH->isChecked())
+            Case().GradientThermique.Clear();
+        if (!CopyFormToStructure())
+            return;
+        Structure()->IsComplete = true;
+        m_host.ShowStructureRows(StructureTypeRow(), StructureRow(TDesignRowState::Complete));
+        TCasCls& cas = Case();
+        TProgressBarSink progress(m_pbrProgression);
+        const TAsphaltDesignCase designCase{.StructType = cas.StructType(),
+                                            .Souple = cas.Souple(),
+                                            .SemiRigide = cas.SemiRigide(),
+                                            .Trafic = cas.Trafic,
+                                            .Climat = cas.Climat,
+                                            .GradientThermique = cas.GradientThermique,
+                                            .Adherence = cas.Adherence,
+                                            .ReinforceType = cas.ReinforceType};
+        outcome = m_computation->Compute(designCase, m_solver, progress);
+    }
+    AfterComputation(outcome);
+}
+
+void TMataspForm::AfterComputation(const TDesignOutcome& outcome)
+{
+    const TComputationNotice notice = ComputationNotice(outcome, Messages());
+    if (notice.kind == TComputationNotice::Kind::Error)
+    {
+        ui::UiServices().Error(this, S(notice.text));
+        return;
+    }
+    if (notice.kind == TComputationNotice::Kind::Information)
+        ui::UiServices().Info(this, S(notice.text));
+    TAsphaltStructureCls& structure = *Structure();
+    // The frost results belong to the results shown, so the check runs before they are shown.
+    const TFrostSolutions solutions =
+        RunFrostCheck(structure, Case().Climat, m_services.parameters, m_solver);
+    structure.IsComputed = true;
+    ShowResults(structure.Results().FailureModeAtUser);
+    const std::string warning = FailureModeWarning(structure, Messages(), UserDecimalSeparator());
+    if (!warning.empty())
+        ui::UiServices().Warning(this, S(warning));
+    m_bbtnOrnierage->setEnabled(IsRuttingAllowed(m_layerTypes, ModifiedBinderShown()));
+    m_pbrProgression->setValue(0);
+    if (!structure.FrostCheckOk &&
+        ui::UiServices().AskYesNoCancel(this, Q(kFrostQuestion)) == platform::Answer::Yes)
+    {
+        TSolutionGeliviteForm window(this);
+        window.SetMessages(FrostSolutionTexts(Messages()));
+        window.ApplyMessages();
+        window.LoadFrom(solutions);
+        window.exec();
+    }
+}
+
+// ---- reports ----------------------------------------------------------------------------------------
+
+void TMataspForm::mnuRapEleHTMLClick()
+{
+    WriteReport(TAsphaltReportKind::Elementary);
+}
+
+void TMataspForm::mnuRapDetHTMLClick()
+{
+    WriteReport(TAsphaltReportKind::Detailed);
+}
+
+void TMataspForm::WriteReport(TAsphaltReportKind kind)
+{
+    const TFileVersionInfo info = TApplicationCls::GetFileVersionInfo("/proc/self/exe");
+    const std::string product =
+        info.ProductName.empty() ? std::string(TCasCls::kSoftwareName) : info.ProductName;
+    const TAsphaltReportRequest request{.reportsFolder = m_services.application.Root() / "reports",
+                                        .parameters = m_services.parameters,
+                                        .options = m_services.application.Report(),
+                                        .software = {product, TApplicationCls::GetFileVersion()},
+                                        .decimalSeparator = UserDecimalSeparator()};
+    m_lastReport = WriteAsphaltReport(Case(), kind, Messages(), request);
+    ShowReport(m_lastReport, AsphaltReportNames(Case(), kind, Messages()).viewerCaption);
+}
+
+void TMataspForm::ShowReport(const std::filesystem::path& path, const std::string& caption)
+{
+    TfrmWebBrowser viewer(caption, path, {.saveAllowed = true}, this);
+    viewer.SetMessages(ReportViewerTexts(Messages()));
+    viewer.ApplyMessages();
+    viewer.SetReportFolder((m_services.application.Root() / "reports").string() + "/");
+    viewer.SetReportName(path.stem().string());
+    viewer.exec();
+}
+
+void TMataspForm::mnuConfigHTMLReportClick()
+{
+    TConfigRapHTML window(m_services.application.Report(), this, Case().StructType());
+    window.SetMessages(ReportOptionsTexts(Messages()));
+    window.ApplyMessages();
+    window.exec();
+}
+
+// ---- save and load ----------------------------------------------------------------------------------
+
+void TMataspForm::mnuSauverStructureClick()
+{
+    TAsphaltStructureCls* structure = Structure();
+    structure->IsComplete = false;
+    structure->IsComputed = false;
+    if (CopyFormToStructure())
+        Structure()->IsComplete = true;
+    m_host.FileSave();
+}
+
+void TMataspForm::mnuChargerStructureClick()
+{
+    m_host.FileOpen();
+    FormActivate();
+}

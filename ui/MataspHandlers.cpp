@@ -1,0 +1,656 @@
+// The asphalt structure form's input handlers: the surface-layer block built from the layer types, the
+// known-moduli switches, the checks of typed numbers, the foundation and soil choices, the reinforcement
+// kind and the surfacing choice.
+#include "casemodel/untParametres.h"
+#include "foundation/KnownModuliAsphaltCls.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/RegionalSettings.h"
+#include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/UiServices.h"
+#include "foundation/untDimDB.h"
+#include "ui/ChoiceSurfaceCtl.h"
+#include "ui/Matasp.h"
+#include "ui/UpDown.h"
+#include "ui/asphalt/AsphaltFormLimits.h"
+#include "ui/asphalt/AsphaltFormResults.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace
+{
+
+// What a material list's item carries: the row's identifier, its material code and whether its binder is
+// modified.
+constexpr int kIdRole = Qt::UserRole;
+constexpr int kCodeRole = Qt::UserRole + 1;
+constexpr int kModifiedBinderRole = Qt::UserRole + 2;
+
+QString S(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+void AddItem(QComboBox* list, const std::string& name, std::int32_t id, int code, bool modifiedBinder)
+{
+    list->addItem(S((modifiedBinder ? "(*)" : "") + name));
+    const int index = list->count() - 1;
+    list->setItemData(index, id, kIdRole);
+    list->setItemData(index, code, kCodeRole);
+    list->setItemData(index, modifiedBinder, kModifiedBinderRole);
+}
+
+} // namespace
+
+void TMataspForm::ConnectHandlers()
+{
+    const auto guarded = [this](auto handler) { return [this, handler] { ui::Guarded(this, handler); }; };
+    connect(m_bbtnCalcul, &QPushButton::clicked, this, guarded([this] { bbtnCalculClick(); }));
+    connect(m_bbtnSortie, &QPushButton::clicked, this, guarded([this] { close(); }));
+    connect(m_btnSurfaceLayerChoice, &QPushButton::clicked, this,
+            guarded([this] { btnSurfaceLayerChoiceClick(); }));
+    connect(m_mnuSauverStructure, &QAction::triggered, this, guarded([this] { mnuSauverStructureClick(); }));
+    connect(m_mnuChargerStructure, &QAction::triggered, this,
+            guarded([this] { mnuChargerStructureClick(); }));
+    connect(m_mnuConfigHTMLReport, &QAction::triggered, this,
+            guarded([this] { mnuConfigHTMLReportClick(); }));
+    connect(m_mnuRapEleHTML, &QAction::triggered, this, guarded([this] { mnuRapEleHTMLClick(); }));
+    connect(m_mnuRapDetHTML, &QAction::triggered, this, guarded([this] { mnuRapDetHTMLClick(); }));
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+    {
+        TLayerRow& row = m_rows[r];
+        connect(row.type, qOverload<int>(&QComboBox::activated), this,
+                guarded(
+                    [this, &row]
+                    {
+                        InvalidateResults();
+                        UpdateSurfaceLayerHint(row.type);
+                    }));
+        connect(row.knownModuli, &QCheckBox::clicked, this,
+                guarded([this, r] { KnownModuliClick(static_cast<int>(r)); }));
+        const auto reset = [this, r]
+        {
+            const int n = m_layerTypes.Count();
+            const int index = n - 1 - static_cast<int>(r);
+            const int code = index >= 0 && index < n ? m_layerTypes.GetItem(index).Code : 0;
+            return SurfaceLayerResetValue(m_services.parameters, r == 0, code, m_rows[r].upDown->Minimum());
+        };
+        connect(row.thickness, &QLineEdit::textEdited, this,
+                guarded([this, &row, reset] { IntegerFieldChange(row.thickness, reset); }));
+        row.upDown->OnStep([this] { InvalidateResults(); });
+    }
+    const std::pair<TBaseControls*, int> bases[] = {{&m_bound, 122}, {&m_unbound, 126}, {&m_sub, 130}};
+    for (const auto& [base, defaultParameter] : bases)
+    {
+        TBaseControls* b = base;
+        const int parameter = defaultParameter;
+        connect(b->thickness, &QLineEdit::textEdited, this,
+                guarded(
+                    [this, b, parameter]
+                    {
+                        IntegerFieldChange(
+                            b->thickness, [this, parameter]
+                            { return static_cast<int>(m_services.parameters.GetValue(parameter)); });
+                    }));
+        b->upDown->OnStep([this] { InvalidateResults(); });
+        for (QRadioButton* radio : {b->byType, b->byModulus})
+            connect(radio, &QRadioButton::clicked, this,
+                    guarded(
+                        [this, b]
+                        {
+                            InvalidateResults();
+                            ShowBaseEntry(*b);
+                        }));
+        connect(b->type, qOverload<int>(&QComboBox::activated), this,
+                guarded(
+                    [this, b]
+                    {
+                        InvalidateResults();
+                        UpdateSurfaceLayerHint(b->type);
+                    }));
+        connect(b->modulus, &QComboBox::editTextChanged, this,
+                [this](const QString&)
+                {
+                    if (m_isActivated)
+                        ui::Guarded(this, [this] { InvalidateResults(); });
+                });
+    }
+    connect(m_bound.present, &QCheckBox::clicked, this, guarded([this] { chkFondationLieeClick(); }));
+    connect(m_unbound.present, &QCheckBox::clicked, this,
+            guarded([this] { OptionalBaseClick(m_unbound, 126); }));
+    connect(m_sub.present, &QCheckBox::clicked, this, guarded([this] { OptionalBaseClick(m_sub, 130); }));
+    for (QRadioButton* radio : {m_rdnTypeSol, m_rdnCBRSol, m_rdnModuleSol})
+        connect(radio, &QRadioButton::clicked, this,
+                guarded(
+                    [this]
+                    {
+                        InvalidateResults();
+                        SoilModeClick();
+                    }));
+    connect(m_cbxTypeSol, qOverload<int>(&QComboBox::activated), this,
+            guarded(
+                [this]
+                {
+                    InvalidateResults();
+                    UpdateSurfaceLayerHint(m_cbxTypeSol);
+                }));
+    connect(m_edtCBRSol, &QLineEdit::textEdited, this,
+            guarded(
+                [this]
+                {
+                    IntegerFieldChange(m_edtCBRSol, [this]
+                                       { return static_cast<int>(m_services.parameters.GetValue(132)); });
+                }));
+    connect(m_edtAnisotropie, &QLineEdit::textEdited, this,
+            guarded(
+                [this]
+                {
+                    RealFieldChange(m_edtAnisotropie,
+                                    [this]
+                                    {
+                                        const double a = m_services.parameters.GetValue(112);
+                                        return a >= 0 ? S(FormatGeneral15(a, UserDecimalSeparator()))
+                                                      : QStringLiteral("1");
+                                    });
+                }));
+    connect(m_edtFailureProbability, &QLineEdit::textEdited, this,
+            guarded(
+                [this]
+                {
+                    RealFieldChange(m_edtFailureProbability,
+                                    [this] {
+                                        return S(FormatFixed(m_services.parameters.GetValue(99), 0,
+                                                             UserDecimalSeparator()));
+                                    });
+                    UpdateFailureProbabilityLabel();
+                }));
+    for (QComboBox* list : {m_cbxModuleEnr, m_cbxModuleSol})
+        connect(list, &QComboBox::editTextChanged, this,
+                [this](const QString&)
+                {
+                    if (m_isActivated)
+                        ui::Guarded(this, [this] { InvalidateResults(); });
+                });
+    connect(m_edtTempEnr, &QLineEdit::textEdited, this, guarded([this] { InvalidateResults(); }));
+    for (QComboBox* list : {m_cbxFrictionModels, m_cbxTimesPeriod, m_cbxJointTransfer})
+        connect(list, qOverload<int>(&QComboBox::activated), this, guarded([this] { InvalidateResults(); }));
+    connect(m_rdnOverlay, &QRadioButton::clicked, this, guarded([this] { rdnOverlayClick(); }));
+    connect(m_rdnInlay, &QRadioButton::clicked, this, guarded([this] { rdnInlayClick(); }));
+}
+
+// ---- results and the overview ---------------------------------------------------------------------------
+
+TDesignRowContent TMataspForm::StructureRow(TDesignRowState state)
+{
+    return {.valueSentence = MataspSentence(IsSemiRigid() ? kSemiRigidName : kFlexibleName), .state = state};
+}
+
+std::optional<TDesignRowContent> TMataspForm::StructureTypeRow()
+{
+    const int kind = static_cast<int>(Case().ReinforceType);
+    const auto row = [](std::size_t value, std::size_t detail)
+    {
+        return TDesignRowContent{.valueSentence = MataspSentence(value),
+                                 .detailSentence = detail == 0 ? 0 : MataspSentence(detail),
+                                 .state = TDesignRowState::Complete};
+    };
+    if (kind == 0)
+        return row(kNewDesign, 0);
+    if (kind >= 2 && kind <= 6)
+        return row(kReinforcement, kOverlayOnConcrete + static_cast<std::size_t>(kind - 2));
+    if (kind == 7)
+        return row(kReinforcement, kOverlayOnKnownModuli);
+    if (kind == 8)
+        return row(kReinforcement, kInlayOnKnownModuli);
+    return std::nullopt;
+}
+
+void TMataspForm::InvalidateResults(bool activationCopy)
+{
+    if (m_isActivated && !activationCopy)
+    {
+        if (TAsphaltStructureCls* structure = Structure())
+        {
+            structure->IsComplete = false;
+            structure->IsComputed = false;
+        }
+        m_host.ShowStructureRows(StructureTypeRow(), StructureRow(TDesignRowState::Incomplete));
+    }
+    for (QLineEdit* field :
+         {m_edtNbrPoidsLourds, m_edtFinalFailProbHVCount, m_edtProbRupt, m_edtFinalFailProbYearCount})
+        field->clear();
+    m_lblSGFailureComment->clear();
+    m_lblFrostComment->clear();
+    m_mnuRapHTML->setEnabled(false);
+    m_bbtnOrnierage->setEnabled(false);
+}
+
+// ---- the surface-layer block ------------------------------------------------------------------------------
+
+bool TMataspForm::HasExistingLayer()
+{
+    switch (Case().ReinforceType)
+    {
+        case TReinforceKind::OverlayOnConcrete:
+        case TReinforceKind::OverlayOnAsphalt:
+        case TReinforceKind::InlayOnConcrete:
+        case TReinforceKind::InlayOnAsphalt:
+        case TReinforceKind::OverlayOnKnownModuliAsphalt:
+        case TReinforceKind::InlayOnKnownModuliAsphalt:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TMataspForm::cbxNbrCouchesEnrobeChange()
+{
+    InvalidateResults();
+    const bool existing = HasExistingLayer();
+    for (TLayerRow& row : m_rows)
+        row.knownModuli->hide();
+    int n = 0;
+    if (!m_hasLayerSelection)
+    {
+        for (std::size_t r = 0; r < m_rows.size(); ++r)
+            m_rows[r].label->setText(Q(kWearingCourseRow + r));
+        m_lblTitreTypeEnrobe->hide();
+        m_lblTitreHauteurEnrobe->hide();
+    }
+    else
+    {
+        n = ApplyLayerTypes();
+        for (int i = 0; i < n; ++i)
+        {
+            const int code = m_layerTypes.GetItem(i).Code;
+            TLayerRow& row = m_rows.at(static_cast<std::size_t>(n - 1 - i));
+            row.label->setText(Q(code == 1 || code == 5 ? kConcreteRowLabel
+                                 : code >= 6            ? kKnownModuliRowLabel
+                                                        : kAsphaltRowLabel));
+            row.knownModuli->setVisible(code >= 3 && code != 5);
+        }
+        if (m_layerTypes.HasConcreteLayer())
+        {
+            m_ckxGTH->setChecked(Case().GradientThermique.IsUsed);
+        }
+        else
+            Case().GradientThermique.Clear();
+        m_lblTitreTypeEnrobe->setVisible(!(n == 1 && existing));
+        m_lblTitreHauteurEnrobe->show();
+    }
+    for (int r = 0; r < 4; ++r)
+    {
+        TLayerRow& row = m_rows.at(static_cast<std::size_t>(r));
+        const bool shown = r < n;
+        const bool existingRow = existing && r == n - 1;
+        row.label->setVisible(shown);
+        row.thickness->setVisible(shown);
+        row.upDown->setVisible(shown);
+        row.type->setVisible(shown && !existingRow);
+        if (!shown)
+            row.knownModuli->hide();
+    }
+    // The existing layer's modulus (and, for asphalt, its measurement temperature) in the deepest row.
+    auto* grid = static_cast<QGridLayout*>(m_gbxEnrobe->layout());
+    if (existing && n > 0)
+    {
+        grid->addWidget(m_existingLayer, n + 1, 1);
+        const int deepest = m_layerTypes.GetItem(0).Code;
+        const bool asphalt = deepest == 2 || deepest == 8;
+        m_lblTempEnr->setVisible(asphalt);
+        m_edtTempEnr->setVisible(asphalt);
+        m_existingLayer->show();
+    }
+    else
+        m_existingLayer->hide();
+    bool anyKnownModuli = false;
+    for (const TLayerRow& row : m_rows)
+        anyKnownModuli = anyKnownModuli || !row.knownModuli->isHidden();
+    m_lblHMAsphaltCheckBoxes->setVisible(anyKnownModuli);
+    m_lblHMAsphaltComment->setVisible(anyKnownModuli);
+}
+
+int TMataspForm::ApplyLayerTypes()
+{
+    const int n = std::min(m_layerTypes.Count(), static_cast<int>(m_rows.size()));
+    for (int i = 0; i < n; ++i)
+        ConfigureSurfaceLayer(m_rows.at(static_cast<std::size_t>(n - 1 - i)), m_layerTypes.GetItem(i).Code);
+    return n;
+}
+
+void TMataspForm::FillTypeList(QComboBox* list, int code)
+{
+    list->clear();
+    TDimensionDB& db = m_services.db;
+    if (code == 3)
+    {
+        std::vector<TCouchesREnrobe> rows;
+        if (db.LoadCouchesRoulEnrobe(0, TDBRequestKind::rkAll, rows) == 0)
+            for (const auto& row : rows)
+                AddItem(list, row.Nom, row.Id, code, row.RheoData);
+    }
+    else if (code == 4)
+    {
+        std::vector<TSousCouchesEnrobe> rows;
+        if (db.LoadSousCouchesEnrobe(0, TDBRequestKind::rkAll, rows) == 0)
+            for (const auto& row : rows)
+                AddItem(list, row.Nom, row.Id, code, row.RheoData);
+    }
+    else if (code == 5)
+    {
+        std::vector<TBeton> rows;
+        if (db.LoadBeton(0, TDBRequestKind::rkAll, rows) == 0)
+            for (const auto& row : rows)
+                AddItem(list, row.Nom, row.Id, code, false);
+    }
+    else if (code == 6 || code == 7)
+    {
+        std::vector<TKnownModuliAsphaltCls> mixes;
+        if (db.LoadKnownModuliAsphaltList(code == 6, mixes) == 0)
+            for (const auto& mix : mixes)
+                AddItem(list, mix.Name, mix.Id, code, false);
+    }
+}
+
+void TMataspForm::ConfigureSurfaceLayer(TLayerRow& row, int code)
+{
+    try
+    {
+        if (code >= 3 && code <= 7)
+            FillTypeList(row.type, code);
+        const std::optional<TLimitParameters> numbers = SurfaceLayerLimitParameters(code);
+        if (!numbers)
+            return;
+        const TUpDownLimits limits = ReadUpDownLimits(m_services.parameters, *numbers, Messages());
+        if (code >= 3 && code <= 7 && row.type->count() > 0)
+        {
+            row.type->setCurrentIndex(0);
+            UpdateSurfaceLayerHint(row.type);
+        }
+        row.upDown->SetLimits(limits.minimum, limits.maximum);
+        row.upDown->SetPosition(limits.position);
+        row.upDown->SetIncrement(limits.increment);
+        row.knownModuli->setChecked(code >= 6);
+    }
+    catch (const platform::StratovaError& error)
+    {
+        ui::UiServices().Error(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TMataspForm::UpdateSurfaceLayerHint(QComboBox* list)
+{
+    // The list's hint names the selected material; its full description is in the report.
+    list->setToolTip(list->currentText());
+}
+
+void TMataspForm::KnownModuliClick(int r)
+{
+    if (!m_isActivated)
+        return;
+    const int n = m_layerTypes.Count();
+    const int index = n - 1 - r;
+    if (index < 0 || index >= n)
+        return;
+    TLayerRow& row = m_rows.at(static_cast<std::size_t>(r));
+    const bool checked = row.knownModuli->isChecked();
+    if (!row.type->isHidden())
+    {
+        row.label->setText(Q(checked ? kKnownModuliRowLabel : kAsphaltRowLabel));
+        const int code = r == 0 ? (checked ? 6 : 3) : (checked ? 7 : 4);
+        m_layerTypes.SetCode(index, code);
+        InvalidateResults();
+        ConfigureSurfaceLayer(row, code);
+    }
+    else
+    {
+        m_layerTypes.SetCode(index, checked ? 8 : 2);
+        InvalidateResults();
+    }
+}
+
+// ---- typed numbers -------------------------------------------------------------------------------------
+
+void TMataspForm::IntegerFieldChange(QLineEdit* field, const std::function<int()>& reset)
+{
+    InvalidateResults();
+    TRegionalSettings parser;
+    const std::string text = field->text().trimmed().toStdString();
+    parser.StringToInteger(text);
+    if (parser.ErrorCode() == TRegionalSettings::Code::Done || text.empty())
+        return;
+    ui::UiServices().Error(this, Q(kFormatError) + Q(kMustBeInteger));
+    field->setText(QString::number(reset()));
+}
+
+void TMataspForm::RealFieldChange(QLineEdit* field, const std::function<QString()>& reset)
+{
+    InvalidateResults();
+    TRegionalSettings parser;
+    const std::string text = field->text().trimmed().toStdString();
+    parser.StringToFloat(text);
+    if (parser.ErrorCode() == TRegionalSettings::Code::Done || text.empty())
+        return;
+    ui::UiServices().Error(this, Q(kFormatError) + Q(kMustBeReal));
+    field->setText(reset());
+}
+
+// ---- foundations and soil --------------------------------------------------------------------------------
+
+void TMataspForm::chkFondationLieeClick()
+{
+    const bool on = m_bound.present->isChecked();
+    for (QWidget* control : {static_cast<QWidget*>(m_bound.byType), static_cast<QWidget*>(m_bound.byModulus),
+                             static_cast<QWidget*>(m_bound.type), static_cast<QWidget*>(m_bound.modulus),
+                             static_cast<QWidget*>(m_bound.thicknessLabel),
+                             static_cast<QWidget*>(m_bound.thickness), static_cast<QWidget*>(m_bound.upDown)})
+        control->setEnabled(on);
+    TCasCls& cas = Case();
+    const TStructureKind kind = on ? TStructureKind::SemiRigid : TStructureKind::Flexible;
+    if ((on && cas.StructType() == TStructureKind::Flexible) ||
+        (!on && cas.StructType() == TStructureKind::SemiRigid))
+    {
+        cas.SetStructureType(kind);
+        Structure()->ReinforceType = cas.ReinforceType;
+    }
+    ApplyAdministratorRights(m_services.administrator);
+    InvalidateResults();
+}
+
+void TMataspForm::ApplyAdministratorRights(bool administrator)
+{
+    const bool bound = m_bound.present->isChecked();
+    m_bound.byModulus->setEnabled(administrator && bound);
+    m_bound.modulus->setEnabled(administrator && bound);
+    if (!administrator && m_bound.byModulus->isChecked())
+    {
+        m_bound.byType->setChecked(true);
+        ShowBaseEntry(m_bound);
+    }
+}
+
+void TMataspForm::OptionalBaseClick(TBaseControls& base, int defaultParameter)
+{
+    const bool on = base.present->isChecked();
+    for (QWidget* control : {static_cast<QWidget*>(base.byType), static_cast<QWidget*>(base.byModulus),
+                             static_cast<QWidget*>(base.type), static_cast<QWidget*>(base.modulus),
+                             static_cast<QWidget*>(base.thicknessLabel),
+                             static_cast<QWidget*>(base.thickness), static_cast<QWidget*>(base.upDown)})
+        control->setEnabled(on);
+    if (on && base.thickness->text() == QStringLiteral("0"))
+        base.thickness->setText(
+            QString::number(static_cast<int>(m_services.parameters.GetValue(defaultParameter))));
+    if (!on)
+        base.thickness->setText(QStringLiteral("0"));
+    InvalidateResults();
+}
+
+void TMataspForm::ShowBaseEntry(TBaseControls& base)
+{
+    base.type->setVisible(base.byType->isChecked());
+    base.modulus->setVisible(!base.byType->isChecked());
+}
+
+void TMataspForm::SoilModeClick()
+{
+    m_soilByCbr = m_rdnCBRSol->isChecked();
+    m_cbxTypeSol->setVisible(m_rdnTypeSol->isChecked());
+    m_cbxModuleSol->setVisible(m_rdnModuleSol->isChecked());
+    m_edtCBRSol->setVisible(m_soilByCbr);
+    m_udnCBRSol->setVisible(m_soilByCbr);
+}
+
+// ---- reinforcement and surfacing --------------------------------------------------------------------------
+
+void TMataspForm::SetReinforceCaption(std::size_t prefix, std::size_t kindText)
+{
+    setWindowTitle(Q(prefix) + QStringLiteral(" - ") + Q(kindText));
+    m_lblTypeStructure->setText(S(StructureLabel(windowTitle().toStdString())));
+}
+
+void TMataspForm::rdnOverlayClick()
+{
+    if (m_gbxReinforceTypes->isHidden())
+        return;
+    TCasCls& cas = Case();
+    const TReinforceKind kind = cas.ReinforceType;
+    if (kind != TReinforceKind::OverlayOnConcrete && kind != TReinforceKind::OverlayOnAsphalt &&
+        kind != TReinforceKind::OverlayOnKnownModuliAsphalt)
+    {
+        ChangeReinforceType(cas, m_services.displayConcrete ? TReinforceKind::OverlayOnConcrete
+                                                            : TReinforceKind::OverlayOnAsphalt);
+        m_hasLayerSelection = false;
+        m_cbxNbrCouchesEnrobe->setCurrentIndex(-1);
+        cbxNbrCouchesEnrobeChange();
+    }
+    const TReinforceKind now = cas.ReinforceType;
+    SetReinforceCaption(kRenforcementPrefix, now == TReinforceKind::OverlayOnConcrete ? kOverlayOnConcrete
+                                             : now == TReinforceKind::OverlayOnAsphalt
+                                                 ? kOverlayOnConcrete + 1
+                                                 : kOverlayOnKnownModuli);
+    InvalidateResults();
+}
+
+void TMataspForm::rdnInlayClick()
+{
+    if (m_gbxReinforceTypes->isHidden())
+        return;
+    TCasCls& cas = Case();
+    const TReinforceKind kind = cas.ReinforceType;
+    if (kind != TReinforceKind::InlayOnConcrete && kind != TReinforceKind::InlayOnAsphalt &&
+        kind != TReinforceKind::InlayWithoutExistingLayer &&
+        kind != TReinforceKind::InlayOnKnownModuliAsphalt)
+    {
+        ChangeReinforceType(cas, TReinforceKind::InlayOnAsphalt);
+        m_hasLayerSelection = false;
+        m_cbxNbrCouchesEnrobe->setCurrentIndex(-1);
+        cbxNbrCouchesEnrobeChange();
+    }
+    const TReinforceKind now = cas.ReinforceType;
+    SetReinforceCaption(kRenforcementPrefix, now == TReinforceKind::InlayOnConcrete  ? kInlayConcrete
+                                             : now == TReinforceKind::InlayOnAsphalt ? kInlayAsphalt
+                                             : now == TReinforceKind::InlayWithoutExistingLayer
+                                                 ? kOverlayOnConcrete + 4
+                                                 : kInlayOnKnownModuli);
+    InvalidateResults();
+}
+
+void TMataspForm::btnSurfaceLayerChoiceClick()
+{
+    TLayerTypes chosen;
+    chosen.ParseCode(m_layerTypes.Code());
+    TCasCls& cas = Case();
+    TReinforceKind kind = cas.ReinforceType;
+    const TReinforceKind before = kind;
+    TChoiceSurfaceFrm window(
+        this, m_services.application.LanguageImagesFolder(), m_services.displayConcrete, chosen, kind,
+        Structure() != nullptr ? Structure()->MaxSurfaceLayerCount : TAsphaltStructureCls::kMaxSurfaceLayers);
+    window.SetMessages(SurfacingChoiceTexts(Messages()));
+    window.ApplyMessages();
+    const bool accepted = window.exec() == TChoiceSurfaceFrm::kAccepted;
+    if (accepted)
+    {
+        if (kind != cas.ReinforceType)
+            ChangeReinforceType(cas, kind);
+        m_layerTypes = chosen;
+        m_hasLayerSelection = m_layerTypes.Count() > 0;
+        m_cbxNbrCouchesEnrobe->setCurrentIndex(m_layerTypes.Count() - 1);
+        cbxNbrCouchesEnrobeChange();
+    }
+    const TReinforceKind now = cas.ReinforceType;
+    const int k = static_cast<int>(now);
+    if (k < 2)
+        return;
+    std::size_t prefix = kReinforcement;
+    std::optional<std::size_t> label;
+    if (accepted && m_layerTypes.Count() > 0)
+    {
+        const int top = m_layerTypes.GetItem(m_layerTypes.Count() - 1).Code;
+        if (top == 1 || top == 2 || top == 8)
+        {
+            prefix = kResidualLife;
+            label = top == 1 ? kLifeConcrete : top == 2 ? kLifeAsphalt : kLifeKnownModuli;
+        }
+    }
+    const std::size_t kindText = k <= 6   ? kOverlayOnConcrete + static_cast<std::size_t>(k - 2)
+                                 : k == 7 ? kOverlayOnKnownModuli
+                                          : kInlayOnKnownModuli;
+    setWindowTitle(Q(prefix) + QStringLiteral(" - ") + Q(kindText));
+    if ((k == 2 || k == 3 || k == 7) && now != before)
+        m_cbxModuleEnr->setEditText(QString());
+    m_lblTypeStructure->setText(label ? Q(*label) : S(StructureLabel(windowTitle().toStdString())));
+}
+
+bool TMataspForm::ModifiedBinderShown()
+{
+    for (const TLayerRow& row : m_rows)
+        if (!row.type->isHidden() && row.type->currentIndex() >= 0 &&
+            row.type->currentData(kModifiedBinderRole).toBool())
+            return true;
+    return false;
+}
+
+TAsphaltFormEntries TMataspForm::ReadEntries()
+{
+    TAsphaltFormEntries entries;
+    entries.layerCount =
+        m_hasLayerSelection ? m_cbxNbrCouchesEnrobe->currentText().toStdString() : std::string();
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+    {
+        entries.thickness[r] = m_rows[r].thickness->text().toStdString();
+        if (m_rows[r].type->currentIndex() >= 0)
+            entries.materialId[r] = m_rows[r].type->currentData(kIdRole).toInt();
+    }
+    entries.reinforceModulus = m_cbxModuleEnr->currentText().toStdString();
+    entries.reinforceTemperature = m_edtTempEnr->text().toStdString();
+    entries.jointTransfer = m_cbxJointTransfer->currentText().toStdString();
+    const auto base = [](const TBaseControls& b)
+    {
+        return TBaseEntries{.byType = b.byType->isChecked(),
+                            .name = b.type->currentText().toStdString(),
+                            .modulus = b.modulus->currentText().toStdString(),
+                            .thickness = b.thickness->text().toStdString()};
+    };
+    entries.boundFoundation = base(m_bound);
+    entries.unboundFoundation = base(m_unbound);
+    entries.subfoundation = base(m_sub);
+    entries.soil = m_rdnTypeSol->isChecked()  ? TSoilEntry::ByType
+                   : m_rdnCBRSol->isChecked() ? TSoilEntry::ByCbr
+                                              : TSoilEntry::ByModulus;
+    entries.soilName = m_cbxTypeSol->currentText().toStdString();
+    entries.soilCbr = m_edtCBRSol->text().toStdString();
+    entries.soilModulus = m_cbxModuleSol->currentText().toStdString();
+    entries.anisotropy = m_edtAnisotropie->text().toStdString();
+    entries.timesPeriod = std::max(0, m_cbxTimesPeriod->currentIndex());
+    entries.failureProbability = m_edtFailureProbability->text().toStdString();
+    return entries;
+}

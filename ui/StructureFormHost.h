@@ -1,0 +1,19 @@
+#pragma once
+// What a structure form asks of the design window that opened it: the current case (File > Open may
+// replace it while the form is open), the overview rows of the structure, and File > Save and File > Open.
+#include "casemodel/DesignState.h"
+
+#include <optional>
+
+class IStructureFormHost
+{
+public:
+    virtual ~IStructureFormHost() = default;
+    virtual TCasCls& CurrentCase() = 0;
+    // Rows 0 (when given) and 3 of the overview list.
+    virtual void ShowStructureRows(std::optional<TDesignRowContent> row0, TDesignRowContent row3) = 0;
+    // File > Save of the design window.
+    virtual void FileSave() = 0;
+    // File > Open of the design window, taking only a case of the current structure kind.
+    virtual void FileOpen() = 0;
+};

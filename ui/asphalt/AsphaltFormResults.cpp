@@ -1,0 +1,199 @@
+#include "ui/asphalt/AsphaltFormResults.h"
+
+#include "casemodel/untParametres.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/untDimDB.h"
+#include "reports/ReportNumberFormat.h"
+#include "ui/asphalt/MataspText.h"
+
+#include <algorithm>
+
+std::vector<std::string> ReadinessErrors(const TCasCls& designCase, const TLanguageMessages& texts)
+{
+    std::vector<std::string> errors;
+    if (designCase.StructType() == TStructureKind::None)
+        errors.push_back(texts.at(kNoStructureType));
+    if (designCase.Trafic.TrafficType == 0)
+        errors.push_back(texts.at(kNoTraffic));
+    if (!designCase.Climat.IsSet)
+        errors.push_back(texts.at(kNoClimate));
+    return errors;
+}
+
+TComputationNotice ComputationNotice(const TDesignOutcome& outcome, const TLanguageMessages& texts)
+{
+    using K = TComputationNotice::Kind;
+    switch (outcome.Code)
+    {
+        case TComputeAsphalteResult::Done:
+            return {};
+        case TComputeAsphalteResult::SoilGovernsConcrete:
+            return {K::Information, texts.at(kSoilFailureNotice)};
+        case TComputeAsphalteResult::ProbabilityFailed:
+            return {K::Information, texts.at(kProbabilityNotFound)};
+        case TComputeAsphalteResult::ProbabilitySearchCapped:
+            return {K::Information, texts.at(kIterationCap)};
+        case TComputeAsphalteResult::SolverFailed:
+        {
+            // Why the computation is impossible helps the engineer mend the case.
+            std::string text = texts.at(kComputationImpossible);
+            if (!outcome.Text.empty())
+                text += "\n" + outcome.Text;
+            return {K::Error, text};
+        }
+    }
+    return {K::Information, texts.at(kUnknownComputationError)};
+}
+
+std::string LifeLabel(const TTraficCls& traffic, const TLanguageMessages& texts)
+{
+    return std::to_string(traffic.LifeExpectancy) + texts.at(kYears);
+}
+
+std::string YearsText(double years, int serviceLife, char decimalSeparator)
+{
+    if (serviceLife >= years)
+    {
+        std::string text = FormatFixed(years, 0, decimalSeparator);
+        if (text.size() < 4)
+            text.insert(0, 4 - text.size(), ' ');
+        return text;
+    }
+    return "> " + std::to_string(serviceLife);
+}
+
+std::string FailureModeText(TFailureMode mode, const TLanguageMessages& texts)
+{
+    const int code = static_cast<int>(mode);
+    if (code >= 0 && code <= 3)
+        return texts.at(kFailureBoundLayer + static_cast<std::size_t>(code));
+    return texts.at(kFailureUnknown);
+}
+
+std::string FailureModeWarning(const TAsphaltStructureCls& structure, const TLanguageMessages& texts,
+                               char decimalSeparator)
+{
+    const TBituminousResults& results = structure.Results();
+    if (results.FailureMode == results.FailureModeAtUser)
+        return {};
+    return texts.at(kFailureModeWarning) +
+           FormatFixed(structure.UserFailureProbability, 0, decimalSeparator) +
+           texts.at(kFailureModeWarningEnd) + "\r\n" + texts.at(kFailureModeMostLikely) + " " +
+           FailureModeText(results.FailureMode, texts);
+}
+
+TFrostSolutions RunFrostCheck(TAsphaltStructureCls& structure, const TClimatCls& climate,
+                              const TParametresCls& parameters, const TSolverState& solver)
+{
+    // The thickness above the soil as the design used it: every layer of its model but the last.
+    double total = 0;
+    for (int i = 1; i <= solver.g_intLayerCount - 1; ++i)
+        total += solver.g_arrLayerThickness[i];
+    structure.TotalThickness = total;
+    TGelCls gel;
+    ConfigureFrostCheck(gel, static_cast<TFrostSusceptibility>(climate.GroundFreezing),
+                        TFrostStructureFamily::FlexibleOrSemiRigid,
+                        [&parameters](int number) { return parameters.GetValue(number); });
+    structure.FrostCheckOk = gel.Check({.frostIndex = climate.FrostIndex,
+                                        .groundWaterDepth = climate.WaterslickDepth,
+                                        .providedThickness = total});
+    const TFrostSolutions solutions = FrostSolutions(gel, total, structure.SubfoundationThickness);
+    structure.FrostRequiredThickness = gel.RequiredThickness();
+    structure.FrostDepth = gel.FrostDepth();
+    structure.MissingFrostThickness = gel.RequiredThickness() - total;
+    structure.RequiredSubfoundationThickness = solutions.newSubfoundationThickness;
+    return solutions;
+}
+
+std::string FrostComment(const TAsphaltStructureCls& structure, const TClimatCls& climate,
+                         const TLanguageMessages& texts, char decimalSeparator)
+{
+    const bool susceptible = climate.GroundFreezing == 1 || climate.GroundFreezing == 2;
+    const double v = (susceptible ? structure.FrostRequiredThickness : structure.TotalThickness) / 10;
+    std::string comment = texts.at(kFrostTheStructure) +
+                          texts.at(structure.FrostCheckOk ? kFrostResists : kFrostDoesNotResist) +
+                          texts.at(kFrostAgainst);
+    if (structure.FrostCheckOk && structure.FrostRequiredThickness > 0)
+        comment += texts.at(kFrostThicknessAtLeast) + " " + FormatFixed(v, 1, decimalSeparator) +
+                   texts.at(kFrostCentimetres);
+    else if (structure.FrostCheckOk)
+        comment += texts.at(kFrostNotNeeded);
+    else
+        comment += texts.at(kFrostThicknessBelow) + " " + FormatFixed(v, 1, decimalSeparator) +
+                   texts.at(kFrostCentimetres);
+    const std::size_t soil = climate.GroundFreezing == 1   ? kSoilModeratelySusceptible
+                             : climate.GroundFreezing == 2 ? kSoilStronglySusceptible
+                                                           : kSoilNotSusceptible;
+    return comment + texts.at(soil) + texts.at(kFrostEnd);
+}
+
+TAsphaltResultTexts ResultTexts(const TAsphaltStructureCls& structure, TFailureMode failureMode,
+                                const TTraficCls& traffic, const TClimatCls& climate,
+                                const TLanguageMessages& texts, char decimalSeparator)
+{
+    const TReportNumberFormat format(decimalSeparator);
+    const TBituminousResults& results = structure.Results();
+    std::string probability = FormatFixed(results.FinalFailureProbability, 1, decimalSeparator);
+    if (probability.size() < 5)
+        probability.insert(0, 5 - probability.size(), ' ');
+    return {.lifeLabel = LifeLabel(traffic, texts),
+            .totalTrucks = format.Scientific3(traffic.TruckTotal),
+            .finalProbability = probability,
+            .years = YearsText(results.YearsToUserProbability, traffic.LifeExpectancy, decimalSeparator),
+            .vehicles = format.Scientific3(results.VehiclesToUserProbability),
+            .failureComment = FailureModeText(failureMode, texts),
+            .frostComment = FrostComment(structure, climate, texts, decimalSeparator)};
+}
+
+bool IsRuttingAllowed(const TLayerTypes& layerTypes, bool modifiedBinderShown)
+{
+    if (modifiedBinderShown)
+        return false;
+    for (int i = 0; i < layerTypes.Count(); ++i)
+    {
+        const int code = layerTypes.GetItem(i).Code;
+        if (code == 1 || code >= 5)
+            return false;
+    }
+    return true;
+}
+
+double ShownUserProbability(const TParametresCls& parameters, double stored)
+{
+    const double minimum = parameters.GetValue(100);
+    if (minimum < 0 || minimum <= stored)
+        return stored;
+    return parameters.GetValue(99);
+}
+
+std::string StructureLabel(const std::string& caption)
+{
+    const std::size_t dash = caption.find(" - ");
+    if (dash == std::string::npos)
+        return caption;
+    return caption.substr(dash + 3);
+}
+
+int LoadAdhesionModel(TDimensionDB& db, std::int32_t modelId, const std::string& modelName,
+                      TAdherenceCls& adherence)
+{
+    adherence.Id = modelId;
+    adherence.SetName(modelName);
+    std::vector<TTypeADH> rows;
+    if (db.LoadTypeAdherence(modelId, TDBRequestKind::rkModelAdherence, rows) != 0)
+        return -1;
+    int result = 0;
+    for (const TTypeADH& row : rows)
+    {
+        TACoucheADH entries{};
+        if (db.LoadAdherenceCouches(row.Id, entries) != 0)
+        {
+            result = -2;
+            continue;
+        }
+        for (int period = 1; period <= TAdherenceCls::kPeriodCount; ++period)
+            adherence.SetAdherence(row.TypeInterface, period,
+                                   entries.at(static_cast<std::size_t>(period)).Coefficient);
+    }
+    return result;
+}

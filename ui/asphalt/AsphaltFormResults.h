@@ -1,0 +1,93 @@
+#pragma once
+// What the asphalt structure form shows of a design and decides around it, without the window: the case's
+// readiness for a computation, the message of each computation code, the result fields and comments, the
+// frost check run on the layer model the design used, the failure-mode warning and the permission of the
+// rut prediction.
+#include "casemodel/untCas.h"
+#include "compute/Calasp.h"
+#include "compute/Gel.h"
+#include "compute/VariableGlobaleSouple.h"
+#include "foundation/LanguageTypesCls.h"
+#include "ui/asphalt/LayerTypes.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class TParametresCls;
+
+// The error texts of a case that cannot be computed yet, in the order they are shown: no structure kind,
+// no traffic, no climate; empty when the case is ready.
+std::vector<std::string> ReadinessErrors(const TCasCls& designCase, const TLanguageMessages& texts);
+
+// What the form does after a computation returned.
+struct TComputationNotice
+{
+    enum class Kind : int
+    {
+        None = 0,
+        Information = 1, // the results stand
+        Error = 2,       // no results
+    } kind = Kind::None;
+    std::string text;
+    bool ShowsResults() const { return kind != Kind::Error; }
+};
+TComputationNotice ComputationNotice(const TDesignOutcome& outcome, const TLanguageMessages& texts);
+
+// The result fields as the form shows them.
+struct TAsphaltResultTexts
+{
+    std::string lifeLabel;        // lblNbrAnneeProbRupt: the service life and " années"
+    std::string totalTrucks;      // edtNbrPoidsLourds
+    std::string finalProbability; // edtProbRupt
+    std::string years;            // edtFinalFailProbYearCount
+    std::string vehicles;         // edtFinalFailProbHVCount
+    std::string failureComment;   // lblSGFailureComment
+    std::string frostComment;     // lblFrostComment
+};
+
+// The texts of the results of the structure; failureMode is the mode the comment names (the one at the
+// user's probability after a computation, the 50 % one when a computed case is shown again).
+TAsphaltResultTexts ResultTexts(const TAsphaltStructureCls& structure, TFailureMode failureMode,
+                                const TTraficCls& traffic, const TClimatCls& climate,
+                                const TLanguageMessages& texts, char decimalSeparator);
+
+// The service life in years and " années".
+std::string LifeLabel(const TTraficCls& traffic, const TLanguageMessages& texts);
+
+// The years to the user's failure probability, "%4.0f", or "> " and the service life when they exceed it.
+std::string YearsText(double years, int serviceLife, char decimalSeparator);
+
+// The comment of a failure mode (texts 600 to 604).
+std::string FailureModeText(TFailureMode mode, const TLanguageMessages& texts);
+
+// The warning shown when the mode at the user's probability is not the 50 % one; empty when they agree.
+std::string FailureModeWarning(const TAsphaltStructureCls& structure, const TLanguageMessages& texts,
+                               char decimalSeparator);
+
+// The frost check of the structure on the layer model the design used: the thickness above the soil from
+// the solver's layer thicknesses, the required thickness and the frost depth from the climate and the
+// parameters; writes the frost results into the structure and returns the values of the solutions window.
+TFrostSolutions RunFrostCheck(TAsphaltStructureCls& structure, const TClimatCls& climate,
+                              const TParametresCls& parameters, const TSolverState& solver);
+
+// The frost comment of a structure whose frost check ran.
+std::string FrostComment(const TAsphaltStructureCls& structure, const TClimatCls& climate,
+                         const TLanguageMessages& texts, char decimalSeparator);
+
+// Whether the rut prediction may run: not with a modified binder in a layer shown with its type list, nor
+// with a concrete layer or an asphalt of known moduli.
+bool IsRuttingAllowed(const TLayerTypes& layerTypes, bool modifiedBinderShown);
+
+// The user failure probability the form shows for a stored one: the stored value unless it lies below
+// the minimum of parameter 100 (then parameter 99, the default). An undefined minimum (below 0) keeps the
+// stored value, so a case is never given the default behind the engineer's back.
+double ShownUserProbability(const TParametresCls& parameters, double stored);
+
+// The structure label of a caption: its part after the first " - ", or the whole caption when it has none.
+std::string StructureLabel(const std::string& caption);
+
+// Loads an adherence model of the design database into the case's adherence: 0 done, -1 the model's
+// interface rows cannot be read, -2 the coefficients of a row cannot be read (the other rows are loaded).
+int LoadAdhesionModel(TDimensionDB& db, std::int32_t modelId, const std::string& modelName,
+                      TAdherenceCls& adherence);
