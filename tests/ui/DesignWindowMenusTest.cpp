@@ -189,6 +189,6 @@ TEST_F(DesignWindowMenus, CommandsWithoutTheirWindowAreDisabledAndSaySo)
     EXPECT_EQ(m_window->statusBar()->currentMessage(), Phrase(1649));
     database->close();
     m_window->statusBar()->clearMessage();
-    hover(bar, bar->actionGeometry(m_window->Action("mnuComputation")).center());
+    hover(bar, bar->actionGeometry(m_window->Action("mnuClimat")).center());
     EXPECT_EQ(m_window->statusBar()->currentMessage(), Phrase(1649));
 }

@@ -33,8 +33,8 @@ TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
         std::string text;
     };
     const Case cases[] = {
-        {"TMataspForm", 766, 164, "Sentence 534"},
-        {"TMataspForm", 766, 765, "Sentence 382"},
+        {"TMataspForm", 768, 164, "Sentence 534"},
+        {"TMataspForm", 768, 765, "Sentence 382"},
         {"TMatbetForm", 621, 390, "Sentence 97"},
         {"TMatbetForm", 621, 620, "Sentence 382"},
         {"TMatbetForm", 621, 2, "Sentence 427"},
