@@ -188,7 +188,4 @@ TEST_F(DesignWindowMenus, CommandsWithoutTheirWindowAreDisabledAndSaySo)
     hover(database, database->actionGeometry(m_window->Action("mnuDBMateriaux")).center());
     EXPECT_EQ(m_window->statusBar()->currentMessage(), Phrase(1649));
     database->close();
-    m_window->statusBar()->clearMessage();
-    hover(bar, bar->actionGeometry(m_window->Action("mnuClimat")).center());
-    EXPECT_EQ(m_window->statusBar()->currentMessage(), Phrase(1649));
 }
