@@ -30,11 +30,11 @@ struct TLanguage
 
 const TLanguage kLanguages[] = {
     {"Francais",
-     {"Fondation", "Béton existant", "Enrobé existant", "Couche de roulement", "Sous-couche", "Béton",
-      "Roulement (MC)", "Sous-couche (MC)", "Enrobé exist. (MC)"}},
+     {"Fondation", "Béton existant", "Enrobé existant", "Roulement", "Sous-couche", "Béton", "Roulement MC",
+      "Sous-couche MC", "Enrobé exist. MC"}},
     {"English",
-     {"Foundation", "Existing concrete", "Existing asphalt", "Wearing course", "Base course", "Concrete",
-      "Wearing (KM)", "Base course (KM)", "Exist. asphalt (KM)"}},
+     {"Foundation", "Exist. concrete", "Exist. asphalt", "Wearing course", "Base course", "Concrete",
+      "Wearing KM", "Base course KM", "Exist. asph. KM"}},
 };
 
 // The surfacings offered for each kind of design, by number of layers.

@@ -124,7 +124,9 @@ int main(int argc, char** argv)
 
     const auto save = [&output](QWidget& w, const char* name)
     {
+        QApplication::processEvents();
         w.adjustSize();
+        QApplication::processEvents();
         w.grab().save(QString::fromStdString((output / name).string()));
     };
     const auto report = [&output](TMataspForm& w, const char* name)
@@ -165,9 +167,11 @@ int main(int argc, char** argv)
                 w.close();
             }),
         When<TfrmWebBrowser>(
-            [&save](TfrmWebBrowser& w)
+            [&output](TfrmWebBrowser& w)
             {
-                save(w, "report-viewer-fr.png");
+                w.resize(1000, 800);
+                QApplication::processEvents();
+                w.grab().save(QString::fromStdString((output / "report-viewer-fr.png").string()));
                 w.close();
             }),
         When<TMainform>(
@@ -186,9 +190,11 @@ int main(int argc, char** argv)
                 w.close();
             }),
         When<TfrmWebBrowser>(
-            [&save](TfrmWebBrowser& w)
+            [&output](TfrmWebBrowser& w)
             {
-                save(w, "report-viewer-en.png");
+                w.resize(1000, 800);
+                QApplication::processEvents();
+                w.grab().save(QString::fromStdString((output / "report-viewer-en.png").string()));
                 w.close();
             }),
         When<TMainform>(

@@ -54,7 +54,7 @@ QLineEdit* ReadOnlyField(QWidget* parent, const char* name)
 QLineEdit* ThicknessField(QWidget* parent, const char* name)
 {
     auto* field = Named(new QLineEdit(parent), name);
-    field->setMaximumWidth(60);
+    field->setFixedWidth(60);
     field->setAlignment(Qt::AlignRight);
     return field;
 }
@@ -63,7 +63,7 @@ QComboBox* PickList(QWidget* parent, const char* name)
 {
     auto* list = Named(new QComboBox(parent), name);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    list->setMinimumWidth(200);
+    list->setMinimumWidth(260);
     return list;
 }
 
@@ -247,7 +247,7 @@ QWidget* TMataspForm::CreateBase(TBaseControls& base, const char* suffix, const 
     base.byType->setObjectName(QString::fromStdString(name("rdnType")));
     base.type = new QComboBox(base.group);
     base.type->setObjectName(QString::fromStdString(name("cbx")));
-    base.type->setMinimumWidth(200);
+    base.type->setMinimumWidth(260);
     base.byModulus = new QRadioButton(base.group);
     base.byModulus->setObjectName(QString::fromStdString(name("rdnModule")));
     base.modulus = new QComboBox(base.group);
@@ -392,12 +392,13 @@ QWidget* TMataspForm::CreateResults()
     grid->addWidget(m_edtFinalFailProbYearCount, 3, 1);
     grid->addWidget(lblVehicles, 4, 0);
     grid->addWidget(m_edtFinalFailProbHVCount, 4, 1);
-    grid->addWidget(m_lblSGFailureComment, 5, 0, 1, 2);
-    grid->addWidget(m_lblDamageMsg, 6, 0);
-    grid->addWidget(m_imgDamageMsg, 6, 1);
+    grid->addWidget(m_lblDamageMsg, 5, 0);
+    grid->addWidget(m_imgDamageMsg, 5, 1);
+    grid->addWidget(m_lblSGFailureComment, 6, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     BindText(results, kGbxStructureGlobale);
     column->addWidget(results);
+    right->setMinimumWidth(360);
     QFont strong = m_lblSGFailureComment->font();
     strong.setBold(true);
     m_lblSGFailureComment->setFont(strong);
@@ -596,6 +597,21 @@ void TMataspForm::ApplyFoundationLimits()
 
 void TMataspForm::FormActivate()
 {
+    // The copy changes controls only: a structure opened from a file keeps its completeness. An activation
+    // that fails leaves the flag as it was.
+    const bool wasActivated = m_isActivated;
+    m_isActivated = false;
+    struct TRestore
+    {
+        bool& flag;
+        bool value;
+        bool done = false;
+        ~TRestore()
+        {
+            if (!done)
+                flag = value;
+        }
+    } restore{m_isActivated, wasActivated};
     ApplyFoundationLimits();
     if (m_cbxGTModels->count() == 0 && m_gbxConcrete->isVisible())
         ui::UiServices().Warning(this, Q(kNoGradientModels));
@@ -637,6 +653,7 @@ void TMataspForm::FormActivate()
     InvalidateResults(true);
     TAsphaltStructureCls* structure = Structure();
     std::string jointName;
+    bool computed = false;
     if (structure != nullptr && !structure->IsComplete)
     {
         btnSurfaceLayerChoiceClick();
@@ -645,6 +662,7 @@ void TMataspForm::FormActivate()
     }
     else if (structure != nullptr)
     {
+        computed = structure->IsComputed;
         for (int k = structure->SurfaceLayerCount; k >= 1; --k)
         {
             const int code = static_cast<int>(structure->GetLayerMaterial(k));
@@ -666,6 +684,10 @@ void TMataspForm::FormActivate()
     if (cas.Adherence.TimesPeriod >= 0 && cas.Adherence.TimesPeriod < m_cbxTimesPeriod->count())
         m_cbxTimesPeriod->setCurrentIndex(cas.Adherence.TimesPeriod);
     ApplyAdministratorRights(m_services.administrator);
+    // The results of a computed structure, once no handler of the copy can clear them any more.
+    if (computed)
+        ShowResults(structure->Results().FailureMode);
+    restore.done = true;
     m_isActivated = true;
 }
 
@@ -755,8 +777,6 @@ void TMataspForm::CopyStructure(TAsphaltStructureCls& s)
         S(FormatFixed(ShownUserProbability(m_services.parameters, s.UserFailureProbability), 0, sep)));
     UpdateFailureProbabilityLabel();
     m_ckxGTH->setChecked(Case().GradientThermique.IsUsed);
-    if (s.IsComputed)
-        ShowResults(s.Results().FailureMode);
 }
 
 void TMataspForm::ShowResults(TFailureMode failureMode)

@@ -374,3 +374,50 @@ TEST_F(AsphaltForm, TheBoundFoundationBoxSwitchesTheCaseBetweenFlexibleAndSemiRi
         });
     ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); }));
 }
+
+TEST_F(AsphaltForm, ASavedStructureReopensInTheFormAndComputesTheSameResults)
+{
+    NewCase(false);
+    const std::filesystem::path file = m_tree.CasesFolder() / "reopened.dca";
+    struct TResults
+    {
+        double probability = 0;
+        double years = 0;
+        double vehicles = 0;
+    };
+    const auto results = [this]
+    {
+        const TBituminousResults& r = m_window->CurrentCase().Souple()->Results();
+        return TResults{r.FinalFailureProbability, r.YearsToUserProbability, r.VehiclesToUserProbability};
+    };
+    TResults first, second;
+    QString thickness;
+    bool completeAfterOpen = false;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            FillFlexible(w);
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            first = results();
+            m_ui.QueueFile(QString::fromStdString(file.string()));
+            Child<QAction>(w, "mnuSauverStructure")->trigger();
+            // Another case in the design window, then the saved one opened from the form.
+            m_window->CurrentCase().Souple()->SetLayerThickness(2, 999);
+            m_ui.QueueFile(QString::fromStdString(file.string()));
+            Child<QAction>(w, "mnuChargerStructure")->trigger();
+            completeAfterOpen = m_window->CurrentCase().Souple()->IsComplete;
+            thickness = Child<QLineEdit>(w, "edtSousCouche1")->text();
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            second = results();
+            w.close();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(completeAfterOpen);
+    EXPECT_EQ(thickness, "120");
+    EXPECT_DOUBLE_EQ(second.probability, first.probability);
+    EXPECT_DOUBLE_EQ(second.years, first.years);
+    EXPECT_DOUBLE_EQ(second.vehicles, first.vehicles);
+}
