@@ -133,7 +133,7 @@ TChoiceSurfaceFrm::TChoiceSurfaceFrm(QWidget* owner, std::filesystem::path image
     BindText(m_rdnELConcrete, kConcrete);
     BindText(m_rdnNoEL, kNone);
     connect(m_btnOk, &QPushButton::clicked, this, [this] { ui::Guarded(this, [this] { btnOkClick(); }); });
-    connect(m_btnBack, &QPushButton::clicked, this, [this] { done(kBack); });
+    connect(m_btnBack, &QPushButton::clicked, this, [this] { done(kReturned); });
     connect(m_rdnELAsphalt, &QRadioButton::clicked, this,
             [this] { ui::Guarded(this, [this] { ExistingLayerClick(TExistingLayerChoice::Asphalt); }); });
     connect(m_rdnELConcrete, &QRadioButton::clicked, this,

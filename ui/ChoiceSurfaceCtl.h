@@ -47,7 +47,7 @@ public:
     enum Result : int
     {
         kAccepted = 1,
-        kBack = 2,
+        kReturned = 2,
     };
 
     // imagesFolder: the current language's pictures folder. The layer types receive the chosen code on
@@ -67,7 +67,7 @@ public:
     void PictureClicked(TImageSurface& picture);
 
     const std::vector<TImageSurface*>& Pictures() const { return m_pictures; }
-    void reject() override { done(kBack); }
+    void reject() override { done(kReturned); }
 
 protected:
     void showEvent(QShowEvent* event) override;

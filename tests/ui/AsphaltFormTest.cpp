@@ -165,6 +165,7 @@ protected:
     // The surfacing choice that opens with a never-entered structure: the picture of the code, then OK.
     static void ChooseSurfacing(TChoiceSurfaceFrm& w, const char* code)
     {
+        EXPECT_EQ(Child<QPushButton>(w, "btnBack")->text(), Phrase(MataspSentence(kSurfacingTexts + 7)));
         auto* picture = w.findChild<TImageSurface*>(QString::fromLatin1(code));
         ASSERT_NE(picture, nullptr) << code;
         picture->Click();
