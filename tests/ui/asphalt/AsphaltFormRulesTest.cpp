@@ -192,11 +192,16 @@ TEST(AsphaltFormResults, NameEachComputationCode)
     };
     for (const auto& [code, kind, text] : cases)
     {
-        const TComputationNotice notice = ComputationNotice({code, ""}, texts);
+        TDesignOutcome outcome;
+        outcome.Code = code;
+        const TComputationNotice notice = ComputationNotice(outcome, texts);
         EXPECT_EQ(notice.kind, kind) << static_cast<int>(code);
         EXPECT_EQ(notice.text, text);
     }
-    EXPECT_EQ(ComputationNotice({R::SolverFailed, "why"}, texts).text, texts.at(671) + "\nwhy");
+    TDesignOutcome failed;
+    failed.Code = R::SolverFailed;
+    failed.Text = "why";
+    EXPECT_EQ(ComputationNotice(failed, texts).text, texts.at(671) + "\nwhy");
 }
 
 TEST(AsphaltFormResults, ListWhatACaseLacksForAComputationInOrder)
