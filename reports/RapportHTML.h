@@ -266,6 +266,9 @@ private:
                                     const TAsphaltStructureCls& structure);
     void WriteGroupAxleStrainTable(const TAsphaltCriterion& quantity, int axle, const TTraficCls& traffic,
                                    const TClimatCls& climate, const TAsphaltStructureCls& structure);
+    void WriteClassRows(const std::vector<TAsphaltCriterion>& groups, int axle,
+                        const std::vector<int>& columns, bool weighInMotion, const TTraficCls& traffic,
+                        const TAsphaltStructureCls& structure, bool lives);
     void WritePeriodRow(std::size_t groups);
     void WriteTemperatureRow(std::size_t groups, const TClimatCls& climate);
     std::string ShownValue(double value, bool strain) const;

@@ -220,6 +220,29 @@ void THTMLCls::WriteTemperatureRow(std::size_t groups, const TClimatCls& climate
 
 // ---- admissible passes -------------------------------------------------------------------------------
 
+// One row per traffic class that was computed for this axle type: its load per wheel, its radius, then each
+// group's values. A class outside the computed tables or with radius 0 gets no row.
+void THTMLCls::WriteClassRows(const std::vector<TAsphaltCriterion>& groups, int axle,
+                              const std::vector<int>& columns, bool weighInMotion, const TTraficCls& traffic,
+                              const TAsphaltStructureCls& structure, bool lives)
+{
+    const std::size_t groupWidth = static_cast<std::size_t>(kPeriods) * columns.size();
+    const TTraficHisto loads = ClassLoads(traffic, weighInMotion);
+    for (int c = 0; c < static_cast<int>(loads.size()); ++c)
+    {
+        const std::optional<double> radius = AsphaltClassRadius(structure, c, axle);
+        const std::optional<std::vector<double>> values = AsphaltClassValues(groups, c, columns);
+        if (!radius || *radius == 0.0 || !values)
+            continue;
+        std::vector<THTMLCell> cells{
+            NoWrapCell(Number().Fixed(loads[static_cast<std::size_t>(c)] / Wheels(axle), 1)),
+            NoWrapCell(Number().Fixed(*radius, 1))};
+        for (std::size_t i = 0; i < values->size(); ++i)
+            cells.push_back(NoWrapCell(ShownValue((*values)[i], !lives && groups[i / groupWidth].strain)));
+        Row(cells);
+    }
+}
+
 void THTMLCls::WriteLifetimeTable(const std::vector<TAsphaltCriterion>& groups, int axle, bool weighInMotion,
                                   const TTraficCls& traffic, const TClimatCls& climate,
                                   const TAsphaltStructureCls& structure)
@@ -240,20 +263,7 @@ void THTMLCls::WriteLifetimeTable(const std::vector<TAsphaltCriterion>& groups, 
     Row(labels);
     WritePeriodRow(groups.size());
     WriteTemperatureRow(groups.size(), climate);
-    const TTraficHisto loads = ClassLoads(traffic, weighInMotion);
-    for (int c = 0; c < static_cast<int>(loads.size()); ++c)
-    {
-        const std::optional<double> radius = AsphaltClassRadius(structure, c, axle);
-        const std::optional<std::vector<double>> values = AsphaltClassValues(groups, c, {axle});
-        if (!radius || *radius == 0.0 || !values)
-            continue;
-        std::vector<THTMLCell> cells{
-            NoWrapCell(Number().Fixed(loads[static_cast<std::size_t>(c)] / Wheels(axle), 1)),
-            NoWrapCell(Number().Fixed(*radius, 1))};
-        for (const double v : *values)
-            cells.push_back(NoWrapCell(ShownValue(v, false)));
-        Row(cells);
-    }
+    WriteClassRows(groups, axle, {axle}, weighInMotion, traffic, structure, /*lives=*/true);
     CloseTable();
 }
 
@@ -344,20 +354,7 @@ void THTMLCls::WriteStrainTable(const std::vector<TAsphaltCriterion>& groups, co
     Row(where);
     WritePeriodRow(groups.size());
     WriteTemperatureRow(groups.size(), climate);
-    const TTraficHisto loads = ClassLoads(traffic, false);
-    for (int c = 0; c < static_cast<int>(loads.size()); ++c)
-    {
-        const std::optional<double> radius = AsphaltClassRadius(structure, c, kSingle);
-        const std::optional<std::vector<double>> values = AsphaltClassValues(groups, c, {kSingle});
-        if (!radius || *radius == 0.0 || !values)
-            continue;
-        std::vector<THTMLCell> cells{
-            NoWrapCell(Number().Fixed(loads[static_cast<std::size_t>(c)] / Wheels(kSingle), 1)),
-            NoWrapCell(Number().Fixed(*radius, 1))};
-        for (std::size_t i = 0; i < values->size(); ++i)
-            cells.push_back(NoWrapCell(ShownValue((*values)[i], groups[i / kPeriods].strain)));
-        Row(cells);
-    }
+    WriteClassRows(groups, kSingle, {kSingle}, false, traffic, structure, /*lives=*/false);
     CloseTable();
 }
 
@@ -461,20 +458,7 @@ void THTMLCls::WriteSingleAxleStrainTable(const std::vector<TAsphaltCriterion>& 
     Row(labels);
     WritePeriodRow(quantities.size());
     WriteTemperatureRow(quantities.size(), climate);
-    const TTraficHisto loads = ClassLoads(traffic, true);
-    for (int c = 0; c < static_cast<int>(loads.size()); ++c)
-    {
-        const std::optional<double> radius = AsphaltClassRadius(structure, c, kSingle);
-        const std::optional<std::vector<double>> values = AsphaltClassValues(quantities, c, {kSingle});
-        if (!radius || *radius == 0.0 || !values)
-            continue;
-        std::vector<THTMLCell> cells{
-            NoWrapCell(Number().Fixed(loads[static_cast<std::size_t>(c)] / Wheels(kSingle), 1)),
-            NoWrapCell(Number().Fixed(*radius, 1))};
-        for (std::size_t i = 0; i < values->size(); ++i)
-            cells.push_back(NoWrapCell(ShownValue((*values)[i], quantities[i / kPeriods].strain)));
-        Row(cells);
-    }
+    WriteClassRows(quantities, kSingle, {kSingle}, true, traffic, structure, /*lives=*/false);
     CloseTable();
 }
 
@@ -510,20 +494,7 @@ void THTMLCls::WriteGroupAxleStrainTable(const TAsphaltCriterion& quantity, int 
     }
     Row(periods);
     Row(positionTitles);
-    const TTraficHisto loads = ClassLoads(traffic, true);
-    for (int c = 0; c < static_cast<int>(loads.size()); ++c)
-    {
-        const std::optional<double> radius = AsphaltClassRadius(structure, c, axle);
-        const std::optional<std::vector<double>> values = AsphaltClassValues({quantity}, c, columns);
-        if (!radius || *radius == 0.0 || !values)
-            continue;
-        std::vector<THTMLCell> cells{
-            NoWrapCell(Number().Fixed(loads[static_cast<std::size_t>(c)] / Wheels(axle), 1)),
-            NoWrapCell(Number().Fixed(*radius, 1))};
-        for (const double v : *values)
-            cells.push_back(NoWrapCell(ShownValue(v, quantity.strain)));
-        Row(cells);
-    }
+    WriteClassRows({quantity}, axle, columns, true, traffic, structure, /*lives=*/false);
     CloseTable();
     OpenLayoutTable();
     Row({EmptyCell()});
