@@ -498,13 +498,7 @@ void TfrmTrafic::ShowInputError(int code)
         default:
             return;
     }
-    ui::UiServices().Warning(this, ToQString(Message(entry)));
-    if (focus != nullptr)
-    {
-        focus->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(focus))
-            edit->selectAll();
-    }
+    WarnAndFocus(focus, Message(entry));
 }
 
 void TfrmTrafic::btnCDTNComputeClick()

@@ -537,13 +537,7 @@ void TfrmTraficData::ShowInputError(int code)
         entry = kNameTaken;
     if (entry == 0)
         entry = kInputErrors + 1;
-    ui::UiServices().Warning(this, ToQString(Message(entry)));
-    if (focus != nullptr)
-    {
-        focus->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(focus))
-            edit->selectAll();
-    }
+    WarnAndFocus(focus, Message(entry));
 }
 
 // ---- saving, deleting, default values -------------------------------------------------------------------

@@ -48,16 +48,29 @@ TNumberWords TLanguageForm::NumberWords() const
     return m_numberWords ? TNumberWords::FromTexts(Messages(), *m_numberWords) : TNumberWords();
 }
 
+namespace
+{
+void FocusForCorrection(QWidget* control)
+{
+    if (control == nullptr)
+        return;
+    control->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+}
+} // namespace
+
 bool TLanguageForm::Refuse(QWidget* control, const std::string& text)
 {
     ui::UiServices().Error(this, ToQString(text));
-    if (control != nullptr)
-    {
-        control->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            edit->selectAll();
-    }
+    FocusForCorrection(control);
     return false;
+}
+
+void TLanguageForm::WarnAndFocus(QWidget* control, const std::string& text)
+{
+    ui::UiServices().Warning(this, ToQString(text));
+    FocusForCorrection(control);
 }
 
 void TLanguageForm::BindText(QLabel* label, TFormText text)

@@ -67,6 +67,9 @@ public:
     // selected; returns false, so that a store can end with `return Refuse(...)`.
     bool Refuse(QWidget* control, const std::string& text);
 
+    // The same with a warning box, for entries the window asks to correct rather than refuses as errors.
+    void WarnAndFocus(QWidget* control, const std::string& text);
+
     // Runs at every ApplyMessages (the number fields register their captions this way).
     void OnApplyMessages(std::function<void()> apply);
 
