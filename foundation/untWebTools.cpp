@@ -1,26 +1,12 @@
 #include "foundation/untWebTools.h"
 
 #include "foundation/TextTools.h"
-
-#include <array>
+#include "platform/HtmlEntities.h"
 
 namespace
 {
 
 constexpr std::string_view kLineBreakMarkup = "<br />";
-
-// The HTML 4 Latin-1 entity names of U+00A1 to U+00FF; U+00BA stays as it is (empty name).
-constexpr std::array<std::string_view, 0xFF - 0xA1 + 1> kLatin1Entities = {
-    "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",
-    "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",   "acute",
-    "micro",  "para",   "middot", "cedil",  "sup1",   "",       "raquo",  "frac14", "frac12", "frac34",
-    "iquest", "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave",
-    "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve",
-    "Oacute", "Ocirc",  "Otilde", "Ouml",   "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",
-    "Yacute", "THORN",  "szlig",  "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",
-    "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",   "eth",
-    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash", "ugrave", "uacute",
-    "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
 
 // The UTF-8 form of the euro sign U+20AC.
 constexpr std::string_view kEuroSign = "\xE2\x82\xAC";
@@ -60,9 +46,7 @@ std::string_view Latin1Entity(unsigned char lead, unsigned char trail)
     if ((lead != 0xC2 && lead != 0xC3) || (trail & 0xC0) != 0x80)
         return {};
     const unsigned codePoint = ((lead & 0x1Fu) << 6) | (trail & 0x3Fu);
-    if (codePoint < 0xA1)
-        return {};
-    return kLatin1Entities[codePoint - 0xA1];
+    return platform::Latin1EntityName(codePoint);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/untFileTools.h"
 #include "platform/Encoding.h"
 #include "platform/FileIO.h"
+#include "platform/HtmlEntities.h"
 #include "platform/StratovaError.h"
 
 #include <algorithm>
@@ -62,26 +63,7 @@ bool NamedAfter(std::string_view picture, std::string_view reportName)
 // Text for an attribute of the report file: Windows-1252 bytes, markup characters escaped.
 std::string AttributeBytes(std::string_view utf8)
 {
-    std::string escaped;
-    for (const char c : utf8)
-        switch (c)
-        {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += c;
-        }
-    return platform::Utf8ToWindows1252Html(escaped);
+    return platform::Utf8ToWindows1252Html(platform::EscapeMarkupCharacters(utf8));
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)

@@ -1,8 +1,8 @@
 #include "reports/rtf/RtfToHtml.h"
 
 #include "platform/Encoding.h"
+#include "platform/HtmlEntities.h"
 
-#include <array>
 #include <cstdio>
 
 using platform::rtf::Alignment;
@@ -12,19 +12,6 @@ using platform::rtf::Paragraph;
 
 namespace
 {
-
-// Entities of U+00A1 to U+00FF; U+00BA ("º") has none and passes unchanged.
-constexpr std::array<const char*, 95> kLatin1Entities = {
-    "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",
-    "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",   "acute",
-    "micro",  "para",   "middot", "cedil",  "sup1",   nullptr,  "raquo",  "frac14", "frac12", "frac34",
-    "iquest", "Agrave", "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave",
-    "Eacute", "Ecirc",  "Euml",   "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve",
-    "Oacute", "Ocirc",  "Otilde", "Ouml",   "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",
-    "Yacute", "THORN",  "szlig",  "agrave", "aacute", "acirc",  "atilde", "auml",   "aring",  "aelig",
-    "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave", "iacute", "icirc",  "iuml",   "eth",
-    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide", "oslash", "ugrave", "uacute",
-    "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
 
 constexpr std::string_view kPlainTextFont = "<font style=\"font-size:12pt; font-family:courier\">";
 constexpr std::string_view kEmptyNote = "&nbsp;";
@@ -42,26 +29,7 @@ std::string WithoutMarkers(std::string_view text)
 // A value inside a marked attribute: the last pass does not escape it.
 std::string AttributeValue(std::string_view text)
 {
-    std::string escaped;
-    for (const char c : WithoutMarkers(text))
-        switch (c)
-        {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += c;
-        }
-    return escaped;
+    return platform::EscapeMarkupCharacters(WithoutMarkers(text));
 }
 
 void AppendTag(std::string& out, std::string_view tag)
@@ -244,8 +212,8 @@ std::string HtmlEscapeChar(char32_t character)
         default:
             break;
     }
-    if (character >= 0xA1 && character <= 0xFF && kLatin1Entities[character - 0xA1] != nullptr)
-        return std::string("&") + kLatin1Entities[character - 0xA1] + ";";
+    if (const std::string_view entity = platform::Latin1EntityName(character); !entity.empty())
+        return "&" + std::string(entity) + ";";
     std::string same;
     platform::AppendUtf8(same, character);
     return same;
