@@ -9,33 +9,23 @@
 #include "foundation/ReportCls.h"
 #include "reports/AsphaltResults.h"
 #include "reports/RapportHTML.h"
+#include "reports/ReportTextNumbers.h"
 
 #include <array>
 #include <functional>
+
+using namespace report_text;
 
 namespace
 {
 
 constexpr int kSemiRigidTitle = 170;
 constexpr int kFlexibleTitle = 212;
-constexpr int kLayer = 71;
 constexpr int kConcrete = 72;
 constexpr int kAsphalt = 73;
 constexpr int kBoundFoundation = 74;
 constexpr int kFoundation = 75;
 constexpr int kSubfoundation = 76;
-constexpr int kSoil = 77;
-constexpr int kSound = 78;
-constexpr int kCracked = 79;
-constexpr int kDenomination = 80;
-constexpr int kThickness = 81;
-constexpr int kOtherCharacteristics = 82;
-constexpr int kTransferCoefficient = 84;
-constexpr int kMechanical = 86;
-constexpr int kCompressiveStrength = 87;
-constexpr int kTensileStrength = 88;
-constexpr int kModulus = 89;
-constexpr int kPoisson = 90;
 constexpr int kExistingConcrete = 171;
 constexpr int kExistingAsphalt = 172;
 constexpr int kModifiedBinderNote = 173;
@@ -64,7 +54,6 @@ constexpr int kModulusAtUnit = 297;
 constexpr int kWaterTable = 298;
 constexpr int kNoWaterTable = 299;
 constexpr int kAnisotropy = 324;
-constexpr int kFirstSeasonLabel = 20;
 
 // Parameters: the Poisson ratio of a cracked cement-bound base, the default anisotropy of the soil.
 constexpr int kCrackedBasePoisson = 70;

@@ -9,16 +9,17 @@
 #include "casemodel/untTrafic.h"
 #include "reports/AsphaltResults.h"
 #include "reports/RapportHTML.h"
+#include "reports/ReportTextNumbers.h"
 
 #include <algorithm>
+
+using namespace report_text;
 
 namespace
 {
 
 constexpr int kConcreteStressAtBase = 141;
 constexpr int kStress = 111;
-constexpr int kOfConcrete = 143;
-constexpr int kLoad = 167;
 constexpr int kLifetimeTitle = 191;
 constexpr int kSoundSubheading = 192; // with a colon
 constexpr int kRadius = 193;
@@ -43,7 +44,6 @@ constexpr int kExternal = 211;
 constexpr int kFlexibleStrainTitle = 213;
 
 // Labels.
-constexpr int kFirstSeasonLabel = 20;
 constexpr int kFirstAxleLabel = 23; // 23 single, 24 tandem, 25 tridem
 constexpr int kAsphaltLabel = 29;
 constexpr int kSoilLabel = 30;

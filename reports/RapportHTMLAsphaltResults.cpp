@@ -8,27 +8,18 @@
 #include "casemodel/untTrafic.h"
 #include "reports/AsphaltResults.h"
 #include "reports/RapportHTML.h"
+#include "reports/ReportTextNumbers.h"
+
+using namespace report_text;
 
 namespace
 {
 
-constexpr int kLayer = 71;
-constexpr int kThermalStressTitle = 110;
-constexpr int kStress = 111;
-constexpr int kConcreteLabel = 5;
-constexpr int kFirstSeasonLabel = 20;
 constexpr int kSeasons = 3;
 
-constexpr int kElementaryTitle = 112;
-constexpr int kTrafficHeading = 113;
-constexpr int kPredictedTrucks = 114;
-constexpr int kPerformance = 115;
-constexpr int kProbabilityAfter = 116;
-constexpr int kYears = 117;
-constexpr int kForProbability = 118;
-constexpr int kYearCount = 119;
-constexpr int kTruckCount = 120;
-constexpr int kPercent = 272;
+constexpr int kStress = 111;
+constexpr int kConcreteLabel = 5;
+
 constexpr int kUnknownFailure = 291;
 constexpr int kFirstFailureMode = 292; // 292 to 295: failure modes 0 to 3
 

@@ -6,9 +6,14 @@
 #include "casemodel/untGradientThermique.h"
 #include "casemodel/untTrafic.h"
 #include "reports/RapportHTML.h"
+#include "reports/ReportTextNumbers.h"
+
+using namespace report_text;
 
 namespace
 {
+
+constexpr int kSeasons = 3;
 
 // Texts of the traffic section.
 constexpr int kTrafficTitle = 158;
@@ -25,7 +30,6 @@ constexpr int kAxlesPerTruck = 51;
 constexpr int kTrucksCounted = 52;
 constexpr int kHistogram = 53;
 constexpr int kClass = 54;
-constexpr int kAxleLoad = 55;
 constexpr int kFrequency = 56;
 constexpr int kGroupCount = 57;
 constexpr int kGroupShare = 58;
@@ -61,12 +65,9 @@ constexpr int kJanuary = 343;
 // Texts of the adherence section.
 constexpr int kAdherenceTitle = 66;
 constexpr int kModelName = 67;
-constexpr int kType = 68;
-constexpr int kFirstInterfaceLabel = 9; // labels 9 to 18: the ten interface kinds
 constexpr int kInterfaceKinds = 10;
 
 // Texts of the thermal-gradient section.
-constexpr int kLayer = 71;
 constexpr int kGradientTitle = 99;
 constexpr int kGradientNotUsed = 100;
 constexpr int kGradientModelName = 101;
@@ -80,10 +81,8 @@ constexpr int kRoadWidth = 108;
 constexpr int kWheelDistance = 109;
 constexpr int kFirstBoundLayerLabel = 5; // labels 5 to 7: concrete, asphalt, bound foundation
 constexpr int kYearShareLabel = 8;
-constexpr int kFirstSeasonLabel = 20; // labels 20 to 22: the three seasons
 constexpr int kGradientUnitLabel = 19;
 
-constexpr int kSeasons = 3;
 constexpr int kBoundLayers = 3;
 constexpr int kMonths = 12;
 

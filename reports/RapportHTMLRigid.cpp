@@ -7,35 +7,26 @@
 #include "casemodel/untTrafic.h"
 #include "foundation/ReportCls.h"
 #include "reports/RapportHTML.h"
+#include "reports/ReportTextNumbers.h"
 #include "reports/RigidReportRules.h"
 #include "reports/RigidResults.h"
 
 #include <algorithm>
 
+using namespace report_text;
+
 namespace
 {
 
+constexpr int kSeasons = 3;
+
 // Texts of the structure section.
-constexpr int kType = 68;
 constexpr int kStructureTitle = 69;
 constexpr int kGeometry = 70;
-constexpr int kLayer = 71;
 constexpr int kConcrete =
     72; // 72 to 77: concrete, asphalt, bound foundation, foundation, sub-foundation, soil
-constexpr int kSoil = 77;
-constexpr int kSound = 78;
-constexpr int kCracked = 79;
-constexpr int kDenomination = 80;
-constexpr int kThickness = 81;
-constexpr int kOtherCharacteristics = 82;
 constexpr int kJointTransfer = 83;
-constexpr int kTransferCoefficient = 84;
 constexpr int kSoilK = 85;
-constexpr int kMechanical = 86;
-constexpr int kCompressiveStrength = 87;
-constexpr int kTensileStrength = 88;
-constexpr int kModulus = 89;
-constexpr int kPoisson = 90;
 constexpr int kAdherence = 91;
 constexpr int kAdherenceModel = 92;
 constexpr int kBearing = 93;
@@ -44,27 +35,13 @@ constexpr int kPasternakModulus = 95;
 constexpr int kCoefficients = 96;
 constexpr int kDynamicFactor = 97;
 constexpr int kPseudoCoefficient = 98;
-constexpr int kFirstInterfaceLabel = 9; // label 8 + interface kind
 
 // Texts of the thermal stresses.
-constexpr int kThermalStressTitle = 110;
 constexpr int kStress = 111;
-constexpr int kFirstSeasonLabel = 20;
-constexpr int kSeasons = 3;
 
 // Texts of the elementary results.
-constexpr int kElementaryTitle = 112;
-constexpr int kTrafficHeading = 113;
-constexpr int kPredictedTrucks = 114;
-constexpr int kPerformance = 115;
-constexpr int kProbabilityAfter = 116;
-constexpr int kYears = 117;
-constexpr int kForProbability = 118;
-constexpr int kYearCount = 119;
-constexpr int kTruckCount = 120;
 constexpr int kOverWidthHeading = 121;
 constexpr int kOverWidth = 122;
-constexpr int kPercent = 272;
 constexpr int kTheStructure = 281;
 constexpr int kDoesNotResist = 282;
 constexpr int kResists = 283;
@@ -85,7 +62,6 @@ constexpr int kClosingParenthesis = 342;
 constexpr int kLifetimeTables = 123;
 constexpr int kLifetimeSummary = 124;
 constexpr int kNewStructureAdmissible = 125;
-constexpr int kAdherencePeriods = 126;
 constexpr int kNewStructureAllowed = 127;
 constexpr int kConcreteOnBase = 128;
 constexpr int kSoundBase = 129;

@@ -5,14 +5,15 @@
 #include "casemodel/StructureRigideCls.h"
 #include "casemodel/untTrafic.h"
 #include "reports/RapportHTML.h"
+#include "reports/ReportTextNumbers.h"
 #include "reports/RigidReportRules.h"
 #include "reports/RigidResults.h"
+
+using namespace report_text;
 
 namespace
 {
 
-constexpr int kAxleLoad = 55;
-constexpr int kAdherencePeriods = 126;
 constexpr int kDetailedResults = 136;
 constexpr int kCalculationDetails = 137;
 constexpr int kColon = 138;
@@ -20,7 +21,6 @@ constexpr int kSoundBaseCase = 139;
 constexpr int kCrackedBaseCase = 140;
 constexpr int kStressAtBase = 141;
 constexpr int kAdmissible = 142;
-constexpr int kOfConcrete = 143;
 constexpr int kOfBase = 144;
 constexpr int kForConcrete = 145;
 constexpr int kForBase = 146;
@@ -43,7 +43,6 @@ constexpr int kAtTwoMetres = 163;
 constexpr int kBeforeJoint = 164;
 constexpr int kAfterJoint = 165;
 constexpr int kLifetimesTitle = 166;
-constexpr int kLoad = 167;
 constexpr int kConcreteAdmissibleAtJoint = 168;
 constexpr int kAdmissibleAxles = 169;
 constexpr int kFoundationStressTitle = 214;

@@ -7,12 +7,12 @@
 #include "casemodel/StructureSoupleCls.h"
 #include "reports/AsphaltResults.h"
 #include "reports/RapportHTML.h"
+#include "reports/ReportTextNumbers.h"
+
+using namespace report_text;
 
 namespace
 {
-
-constexpr int kSound = 78;
-constexpr int kCracked = 79;
 
 constexpr int kFailureProbability = 270;
 constexpr int kUserValue = 271;
