@@ -1,7 +1,11 @@
 #include "editors/qt/GradientGrid.h"
 
+#include "foundation/qt/QtText.h"
+
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <string>
 
 namespace
@@ -120,4 +124,11 @@ std::vector<const TNumberField*> TGradientGrid::NumberFields() const
     for (int period = 1; period <= 3; ++period)
         fields.push_back(m_percentages[period].get());
     return fields;
+}
+
+void ShowGradientPicture(QLabel* label, const std::filesystem::path& programFolder)
+{
+    QPixmap picture;
+    if (picture.load(ToQString((programFolder / "templates" / "images" / "gradientth.png").string())))
+        label->setPixmap(picture);
 }

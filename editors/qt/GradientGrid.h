@@ -7,10 +7,12 @@
 #include "foundation/qt/NumberField.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -43,3 +45,7 @@ private:
     std::array<std::array<std::unique_ptr<TNumberField>, 5>, 4> m_layers;
     std::array<std::unique_ptr<TNumberField>, 4> m_percentages;
 };
+
+// Shows the slab picture the grid's rows refer to, from the program's templates; without it the window
+// works all the same, so a picture that does not load leaves the label as it was.
+void ShowGradientPicture(QLabel* label, const std::filesystem::path& programFolder);

@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -106,10 +105,7 @@ TGradientThermiqueForm::TGradientThermiqueForm(const std::filesystem::path& prog
 
 void TGradientThermiqueForm::FormCreate()
 {
-    // The picture is a decoration: without it the window works all the same.
-    QPixmap picture;
-    if (picture.load(ToQString((m_programFolder / "templates" / "images" / "gradientth.png").string())))
-        m_imgCChBet->setPixmap(picture);
+    ShowGradientPicture(m_imgCChBet, m_programFolder);
     SetModified(false);
     TGrThModelNames names;
     TGrThId ids;

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -153,9 +152,7 @@ TfrmGradientThermiqueData::TfrmGradientThermiqueData(const std::filesystem::path
 
 void TfrmGradientThermiqueData::FormCreate()
 {
-    QPixmap picture;
-    if (picture.load(ToQString((m_programFolder / "templates" / "images" / "gradientth.png").string())))
-        m_imgCChBet->setPixmap(picture);
+    ShowGradientPicture(m_imgCChBet, m_programFolder);
     m_defaultsLoaded = false;
     m_selectedModelId = 0;
     m_selectedState = 0;
