@@ -107,6 +107,11 @@ SqlValue TSqlStatement::Column(int column) const
     }
 }
 
+bool TSqlStatement::ColumnIsBlob(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_BLOB;
+}
+
 std::unique_ptr<TSqlDatabase> TSqlDatabase::OpenWithFlags(const std::filesystem::path& path,
                                                           std::string_view key, int flags)
 {

@@ -46,6 +46,9 @@ public:
     int ColumnCount() const;
     std::string ColumnName(int column) const;
     SqlValue Column(int column) const;
+    // True when the column of the current row holds bytes rather than text or a number (Column() then
+    // returns the bytes as a string).
+    bool ColumnIsBlob(int column) const;
 
 private:
     sqlite3* m_db;
