@@ -75,6 +75,5 @@ void TMainform::mnuAccesToBDClick()
                                                  QByteArray::fromStdString(password + "\n"));
     }
     if (!started)
-        ui::UiServices().Info(this,
-                              QStringLiteral("Impossible to open the software to display the database!"));
+        ui::UiServices().Info(this, S(TMainformSentence::ViewerNotStarted));
 }

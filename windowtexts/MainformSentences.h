@@ -150,6 +150,9 @@ enum class TMainformSentence : int
     // A save that wrote the case file but not its check file: before and after the path.
     SavedWithoutCompanion = 1684,
     SavedWithoutCompanionEnd = 1685,
+
+    // The database access command when neither the viewer nor the associated program starts.
+    ViewerNotStarted = 1688,
 };
 
 // The sentence number, as the sentence table takes it.

@@ -6,6 +6,9 @@
 #include "platform/FileIO.h"
 
 #include <QThread>
+#include <csignal>
+#include <fstream>
+#include <sstream>
 
 using namespace uitest;
 using ui::TScriptedUiServices;
@@ -15,6 +18,49 @@ namespace
 {
 
 const std::string kPassword = BuildPrimaryKeySource(BuiltInAboutTexts());
+
+std::string ProcFile(int pid, const char* name)
+{
+    std::ifstream file("/proc/" + std::to_string(pid) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> CommandLineOf(int pid)
+{
+    std::vector<std::string> arguments;
+    std::istringstream all(ProcFile(pid, "cmdline"));
+    for (std::string argument; std::getline(all, argument, '\0');)
+        arguments.push_back(argument);
+    return arguments;
+}
+
+// The process of this user whose second argument is the file; 0 when there is none.
+int ProcessOpenedOn(const std::filesystem::path& file)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc"))
+    {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const auto arguments = CommandLineOf(std::stoi(name));
+        if (arguments.size() >= 2 && arguments[1] == file.string())
+            return std::stoi(name);
+    }
+    return 0;
+}
+
+// Ends the process a test started, by its number, when the test ends.
+struct TStartedProcess
+{
+    int pid = 0;
+    ~TStartedProcess()
+    {
+        if (pid > 0)
+            ::kill(pid, SIGTERM);
+    }
+};
 
 } // namespace
 
@@ -119,8 +165,8 @@ TEST_F(Administrator, DatabaseAccessStartsTheViewerWithThePasswordOnItsInputOnly
     m_ui.QueueAnswer(platform::Answer::Yes);
     m_window->mnuAccesToBDClick();
     EXPECT_TRUE(m_ui.StartedPrograms().empty());
-    EXPECT_EQ(m_ui.Texts(Kind::Info),
-              QStringList{"Impossible to open the software to display the database!"});
+    EXPECT_EQ(m_ui.Texts(Kind::Info), // in the interface's language
+              QStringList{Phrase(SentenceNumber(TMainformSentence::ViewerNotStarted))});
 
     // A program associated with databases gets the path only, and nothing is asked.
     m_ui.Clear();
@@ -149,4 +195,40 @@ TEST_F(Administrator, TheViewerReadsThePasswordFromItsStandardInput)
         QThread::msleep(50);
     EXPECT_EQ(testsupport::ReadBytes(record),
               m_tree.DesignDatabase().string() + "|-|" + DeriveDatabasePassword(kPassword));
+}
+
+TEST_F(Administrator, TheViewerStartsOnTheDesignDatabaseWithThePasswordOutOfTheProcessList)
+{
+    const auto viewer = m_tree.Root() / "bin" / "Tablisk";
+    std::filesystem::create_symlink(TABLISK_PROGRAM, viewer);
+    m_ui.SetRunPrograms(true);
+    m_ui.QueueAnswer(platform::Answer::Yes);
+    m_window->mnuAccesToBDClick();
+    ASSERT_TRUE(m_ui.Texts(Kind::Info).isEmpty());
+
+    TStartedProcess started;
+    for (int wait = 0; wait < 400 && started.pid == 0; ++wait, QThread::msleep(50))
+        started.pid = ProcessOpenedOn(m_tree.DesignDatabase());
+    ASSERT_GT(started.pid, 0) << "the viewer did not start";
+    EXPECT_EQ(std::filesystem::canonical("/proc/" + std::to_string(started.pid) + "/exe"),
+              std::filesystem::canonical(TABLISK_PROGRAM));
+    const auto arguments = CommandLineOf(started.pid);
+    EXPECT_EQ(arguments, (std::vector<std::string>{viewer.string(), m_tree.DesignDatabase().string(), "-"}));
+    const std::string password = DeriveDatabasePassword(kPassword);
+    for (const std::string& argument : arguments)
+        EXPECT_EQ(argument.find(password), std::string::npos);
+
+    // The viewer reads the password from its standard input, a file that only this user could read.
+    std::string position;
+    for (int wait = 0; wait < 400; ++wait, QThread::msleep(50))
+    {
+        std::istringstream info(ProcFile(started.pid, "fdinfo/0"));
+        std::string key;
+        while (info >> key >> position && key != "pos:")
+        {
+        }
+        if (key == "pos:" && position != "0")
+            break;
+    }
+    EXPECT_EQ(position, std::to_string(password.size() + 1));
 }

@@ -104,3 +104,5 @@ INSERT INTO Sentences VALUES (1685, ', mais son fichier de contrôle n''a pas pu
 -- TMataspForm entries 766-767: a material the design database no longer holds, no adherence model chosen
 INSERT INTO Sentences VALUES (1686, 'Matériau introuvable dans la base de données : ', 'Material not found in the design database: ');
 INSERT INTO Sentences VALUES (1687, 'Aucun modèle d''adhérence n''est sélectionné! Calcul abandonné', 'No adherence model is selected! Computation abandoned');
+-- TMainform: the database access command when neither the viewer nor the associated program starts
+INSERT INTO Sentences VALUES (1688, 'Impossible de lancer le programme d''affichage de la base de données!', 'Impossible to open the software to display the database!');
