@@ -189,7 +189,7 @@ TTableDataset::TRow TTableDataset::ReadRow(const TSqlStatement& statement) const
         {
             row.blobs.resize(m_fields.size(), false);
             row.blobs[static_cast<std::size_t>(c)] = true;
-            row.values.push_back(std::string("(BLOB)"));
+            row.values.emplace_back(std::in_place_type<std::string>, "(BLOB)");
         }
         else
             row.values.push_back(statement.Column(keyCount + c));
