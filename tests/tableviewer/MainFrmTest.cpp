@@ -456,6 +456,70 @@ TEST_F(TabliskWindow, FitsColumnsToTheirTextsAndSpreadsTheRoomLeft)
     EXPECT_NEAR(grown, 150, 1);
 }
 
+TEST_F(TabliskWindow, SizesAnEmptyTableByItsFieldNamesAndAddsNoRoomTheGridHasNot)
+{
+    // Eight long field names do not fit a grid of 640 pixels: each column gets its name's width + 3 and
+    // nothing more. One short field name in the same grid gets all the room left.
+    std::string wide = "CREATE TABLE Large (";
+    for (int c = 1; c <= 8; ++c)
+        wide += (c > 1 ? ", " : "") + std::string("ColonneAuNomTresLong") + std::to_string(c) + " TEXT";
+    m_file = BuildDatabaseOf(m_folder, kKey, wide + "); CREATE TABLE Mince (A TEXT);", "vides.sqlite");
+    StartOn(m_file, kKey);
+    m_window->resize(640, 400);
+    Click("m_btnDBOpen");
+    ASSERT_EQ(ListedTables(), (QStringList{"Large", "Mince"}));
+    TDBGrid* grid = m_window->Grid();
+    QHeaderView* header = grid->horizontalHeader();
+
+    ASSERT_EQ(Rows()->rowCount(), 0);
+    int total = 0;
+    for (int c = 0; c < 8; ++c)
+    {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(grid->columnWidth(c), header->sectionSizeHint(c) + 3);
+        total += grid->columnWidth(c);
+    }
+    EXPECT_GT(total, grid->viewport()->width());
+
+    ChooseTable("Mince");
+    ASSERT_EQ(Rows()->columnCount(), 1);
+    const int named = header->sectionSizeHint(0) + 3;
+    EXPECT_EQ(grid->columnWidth(0), named + (grid->viewport()->width() - named - 20));
+    EXPECT_TRUE(m_messages.Messages().empty());
+}
+
+TEST_F(TabliskWindow, ATableThatCannotBeReadShowsTheEnginesMessageAndAnEmptyGrid)
+{
+    // A view whose table is gone is listed, but reading it fails.
+    m_file = BuildDatabaseOf(m_folder, kKey,
+                             "CREATE TABLE Bonne (Id INTEGER PRIMARY KEY, Nom TEXT);"
+                             "INSERT INTO Bonne VALUES (1, 'un');"
+                             "CREATE TABLE Disparue (a); CREATE VIEW Orpheline AS SELECT a FROM Disparue;"
+                             "DROP TABLE Disparue;",
+                             "orpheline.sqlite");
+    StartOn(m_file, kKey);
+    Click("m_btnDBOpen");
+    ASSERT_EQ(ListedTables(), (QStringList{"Bonne", "Orpheline"}));
+    EXPECT_EQ(Rows()->rowCount(), 1);
+
+    ChooseTable("Orpheline");
+    const auto errors = Shown(MessageKind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no such table"), std::string::npos) << errors[0];
+    EXPECT_EQ(Rows()->rowCount(), 0);
+    EXPECT_EQ(Rows()->columnCount(), 0);
+    EXPECT_EQ(List()->currentText(), "Orpheline");
+    ExpectDatabaseOpen(true);
+    for (Button b : {Button::Insert, Button::Edit, Button::Post, Button::Delete})
+        EXPECT_FALSE(NavigatorOn(b)) << static_cast<int>(b);
+
+    // The other table still opens.
+    m_messages.Clear();
+    ChooseTable("Bonne");
+    EXPECT_TRUE(m_messages.Messages().empty());
+    EXPECT_EQ(Cell(0, 1), "un");
+}
+
 TEST_F(TabliskWindow, TheFileDialogFillsThePathOrEmptiesItWhenCancelled)
 {
     Start({"/data/earlier.sqlite"});
