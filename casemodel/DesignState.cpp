@@ -23,7 +23,6 @@ constexpr int N(TMainformSentence sentence)
 // and the design window offers it as the rules say.
 // clang-format off
 constexpr TDesignCommand kCommandsAwaitingTheirWindow[] = {
-    C::DatabaseMaterials,
     C::DatabaseAdherence,
 };
 // clang-format on

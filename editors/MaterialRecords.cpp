@@ -175,6 +175,20 @@ int WithTable(TMaterialKind kind, Fn&& f)
     return -1;
 }
 
+// A modulus given for a temperature the stored mix has no value at becomes a value of its own, at the
+// frequency of the mix's values (the one given when it has none), rather than being dropped.
+int AddMissingTemperatures(TDimensionDB& db, const TKnownModuliAsphaltCls& mix, const TMaterialRecord& record,
+                           double frequency)
+{
+    const double mixFrequency = mix.Values.Count() > 0 ? mix.Values.GetValue(0).Frequency : frequency;
+    for (std::size_t i = 0; i < kKnownTemperatures.size(); ++i)
+        if (record.Values[i + 1] && ValueAt(mix, kKnownTemperatures[i]) == nullptr &&
+            db.SaveKnownModuliAsphaltValue(
+                R::rkAppend, {0, mix.Id, kKnownTemperatures[i], mixFrequency, *record.Values[i + 1]}) != 0)
+            return -2;
+    return 0;
+}
+
 int WriteMix(TDimensionDB& db, TMaterialKind kind, bool isNew, const TMaterialRecord& record,
              double frequency)
 {
@@ -207,7 +221,10 @@ int WriteMix(TDimensionDB& db, TMaterialKind kind, bool isNew, const TMaterialRe
     mix.Epsi6 = ValueOrZero(record.Values[4]);
     mix.State = record.State;
     mix.Locked = false;
-    return db.SaveKnownModuliAsphalt(isNew ? R::rkAppend : R::rkUpdate, mix);
+    if (const int code = db.SaveKnownModuliAsphalt(isNew ? R::rkAppend : R::rkUpdate, mix);
+        code != 0 || isNew)
+        return code;
+    return AddMissingTemperatures(db, mix, record, frequency);
 }
 
 int DeleteJointType(TDimensionDB& db, std::int32_t id)
@@ -303,6 +320,27 @@ int MaterialValueCount(TMaterialKind kind)
     return 0;
 }
 
+int MaterialValueDigits(TMaterialKind kind, int value)
+{
+    switch (kind.Family)
+    {
+        case F::Asphalt:
+        case F::Concrete:
+            return kind.IsJointType() && value == 1 ? 1 : 2;
+        case F::BoundFoundation:
+            return value == 1 ? 2 : 1;
+        case F::UnboundFoundation:
+            return value == 0 ? 1 : 2;
+        case F::SubFoundation:
+            return value == 0 ? 0 : 2;
+        case F::Soil:
+            return value == 0 ? 0 : value == 1 ? 2 : 3;
+        case F::KnownModuliAsphalt:
+            return value == 4 ? 2 : 0;
+    }
+    return 2;
+}
+
 int ReadMaterials(TDimensionDB& db, TMaterialKind kind, std::vector<TMaterialRecord>& records)
 {
     records.clear();
@@ -390,4 +428,116 @@ TMaterialEntryCheck CheckMaterialEntry(TMaterialKind kind, const std::array<std:
     const bool used = std::any_of(tableRecords.begin(), tableRecords.end(),
                                   [&](const TMaterialRecord& r) { return r.Id != id && r.Name == name; });
     return used ? TMaterialEntryCheck::NameUsed : TMaterialEntryCheck::Done;
+}
+
+std::optional<std::vector<std::string>> ReadJointTypeModelNames(TDimensionDB& db, std::int32_t jointTypeId)
+{
+    std::vector<TThGrModelFromLTAJCls> models;
+    if (db.LoadGrThModelsOfJointType(jointTypeId, models) != 0)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const TThGrModelFromLTAJCls& model : models)
+        names.push_back(model.Nom);
+    return names;
+}
+
+namespace
+{
+
+// Makes the joint type's links those of the chosen models; the first failure ends it.
+TJointTypeWrite WriteLinks(TDimensionDB& db, std::int32_t jointTypeId, const TJointTypeLinks& links)
+{
+    using J = TJointTypeFailure;
+    std::vector<TLTAJ_ThGrModelCls> existing;
+    if (db.LoadLTAJ_ThGrModel(jointTypeId, R::rkTypeTransfertJoint, existing) != 0)
+        return {J::LinksUnreadable};
+    const auto chosen = [&](std::int32_t modelId)
+    { return std::find(links.ModelIds.begin(), links.ModelIds.end(), modelId) != links.ModelIds.end(); };
+    std::map<std::int32_t, std::int32_t> kept; // model Id -> link Id
+    for (const TLTAJ_ThGrModelCls& link : existing)
+        if (!chosen(link.ModelId) || kept.count(link.ModelId) != 0)
+        {
+            if (db.DeleteById(link.Id, kLinkTable, R::rkDelete) != 0)
+                return {J::LinkNotDeleted, 0, link.Id};
+        }
+        else
+            kept[link.ModelId] = link.Id;
+    for (std::size_t i = 0; i < links.ModelIds.size(); ++i)
+    {
+        TLTAJ_ThGrModelCls link{0, jointTypeId, links.ModelIds[i], i == links.DefaultIndex};
+        const auto found = kept.find(link.ModelId);
+        if (found != kept.end())
+            link.Id = found->second;
+        else if (db.NextFreeId(kLinkTable, link.Id) != 0)
+            return {J::NoFreeLinkId, link.ModelId};
+        if (db.SaveLTAJ_ThGrModel(found != kept.end() ? R::rkUpdate : R::rkAppend, link) != 0)
+            return {J::LinkNotWritten, link.ModelId};
+        kept[link.ModelId] = link.Id;
+    }
+    return {};
+}
+
+} // namespace
+
+TJointTypeWrite WriteJointType(TDimensionDB& db, bool isNew, const TMaterialRecord& record,
+                               const std::optional<TJointTypeLinks>& links)
+{
+    using J = TJointTypeFailure;
+    if (record.Id <= 0)
+        return {J::TypeNotWritten};
+    TDimensionDB::TTransaction transaction(db);
+    if (!transaction.IsOpen())
+        return {J::TypeNotWritten};
+    if (WriteMaterial(db, {F::Concrete, 2}, isNew, record, 0.0) != 0)
+        return {J::TypeNotWritten};
+    if (links)
+        if (const TJointTypeWrite written = WriteLinks(db, record.Id, *links); written.Failure != J::None)
+            return written;
+    return transaction.Commit() == 0 ? TJointTypeWrite{} : TJointTypeWrite{J::TypeNotWritten};
+}
+
+TMaterialRecordFamily::TMaterialRecordFamily(TDimensionDB& db, TMaterialKind kind)
+    : m_db(db)
+    , m_kind(kind)
+{
+}
+
+std::optional<std::vector<std::string>> TMaterialRecordFamily::ModelNames(std::int32_t jointTypeId) const
+{
+    const auto found = m_modelNames.find(jointTypeId);
+    return found != m_modelNames.end() ? found->second : std::nullopt;
+}
+
+int TMaterialRecordFamily::Load(std::vector<TMaterialRecord>& records)
+{
+    const int code = ReadMaterials(m_db, m_kind, records);
+    m_modelNames.clear();
+    if (m_kind.IsJointType())
+        for (const TMaterialRecord& record : records)
+            m_modelNames[record.Id] = ReadJointTypeModelNames(m_db, record.Id);
+    return code;
+}
+
+int TMaterialRecordFamily::Append(TMaterialRecord&)
+{
+    return -1; // the record dialog writes records
+}
+
+int TMaterialRecordFamily::Update(const TMaterialRecord&)
+{
+    return -1;
+}
+
+int TMaterialRecordFamily::Delete(const TMaterialRecord& record)
+{
+    return DeleteMaterial(m_db, m_kind, record.Id);
+}
+
+int TMaterialRecordFamily::Together(const std::function<int()>& body)
+{
+    TDimensionDB::TTransaction transaction(m_db);
+    if (!transaction.IsOpen())
+        return -2;
+    const int code = body();
+    return code != 0 ? code : transaction.Commit();
 }

@@ -2,10 +2,12 @@
 // The material catalogues of the design database as the materials browser and its record dialog handle
 // them: seven families, each with one or two tables, every record seen as a name and up to five numbers
 // (the dialog's fields 2 to 6) so that the windows need no code per table.
+#include "foundation/RecordTable.h"
 #include "foundation/untDimDB.h"
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +65,10 @@ struct TMaterialRecord
     std::int32_t State = 0;
 };
 
+// The decimals a value (0 to 4: fields 2 to 6) is shown with, in the browser's grids and the dialog's
+// fields alike: enough for the delivered values (a Poisson ratio 0.35, a k of 0.045).
+int MaterialValueDigits(TMaterialKind kind, int value);
+
 // Every record of the kind in reading order. 0 done; otherwise the records read before the failure.
 int ReadMaterials(TDimensionDB& db, TMaterialKind kind, std::vector<TMaterialRecord>& records);
 
@@ -73,7 +79,8 @@ std::optional<TMaterialRecord> ReadMaterial(TDimensionDB& db, TMaterialKind kind
 // Writes the record under its Id (appended when isNew, else rewritten), with the lock cleared, as one
 // change of the database; a value the kind uses but the record leaves empty is written as 0. A new
 // known-moduli mix gets three values at the frequency given (numbered parameter 66) and 0, 15 and 30 °C;
-// a stored one keeps its frequencies and takes the three moduli at the values of those temperatures.
+// a stored one keeps its frequencies and takes the three moduli at the values of those temperatures, a
+// modulus for a temperature it has no value at becoming a new value at the frequency of its others.
 // 0 done; otherwise nothing was written.
 int WriteMaterial(TDimensionDB& db, TMaterialKind kind, bool isNew, const TMaterialRecord& record,
                   double frequency);
@@ -98,3 +105,66 @@ TMaterialEntryCheck CheckMaterialEntry(TMaterialKind kind, const std::array<std:
 
 // A text without its leading and trailing blanks.
 std::string TrimmedText(const std::string& text);
+
+// ---- joint types and their thermal-gradient models --------------------------------------------------
+
+// The names of the thermal-gradient models linked to a joint type, in model Id order; none when the links
+// cannot be read.
+std::optional<std::vector<std::string>> ReadJointTypeModelNames(TDimensionDB& db, std::int32_t jointTypeId);
+
+// The models chosen for a joint type, in the order of the dialog's default-model list, and which of them
+// is the default one (an index into ModelIds).
+struct TJointTypeLinks
+{
+    std::vector<std::int32_t> ModelIds;
+    std::size_t DefaultIndex = 0;
+};
+
+// What stopped the write of a joint type; each has its own text in the record dialog.
+enum class TJointTypeFailure : int
+{
+    None = 0,
+    TypeNotWritten = 1,  // the joint type's own row
+    LinksUnreadable = 2, // the links it had
+    NoFreeLinkId = 3,    // FailedModelId names the model
+    LinkNotWritten = 4,  // FailedModelId names the model
+    LinkNotDeleted = 5,  // FailedLinkId names the link
+};
+struct TJointTypeWrite
+{
+    TJointTypeFailure Failure = TJointTypeFailure::None;
+    std::int32_t FailedModelId = 0;
+    std::int32_t FailedLinkId = 0;
+};
+
+// Writes a joint type and, when links are given, makes its links those models, exactly one of them
+// marked the default: a link to a model no longer chosen is deleted, one to a model still chosen keeps its
+// Id, a newly chosen model gets a new link. Without links (no model chosen) the links it has stay as they
+// are. Everything as one change: on any failure nothing was written.
+TJointTypeWrite WriteJointType(TDimensionDB& db, bool isNew, const TMaterialRecord& record,
+                               const std::optional<TJointTypeLinks>& links);
+
+// ---- the browser's view of a family -----------------------------------------------------------------
+
+// One grid of the materials browser as a record family: its kind's records read and deleted (the
+// dialog writes them). For joint types, the names of each one's linked models are read along.
+class TMaterialRecordFamily : public IRecordFamily<TMaterialRecord>
+{
+public:
+    TMaterialRecordFamily(TDimensionDB& db, TMaterialKind kind);
+
+    TMaterialKind Kind() const { return m_kind; }
+    // The linked models read with the last Load; none when they could not be read.
+    std::optional<std::vector<std::string>> ModelNames(std::int32_t jointTypeId) const;
+
+    int Load(std::vector<TMaterialRecord>& records) override;
+    int Append(TMaterialRecord& record) override;
+    int Update(const TMaterialRecord& record) override;
+    int Delete(const TMaterialRecord& record) override;
+    int Together(const std::function<int()>& body) override;
+
+private:
+    TDimensionDB& m_db;
+    TMaterialKind m_kind;
+    std::map<std::int32_t, std::optional<std::vector<std::string>>> m_modelNames;
+};

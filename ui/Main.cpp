@@ -329,6 +329,7 @@ void TMainform::CreateMenus()
     Connect("mnuWIMHisto", [this] { mnuWIMHistoClick(); });
     Connect("mnuDBTrafic", [this] { mnuDBTraficClick(); });
     Connect("mnuParametres", [this] { mnuParametresClick(); });
+    Connect("mnuDBMateriaux", [this] { mnuDBMateriauxClick(); });
     Connect("mnuClimat", [this] { mnuClimatClick(); });
     Connect("mnuDBClimat", [this] { mnuDBClimatClick(); });
     Connect("mnuGradientData", [this] { mnuGradientDataClick(); });

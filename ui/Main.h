@@ -65,6 +65,7 @@ public:
     void mnuWIMHistoClick();
     void mnuDBTraficClick();
     void mnuParametresClick();
+    void mnuDBMateriauxClick();
     void mnuBackCalculationClick();
     void mnuClimatClick();
     void mnuDBClimatClick();

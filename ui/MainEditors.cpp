@@ -1,6 +1,7 @@
 // The design window's commands that open the editors of subsystem 6: the traffic input of the case and
 // the reference data editors of the Data menu.
 #include "casemodel/untCas.h"
+#include "editors/qt/MaterialsData.h"
 #include "editors/qt/Parametres.h"
 #include "editors/qt/Trafic.h"
 #include "editors/qt/TraficData.h"
@@ -72,4 +73,13 @@ void TMainform::mnuParametresClick()
     ui::UiServices().Error(this, S(reloaded == -2 ? TMainformSentence::ParametersUnreadable
                                                   : TMainformSentence::ParametersReloadFailed));
     close();
+}
+
+void TMainform::mnuDBMateriauxClick()
+{
+    // The structure forms read the materials each time they open, so what is saved here is offered at once.
+    TMaterialsDataform window(m_configuration->AdministratorMode(), *m_session.Parametres(),
+                              *m_session.DimensionDB(), m_defaultDimensionDB.get(), this);
+    ApplyTexts(window, SentenceTexts(*m_session.Sentences(), "TMaterialsDataform"), *m_session.Sentences());
+    window.exec();
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Built-in French texts of TfrmChangeMaterials, the material record dialog.
 // Entry k is text k of the window; a creator replaces the whole table by sentences of the current language.
+#include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/TextTable.h"
 
 namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kChangeMaterialsTexts = JoinTexts<68>({
+inline constexpr auto kChangeMaterialsTexts = JoinTexts<76>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Sauver", // 1
@@ -78,6 +79,7 @@ inline constexpr auto kChangeMaterialsTexts = JoinTexts<68>({
         "Pour le type de transfert aux joints [%s], impossible de récupérer les modèles de gradients thermiques associés!", // 66
         "Pour le type de transfert aux joints [%s], impossible de supprimer l'id [%d] dans la table [%s]!", // 67
     }),
+    kNumberWordsTexts, // 68-75
 });
 // clang-format on
 

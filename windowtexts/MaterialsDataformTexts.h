@@ -8,7 +8,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMaterialsDataformTexts = JoinTexts<104>({
+inline constexpr auto kMaterialsDataformTexts = JoinTexts<112>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Matériaux", // 1
@@ -55,6 +55,7 @@ inline constexpr auto kMaterialsDataformTexts = JoinTexts<104>({
         "Aucun", // 96
     }),
     Entries(kChangeMaterialsTexts, 61, 67), // 97-103
+    Entries(kChangeMaterialsTexts, 68, 75), // 104-111: the words of the dialog's number refusals
 });
 // clang-format on
 

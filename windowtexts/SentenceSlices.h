@@ -117,6 +117,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 79, 88, 1139},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 89, 90, 1217},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 91, 103, 1388},
+    TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 104, 111, kNumberWordsFirstSentence},
     TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 0, 0, 136},
     TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 1, 1, 96},
     TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 2, 58, 1079},

@@ -78,8 +78,7 @@ TEST(DesignState, ANewWindowOffersTheCaseCommandsAndFollowsTheAdministratorMode)
 TEST(DesignState, CommandsWithoutTheirWindowStayOff)
 {
     // clang-format off
-    const std::vector<TDesignCommand> withoutWindow = {C::DatabaseMaterials,
-                                                       C::DatabaseAdherence};
+    const std::vector<TDesignCommand> withoutWindow = {C::DatabaseAdherence};
     // clang-format on
     TCasCls cas = NewCase();
     cas.Trafic.TrafficType = 2;

@@ -136,6 +136,27 @@ TEST_F(MaterialRecords, AMixMissingATemperatureShowsItEmpty)
     EXPECT_EQ(all[0].Values[3], 3000.0);
 }
 
+TEST_F(MaterialRecords, AModulusGivenForATemperatureTheMixLacksBecomesAValue)
+{
+    Build();
+    TKnownModuliAsphaltCls mix;
+    mix.Id = 2;
+    mix.Name = "Deux points";
+    mix.Values.Add({0, 2, 30, 8, 3000});
+    mix.Values.Add({0, 2, 0, 8, 14000});
+    ASSERT_EQ(m_db.SaveKnownModuliAsphalt(TDBRequestKind::rkAppend, mix), 0);
+    TMaterialRecord record = *ReadMaterial(m_db, {F::KnownModuliAsphalt, 1}, 2);
+    record.Values[2] = 8500.0;
+    ASSERT_EQ(WriteMaterial(m_db, {F::KnownModuliAsphalt, 1}, false, record, 10.0), 0);
+    TKnownModuliAsphaltCls stored;
+    ASSERT_EQ(m_db.LoadKnownModuliAsphalt(2, stored), 0);
+    ASSERT_EQ(stored.Values.Count(), 3);
+    EXPECT_EQ(stored.Values.GetValue(2).Temperature, 15.0);
+    EXPECT_EQ(stored.Values.GetValue(2).Modulus, 8500.0);
+    EXPECT_EQ(stored.Values.GetValue(2).Frequency, 8.0) << "the frequency of the mix's other values";
+    EXPECT_EQ(ReadMaterial(m_db, {F::KnownModuliAsphalt, 1}, 2)->Values, record.Values);
+}
+
 TEST_F(MaterialRecords, ANewMixGetsThreeValuesAtTheParameterFrequency)
 {
     Build();

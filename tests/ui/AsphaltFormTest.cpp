@@ -4,6 +4,8 @@
 #include "tests/ui/DesignWindowFixture.h"
 
 #include "casemodel/untCas.h"
+#include "editors/qt/ChangeMaterials.h"
+#include "editors/qt/MaterialsData.h"
 #include "editors/qt/Trafic.h"
 #include "foundation/NumberFormat.h"
 #include "platform/FileIO.h"
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 #include <deque>
 
@@ -421,4 +424,48 @@ TEST_F(AsphaltForm, ASavedStructureReopensInTheFormAndComputesTheSameResults)
     EXPECT_DOUBLE_EQ(second.probability, first.probability);
     EXPECT_DOUBLE_EQ(second.years, first.years);
     EXPECT_DOUBLE_EQ(second.vehicles, first.vehicles);
+}
+
+// A soil that the administrator adds from the Database menu is offered by the form opened next, without a
+// restart of the program.
+TEST_F(AsphaltForm, ASoilAddedFromTheDatabaseMenuIsOfferedAtOnce)
+{
+    m_start->Session().Configuration()->SetAdministratorMode(true);
+    m_window->ApplyAdministratorMode(true);
+    ASSERT_TRUE(m_window->Action("mnuDBMateriaux")->isEnabled());
+    m_script.Then<TMaterialsDataform>(
+        [](TMaterialsDataform& w)
+        {
+            auto* families = Child<QComboBox>(w, "cbxChoix");
+            families->setCurrentIndex(static_cast<int>(TMaterialFamily::Soil) - 1);
+            emit families->activated(families->currentIndex());
+            Child<QPushButton>(w, "btnAjouter")->click();
+        });
+    m_script.Then<TfrmChangeMaterials>(
+        [](TfrmChangeMaterials& w)
+        {
+            Type(w, "edtCaract1", QString::fromUtf8("Limon du chantier"));
+            Type(w, "edtCaract2", "45");
+            Type(w, "edtCaract3", "0,35");
+            Type(w, "edtCaract4", "0,04");
+            Child<QPushButton>(w, "btnSauver")->click();
+        });
+    m_script.Then<TMaterialsDataform>([](TMaterialsDataform& w)
+                                      { Child<QPushButton>(w, "btnQuit")->click(); });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuDBMateriaux")->trigger(); })) << Boxes();
+    EXPECT_TRUE(m_ui.Boxes().empty()) << Boxes();
+
+    NewCase(false);
+    QStringList soils;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&soils](TMataspForm& w)
+        {
+            auto* list = Child<QComboBox>(w, "cbxTypeSol");
+            for (int item = 0; item < list->count(); ++item)
+                soils << list->itemText(item);
+            Child<QPushButton>(w, "bbtnSortie")->click();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_TRUE(soils.contains(QString::fromUtf8("Limon du chantier"))) << soils.join(", ").toStdString();
 }

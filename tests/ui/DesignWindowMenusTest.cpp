@@ -22,7 +22,6 @@ namespace
 // The commands whose window is not part of the program yet.
 // clang-format off
 const std::set<std::string> kAwaitingTheirWindow = {
-    "mnuDBMateriaux",
     "mnuDBFriction",
 };
 // clang-format on
@@ -185,7 +184,7 @@ TEST_F(DesignWindowMenus, CommandsWithoutTheirWindowAreDisabledAndSaySo)
     QApplication::processEvents();
     auto* database = qobject_cast<QMenu*>(m_window->Action("mnuDataBase")->parent());
     ASSERT_NE(database, nullptr);
-    hover(database, database->actionGeometry(m_window->Action("mnuDBMateriaux")).center());
+    hover(database, database->actionGeometry(m_window->Action("mnuDBFriction")).center());
     EXPECT_EQ(m_window->statusBar()->currentMessage(), Phrase(1649));
     database->close();
 }
