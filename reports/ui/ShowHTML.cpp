@@ -216,3 +216,15 @@ void TfrmWebBrowser::mnuQuitClick()
 {
     close();
 }
+
+void ShowReport(QWidget* owner, const std::string& caption, const TReportLocation& report,
+                const TLanguageMessages& texts)
+{
+    TfrmWebBrowser viewer(caption, report.ReportFile(), {.saveAllowed = true, .maximised = false}, owner);
+    viewer.SetMessages(texts);
+    viewer.ApplyMessages();
+    viewer.SetReportFolder(report.folder.string());
+    viewer.SetReportName(report.name);
+    viewer.SetGraphName(report.graphName);
+    viewer.exec();
+}

@@ -2,7 +2,11 @@
 // The report viewer: the modal window that shows one HTML report (or the help page) as soon as it is
 // written, and offers Save as, Print and Quit in its one menu.
 //
-// A form shows a report it has just written so:
+// A form shows a report it has just written in one call (the whole protocol below):
+//
+//   ShowReport(this, caption, {reportsFolder, baseName, ""}, texts);   // rutting report: graph name baseName
+//
+// or step by step:
 //
 //   TfrmWebBrowser viewer(caption, reportsFolder / (baseName + ".html"), {.saveAllowed = true}, this);
 //   viewer.SetMessages(texts);           // 16 texts: entry 0 and the viewer's texts 1 to 15
@@ -105,3 +109,10 @@ private:
     QAction* m_mnuProperties;
     QAction* m_mnuQuit;
 };
+
+// Shows the report folder / name + ".html" modally with Save as allowed, the viewer's texts replaced by
+// `texts` (16 entries: entry 0 the caller's message for a table of the wrong length, entries 1 to 15 the
+// viewer's texts, e.g. sentences 1005 to 1019), Save as finding the report (and its chart when the location
+// has a graph name). Returns when the user closes the viewer.
+void ShowReport(QWidget* owner, const std::string& caption, const TReportLocation& report,
+                const TLanguageMessages& texts);

@@ -347,3 +347,27 @@ TEST_F(ReportViewer, TheCaptionAndMenuFollowTheTextsHandedIn)
     EXPECT_EQ(viewer->findChild<QAction*>("mnuQuit")->text(), "text 6");
     EXPECT_EQ(viewer->findChild<QAction*>("mnuPrint")->text(), "text 5");
 }
+
+TEST_F(ReportViewer, ShowReportRunsTheWholeProtocolOfAReportCaller)
+{
+    WriteReport("ruttingCS", "  <img src=\"ruttingCS.jpg\">\r\n");
+    m_folder.Write("reports/ruttingCS.jpg", "chart bytes");
+    TLanguageMessages texts(16);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = "text " + std::to_string(i);
+    m_ui.QueueFile(QString::fromStdString((m_folder / "saved/final.htm").string()));
+    WhenModal(
+        [&]
+        {
+            auto* viewer = qobject_cast<TfrmWebBrowser*>(QApplication::activeModalWidget());
+            ASSERT_NE(viewer, nullptr);
+            EXPECT_EQ(viewer->windowTitle(), "Ornières");
+            EXPECT_EQ(viewer->HtmlFile(), Reports() / "ruttingCS.html");
+            EXPECT_EQ(viewer->findChild<QAction*>("mnuSaveAs")->text(), "text 7");
+            Click(*viewer, "mnuSaveAs");
+            Click(*viewer, "mnuQuit");
+        });
+    ShowReport(nullptr, "Ornières", {Reports(), "ruttingCS", "ruttingCS"}, texts);
+    EXPECT_EQ(ReadBytes(m_folder / "saved/final.htm"), "  <img src=\"final.jpg\">\r\n");
+    EXPECT_EQ(ReadBytes(m_folder / "saved/final.jpg"), "chart bytes");
+}
