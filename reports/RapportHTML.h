@@ -26,8 +26,12 @@ class TAdherenceCls;
 class TAsphaltStructureCls;
 class TClimatCls;
 class TGradientThermiqueCls;
+class ISlideShowPhotos;
+class TMaterialLayerCls;
 class TParametresCls;
 class TRuttingCls;
+class TSimplifiedComputationCls;
+class TSimplifiedComputationDBCls;
 class TStructureRigideCls;
 class TStructureSemiRigideCls;
 class TStructureSoupleCls;
@@ -190,6 +194,19 @@ public:
     void WriteRuttingResultsSection(int n, int asphaltLayers, const TRuttingCls& rutting);
     void WriteGraphSection(int n, std::string_view imageFileName);
 
+    // The simplified method's own sections. The technical-note check converts the operator's comment, RTF
+    // or plain text, into HTML; the slide show saves each photo beside the report as
+    // "<report's base name>_Image<i>.bmp" (a photo without picture gets an empty cell and no file); the
+    // existing structure shows the catalogue's terms at the positions the inspection stored, and throws
+    // std::out_of_range, after the lines written so far, for a position past the end of its list.
+    void WriteIntroductionSection(int n, std::string_view softwareName, std::string_view softwareVersion);
+    void WriteGeneralSection(int n, const TSimplifiedComputationCls& computation);
+    void WriteTechnicalNoteCheckSection(int n, const TSimplifiedComputationCls& computation);
+    void WriteSlideShowSection(int n, ISlideShowPhotos& photos);
+    void WriteNetworkTrafficSection(int n, const TTraficCls& traffic);
+    void WriteExistingStructureSection(int n, const TSimplifiedComputationCls& computation,
+                                       TSimplifiedComputationDBCls& catalogue);
+
 private:
     // The section helpers every section writer uses.
     const std::string& Text(int text) const { return Message(static_cast<std::size_t>(text)); }
@@ -272,6 +289,7 @@ private:
     void WritePeriodRow(std::size_t groups);
     void WriteTemperatureRow(std::size_t groups, const TClimatCls& climate);
     std::string ShownValue(double value, bool strain) const;
+    std::string ResultLayerName(const TMaterialLayerCls& layer) const;
 
     TReportFile m_file;
     TReportNumberFormat m_number;

@@ -16,13 +16,7 @@ namespace
 constexpr int kSeasons = 3;
 
 // Texts of the traffic section.
-constexpr int kTrafficTitle = 158;
 constexpr int kIdentification = 42;
-constexpr int kTrafficName = 43;
-constexpr int kTrafficType = 44;
-constexpr int kSimpleTraffic = 45;
-constexpr int kWIMTraffic = 46;
-constexpr int kTrucksByDay = 47;
 constexpr int kWorkDays = 48;
 constexpr int kIncreaseRate = 49;
 constexpr int kLifeExpectancy = 50;
