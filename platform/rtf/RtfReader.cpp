@@ -322,6 +322,8 @@ private:
         }
         if (state.destination == Destination::ColorTable)
             return ColorTableWord(word, parameter);
+        if (word == "u") // a character of the text or of a font name
+            return UnicodeCharacter(parameter);
         if (word == "f")
         {
             if (state.destination == Destination::FontTable)
@@ -336,8 +338,6 @@ private:
         }
         if (state.destination == Destination::FontTable)
             return;
-        if (word == "u")
-            return UnicodeCharacter(parameter);
         m_unicodeSkipLeft = 0;
         const bool on = !hasParameter || parameter != 0;
         FlushText(); // the text gathered so far keeps the format it was written in

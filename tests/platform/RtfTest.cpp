@@ -138,8 +138,8 @@ TEST(Rtf, ReadsTheSubsetThatNotesUse)
 TEST(Rtf, WhatTheWriterWritesReadsBackEqual)
 {
     const CharFormat times = Format("Times New Roman", 24, {}, "i");
-    const CharFormat accented =
-        Format("Fonte \xC3\xA9l\xC3\xA9gante {x}", 17, Color{0x12, 0x34, 0x56}, "bus");
+    const CharFormat accented = Format("Fonte \xC3\xA9l\xC3\xA9gante {x} \xE6\x97\xA5\xE6\x9C\xAC", 17,
+                                       Color{0x12, 0x34, 0x56}, "bus");
     const Document documents[] = {
         Doc({Para({})}),
         Doc({Para({{"Hello", kArial}})}),
