@@ -1,7 +1,7 @@
 #pragma once
 // The photos that the simplified method's reports show in their slide show, as the report writer needs
 // them: each saved beside the report scaled into a box, with its description. The writer stays free of
-// any picture library; reports/pictures/ gives the photos of a picture list this shape.
+// any picture library; reports/ui/PictureListPhotos.h gives the photos of a picture list this shape.
 #include <filesystem>
 #include <optional>
 #include <string>

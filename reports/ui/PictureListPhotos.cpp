@@ -1,4 +1,4 @@
-#include "reports/pictures/PictureListPhotos.h"
+#include "reports/ui/PictureListPhotos.h"
 
 #include "casemodel/pictures/untImageTools.h"
 #include "platform/StratovaError.h"

@@ -1,6 +1,6 @@
 // The simplified method's photos as the slide show saves them: fitted into the box, as bitmaps beside the
 // report, with their descriptions; a photo the list cannot give writes no file.
-#include "reports/pictures/PictureListPhotos.h"
+#include "reports/ui/PictureListPhotos.h"
 
 #include "casemodel/pictures/untImageTools.h"
 #include "platform/StratovaError.h"
