@@ -152,6 +152,9 @@ TRichEditMgrFra::TRichEditMgrFra(QWidget* owner)
     QStringList families = QFontDatabase::families();
     families.sort(Qt::CaseInsensitive);
     m_cbxFontNames->addItems(families);
+    // As wide as a usual family name, not as the longest one installed.
+    m_cbxFontNames->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cbxFontNames->setMinimumContentsLength(14);
     m_cbxFontNames->setToolTip(QStringLiteral("Font Name|Select font name").section(QLatin1Char('|'), 0, 0));
     m_cbxFontNames->setStatusTip(QStringLiteral("Select font name"));
     m_tbrTools->addWidget(m_cbxFontNames);
@@ -231,8 +234,19 @@ QToolButton* TRichEditMgrFra::NewCheckButton(const char* objectName, const QIcon
 void TRichEditMgrFra::LoadNote(const std::vector<std::string>& lines)
 {
     ::LoadNote(lines, *m_retEditor->document());
+    // Undo goes back through the user's edits, never to before the note was there.
+    m_retEditor->document()->clearUndoRedoStacks();
     m_retEditor->moveCursor(QTextCursor::Start);
     retEditorSelectionChange();
+    ActionListUpdate();
+}
+
+QSize TRichEditMgrFra::minimumSizeHint() const
+{
+    QSize hint = QWidget::minimumSizeHint();
+    if (!m_tbrTools->isHidden())
+        hint.setWidth(std::max(hint.width(), m_tbrTools->sizeHint().width()));
+    return hint;
 }
 
 std::vector<std::string> TRichEditMgrFra::NoteLines() const

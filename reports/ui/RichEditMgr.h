@@ -49,6 +49,9 @@ public:
     // True while the tool bar is being brought in line with the selection; the commands change nothing then.
     bool Updating() const { return m_updating; }
 
+    // Wide enough for the whole tool bar while it is shown.
+    QSize minimumSizeHint() const override;
+
 public slots:
     void retEditorSelectionChange();
 

@@ -149,6 +149,20 @@ TEST_F(NoteEditor, TheToolBarFollowsTheSelectionWithoutChangingTheText)
     EXPECT_EQ(editor->toHtml(), before);
 }
 
+TEST_F(NoteEditor, UndoNeverTakesTheLoadedNoteAway)
+{
+    TRichEditMgrFra frame(nullptr);
+    frame.LoadNote(kRtfNote);
+    QAction* undo = frame.findChild<QAction*>("EditUndoCmd");
+    EXPECT_FALSE(undo->isEnabled());
+    frame.Editor()->moveCursor(QTextCursor::End);
+    Type(frame.Editor(), "!");
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(frame.Editor()->toPlainText(), "plain bold red\ncentred");
+    EXPECT_FALSE(undo->isEnabled());
+}
+
 TEST_F(NoteEditor, CutAndCopyNeedASelectionAndPasteFollowsTheClipboard)
 {
     TRichEditMgrFra frame(nullptr);
@@ -345,6 +359,16 @@ TEST_F(NoteEditor, ANoteThatCannotBeSavedKeepsTheDialogOpen)
     EXPECT_TRUE(openAfterOk);
     EXPECT_EQ(m_ui.Errors(), QStringList{"The note cannot be saved."});
     EXPECT_EQ(note, std::vector<std::string>{"kept"});
+}
+
+TEST_F(NoteEditor, TheNoteEditorShowsItsWholeToolBar)
+{
+    std::vector<std::string> note;
+    TTechnicalNoteEditorFrm editor({"Commentaire", "Votre commentaire :", ""}, note, nullptr);
+    editor.show();
+    for (const char* name : {"tbtnCut", "tbtnUndo", "cbxFontNames", "edtFontSize", "tbtnBold",
+                             "tbtnUnderline", "tbtnLeftAlign", "tbtnRightAlign", "tbtnBullets"})
+        EXPECT_TRUE(Child<QWidget>(editor, name)->isVisible()) << name;
 }
 
 TEST_F(NoteEditor, TheHelpPictureOpensTheDocumentOrSaysWhyNot)
