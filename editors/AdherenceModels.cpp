@@ -1,5 +1,8 @@
 #include "editors/AdherenceModels.h"
 
+#include "foundation/NumberFormat.h"
+#include "foundation/TextTools.h"
+
 #include <algorithm>
 
 namespace
@@ -95,23 +98,27 @@ int WriteAdherenceModel(TDimensionDB& db, const TModelADH& model, bool isNew, co
     return transaction.Commit();
 }
 
-int DeleteAdherenceModel(TDimensionDB& db, std::int32_t modelId)
+TAdherenceDeleteFailure DeleteAdherenceModel(TDimensionDB& db, std::int32_t modelId)
 {
+    using F = TAdherenceDeleteFailure;
     if (modelId <= 0)
-        return -1;
+        return F::Model;
     TDimensionDB::TTransaction transaction(db);
     if (!transaction.IsOpen())
-        return -2;
+        return F::Coefficients;
     std::vector<TTypeADH> kinds;
     if (db.LoadTypeAdherence(modelId, R::rkModelAdherence, kinds) != 0)
-        return -2;
+        return F::Kinds;
     for (auto kind = kinds.rbegin(); kind != kinds.rend(); ++kind)
-        if (db.DeleteAdherenceCouches(kind->Id, R::rkDelete) != 0 ||
-            db.DeleteTypeAdherence(kind->Id, R::rkDelete) != 0)
-            return -2;
-    if (db.DeleteModelAdherence(modelId, R::rkDelete) != 0)
-        return -3;
-    return transaction.Commit();
+    {
+        if (db.DeleteAdherenceCouches(kind->Id, R::rkDelete) != 0)
+            return F::Coefficients;
+        if (db.DeleteTypeAdherence(kind->Id, R::rkDelete) != 0)
+            return F::Kinds;
+    }
+    if (db.DeleteModelAdherence(modelId, R::rkDelete) != 0 || transaction.Commit() != 0)
+        return F::Model;
+    return F::None;
 }
 
 bool AdherenceNameUsedByAnother(TDimensionDB& db, const std::string& name, std::int32_t modelId)
@@ -120,4 +127,41 @@ bool AdherenceNameUsedByAnother(TDimensionDB& db, const std::string& name, std::
     db.LoadModelAdherence(0, R::rkAll, models);
     return std::any_of(models.begin(), models.end(),
                        [&](const TModelADH& model) { return model.Id != modelId && model.Nom == name; });
+}
+
+TAdherenceCellsRead ReadAdherenceCells(const TAdherenceCellTexts& texts, const TNumberWords& words,
+                                       char separator, const std::function<std::string(int, int)>& cellName)
+{
+    using V = TAdherenceCellsRead::TVerdict;
+    TAdherenceCellsRead read;
+    // Missing cells are reported before unreadable ones, whichever comes first in the grid.
+    for (int kind = 1; kind <= kAdherenceKinds && read.Verdict == V::Taken; ++kind)
+        for (int c = 1; c <= kAdherenceClasses; ++c)
+            if (TrimControl(texts[static_cast<std::size_t>(kind - 1)][static_cast<std::size_t>(c - 1)])
+                    .empty())
+            {
+                read = {V::Missing, {}, kind, c, {}};
+                break;
+            }
+    if (read.Verdict != V::Taken)
+        return read;
+    TNumberRule rule;
+    rule.Kind = TNumberKind::Real;
+    for (int kind = 1; kind <= kAdherenceKinds; ++kind)
+        for (int c = 1; c <= kAdherenceClasses; ++c)
+        {
+            rule.Name = cellName(kind, c);
+            const TNumberCheck check = CheckNumberText(
+                TrimControl(texts[static_cast<std::size_t>(kind - 1)][static_cast<std::size_t>(c - 1)]), rule,
+                words, separator);
+            if (!check.Taken())
+                return {V::NotANumber, {}, kind, c, check.Refusal};
+            read.Grid[static_cast<std::size_t>(kind - 1)][static_cast<std::size_t>(c - 1)] = check.Value;
+        }
+    return read;
+}
+
+std::string AdherenceCellText(double coefficient, char separator)
+{
+    return FormatGeneral15(coefficient, separator);
 }

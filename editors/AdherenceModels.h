@@ -2,10 +2,12 @@
 // The adherence models of the design database as their editor and the structure forms handle them: a
 // model row, one TypeAdherence row per interface kind (1 to 10) and four coefficient rows per kind (age
 // classes 1 to 4, codes 10 to 40), read, written and deleted together.
+#include "foundation/NumberRules.h"
 #include "foundation/untDimDB.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +34,46 @@ int ReadAdherenceGrid(TDimensionDB& db, std::int32_t modelId, TAdherenceGrid& gr
 // 0 done; otherwise nothing was written.
 int WriteAdherenceModel(TDimensionDB& db, const TModelADH& model, bool isNew, const TAdherenceGrid& grid);
 
+// What a delete failed on; nothing was deleted.
+enum class TAdherenceDeleteFailure : int
+{
+    None = 0,
+    Coefficients = -2, // the coefficients of a kind
+    Kinds = -3,        // the kinds could not be read, or one could not be deleted
+    Model = -4,        // the model row
+};
+
 // Removes the model with its kinds and their coefficients as one change; when its kinds cannot be read
-// nothing is deleted. 0 done; -2 the kinds or their coefficients, -3 the model row (nothing deleted).
-int DeleteAdherenceModel(TDimensionDB& db, std::int32_t modelId);
+// nothing is deleted.
+TAdherenceDeleteFailure DeleteAdherenceModel(TDimensionDB& db, std::int32_t modelId);
 
 // Whether a model other than modelId has exactly that name (case-sensitive).
 bool AdherenceNameUsedByAnother(TDimensionDB& db, const std::string& name, std::int32_t modelId);
+
+// The coefficient cells as typed, by interface kind and age class like the grid.
+using TAdherenceCellTexts = std::array<std::array<std::string, kAdherenceClasses>, kAdherenceKinds>;
+
+// The cells read for a save. Every cell must hold a number: an empty cell (blanks only) makes the entry
+// missing, a text that is not a number is refused naming its cell; Kind and Class (from 1) give the first
+// such cell, which the window shows the user.
+struct TAdherenceCellsRead
+{
+    enum class TVerdict : int
+    {
+        Taken = 0,
+        Missing = 1,
+        NotANumber = 2,
+    };
+    TVerdict Verdict = TVerdict::Taken;
+    TAdherenceGrid Grid{};
+    int Kind = 0;
+    int Class = 0;
+    std::string Refusal; // NotANumber: the cell's name above the words' "not a real"
+};
+
+// Reads every cell with either decimal separator; cellName(kind, class) names a cell in refusals.
+TAdherenceCellsRead ReadAdherenceCells(const TAdherenceCellTexts& texts, const TNumberWords& words,
+                                       char separator, const std::function<std::string(int, int)>& cellName);
+
+// A coefficient as the grid shows it: the shortest decimal text with the separator.
+std::string AdherenceCellText(double coefficient, char separator);

@@ -1,13 +1,15 @@
 #pragma once
 // Built-in French texts of TfrmAdherence, the interface-bonding model editor.
 // Entry k is text k of the window; a creator replaces the whole table by sentences of the current language.
+// Entries 40 to 47 word the refusal of a coefficient that is not a number.
+#include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/TextTable.h"
 
 namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kAdherenceTexts = JoinTexts<40>({
+inline constexpr auto kAdherenceTexts = JoinTexts<48>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Adhérence", // 1
@@ -50,6 +52,7 @@ inline constexpr auto kAdherenceTexts = JoinTexts<40>({
         "Erreur dans l'écriture du modèle!", // 38
         "Nom par défaut", // 39
     }),
+    kNumberWordsTexts, // 40-47
 });
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "windowtexts/ConfigRapHTMLTexts.h"
 #include "windowtexts/GradientThermiqueFormTexts.h"
 #include "windowtexts/HTMLTexts.h"
+#include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/RuttingFormTexts.h"
 #include "windowtexts/SolutionGeliviteFormTexts.h"
 #include "windowtexts/TextTable.h"
@@ -16,7 +17,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMataspFormTexts = JoinTexts<768>({
+inline constexpr auto kMataspFormTexts = JoinTexts<776>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Structure semi-rigide ou souple", // 1
@@ -331,6 +332,7 @@ inline constexpr auto kMataspFormTexts = JoinTexts<768>({
         "Matériau introuvable dans la base de données : ", // 766
         "Aucun modèle d'adhérence n'est sélectionné! Calcul abandonné", // 767
     }),
+    kNumberWordsTexts, // 768-775, handed to the adherence-model editor
 });
 // clang-format on
 

@@ -1,35 +1,13 @@
 // An adherence model is listed, read by interface kind, written and deleted with its kinds and
 // coefficients as one change.
 #include "editors/AdherenceModels.h"
+#include "tests/editors/AdherenceRows.h"
 #include "tests/foundation/DesignDatabaseFixture.h"
+
+using namespace adherencetest;
 
 namespace
 {
-
-// A model with the given kinds, its TypeAdherence rows in the order given (Id 10 x model + position)
-// and the coefficient of class c of kind k being k / 100 + c / 10.
-std::string ModelSql(int id, const std::string& name, const std::vector<int>& kinds, int state = 10)
-{
-    std::string sql = "INSERT INTO ModelAdherence VALUES (" + std::to_string(id) + ", '" + name + "', 0, " +
-                      std::to_string(state) + ");";
-    int position = 0;
-    for (int kind : kinds)
-    {
-        const int typeId = 10 * id + position++;
-        sql += "INSERT INTO TypeAdherence VALUES (" + std::to_string(typeId) + ", " + std::to_string(id) +
-               ", " + std::to_string(kind) + ");";
-        for (int c = 1; c <= 4; ++c)
-            sql += "INSERT INTO AdherenceCouches (CodePeriode, Coefficient, TypeAdherenceID) VALUES (" +
-                   std::to_string(10 * c) + ", " + "(" + std::to_string(kind + 10 * c) + " / 100.0)" + ", " +
-                   std::to_string(typeId) + ");";
-    }
-    return sql;
-}
-
-double Expected(int kind, int c)
-{
-    return kind / 100.0 + c / 10.0;
-}
 
 TAdherenceGrid Filled(double base)
 {
@@ -128,7 +106,7 @@ TEST_F(AdherenceModels, AWriteOrDeleteTheDatabaseRefusesChangesNothing)
         "END;");
     EXPECT_NE(WriteAdherenceModel(m_db, {3, "Neuf", false, 0}, true, Filled(0)), 0);
     EXPECT_NE(WriteAdherenceModel(m_db, {2, "Changé", false, 1}, false, Filled(0)), 0);
-    EXPECT_NE(DeleteAdherenceModel(m_db, 2), 0);
+    EXPECT_EQ(DeleteAdherenceModel(m_db, 2), TAdherenceDeleteFailure::Model);
     EXPECT_EQ(Rows(), 1 + 4 + 16);
     std::vector<std::string> names;
     std::vector<std::int32_t> ids;
@@ -139,12 +117,19 @@ TEST_F(AdherenceModels, AWriteOrDeleteTheDatabaseRefusesChangesNothing)
 TEST_F(AdherenceModels, AModelIsDeletedWithItsKindsOrNotAtAll)
 {
     Build(ModelSql(1, "Un", {1, 2}) + ModelSql(2, "Deux", {3}));
-    ASSERT_EQ(DeleteAdherenceModel(m_db, 1), 0);
+    ASSERT_EQ(DeleteAdherenceModel(m_db, 1), TAdherenceDeleteFailure::None);
     EXPECT_EQ(Rows(), 1 + 1 + 4);
     // Kinds that cannot be read: nothing is deleted, no orphan is left.
     AllowNulls("TypeAdherence");
     Sql("UPDATE TypeAdherence SET TypeInterface = NULL WHERE ModelID = 2;");
-    EXPECT_NE(DeleteAdherenceModel(m_db, 2), 0);
+    EXPECT_EQ(DeleteAdherenceModel(m_db, 2), TAdherenceDeleteFailure::Kinds);
+    EXPECT_EQ(Rows(), 1 + 1 + 4);
+    // Coefficients the database refuses to delete: the failure names them, and nothing is deleted.
+    Sql("UPDATE TypeAdherence SET TypeInterface = 3 WHERE ModelID = 2;"
+        "CREATE TRIGGER KeepCoefficients BEFORE DELETE ON AdherenceCouches BEGIN SELECT RAISE(ABORT, "
+        "'refused'); "
+        "END;");
+    EXPECT_EQ(DeleteAdherenceModel(m_db, 2), TAdherenceDeleteFailure::Coefficients);
     EXPECT_EQ(Rows(), 1 + 1 + 4);
 }
 
@@ -154,4 +139,34 @@ TEST_F(AdherenceModels, ANameIsUsedOnlyByAnotherModelWithExactlyThatName)
     EXPECT_TRUE(AdherenceNameUsedByAnother(m_db, "Collé", 2));
     EXPECT_FALSE(AdherenceNameUsedByAnother(m_db, "Collé", 1));
     EXPECT_FALSE(AdherenceNameUsedByAnother(m_db, "collé", 2));
+}
+
+TEST(AdherenceCells, EveryCellMustHoldANumberInEitherSeparator)
+{
+    const auto name = [](int kind, int ageClass)
+    { return "kind " + std::to_string(kind) + " class " + std::to_string(ageClass); };
+    TAdherenceCellTexts texts;
+    for (auto& row : texts)
+        row.fill("0,5");
+    texts[0][0] = " 0.35 ";
+    texts[9][3] = "0,356";
+    TAdherenceCellsRead read = ReadAdherenceCells(texts, TNumberWords{}, ',', name);
+    ASSERT_EQ(read.Verdict, TAdherenceCellsRead::TVerdict::Taken);
+    EXPECT_DOUBLE_EQ(*read.Grid[0][0], 0.35);
+    EXPECT_DOUBLE_EQ(*read.Grid[9][3], 0.356); // the write rounds it
+    EXPECT_DOUBLE_EQ(*read.Grid[4][2], 0.5);
+
+    // A text that is not a number is refused naming its cell; an empty cell anywhere is missing data,
+    // which is said first.
+    texts[3][1] = "0,4x";
+    read = ReadAdherenceCells(texts, TNumberWords{}, ',', name);
+    ASSERT_EQ(read.Verdict, TAdherenceCellsRead::TVerdict::NotANumber);
+    EXPECT_EQ(read.Kind, 4);
+    EXPECT_EQ(read.Class, 2);
+    EXPECT_EQ(read.Refusal, "kind 4 class 2\n" + TNumberWords{}.NotAReal);
+    texts[8][3] = "  ";
+    read = ReadAdherenceCells(texts, TNumberWords{}, ',', name);
+    ASSERT_EQ(read.Verdict, TAdherenceCellsRead::TVerdict::Missing);
+    EXPECT_EQ(read.Kind, 9);
+    EXPECT_EQ(read.Class, 4);
 }

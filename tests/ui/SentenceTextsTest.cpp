@@ -33,8 +33,11 @@ TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
         std::string text;
     };
     const Case cases[] = {
-        {"TMataspForm", 768, 164, "Sentence 534"},
-        {"TMataspForm", 768, 765, "Sentence 382"},
+        {"TMataspForm", 776, 164, "Sentence 534"},
+        {"TMataspForm", 776, 765, "Sentence 382"},
+        {"TMataspForm", 776, 775, "Sentence 1657"},
+        {"TfrmAdherence", 48, 39, "Sentence 1462"},
+        {"TfrmAdherence", 48, 40, "Sentence 1650"},
         {"TMatbetForm", 621, 390, "Sentence 97"},
         {"TMatbetForm", 621, 620, "Sentence 382"},
         {"TMatbetForm", 621, 2, "Sentence 427"},

@@ -42,6 +42,14 @@ TLanguageMessages SurfacingChoiceTexts(const TLanguageMessages& form)
     return Slice(form, {{151, 163}});
 }
 
+TLanguageMessages AdherenceEditorTexts(const TLanguageMessages& form)
+{
+    return Slice(form, {{kAdherenceEditorCaption, kAdherenceEditorCaption},
+                        {465, 501},
+                        {638, 638},
+                        {kAdherenceNumberWords, kAdherenceNumberWords + 7}});
+}
+
 TLanguageMessages ReportOptionsTexts(const TLanguageMessages& form)
 {
     return Slice(form, {{164, 172}});

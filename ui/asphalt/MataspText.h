@@ -149,15 +149,17 @@ enum TMataspText : std::size_t
     // Texts the program adds to the form's table.
     kMaterialNotFound = 766,
     kNoAdherenceModel = 767,
+    kAdherenceNumberWords = 768, // to 775
 };
 
-inline constexpr std::size_t kMataspTextCount = 768;
+inline constexpr std::size_t kMataspTextCount = 776;
 
 // The slices of the form's table that the windows it opens and its report writer receive: entry 0 is
 // always the form's text 0.
 TLanguageMessages ReportWriterTexts(const TLanguageMessages& form);    // 355 texts
 TLanguageMessages ReportViewerTexts(const TLanguageMessages& form);    // 16
 TLanguageMessages SurfacingChoiceTexts(const TLanguageMessages& form); // 14
+TLanguageMessages AdherenceEditorTexts(const TLanguageMessages& form); // 48
 TLanguageMessages ReportOptionsTexts(const TLanguageMessages& form);   // 10
 TLanguageMessages FrostSolutionTexts(const TLanguageMessages& form);   // 8
 
