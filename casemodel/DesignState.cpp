@@ -21,11 +21,7 @@ constexpr int N(TMainformSentence sentence)
 
 // Commands whose window is not part of the program yet. When a window lands, its command leaves this list
 // and the design window offers it as the rules say.
-// clang-format off
-constexpr TDesignCommand kCommandsAwaitingTheirWindow[] = {
-    C::DatabaseAdherence,
-};
-// clang-format on
+constexpr std::array<TDesignCommand, 0> kCommandsAwaitingTheirWindow{};
 
 // What distinguishes the five design-choice commands.
 struct TChoiceRule
@@ -189,8 +185,8 @@ TDesignState::TDesignState(bool administratorMode, bool displayConcrete)
 
 bool TDesignState::IsAvailable(TDesignCommand command)
 {
-    return std::find(std::begin(kCommandsAwaitingTheirWindow), std::end(kCommandsAwaitingTheirWindow),
-                     command) == std::end(kCommandsAwaitingTheirWindow);
+    return std::find(kCommandsAwaitingTheirWindow.begin(), kCommandsAwaitingTheirWindow.end(), command) ==
+           kCommandsAwaitingTheirWindow.end();
 }
 
 bool TDesignState::IsVisible(TDesignCommand command) const

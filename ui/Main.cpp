@@ -328,6 +328,7 @@ void TMainform::CreateMenus()
     Connect("mnuDetSimpleHisto", [this] { mnuDetSimpleHistoClick(); });
     Connect("mnuWIMHisto", [this] { mnuWIMHistoClick(); });
     Connect("mnuDBTrafic", [this] { mnuDBTraficClick(); });
+    Connect("mnuDBFriction", [this] { mnuDBFrictionClick(); });
     Connect("mnuParametres", [this] { mnuParametresClick(); });
     Connect("mnuDBMateriaux", [this] { mnuDBMateriauxClick(); });
     Connect("mnuClimat", [this] { mnuClimatClick(); });

@@ -64,6 +64,7 @@ public:
     void mnuDetSimpleHistoClick();
     void mnuWIMHistoClick();
     void mnuDBTraficClick();
+    void mnuDBFrictionClick();
     void mnuParametresClick();
     void mnuDBMateriauxClick();
     void mnuBackCalculationClick();

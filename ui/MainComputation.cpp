@@ -19,7 +19,8 @@ void TMainform::OpenStructureForm()
                                              .db = *m_session.DimensionDB(),
                                              .parameters = *m_session.Parametres(),
                                              .administrator = m_configuration->AdministratorMode(),
-                                             .displayConcrete = m_configuration->DisplayConcrete()});
+                                             .displayConcrete = m_configuration->DisplayConcrete(),
+                                             .defaultDb = m_defaultDimensionDB.get()});
             form.SetMessages(SentenceTexts(*m_session.Sentences(), "TMataspForm"));
             form.SetLanguage(m_session.Sentences()->Language());
             form.ApplyMessages();

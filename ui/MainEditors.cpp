@@ -1,6 +1,7 @@
 // The design window's commands that open the editors of subsystem 6: the traffic input of the case and
 // the reference data editors of the Data menu.
 #include "casemodel/untCas.h"
+#include "editors/qt/AdherenceData.h"
 #include "editors/qt/MaterialsData.h"
 #include "editors/qt/Parametres.h"
 #include "editors/qt/Trafic.h"
@@ -56,6 +57,14 @@ void TMainform::mnuDBTraficClick()
                           *m_session.DimensionDB(), m_defaultDimensionDB.get(), *m_session.Parametres(),
                           this);
     ApplyTexts(window, SentenceTexts(*m_session.Sentences(), "TfrmTraficData"), *m_session.Sentences());
+    window.exec();
+}
+
+void TMainform::mnuDBFrictionClick()
+{
+    TfrmAdherence window(m_configuration->AdministratorMode(), this, *m_session.DimensionDB(),
+                         m_defaultDimensionDB.get());
+    ApplyTexts(window, SentenceTexts(*m_session.Sentences(), "TfrmAdherence"), *m_session.Sentences());
     window.exec();
 }
 

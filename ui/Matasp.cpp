@@ -2,6 +2,7 @@
 #include "ui/Matasp.h"
 
 #include "casemodel/untParametres.h"
+#include "editors/AdherenceModels.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -308,8 +310,6 @@ QWidget* TMataspForm::CreateFriction()
     auto* grid = new QGridLayout(group);
     m_cbxFrictionModels = PickList(group, "cbxFrictionModels");
     m_btnFrictionModels = NewButton("btnFrictionModels", kGbxFriction + 3);
-    // The adherence-model editor is not part of the program yet.
-    m_btnFrictionModels->setEnabled(false);
     m_lblTimesPeriod = NewLabel("lblTimesPeriod", kGbxFriction + 2);
     m_cbxTimesPeriod = Named(new QComboBox(group), "cbxTimesPeriod");
     grid->addWidget(NewLabel("lblFrictionModel", kGbxFriction + 1), 0, 0);
@@ -527,19 +527,20 @@ void TMataspForm::FillModulusList(QComboBox* list)
 
 void TMataspForm::ListFrictionModels()
 {
+    // The model chosen before stays chosen while the database still holds it.
+    const int shown = m_cbxFrictionModels->currentIndex();
+    const std::int32_t chosen = shown >= 0 && static_cast<std::size_t>(shown) < m_adherenceModelIds.size()
+                                    ? m_adherenceModelIds[static_cast<std::size_t>(shown)]
+                                    : 0;
     m_cbxFrictionModels->clear();
-    m_adherenceModelNames.clear();
-    m_adherenceModelIds.clear();
-    std::vector<TModelADH> models;
-    if (m_services.db.LoadModelAdherence(0, TDBRequestKind::rkAll, models) != 0)
+    if (ListAdherenceModels(m_services.db, m_adherenceModelNames, m_adherenceModelIds) != 0)
         return;
-    for (const TModelADH& model : models)
-    {
-        m_adherenceModelNames.push_back(model.Nom);
-        m_adherenceModelIds.push_back(model.Id);
-        m_cbxFrictionModels->addItem(S(model.Nom));
-    }
-    if (m_cbxFrictionModels->count() > 0)
+    for (const std::string& name : m_adherenceModelNames)
+        m_cbxFrictionModels->addItem(S(name));
+    const auto kept = std::find(m_adherenceModelIds.begin(), m_adherenceModelIds.end(), chosen);
+    if (kept != m_adherenceModelIds.end())
+        m_cbxFrictionModels->setCurrentIndex(static_cast<int>(kept - m_adherenceModelIds.begin()));
+    else if (m_cbxFrictionModels->count() > 0)
         m_cbxFrictionModels->setCurrentIndex(0);
 }
 

@@ -40,7 +40,8 @@ struct TMataspServices
     TDimensionDB& db;
     const TParametresCls& parameters;
     bool administrator = false;
-    bool displayConcrete = false; // the concrete module
+    bool displayConcrete = false;      // the concrete module
+    TDimensionDB* defaultDb = nullptr; // the default-values database, read by the adherence editor
 };
 
 class TMataspForm : public TLanguageForm
@@ -68,6 +69,7 @@ public:
     void mnuSauverStructureClick();
     void mnuChargerStructureClick();
     void btnSurfaceLayerChoiceClick();
+    void btnFrictionModelsClick();
 
     const TLayerTypes& LayerTypes() const { return m_layerTypes; }
     bool IsActivated() const { return m_isActivated; }

@@ -1,7 +1,9 @@
 // The asphalt structure form's input handlers: the surface-layer block built from the layer types, the
 // known-moduli switches, the checks of typed numbers, the foundation and soil choices, the reinforcement
-// kind and the surfacing choice.
+// kind, the surfacing choice and the adherence model editor.
 #include "casemodel/untParametres.h"
+#include "editors/AdherenceModels.h"
+#include "editors/qt/AdherenceData.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
@@ -10,6 +12,9 @@
 #include "foundation/untDimDB.h"
 #include "ui/ChoiceSurfaceCtl.h"
 #include "ui/Matasp.h"
+
+#include "editors/AdherenceModels.h"
+#include "editors/qt/AdherenceData.h"
 #include "ui/UpDown.h"
 #include "ui/asphalt/AsphaltFormLimits.h"
 #include "ui/asphalt/AsphaltFormResults.h"
@@ -58,6 +63,7 @@ void TMataspForm::ConnectHandlers()
     connect(m_bbtnSortie, &QPushButton::clicked, this, guarded([this] { close(); }));
     connect(m_btnSurfaceLayerChoice, &QPushButton::clicked, this,
             guarded([this] { btnSurfaceLayerChoiceClick(); }));
+    connect(m_btnFrictionModels, &QPushButton::clicked, this, guarded([this] { btnFrictionModelsClick(); }));
     connect(m_mnuSauverStructure, &QAction::triggered, this, guarded([this] { mnuSauverStructureClick(); }));
     connect(m_mnuChargerStructure, &QAction::triggered, this,
             guarded([this] { mnuChargerStructureClick(); }));
@@ -653,4 +659,45 @@ TAsphaltFormEntries TMataspForm::ReadEntries()
     entries.timesPeriod = std::max(0, m_cbxTimesPeriod->currentIndex());
     entries.failureProbability = m_edtFailureProbability->text().toStdString();
     return entries;
+}
+
+// ---- adherence models -------------------------------------------------------------------------------------
+
+namespace
+{
+
+// What of the chosen adherence model a design depends on.
+struct TChosenAdherence
+{
+    std::int32_t id = 0;
+    std::string name;
+    TAdherenceGrid grid{};
+    bool operator==(const TChosenAdherence&) const = default;
+};
+
+TChosenAdherence ChosenAdherence(TDimensionDB& db, const QComboBox& list,
+                                 const std::vector<std::int32_t>& ids)
+{
+    const int index = list.currentIndex();
+    if (index < 0 || static_cast<std::size_t>(index) >= ids.size())
+        return {};
+    TChosenAdherence chosen{ids[static_cast<std::size_t>(index)], list.currentText().toStdString(), {}};
+    ReadAdherenceGrid(db, chosen.id, chosen.grid);
+    return chosen;
+}
+
+} // namespace
+
+void TMataspForm::btnFrictionModelsClick()
+{
+    const TChosenAdherence before = ChosenAdherence(m_services.db, *m_cbxFrictionModels, m_adherenceModelIds);
+    TfrmAdherence editor(m_services.administrator, this, m_services.db, m_services.defaultDb);
+    editor.SetMessages(AdherenceEditorTexts(Messages()));
+    editor.ApplyMessages();
+    editor.exec();
+    // The list shows the models as the editor left them; a design made with a model since changed or
+    // deleted no longer stands.
+    ListFrictionModels();
+    if (ChosenAdherence(m_services.db, *m_cbxFrictionModels, m_adherenceModelIds) != before)
+        InvalidateResults();
 }

@@ -13,6 +13,7 @@
 #include "foundation/qt/WaitCursor.h"
 #include "windowtexts/AdherenceTexts.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -109,11 +110,16 @@ TfrmAdherence::TfrmAdherence(bool administrator, QWidget* owner, TDimensionDB& d
     // The model being edited, its values and the grid.
     auto* values = new QVBoxLayout(m_pnlADH);
     values->setContentsMargins(0, 0, 0, 0);
-    auto* change = new QHBoxLayout(m_gbxAdhModel);
-    change->addWidget(NewLabel("lblAdhModelName", kName));
-    change->addWidget(m_edtAdhModelName, 1);
+    // The name takes the group's whole width, so that a long name (a copy's) shows whole.
+    auto* change = new QGridLayout(m_gbxAdhModel);
+    change->addWidget(NewLabel("lblAdhModelName", kName), 0, 0);
+    change->addWidget(m_edtAdhModelName, 0, 1);
+    auto* endButtons = new QHBoxLayout;
+    endButtons->addStretch(1);
     for (QPushButton* button : {m_btnSave, m_btnQuit, m_btnDefault})
-        change->addWidget(button);
+        endButtons->addWidget(button);
+    change->addLayout(endButtons, 1, 0, 1, 2);
+    change->setColumnStretch(1, 1);
     values->addWidget(m_gbxAdhModel);
     values->addWidget(NewLabel("lblADH", kValues));
     values->addWidget(m_sgdADH);
@@ -121,6 +127,7 @@ TfrmAdherence::TfrmAdherence(bool administrator, QWidget* owner, TDimensionDB& d
     setMinimumWidth(kWindowWidth);
 
     m_sgdADH->verticalHeader()->hide();
+    m_sgdADH->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_sgdADH->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_sgdADH->horizontalHeader()->setHighlightSections(false);
     m_sgdADH->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -38,9 +38,10 @@ TEST(DesignState, ANewWindowOffersTheCaseCommandsAndFollowsTheAdministratorMode)
         std::vector<TDesignCommand> off;
         std::vector<TDesignCommand> hidden;
     };
-    const std::vector<TDesignCommand> alwaysOn = {C::New,     C::Open,         C::Modify,         C::SaveAs,
-                                                  C::Quit,    C::FlexPavement, C::Overlay,        C::Inlay,
-                                                  C::HelpPdf, C::About,        C::DatabaseClimate};
+    const std::vector<TDesignCommand> alwaysOn = {
+        C::New,     C::Open,         C::Modify,          C::SaveAs,
+        C::Quit,    C::FlexPavement, C::Overlay,         C::Inlay,
+        C::HelpPdf, C::About,        C::DatabaseClimate, C::DatabaseAdherence};
     const Case cases[] = {
         {false,
          false,
@@ -78,7 +79,7 @@ TEST(DesignState, ANewWindowOffersTheCaseCommandsAndFollowsTheAdministratorMode)
 TEST(DesignState, CommandsWithoutTheirWindowStayOff)
 {
     // clang-format off
-    const std::vector<TDesignCommand> withoutWindow = {C::DatabaseAdherence};
+    const std::vector<TDesignCommand> withoutWindow = {};
     // clang-format on
     TCasCls cas = NewCase();
     cas.Trafic.TrafficType = 2;

@@ -4,6 +4,7 @@
 #include "tests/ui/DesignWindowFixture.h"
 
 #include "casemodel/untCas.h"
+#include "editors/qt/AdherenceData.h"
 #include "editors/qt/ChangeMaterials.h"
 #include "editors/qt/MaterialsData.h"
 #include "editors/qt/Trafic.h"
@@ -21,10 +22,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <deque>
 
@@ -468,4 +471,72 @@ TEST_F(AsphaltForm, ASoilAddedFromTheDatabaseMenuIsOfferedAtOnce)
         });
     ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
     EXPECT_TRUE(soils.contains(QString::fromUtf8("Limon du chantier"))) << soils.join(", ").toStdString();
+}
+
+// The adherence button opens the model editor in the form's language; afterwards the form lists the models
+// as the editor left them, keeps the chosen one, and drops a design made with a model changed since.
+TEST_F(AsphaltForm, TheAdherenceEditorOpensFromTheFormAndTheFormListsWhatItLeft)
+{
+    NewCase(false);
+    TCasCls& cas = m_window->CurrentCase();
+    QString caption;
+    QStringList listedAfterAdd;
+    QString chosenAfterAdd, probabilityAfterChange;
+    bool computedAfterAdd = false, computedAfterChange = true;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            FillFlexible(w);
+            auto* models = Child<QComboBox>(w, "cbxFrictionModels");
+            // An assertion here would leave the form open: the checks go on and the form closes.
+            EXPECT_EQ(models->count(), 3);
+            models->setCurrentIndex(1);
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            EXPECT_TRUE(cas.Souple()->IsComputed);
+            auto* editor = Child<QPushButton>(w, "btnFrictionModels");
+            EXPECT_TRUE(editor->isEnabled());
+            editor->click(); // adds a copy of the chosen model
+            for (int i = 0; i < models->count(); ++i)
+                listedAfterAdd << models->itemText(i);
+            chosenAfterAdd = models->currentText();
+            computedAfterAdd = cas.Souple()->IsComputed;
+            // A design with the new model, whose coefficients are then changed.
+            models->setCurrentIndex(3);
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            EXPECT_TRUE(cas.Souple()->IsComputed) << Boxes();
+            m_ui.QueueAnswer(ui::Answer::Yes);
+            editor->click();
+            computedAfterChange = cas.Souple()->IsComputed;
+            probabilityAfterChange = Child<QLineEdit>(w, "edtProbRupt")->text();
+            Child<QPushButton>(w, "bbtnSortie")->click();
+        });
+    m_script.Then<TfrmAdherence>(
+        [&caption](TfrmAdherence& w)
+        {
+            caption = w.windowTitle();
+            Child<QListWidget>(w, "lbxModelsADH")->setCurrentRow(1);
+            Child<QPushButton>(w, "btnCopier")->click();
+            Child<QLineEdit>(w, "edtAdhModelName")->setText("Mon modèle");
+            Child<QPushButton>(w, "btnSave")->click();
+            Child<QPushButton>(w, "btnSortir")->click();
+        });
+    m_script.Then<TfrmAdherence>(
+        [](TfrmAdherence& w)
+        {
+            Child<QListWidget>(w, "lbxModelsADH")->setCurrentRow(3);
+            Child<QPushButton>(w, "btnModifier")->click();
+            Child<QTableWidget>(w, "sgdADH")->item(3, 1)->setText("0,5");
+            Child<QPushButton>(w, "btnSave")->click();
+            Child<QPushButton>(w, "btnSortir")->click();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
+    EXPECT_EQ(caption, Phrase(MataspSentence(kAdherenceEditorCaption)));
+    ASSERT_EQ(listedAfterAdd.size(), 4);
+    EXPECT_EQ(listedAfterAdd[3], "Mon modèle");
+    EXPECT_EQ(chosenAfterAdd, listedAfterAdd[1]);
+    EXPECT_TRUE(computedAfterAdd) << "the chosen model did not change";
+    EXPECT_FALSE(computedAfterChange);
+    EXPECT_TRUE(probabilityAfterChange.isEmpty());
 }

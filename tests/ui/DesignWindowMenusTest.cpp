@@ -22,7 +22,6 @@ namespace
 // The commands whose window is not part of the program yet.
 // clang-format off
 const std::set<std::string> kAwaitingTheirWindow = {
-    "mnuDBFriction",
 };
 // clang-format on
 
@@ -170,7 +169,8 @@ TEST_F(DesignWindowMenus, CommandsWithoutTheirWindowAreDisabledAndSaySo)
             }
         }
     }
-    // Hovering such an item, in its menu or on the menu bar, shows the tip in the status bar.
+    // Hovering an item shows its tip in the status bar: none for a command whose window exists (every
+    // command of the Database menu now).
     m_window->show();
     QMenuBar* bar = m_window->menuBar();
     const auto hover = [](QWidget* widget, QPoint at)
@@ -184,7 +184,10 @@ TEST_F(DesignWindowMenus, CommandsWithoutTheirWindowAreDisabledAndSaySo)
     QApplication::processEvents();
     auto* database = qobject_cast<QMenu*>(m_window->Action("mnuDataBase")->parent());
     ASSERT_NE(database, nullptr);
-    hover(database, database->actionGeometry(m_window->Action("mnuDBFriction")).center());
-    EXPECT_EQ(m_window->statusBar()->currentMessage(), Phrase(1649));
+    for (const char* item : {"mnuDBMateriaux", "mnuDBFriction"})
+    {
+        hover(database, database->actionGeometry(m_window->Action(item)).center());
+        EXPECT_NE(m_window->statusBar()->currentMessage(), Phrase(1649)) << item;
+    }
     database->close();
 }

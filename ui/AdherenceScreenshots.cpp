@@ -1,0 +1,177 @@
+// Pictures of the adherence model editor over an installed tree, for looking at them:
+// stratova-adherence-screenshots <root>/bin/Stratova <output folder>. On a copy of the tree it adds a
+// model with four interface kinds to the design database of each language, opens the editor from the
+// design window's Database menu and saves it with a ten-kind model selected, with the four-kind model
+// selected, and while copying the four-kind model, first in French, then in English after a language
+// switch. Message boxes are answered by the scripted services, so nothing waits for a click.
+#include "editors/qt/AdherenceData.h"
+#include "foundation/qt/ScriptedUiServices.h"
+#include "ui/Main.h"
+#include "ui/MainChoiceCtl.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+struct TStep
+{
+    std::function<bool(QWidget*)> ready;
+    std::function<void(QWidget*)> act;
+};
+
+template <class TWindow>
+TStep When(std::function<void(TWindow&)> action)
+{
+    return {[](QWidget* w) { return qobject_cast<TWindow*>(w) != nullptr; },
+            [action](QWidget* w) { action(*qobject_cast<TWindow*>(w)); }};
+}
+
+QWidget* Front()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<TMainform*>(window) != nullptr)
+            return window;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<TMainChoiceFrm*>(window) != nullptr)
+            return window;
+    return nullptr;
+}
+
+// A model of four interface kinds (asphalt over bound foundation, asphalt over asphalt, asphalt over
+// unbound foundation, bound over unbound foundation), written row by row as an older database may hold it.
+bool AddFourKindModel(TDimensionDB& db, const std::string& name)
+{
+    std::int32_t modelId = 0;
+    if (db.NextFreeId("ModelAdherence", modelId) != 0 ||
+        db.SaveModelAdherence(TDBRequestKind::rkAppend, {modelId, name, false, 0}) != 0)
+        return false;
+    const std::pair<int, double> kinds[] = {{2, 0.9}, {4, 1.0}, {6, 1.0}, {9, 0.8}};
+    for (const auto& [kind, newBond] : kinds)
+    {
+        TTypeADH row{0, modelId, kind};
+        TACoucheADH entries{};
+        for (int c = 1; c <= kAdherenceClasses; ++c)
+            entries[static_cast<std::size_t>(c)] = {0, 10.0 * c, newBond - 0.15 * (c - 1)};
+        if (db.NextFreeId("TypeAdherence", row.Id) != 0 ||
+            db.SaveTypeAdherence(TDBRequestKind::rkAppend, row) != 0 ||
+            db.SaveAdherenceCouches(row.Id, TDBRequestKind::rkAppend, entries) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::cerr << "usage: stratova-adherence-screenshots <root>/bin/Stratova <output folder>\n";
+        return 2;
+    }
+    QApplication application(argc, argv);
+    const fs::path installed = fs::canonical(argv[1]);
+    const fs::path output = fs::absolute(argv[2]);
+    fs::create_directories(output);
+    QTemporaryDir copy;
+    const fs::path root = fs::path(copy.path().toStdString()) / "tree";
+    fs::copy(installed.parent_path().parent_path(), root, fs::copy_options::recursive);
+    fs::remove(root / "config" / "config_admin.ini.aes");
+
+    ui::SetApplicationTitle(QString::fromUtf8(ui::kProgramTitle));
+    ui::TScriptedUiServices services;
+    ui::ScopedUiServices scope(services);
+    TStartupEnvironment environment = TStartupEnvironment::ForRunningProgram();
+    environment.ProgramFile = root / "bin" / installed.filename();
+    TMainChoiceFrm start(std::move(environment));
+    if (start.StartupFailed())
+        return 1;
+    start.show();
+
+    bool planted = true;
+    const auto save = [&output](QWidget& w, const std::string& name)
+    {
+        QApplication::processEvents();
+        w.adjustSize();
+        QApplication::processEvents();
+        w.grab().save(QString::fromStdString((output / name).string()));
+    };
+    const auto pictures = [&save](const std::string& language)
+    {
+        return [&save, language](TfrmAdherence& w)
+        {
+            auto* models = w.findChild<QListWidget*>("lbxModelsADH");
+            models->setCurrentRow(0);
+            save(w, "adherence-10-kinds-" + language + ".png");
+            models->setCurrentRow(models->count() - 1);
+            save(w, "adherence-4-kinds-" + language + ".png");
+            w.findChild<QPushButton*>("btnCopier")->click();
+            save(w, "adherence-copy-" + language + ".png");
+            w.findChild<QPushButton*>("btnQuit")->click();
+            w.findChild<QPushButton*>("btnSortir")->click();
+        };
+    };
+    std::deque<TStep> steps = {
+        When<TMainChoiceFrm>([](TMainChoiceFrm& w) { w.findChild<QPushButton*>("bbtnOk")->click(); }),
+        When<TMainform>(
+            [&](TMainform& w)
+            {
+                w.Action("mnuFrancais")->trigger();
+                planted = planted && AddFourKindModel(*start.Session().DimensionDB(), "Quatre interfaces");
+                w.Action("mnuDBFriction")->trigger();
+            }),
+        When<TfrmAdherence>(pictures("fr")),
+        When<TMainform>(
+            [&](TMainform& w)
+            {
+                w.Action("mnuEnglish")->trigger();
+                planted = planted && AddFourKindModel(*start.Session().DimensionDB(), "Four interfaces");
+                w.Action("mnuDBFriction")->trigger();
+            }),
+        When<TfrmAdherence>(pictures("en")),
+        When<TMainform>([](TMainform& w) { w.close(); }),
+    };
+    QTimer timer;
+    timer.setInterval(200);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         if (steps.empty())
+                         {
+                             timer.stop();
+                             start.close();
+                             QApplication::quit();
+                             return;
+                         }
+                         QWidget* front = Front();
+                         if (front == nullptr || !steps.front().ready(front))
+                             return;
+                         const TStep step = steps.front();
+                         steps.pop_front();
+                         // A timer does not fire again while its slot runs: registered anew, it drives the
+                         // next steps in the windows this step opens.
+                         timer.stop();
+                         timer.start();
+                         step.act(front);
+                     });
+    timer.start();
+    QApplication::exec();
+    for (const auto& box : services.Boxes())
+        std::cout << "box: " << box.text.toStdString() << '\n';
+    if (!planted)
+        std::cerr << "the four-kind model could not be added\n";
+    return steps.empty() && planted ? 0 : 1;
+}
