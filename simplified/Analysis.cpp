@@ -7,6 +7,7 @@
 #include "simplified/ThicknessBounds.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -87,21 +88,44 @@ std::string WithSeparator(std::string text, char decimalSeparator)
     return text;
 }
 
+// The number with `decimals` decimals in fixed or scientific form, "." as separator whatever the
+// process locale says.
+std::string Chars(double value, std::chars_format format, int decimals)
+{
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, decimals);
+    return std::string(buffer.data(), result.ptr);
+}
+
 // "%.Ne": the mantissa with N decimals, "E", the exponent's sign and at least three digits.
 std::string Scientific(double value, int decimals, char decimalSeparator)
 {
     if (!std::isfinite(value))
         return value > 0 ? "INF" : value < 0 ? "-INF" : "NAN";
-    std::array<char, 64> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.*e", decimals, value);
-    std::string text = buffer.data();
+    const std::string text = Chars(value, std::chars_format::scientific, decimals);
     const std::size_t e = text.find('e');
-    std::string mantissa = text.substr(0, e);
+    const std::string mantissa = text.substr(0, e);
     const char sign = text[e + 1];
     std::string digits = text.substr(e + 2);
     while (digits.size() < 3)
         digits.insert(digits.begin(), '0');
     return WithSeparator(mantissa, decimalSeparator) + "E" + sign + digits;
+}
+
+// "%W.Nf": N decimals, padded with blanks on the left to W characters.
+std::string Fixed(double value, const std::string& spec, char decimalSeparator)
+{
+    const std::size_t dot = spec.find('.');
+    const int width = dot == 0 || spec.empty() ? 0 : std::stoi(spec.substr(0, dot));
+    const int decimals = dot == std::string::npos ? 6 : std::stoi(spec.substr(dot + 1));
+    std::string text = std::isfinite(value)
+                           ? WithSeparator(Chars(value, std::chars_format::fixed, decimals), decimalSeparator)
+                           : (value > 0   ? "INF"
+                              : value < 0 ? "-INF"
+                                          : "NAN");
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
 }
 
 } // namespace
@@ -231,7 +255,6 @@ std::string FormatResult(const std::string& format, std::initializer_list<double
         }
         const double v = value != values.end() ? *value++ : 0.0;
         const std::string spec = format.substr(i + 1, end - i - 1);
-        std::array<char, 64> buffer{};
         if (type == 'e')
         {
             const std::size_t dot = spec.find('.');
@@ -239,14 +262,7 @@ std::string FormatResult(const std::string& format, std::initializer_list<double
                                decimalSeparator);
         }
         else if (type == 'f')
-        {
-            const std::string c = "%" + spec + "f";
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-            std::snprintf(buffer.data(), buffer.size(), c.c_str(), v);
-#pragma GCC diagnostic pop
-            text += WithSeparator(buffer.data(), decimalSeparator);
-        }
+            text += Fixed(v, spec, decimalSeparator);
         else if (type == 'd')
             text += std::to_string(static_cast<long long>(std::trunc(v)));
         else
