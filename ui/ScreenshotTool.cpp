@@ -2,9 +2,10 @@
 // stratova-screenshots <root>/bin/Stratova <output folder>. It shows the start form, the design window
 // with its File and Database menus, the same window in English, the About box and the case-name dialog in
 // both languages, the administrator's password dialog, the open dialog, the PDF help's message when its
-// manual is missing, the back-calculation window after a fit, and the climate windows (the regional map after
+// manual is missing, the back-calculation window after a fit, the climate windows (the regional map after
 // a click, the thermal-gradient chooser, the climate browser and its record editor on a copy, the gradient
-// model editor) in both languages, saving one picture of the screen for each.
+// model editor) and the materials browser with its record dialog on a copy, for four families, in both
+// languages, saving one picture of the screen for each.
 //
 // The pictures are always taken from the same state: the tool works on a copy of the installed tree
 // without the administrator settings (so never in administrator mode) and without the user's cases and
@@ -32,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -207,6 +209,26 @@ void ChooseRow(const char* list, int row)
     if (QWidget* window = QApplication::activeModalWidget())
         if (auto* widget = window->findChild<QListWidget*>(QString::fromLatin1(list)))
             widget->setCurrentRow(row);
+}
+
+// Chooses the item of the drop-down list of the window in front, as a user's click does.
+void ChooseItem(const char* list, int item)
+{
+    if (QWidget* window = QApplication::activeModalWidget())
+        if (auto* widget = window->findChild<QComboBox*>(QString::fromLatin1(list)))
+        {
+            widget->setCurrentIndex(item);
+            emit widget->activated(item);
+        }
+}
+
+// Clicks the row of the grid of the window in front.
+void ChooseGridRow(const char* grid, int row)
+{
+    if (QWidget* window = QApplication::activeModalWidget())
+        if (auto* view = window->findChild<QTableView*>(QString::fromLatin1(grid)))
+            if (view->model() != nullptr)
+                view->setCurrentIndex(view->model()->index(row, 0));
 }
 
 // Clicks a button or triggers a menu item of the window in front.
@@ -409,6 +431,43 @@ int main(int argc, char** argv)
             },
         };
         steps->insert(steps->end(), climate.begin(), climate.end());
+    }
+    // The materials browser on four families and the record dialog of one record of each, in French
+    // (the language in use) and then in English.
+    for (const char* language : {"french", "english"})
+    {
+        const QString suffix = QStringLiteral("-%1.png").arg(QString::fromLatin1(language));
+        const auto picture = [&folder, &wrongPictures, suffix](std::string name, const char* shows)
+        {
+            return [&folder, &wrongPictures, suffix, name, shows]
+            {
+                if (!SaveScreen(folder + QString::fromStdString(name) + suffix, shows))
+                    ++wrongPictures;
+            };
+        };
+        std::vector<std::function<void()>> materials = {[trigger] { trigger("mnuDBMateriaux"); }};
+        struct TFamilyShot
+        {
+            const char* name;
+            int family;       // its place in the list
+            const char* grid; // the grid of the record opened
+        };
+        for (const TFamilyShot& family :
+             {TFamilyShot{"asphalt", 0, "sgdMDCData1"}, TFamilyShot{"concrete", 1, "sgdMDCData2"},
+              TFamilyShot{"soil", 5, "sgdMDCData1"}, TFamilyShot{"known-moduli", 6, "sgdMDCData1"}})
+            materials.insert(materials.end(),
+                             {[family] { ChooseItem("cbxChoix", family.family); },
+                              [family] { ChooseGridRow(family.grid, 0); },
+                              picture(std::string("/materials-") + family.name, "MaterialsDataform"),
+                              [] { Press("btnCopier"); },
+                              picture(std::string("/material-record-") + family.name, "frmChangeMaterials"),
+                              CloseModalWindow});
+        materials.insert(materials.end(), {CloseModalWindow, [trigger, language]
+                                           {
+                                               if (std::string_view(language) == "french")
+                                                   trigger("mnuEnglish");
+                                           }});
+        steps->insert(steps->end(), materials.begin(), materials.end());
     }
     steps->insert(steps->end(), {CloseModalWindow, [&form] { form.close(); }});
     RunSteps(&form, steps, 0);

@@ -3,6 +3,7 @@
 #include "editors/MessageFormat.h"
 #include "editors/RecordState.h"
 #include "editors/qt/EditorTexts.h"
+#include "editors/qt/ReadOnlyField.h"
 #include "foundation/TextTools.h"
 #include "foundation/qt/FormLayout.h"
 #include "foundation/qt/GuardedSlot.h"
@@ -28,6 +29,9 @@ namespace
 
 using F = TMaterialFamily;
 using T = TfrmChangeMaterials;
+
+// The width of the name field, which grows to twice as much for a long name.
+constexpr int kNameWidth = 320;
 
 // The captions of fields 1 to 6 of a kind (a value the kind does not use has none).
 std::array<std::size_t, 6> FieldCaptions(TMaterialKind kind)
@@ -131,7 +135,7 @@ TfrmChangeMaterials::TfrmChangeMaterials(TMaterialKind kind, TMode mode, TMateri
     bold.setBold(true);
     m_lblMateriauxCible->setFont(bold);
     m_edtCaract1->setObjectName(QStringLiteral("edtCaract1"));
-    m_edtCaract1->setMinimumWidth(320);
+    m_edtCaract1->setMinimumWidth(kNameWidth);
     m_ckxRheologicData->setObjectName(QStringLiteral("ckxRheologicData"));
     m_gbxThermalGradients->setObjectName(QStringLiteral("gbxThermalGradients"));
     m_lbxTGModels->setObjectName(QStringLiteral("lbxTGModels"));
@@ -169,7 +173,11 @@ TfrmChangeMaterials::TfrmChangeMaterials(TMaterialKind kind, TMode mode, TMateri
     else
         m_ckxRheologicData->hide();
     if (IsKnownModuli(kind))
-        m_values[0]->Field()->setReadOnly(true);
+        ShowReadOnly(m_values[0]->Field(), true);
+    // A caption such as "Température A&B (°C):" is shown as written, not as a keyboard shortcut.
+    for (const auto& field : m_values)
+        if (field != nullptr)
+            field->Label()->setBuddy(nullptr);
 
     auto* models = new QGridLayout(m_gbxThermalGradients);
     models->addWidget(NewLabel("lblTGModels", kModelList), 0, 0, Qt::AlignTop);
@@ -237,6 +245,9 @@ void TfrmChangeMaterials::FormActivate()
 void TfrmChangeMaterials::LoadValues(const TMaterialRecord& record)
 {
     m_edtCaract1->setText(ToQString(record.Name));
+    // A long name (a copy's) shows whole.
+    const int nameWidth = m_edtCaract1->fontMetrics().horizontalAdvance(m_edtCaract1->text()) + 24;
+    m_edtCaract1->setMinimumWidth(std::clamp(nameWidth, kNameWidth, 2 * kNameWidth));
     for (std::size_t value = 0; value < m_values.size(); ++value)
         if (m_values[value] != nullptr)
         {

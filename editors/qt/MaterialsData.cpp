@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -25,6 +26,10 @@ namespace
 
 using F = TMaterialFamily;
 using Column = TRecordColumn<TMaterialRecord>;
+
+// A grid shows this many records before it scrolls, and grows no wider than this.
+constexpr int kShownRows = 8;
+constexpr int kWidestGrid = 1150;
 
 // The value a new mix with known moduli starts with at 0 °C.
 constexpr double kNewMixModulusAt0 = 20000.0;
@@ -82,7 +87,7 @@ TMaterialsDataform::TMaterialsDataform(bool administrator, const TParametresCls&
         grid.view->setSelectionMode(QAbstractItemView::SingleSelection);
         grid.view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid.view->setWordWrap(true);
-        grid.view->setMinimumSize(640, 150);
+        grid.view->setMinimumWidth(640);
         grid.view->installEventFilter(this);
     }
 
@@ -284,13 +289,22 @@ std::vector<TFormText> TMaterialsDataform::Titles(TMaterialKind kind) const
 
 void TMaterialsDataform::FitGrid(const TGrid& grid)
 {
-    // Every column as wide as its title and cells; the name column takes what is left.
+    // Every column as wide as its title and its widest cell, the grid as wide as its columns (within the
+    // screen's reach) and tall enough for several records; a joint type's models make its row taller.
     QTableView& view = *grid.view;
     QHeaderView* header = view.horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    if (grid.model->columnCount() > 0)
-        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    view.resizeColumnsToContents();
     view.resizeRowsToContents();
+    int width = 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < grid.model->columnCount(); ++column)
+        width += view.columnWidth(column);
+    view.setMinimumWidth(std::min(width, kWidestGrid));
+    // The last column takes the width the others leave.
+    if (grid.model->columnCount() > 0)
+        header->setSectionResizeMode(grid.model->columnCount() - 1, QHeaderView::Stretch);
+    view.setMinimumHeight(header->sizeHint().height() +
+                          kShownRows * view.verticalHeader()->defaultSectionSize() + 2 * view.frameWidth());
 }
 
 // ---- selection and the record rule -----------------------------------------------------------------------
