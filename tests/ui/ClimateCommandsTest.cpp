@@ -171,7 +171,7 @@ TEST_F(ClimateCommands, TheDatabaseEditorsOpenInTheWindowsLanguage)
         const char* command;
         int captionSentence;
     };
-    for (const Case& c : {Case{"mnuDBClimat", 94}, Case{"mnuGradientData", 98}})
+    for (const Case& c : {Case{"mnuDBClimat", 94}, Case{"mnuDBMateriaux", 95}, Case{"mnuGradientData", 98}})
     {
         SCOPED_TRACE(c.command);
         QString caption;
