@@ -654,20 +654,24 @@ TEST_F(MaterialsBrowser, AJointTypeIsWrittenWithTheModelsChosen)
 TEST_F(MaterialsBrowser, ARecordIsDeletedWithWhatHangsOnItOrTheUserIsTold)
 {
     Build(Rows());
-    // A joint type goes with its links, a mix with its values.
+    // The user's record of every kind goes, a mix with its values.
     const auto browser = Open();
-    for (const auto& [kind, row] :
-         {std::pair{TMaterialKind{F::Concrete, 2}, 1}, std::pair{TMaterialKind{F::KnownModuliAsphalt, 1}, 1}})
+    for (const TMaterialKind kind : kEveryKind)
     {
         SCOPED_TRACE(KindName(kind));
-        Select(*browser, kind, row);
+        const bool lowerMixes = kind == TMaterialKind{F::KnownModuliAsphalt, 2};
+        const std::int32_t id = lowerMixes ? 3 : 2;
+        Select(*browser, kind, lowerMixes ? 0 : 1);
         m_ui.QueueAnswer(ui::Answer::Yes);
         Press(*browser, "btnSupprimer");
-        EXPECT_FALSE(ReadMaterial(m_db, kind, 2));
+        EXPECT_FALSE(ReadMaterial(m_db, kind, id));
+        EXPECT_TRUE(ReadMaterial(m_db, kind, 1) || lowerMixes) << "the other records stay";
     }
     EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Question).value(0),
-              "Voulez-vous supprimer le type \"Sans\" ?");
-    EXPECT_EQ(Count("KnownModuliAsphaltValue"), 6);
+              "Voulez-vous supprimer le type \"GB 0/14\" ?");
+    EXPECT_TRUE(m_ui.Errors().isEmpty());
+    EXPECT_EQ(Count("KnownModuliAsphaltValue"), 3);
+    // A joint type goes with its links.
     Sql("UPDATE TypeTransfertJoint SET Etat = 1 WHERE Id = 1;");
     Select(*browser, {F::Concrete, 2}, 0);
     m_ui.QueueAnswer(ui::Answer::Yes);
@@ -675,14 +679,15 @@ TEST_F(MaterialsBrowser, ARecordIsDeletedWithWhatHangsOnItOrTheUserIsTold)
     EXPECT_EQ(Count("LoadTransferAtJoints_ThermalGradientModel"), 0) << "no link outlives its joint type";
 
     // No keeps the record; a delete the database refuses is reported and deletes nothing.
-    Select(*browser, {F::Soil, 1}, 1);
+    Sql("UPDATE Sol SET Etat = 1 WHERE Id = 1;");
+    Select(*browser, {F::Soil, 1}, 0);
     Press(*browser, "btnSupprimer");
-    EXPECT_TRUE(ReadMaterial(m_db, {F::Soil, 1}, 2));
+    EXPECT_TRUE(ReadMaterial(m_db, {F::Soil, 1}, 1));
     Sql("CREATE TRIGGER RefuseSol BEFORE DELETE ON Sol BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     m_ui.Clear();
-    Select(*browser, {F::Soil, 1}, 1);
+    Select(*browser, {F::Soil, 1}, 0);
     m_ui.QueueAnswer(ui::Answer::Yes);
     Press(*browser, "btnSupprimer");
-    EXPECT_EQ(m_ui.Errors(), QStringList{"Impossible de supprimer l'enregistrement \"Limon\" !"});
-    EXPECT_TRUE(ReadMaterial(m_db, {F::Soil, 1}, 2));
+    EXPECT_EQ(m_ui.Errors(), QStringList{"Impossible de supprimer l'enregistrement \"Argile\" !"});
+    EXPECT_TRUE(ReadMaterial(m_db, {F::Soil, 1}, 1));
 }
