@@ -3,6 +3,8 @@
 // copies and deletes them, each with its coefficients for the ten interface kinds (grid rows) and the four
 // age classes (grid columns). A model is written and deleted with its kinds and coefficients as one change
 // of the database; the grid shows each coefficient on the row of its kind, and only the selected model's.
+// A creator hands it kMessageCount texts: 0 to 39 the window's own, 40 to 47 the words of number refusals
+// (sentences 1650 to 1657; a structure form keeps them in its own table for this window).
 #include "editors/AdherenceModels.h"
 #include "foundation/qt/LanguageForm.h"
 
