@@ -78,8 +78,7 @@ void RunDesign(benchmark::State& bench, TStructureKind kind)
 {
     const std::unique_ptr<TDesignFixture> c = BenchCase(kind);
     TComputeAsphalte computation(c->parameters, c->mixes);
-    if (bench.range(0) > 0)
-        computation.SetSolverThreads(static_cast<int>(bench.range(0)));
+    computation.SetSolverThreads(static_cast<int>(bench.range(0)));
     TNoProgress progress;
     const TAsphaltDesignCase designCase = c->DesignCase();
     TDesignOutcome outcome;
@@ -109,7 +108,8 @@ void SemiRigidDesign(benchmark::State& bench)
     RunDesign(bench, TStructureKind::SemiRigid);
 }
 
-// The prediction over the 20 years of the flexible case: 4 + 8 + 8 sub-layers, four periods.
+// The prediction over the 20 years of the flexible case: 4 + 8 + 8 sub-layers, four periods. Argument: the
+// solvers side by side, as for the designs.
 void FlexibleRutPrediction(benchmark::State& bench)
 {
     const std::unique_ptr<TDesignFixture> c = BenchCase(TStructureKind::Flexible);
@@ -121,19 +121,21 @@ void FlexibleRutPrediction(benchmark::State& bench)
         bench.SkipWithError("the design failed");
         return;
     }
+    computation.SetSolverThreads(static_cast<int>(bench.range(0)));
     TRuttingCls ruts;
     for (auto _ : bench)
     {
         PredictRutDepths(computation, progress, designCase, ruts);
         benchmark::DoNotOptimize(ruts.GetRutDepth(19, 5));
     }
+    bench.counters["solvers"] = computation.SolverThreads();
 }
 
 } // namespace
 
-// Argument: the solvers side by side, 1 for the runs one after the other, 0 for the computation's default.
-BENCHMARK(FlexibleDesign)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(SemiRigidDesign)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(FlexibleRutPrediction)->Unit(benchmark::kMillisecond);
+// Argument: the solvers side by side, 1 (the computation's default) for the runs one after the other.
+BENCHMARK(FlexibleDesign)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SemiRigidDesign)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FlexibleRutPrediction)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

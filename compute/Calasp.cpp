@@ -878,11 +878,6 @@ TSolverState DesignedLayerModel(const TAsphaltDesignCase& designCase)
     throw platform::StratovaError("Only flexible and semi-rigid structures are designed here.");
 }
 
-int TComputeAsphalte::DefaultSolverThreads()
-{
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
-}
-
 TComputeAsphalte::TComputeAsphalte(const TParametresCls& parameters, IKnownModuliSource& mixes)
     : m_parameters(parameters)
     , m_mixes(mixes)

@@ -69,8 +69,10 @@ public:
     TDesignOutcome Compute(const TAsphaltDesignCase& designCase, TSolverState& state,
                            IProgressSink& progress);
 
-    // How many solvers run the load cases of a period side by side: by default the machine's hardware
-    // threads, at most 8; 1 runs them one after the other. The results are the same either way.
+    // How many solvers run the load cases of a period (and the strain tables of a rut prediction) side by
+    // side; 1, the default, runs them one after the other on one solver, which remembers what the runs
+    // share and was measured faster than several solvers side by side (bench/DesignBench.cpp). The results
+    // are the same either way.
     void SetSolverThreads(int threads) { m_solverThreads = threads; }
     int SolverThreads() const { return m_solverThreads; }
 
@@ -83,7 +85,5 @@ private:
     const TParametresCls& m_parameters;
     IKnownModuliSource& m_mixes;
     TAsphaltMaterialLaws m_laws;
-    int m_solverThreads = DefaultSolverThreads();
-
-    static int DefaultSolverThreads();
+    int m_solverThreads = 1;
 };

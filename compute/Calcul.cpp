@@ -176,6 +176,23 @@ void TCalculCls::StartRun()
 
 void TCalculCls::Compute(TSolverState& state)
 {
+    try
+    {
+        Run(state);
+    }
+    catch (...)
+    {
+        // What a failed run kept may have been computed amid an arithmetic fault.
+        m_layers.Forget();
+        m_loadMemo.Clear();
+        m_nearMemo.Clear();
+        m_farMemo.Clear();
+        throw;
+    }
+}
+
+void TCalculCls::Run(TSolverState& state)
+{
     StartRun();
     ValidateInputs(state);
     std::feclearexcept(kFloatingPointFaults);
@@ -398,18 +415,66 @@ void TCalculCls::Integrate()
 void TCalculCls::IntegratePanel(const TPanel& panel)
 {
     m_panel = &panel;
-    if (panel.anyFar)
-        for (int i = 1; i <= m_pointCount; ++i)
-            for (int j = 1; j <= m_loadCount; ++j)
-                if (panel.far[i - 1][j - 1])
-                    FarBesselOnPanel(panel.from, panel.width, m_geometry[i][j].distance,
-                                     m_farBessel[i - 1][j - 1]);
     const TGaussRule& gauss = panel.points == 16 ? GaussRule16() : GaussRule8();
+    m_layers.StartPanel(panel.from, panel.width, panel.points);
     const double half = panel.width / 2.0;
     const double centre = panel.from + half;
+    double nodes[TGaussRule::kMaxPoints];
     for (int n = 0; n < gauss.count; ++n)
-        EvaluateAt(centre + half * gauss.nodes[n], half * gauss.weights[n], n);
+        nodes[n] = centre + half * gauss.nodes[n];
+    SetPanelBessel(panel, nodes);
+    for (int n = 0; n < gauss.count; ++n)
+        EvaluateAt(nodes[n], half * gauss.weights[n], n);
     m_panel = nullptr;
+}
+
+// The Bessel values of the panel's nodes: J1(m a) of every load, and for every load beside a point J0 and
+// J1 of m r or, for a far load, their stand-ins. They depend on the panel and a length only, so the memos
+// give them back to any run that meets the panel again, whatever its layers.
+void TCalculCls::SetPanelBessel(const TPanel& panel, const double* nodes)
+{
+    const int count = panel.points;
+    for (int j = 1; j <= m_loadCount; ++j)
+    {
+        bool known = false;
+        double* kept = m_loadMemo.Panel(panel.from, panel.width, count, m_radius[j],
+                                        static_cast<std::size_t>(count), known);
+        double* j1 = kept != nullptr ? kept : m_loadJ1[j - 1];
+        if (!known)
+            for (int n = 0; n < count; ++n)
+                j1[n] = BesselJ0J1(nodes[n] * m_radius[j]).j1;
+        m_loadBessel[j - 1] = j1;
+    }
+    for (int i = 1; i <= m_pointCount; ++i)
+        for (int j = 1; j <= m_loadCount; ++j)
+        {
+            const double r = m_geometry[i][j].distance;
+            if (r == 0.0)
+                continue;
+            const bool far = panel.far[i - 1][j - 1];
+            TBesselPair* pairs = m_bessel[i - 1][j - 1];
+            bool known = false;
+            double* kept =
+                (far ? m_farMemo : m_nearMemo)
+                    .Panel(panel.from, panel.width, count, r, 2 * static_cast<std::size_t>(count), known);
+            if (known)
+            {
+                for (int n = 0; n < count; ++n)
+                    pairs[n] = {kept[2 * n], kept[2 * n + 1]};
+                continue;
+            }
+            if (far)
+                FarBesselOnPanel(panel.from, panel.width, r, pairs);
+            else
+                for (int n = 0; n < count; ++n)
+                    pairs[n] = BesselJ0J1(nodes[n] * r);
+            if (kept != nullptr)
+                for (int n = 0; n < count; ++n)
+                {
+                    kept[2 * n] = pairs[n].j0;
+                    kept[2 * n + 1] = pairs[n].j1;
+                }
+        }
 }
 
 // The integrand at m for every point and depth, added with its weight: the layer coefficients and the
@@ -417,7 +482,7 @@ void TCalculCls::IntegratePanel(const TPanel& panel)
 void TCalculCls::EvaluateAt(double m, double weight, int node)
 {
     ++m_evaluations;
-    m_layers.ComputeCoefficients(m);
+    m_layers.ComputeCoefficients(m, node);
     for (int k = 1; k <= m_depthCount; ++k)
     {
         const TKernels kernels = m_layers.KernelsAt(m_depth[k], m_depthLayer[k]);
@@ -430,7 +495,7 @@ void TCalculCls::EvaluateAt(double m, double weight, int node)
         m_kernels.K6[slot] = kernels.K6;
     }
     for (int j = 1; j <= m_loadCount; ++j)
-        m_loadWeight[j] = BesselJ0J1(m * m_radius[j]).j1 * m_pressure[j] * m_radius[j];
+        m_loadWeight[j] = m_loadBessel[j - 1][node] * m_pressure[j] * m_radius[j];
     for (int i = 1; i <= m_pointCount; ++i)
         AddPoint(i, m, weight, node);
 }
@@ -460,8 +525,7 @@ void TCalculCls::AddPoint(int point, double m, double weight, int node)
             continue;
         }
         const double x = m * g.distance;
-        const TBesselPair bessel =
-            m_panel->far[point - 1][j - 1] ? m_farBessel[point - 1][j - 1][node] : BesselJ0J1(x);
+        const TBesselPair& bessel = m_bessel[point - 1][j - 1][node];
         const double j0 = bessel.j0 * loadWeight;
         const double j1 = bessel.j1 * loadWeight;
         s0 += j0;

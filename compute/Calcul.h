@@ -16,6 +16,7 @@
 // load centre, so that the horizontal displacement at the surface points away from the load.
 #include "compute/CalculHalfSpace.h"
 #include "compute/CalculLayers.h"
+#include "compute/CalculPanelMemo.h"
 #include "compute/CalculQuadrature.h"
 #include "compute/VariableGlobaleSouple.h"
 
@@ -85,6 +86,7 @@ private:
     template <typename T>
     using TPerPointDepth = TBoundedArray<TBoundedArray<T, 1, kMaxDepths>, 1, kMaxPoints>;
 
+    void Run(TSolverState& state);
     void StartRun();
     void CopyInputs(const TSolverState& state);
     void SetUpLayers(TSolverState& state);
@@ -94,6 +96,7 @@ private:
     void Integrate();
     TPanel PlanPanel(double m) const;
     void IntegratePanel(const TPanel& panel);
+    void SetPanelBessel(const TPanel& panel, const double* nodes);
     void EvaluateAt(double m, double weight, int node);
     void AddPoint(int point, double m, double weight, int node);
     void Assemble();
@@ -136,10 +139,19 @@ private:
     double m_end = 0.0;
     long long m_evaluations = 0;
 
-    // The panel being integrated, and on it the stand-ins for J0 and J1 of its far loads at its nodes.
+    // The panel being integrated, and at its nodes: J1(m a) of every load (m_loadBessel points into the
+    // memo or m_loadJ1), J0 and J1 of m r of every load beside a point or their stand-ins for a far load.
     const TPanel* m_panel = nullptr;
-    TBesselPair m_farBessel[kMaxPoints][kMaxLoads][TGaussRule::kMaxPoints];
+    const double* m_loadBessel[kMaxLoads] = {};
+    double m_loadJ1[kMaxLoads][TGaussRule::kMaxPoints];
+    TBesselPair m_bessel[kMaxPoints][kMaxLoads][TGaussRule::kMaxPoints];
     TLoadValues m_loadWeight;
+    // The Bessel values of the panels met, by the length they scale: a load's radius, the distance of a
+    // near or of a far load from a point.
+    static constexpr std::size_t kBesselMemoCapacity = std::size_t{1} << 18;
+    TPanelMemo m_loadMemo{kBesselMemoCapacity};
+    TPanelMemo m_nearMemo{kBesselMemoCapacity};
+    TPanelMemo m_farMemo{kBesselMemoCapacity};
     TDepthKernels m_kernels;
     TBoundedArray<TIntegrals, 1, kMaxPoints> m_integrals;
     TPerPointDepth<TResponse> m_response;

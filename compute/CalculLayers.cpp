@@ -1,6 +1,9 @@
 #include "compute/CalculLayers.h"
 
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 namespace
 {
@@ -87,9 +90,123 @@ TInterfaceProducts InterfaceProducts(const TLayerSetUp& s, int i, double m)
 
 } // namespace
 
+namespace
+{
+
+bool SameBits(double x, double y)
+{
+    return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y);
+}
+
+} // namespace
+
+// The same layer system to the bit: anything else could change a coefficient in its last digit.
+bool TLayerSystem::Holds(const TMemo& memo) const
+{
+    const TLayerSetUp& a = memo.setUp;
+    const TLayerSetUp& b = m_setUp;
+    const int n = b.layerCount;
+    if (!memo.started || n != a.layerCount || !SameBits(a.lastAnisotropy, b.lastAnisotropy) ||
+        !SameBits(a.rootK, b.rootK))
+        return false;
+    for (int i = 1; i <= n; ++i)
+        if (!SameBits(a.poisson[i], b.poisson[i]))
+            return false;
+    for (int i = 1; i <= n - 1; ++i)
+        if (!SameBits(a.interfaceDepth[i], b.interfaceDepth[i]) || !SameBits(a.ratio[i], b.ratio[i]) ||
+            !SameBits(a.sliding[i], b.sliding[i]))
+            return false;
+    return true;
+}
+
+void TLayerSystem::SetUp(const TLayerSetUp& setUp)
+{
+    m_setUp = setUp;
+    m_panelValues = nullptr;
+    m_panelKnown = false;
+    for (std::size_t i = 0; i < kMemos; ++i)
+        if (Holds(m_memos[i]))
+        {
+            m_memo = i;
+            return;
+        }
+    m_memo = (m_memo + 1) % kMemos;
+    TMemo& memo = m_memos[m_memo];
+    memo.started = true;
+    memo.setUp = setUp;
+    memo.panels.Clear();
+}
+
+void TLayerSystem::Forget()
+{
+    for (TMemo& memo : m_memos)
+    {
+        memo.started = false;
+        memo.panels.Clear();
+    }
+    m_panelValues = nullptr;
+    m_panelKnown = false;
+}
+
+void TLayerSystem::StartPanel(double from, double width, int points)
+{
+    const auto size = static_cast<std::size_t>(points * Stride());
+    m_panelValues = m_memos[m_memo].panels.Panel(from, width, points, 0.0, size, m_panelKnown);
+}
+
+void TLayerSystem::ComputeCoefficients(double m, int node)
+{
+    if (m_panelValues == nullptr)
+    {
+        ComputeCoefficients(m);
+        return;
+    }
+    double* values = m_panelValues + static_cast<std::ptrdiff_t>(node * Stride());
+    m_wave = m;
+    if (m_panelKnown)
+    {
+        Restore(values);
+        return;
+    }
+    Solve(m);
+    Save(values);
+}
+
 void TLayerSystem::ComputeCoefficients(double m)
 {
     m_wave = m;
+    Solve(m);
+}
+
+// What the kernels read of a wave number's coefficients.
+void TLayerSystem::Save(double* values) const
+{
+    const int n = m_setUp.layerCount;
+    for (int i = 1; i <= n - 1; ++i)
+    {
+        *values++ = m_a[i];
+        *values++ = m_b[i];
+        *values++ = m_c[i + 1];
+        *values++ = m_d[i + 1];
+    }
+    *values = m_depthDecay[1];
+}
+
+void TLayerSystem::Restore(const double* values)
+{
+    const int n = m_setUp.layerCount;
+    for (int i = 1; i <= n - 1; ++i)
+    {
+        m_a[i] = *values++;
+        m_b[i] = *values++;
+        m_c[i + 1] = *values++;
+        m_d[i + 1] = *values++;
+    }
+    m_depthDecay[1] = *values;
+}
+
+void TLayerSystem::Solve(double m)
+{
     // exp(-m h_i) of every layer above the last, and their products exp(-m z_i): the only exponentials
     // the coefficients need.
     const int n = m_setUp.layerCount;

@@ -5,12 +5,15 @@
 #include "compute/SurfaceModulusLaw.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <initializer_list>
 #include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -149,8 +152,11 @@ double LayerModulus(const TAsphaltStructureCls& structure, int i, const TAsphalt
 TRutting::TRutting(TComputeAsphalte& computation, IProgressSink& progress)
     : m_computation(computation)
     , m_progress(progress)
+    , m_solver(std::make_unique<TCalculCls>())
 {
 }
+
+TRutting::~TRutting() = default;
 
 int TRutting::BuildLoadClasses(const TTraficCls& traffic, TRuttingLoadClasses& classes,
                                TRuttingTraffic& values) const
@@ -183,6 +189,16 @@ TStrainTable TRutting::ComputeClassStrains(const TAsphaltStructureCls& structure
                                            TSolverState& state, const TRuttingLoadClasses& classes,
                                            bool weighInMotion, double temperature, double depth)
 {
+    TStrainTable table =
+        StrainTable(*m_solver, structure, surfaceLayers, state, classes, weighInMotion, temperature, depth);
+    m_progress.Advance();
+    return table;
+}
+
+TStrainTable TRutting::StrainTable(TCalculCls& solver, const TAsphaltStructureCls& structure,
+                                   int surfaceLayers, TSolverState& state, const TRuttingLoadClasses& classes,
+                                   bool weighInMotion, double temperature, double depth) const
+{
     const TParametresCls& parameters = m_computation.Parameters();
     const TAsphaltMaterialLaws& laws = m_computation.MaterialLaws();
     const double frequency = parameters.GetValue(kRuttingFrequency);
@@ -211,7 +227,6 @@ TStrainTable TRutting::ComputeClassStrains(const TAsphaltStructureCls& structure
     const double viscousModulus = state.g_arrLayerModulus[holding] * (0.001432 * voids + 0.002716);
     const double stiffness = 2 * viscousModulus * std::pow(900 * frequency, 0.25);
 
-    TCalculCls solver;
     const auto solve =
         [&](std::initializer_list<double> loadX, double radius, std::initializer_list<double> pointX)
     {
@@ -249,7 +264,6 @@ TStrainTable TRutting::ComputeClassStrains(const TAsphaltStructureCls& structure
         }
         table.push_back(row);
     }
-    m_progress.Advance();
     return table;
 }
 
@@ -296,6 +310,58 @@ std::vector<double> AccumulatePermanentStrain(const TPeriodStrainTables& sound,
     return strains;
 }
 
+// One strain table of the prediction: the layers (over the sound or the cracked base), the period's
+// temperature and the sub-layer's depth, and what the table came to.
+struct TRutting::TStrainTask
+{
+    const TSolverState* layers = nullptr;
+    double temperature = 0.0;
+    double depth = 0.0;
+    TStrainTable table;
+    std::exception_ptr failure;
+};
+
+// The tables do not depend on each other: several solvers take blocks of consecutive tasks side by side
+// (consecutive tasks share their layers, which a solver remembers), each on its own copy of the layers.
+// A task that fails keeps its exception; the others go on. One solver runs them one after the other.
+void TRutting::ComputeTasks(std::vector<TStrainTask>& tasks, const TAsphaltStructureCls& structure,
+                            int surfaceLayers, const TRuttingLoadClasses& classes, bool weighInMotion,
+                            std::size_t block)
+{
+    const auto run = [&](TCalculCls& solver, TStrainTask& task)
+    {
+        try
+        {
+            TSolverState state = *task.layers;
+            task.table = StrainTable(solver, structure, surfaceLayers, state, classes, weighInMotion,
+                                     task.temperature, task.depth);
+        }
+        catch (...)
+        {
+            task.failure = std::current_exception();
+        }
+    };
+    const std::size_t blocks = (tasks.size() + block - 1) / block;
+    const auto threads = static_cast<std::size_t>(std::max(m_computation.SolverThreads(), 1));
+    if (threads == 1 || blocks <= 1)
+    {
+        for (TStrainTask& task : tasks)
+            run(*m_solver, task);
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    const auto work = [&](TCalculCls& solver)
+    {
+        for (std::size_t b = next++; b < blocks; b = next++)
+            for (std::size_t t = b * block; t < std::min(tasks.size(), (b + 1) * block); ++t)
+                run(solver, tasks[t]);
+    };
+    std::vector<std::jthread> pool;
+    for (std::size_t t = 1; t < std::min(threads, blocks); ++t)
+        pool.emplace_back([&work] { work(*std::make_unique<TCalculCls>()); });
+    work(*m_solver);
+}
+
 int TRutting::ComputeRutDepths(const TAsphaltDesignCase& designCase, const TSolverState& layerModel,
                                int classCount, const TRuttingPeriods& periods,
                                const TRuttingLoadClasses& classes, const TRuttingTraffic& traffic,
@@ -321,56 +387,50 @@ int TRutting::ComputeRutDepths(const TAsphaltDesignCase& designCase, const TSolv
     const double crackingYear = semiRigid ? CrackingYear(predicted.semiRigid->BaseAllowedTrucks, traffic)
                                           : std::numeric_limits<double>::infinity();
 
-    const auto periodTables = [&](double depth)
+    // Every strain table is computed first, over the sound base and then over the cracked one, period by
+    // period, so that a solver meets the same layers run after run; then the sub-layers take theirs in
+    // order, a failure coming out where a prediction made table by table would have met it first.
+    const std::vector<TSubLayer> subLayers = SubLayers(state, n);
+    const bool cracks = semiRigid && crackingYear < years;
+    std::vector<TSolverState> bases{state};
+    if (cracks)
     {
-        TPeriodStrainTables tables;
+        TSolverState& over = bases.emplace_back(state);
+        const int base = n + 1;
+        over.g_arrLayerModulus[base] = predicted.semiRigid->LeafConcreteCrackedModulus;
+        over.g_arrLayerPoisson[base] = m_computation.Parameters().GetValue(kCrackedBasePoisson);
+        over.g_arrInterfaceAdherence[n] = m_computation.Parameters().GetValue(kCrackedBaseAdherence);
+    }
+    std::vector<TStrainTask> tasks;
+    for (const TSolverState& layers : bases)
         for (std::size_t i = 0; i < kPeriods; ++i)
-            tables.at(i) = ComputeClassStrains(*predicted.structure, n, state, used, traffic.weighInMotion,
-                                               periods.at(i).temperature, depth);
-        return tables;
-    };
+            for (const TSubLayer& sub : subLayers)
+                tasks.push_back({&layers, periods.at(i).temperature, sub.depth, {}, {}});
+    const std::size_t groups = bases.size() * kPeriods;
+    const auto threads = static_cast<std::size_t>(std::max(m_computation.SolverThreads(), 1));
+    const std::size_t splits = std::min(subLayers.size(), (threads + groups - 1) / groups);
+    ComputeTasks(tasks, *predicted.structure, n, used, traffic.weighInMotion,
+                 (subLayers.size() + splits - 1) / splits);
 
-    for (const TSubLayer& sub : SubLayers(state, n))
+    for (std::size_t s = 0; s < subLayers.size(); ++s)
     {
-        const TPeriodStrainTables sound = periodTables(sub.depth);
-        TPeriodStrainTables cracked;
-        const bool cracks = semiRigid && crackingYear < years;
-        if (cracks)
-        {
-            // Over the cracked base; the base and the interface over it get their values back afterwards.
-            const int base = n + 1;
-            const double modulus = state.g_arrLayerModulus[base];
-            const double poisson = state.g_arrLayerPoisson[base];
-            const double adherence = state.g_arrInterfaceAdherence[n];
-            const auto restore = [&]
+        std::array<TPeriodStrainTables, 2> phases;
+        for (std::size_t phase = 0; phase < bases.size(); ++phase)
+            for (std::size_t i = 0; i < kPeriods; ++i)
             {
-                state.g_arrLayerModulus[base] = modulus;
-                state.g_arrLayerPoisson[base] = poisson;
-                state.g_arrInterfaceAdherence[n] = adherence;
-            };
-            state.g_arrLayerModulus[base] = predicted.semiRigid->LeafConcreteCrackedModulus;
-            state.g_arrLayerPoisson[base] = m_computation.Parameters().GetValue(kCrackedBasePoisson);
-            state.g_arrInterfaceAdherence[n] = m_computation.Parameters().GetValue(kCrackedBaseAdherence);
-            try
-            {
-                cracked = periodTables(sub.depth);
+                TStrainTask& task = tasks[(phase * kPeriods + i) * subLayers.size() + s];
+                if (task.failure)
+                    std::rethrow_exception(task.failure);
+                phases[phase].at(i) = std::move(task.table);
+                m_progress.Advance();
             }
-            catch (...)
-            {
-                restore();
-                throw;
-            }
-            restore();
-        }
-        else if (semiRigid)
-        {
+        if (semiRigid && !cracks)
             for (int i = 0; i < kPeriods; ++i)
                 m_progress.Advance(); // the cracked phase begins after the service life
-        }
-        const std::vector<double> strains = AccumulatePermanentStrain(sound, cracks ? &cracked : nullptr,
-                                                                      crackingYear, periods, used, traffic);
+        const std::vector<double> strains = AccumulatePermanentStrain(
+            phases[0], cracks ? &phases[1] : nullptr, crackingYear, periods, used, traffic);
         for (std::size_t y = 0; y < strains.size(); ++y)
-            table[y][static_cast<std::size_t>(sub.layer)] += strains[y] * sub.thickness;
+            table[y][static_cast<std::size_t>(subLayers[s].layer)] += strains[y] * subLayers[s].thickness;
     }
     for (TRutRow& row : table)
         row[5] = row[1] + row[2] + row[3] + row[4];

@@ -16,7 +16,10 @@
 #include "compute/Calasp.h"
 
 #include <array>
+#include <memory>
 #include <vector>
+
+class TCalculCls;
 
 // One load class: the axle load and the shares (%) of single axles, tandem and tridem groups.
 struct TRuttingLoadClass
@@ -70,8 +73,10 @@ using TRutTable = std::vector<TRutRow>;
 class TRutting
 {
 public:
-    // The computation gives the material laws and the numbered parameters; both must outlive the object.
+    // The computation gives the material laws, the numbered parameters and how many solvers run side by
+    // side; it must outlive the object, as the progress sink.
     TRutting(TComputeAsphalte& computation, IProgressSink& progress);
+    ~TRutting();
 
     // The load classes and traffic values of the case's traffic; returns the number of classes. Histogram
     // traffic: each class's frequency as its single share; weigh-in-motion traffic: each count x 100 over
@@ -84,7 +89,8 @@ public:
     // case's structure (DesignedLayerModel), which is left as it is. Throws StratovaError (a NumericError
     // for arithmetic faults) when the case cannot be predicted: not a flexible or semi-rigid structure, no
     // surface layer, a structure that was not computed, a concrete surface layer, a layer without a
-    // modulus, a solver fault.
+    // modulus, a solver fault (the first that a prediction made one table after the other would meet: the
+    // tables are computed by the computation's solvers side by side).
     int ComputeRutDepths(const TAsphaltDesignCase& designCase, const TSolverState& layerModel, int classCount,
                          const TRuttingPeriods& periods, const TRuttingLoadClasses& classes,
                          const TRuttingTraffic& traffic, TRutTable& table);
@@ -96,8 +102,18 @@ public:
                                      bool weighInMotion, double temperature, double depth);
 
 private:
+    struct TStrainTask;
+    TStrainTable StrainTable(TCalculCls& solver, const TAsphaltStructureCls& structure, int surfaceLayers,
+                             TSolverState& state, const TRuttingLoadClasses& classes, bool weighInMotion,
+                             double temperature, double depth) const;
+    void ComputeTasks(std::vector<TStrainTask>& tasks, const TAsphaltStructureCls& structure,
+                      int surfaceLayers, const TRuttingLoadClasses& classes, bool weighInMotion,
+                      std::size_t block);
+
     TComputeAsphalte& m_computation;
     IProgressSink& m_progress;
+    // One solver for the runs made here one after the other, so that it remembers the layer systems.
+    std::unique_ptr<TCalculCls> m_solver;
 };
 
 // The permanent strain at the end of each year 1..Y (Y the whole part of the service life) from the

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <numbers>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -779,4 +781,81 @@ TEST(MultilayerSolver, FreshStateHasIsotropicLayersAndBondedInterfaces)
     RunSolver(fresh);
     // Tension at the bottom of the asphalt: 216.908 microstrain by the converged integration.
     EXPECT_NEAR(fresh.g_arrStrainX[1][1], 216.908e-6, 0.1e-6);
+}
+
+// A solver keeps what it computed on the panels of its last runs and gives it back to the runs that meet
+// them again. Run after run on layer systems in turn (more than it remembers; some differ only in a
+// modulus, an adherence or the soil's anisotropy), with other loads, radii, points and depths, and after a
+// run that failed, it gives to the bit the numbers of a fresh solver.
+TEST(MultilayerSolver, ARunGivesTheNumbersOfAFreshSolverWhateverRanBefore)
+{
+    TSolverState softer = FlexiblePavement();
+    softer.g_arrLayerModulus[1] = 3000.0;
+    const TSolverState structures[] = {
+        FlexiblePavement(),
+        FlexiblePavement(0.0),
+        softer,
+        FlexiblePavement(1.0, 1.4),
+        MakeStructure({{7000.0, 0.35, 60.0},
+                       {9000.0, 0.35, 100.0, 0.5},
+                       {23000.0, 0.25, 200.0},
+                       {400.0, 0.35, 300.0},
+                       {50.0, 0.35, 0.0}}),
+    };
+    struct TLoadCase
+    {
+        std::vector<double> loadX;
+        double radius;
+        std::vector<double> pointX;
+        std::vector<std::pair<int, double>> depths; // layer, share of its thickness (of 100 mm in the last)
+    };
+    const TLoadCase loadCases[] = {
+        {{0.0}, 150.0, {0.0}, {{1, 0.5}, {2, 0.0}}},
+        {{0.0}, 110.0, {0.0}, {{1, 0.5}, {2, 0.0}}},
+        {{-500.0, 500.0}, 106.0, {500.0, 0.0, 3000.0}, {{2, 0.3}}},
+        {{-1000.0, 0.0, 1000.0}, 87.0, {-1000.0, 0.0}, {{1, 0.0}, {3, 0.5}, {5, 1.0}}},
+    };
+    const auto stateOf = [](TSolverState s, const TLoadCase& c)
+    {
+        for (double x : c.loadX)
+            AddLoad(s, x, 0.0, 0.662, c.radius);
+        for (double x : c.pointX)
+            AddPoint(s, x, 0.0);
+        for (const auto& [wanted, share] : c.depths)
+        {
+            const int layer = std::min(wanted, s.g_intLayerCount);
+            double top = 0.0;
+            for (int i = 1; i < layer; ++i)
+                top += s.g_arrLayerThickness[i];
+            const double h = layer < s.g_intLayerCount ? s.g_arrLayerThickness[layer] : 100.0;
+            AddDepth(s, top + share * h, layer);
+        }
+        return s;
+    };
+    TCalculCls reused;
+    for (int round = 0; round < 2; ++round)
+        for (const TLoadCase& c : loadCases)
+            for (std::size_t k = 0; k < std::size(structures); ++k)
+            {
+                SCOPED_TRACE("round " + std::to_string(round) + ", structure " + std::to_string(k) +
+                             ", radius " + std::to_string(c.radius));
+                TSolverState mine = stateOf(structures[k], c);
+                TSolverState fresh = mine;
+                reused.Compute(mine);
+                TCalculCls().Compute(fresh);
+                for (const TNamedResult& r : kResults)
+                    EXPECT_EQ(std::memcmp(&(mine.*r.array), &(fresh.*r.array), sizeof(TResultArray)), 0)
+                        << r.name;
+                for (TResultArray TSolverState::*strain :
+                     {&TSolverState::g_arrStrainX, &TSolverState::g_arrStrainY, &TSolverState::g_arrStrainZ})
+                    EXPECT_EQ(std::memcmp(&(mine.*strain), &(fresh.*strain), sizeof(TResultArray)), 0);
+            }
+    TSolverState broken = stateOf(structures[0], loadCases[0]);
+    broken.g_arrLayerAnisotropy[3] = 0.2; // the root of a negative number
+    EXPECT_THROW(reused.Compute(broken), NumericError);
+    TSolverState mine = stateOf(structures[0], loadCases[1]);
+    TSolverState fresh = mine;
+    reused.Compute(mine);
+    TCalculCls().Compute(fresh);
+    EXPECT_EQ(std::memcmp(&mine.g_arrStrainY, &fresh.g_arrStrainY, sizeof(TResultArray)), 0);
 }

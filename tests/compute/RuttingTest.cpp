@@ -51,10 +51,12 @@ struct TPredictionFixture : TDesignFixture
         ASSERT_EQ(outcome.Code, TComputeAsphalteResult::Done) << outcome.Text;
     }
 
-    // The rut table the command stores, as rows of six values.
-    std::vector<std::vector<double>> Predict()
+    // The rut table the command stores, as rows of six values; `solvers` side by side (0: the default).
+    std::vector<std::vector<double>> Predict(int solvers = 0)
     {
         TComputeAsphalte computation(parameters, mixes);
+        if (solvers > 0)
+            computation.SetSolverThreads(solvers);
         progress = {};
         PredictRutDepths(computation, progress, DesignCase(), ruts);
         std::vector<std::vector<double>> rows;
@@ -398,6 +400,33 @@ TEST(RutPrediction, SemiRigidYearsAfterCrackingRunOverTheCrackedBase)
     for (std::size_t y = 0; y < 20; ++y)
         EXPECT_NEAR(cracked[y][1], expected[y], 1e-12 * expected[y]) << y + 1;
     EXPECT_NE(cracked[0][1], sound[0][1]);
+}
+
+// The strain tables made side by side give the very table of the prediction made one table after the
+// other, with the same progress: a flexible structure under weigh-in-motion traffic, a semi-rigid one whose
+// base cracks in year 8.
+TEST(RutPrediction, SolversSideBySideGiveTheSerialTable)
+{
+    for (TStructureKind kind : {TStructureKind::Flexible, TStructureKind::SemiRigid})
+    {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TPredictionFixture f(kind);
+        if (kind == TStructureKind::Flexible)
+        {
+            UseTwoAsphaltLayers(f);
+            f.SetWim({{130, 10, 4, 2}, {80, 30, 0, 5}, {200, 0, 6, 0}});
+        }
+        f.Design();
+        if (kind == TStructureKind::SemiRigid)
+            f.semiRigide.BaseAllowedTrucks = 120000;
+        const std::vector<std::vector<double>> serial = f.Predict(1);
+        const int steps = f.progress.Advances();
+        for (int solvers : {2, 5})
+        {
+            EXPECT_EQ(f.Predict(solvers), serial) << solvers;
+            EXPECT_EQ(f.progress.Advances(), steps);
+        }
+    }
 }
 
 // The prediction starts from the layer model a design leaves in the solver state, built from the case
