@@ -3,10 +3,14 @@
 #include "compute/ArithmeticWatch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <complex>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -132,36 +136,62 @@ struct TRoots
     T m2;
 };
 
+// The terms at one value xi of the transform variable that depend on the foundation's shear ratio a and
+// the slab's Poisson ratio only, not on the wheel: the roots and what is built of them alone.
+template <class T>
+struct TAcrossTerms
+{
+    double xi = 0;
+    T m1, m2, m1s, m2s;
+    T g1, g2, f1, f2, u;
+    T c1, c2; // 1 - nu xi^2 / m^2
+    T h1, h2; // (2 - nu) xi^2 / m - m
+};
+
+template <class T>
+TAcrossTerms<T> TermsAt(const TRoots<T>& r, double xi, double nu, double a)
+{
+    const double xi2 = xi * xi;
+    TAcrossTerms<T> t;
+    t.xi = xi;
+    t.m1 = r.m1;
+    t.m2 = r.m2;
+    t.m1s = t.m1 * t.m1;
+    t.m2s = t.m2 * t.m2;
+    t.g1 = t.m1s - nu * xi2;
+    t.g2 = t.m2s - nu * xi2;
+    t.f1 = t.m1 * t.m1s - (2 - nu) * xi2 * t.m1 - 2 * a * t.m1;
+    t.f2 = t.m2 * t.m2s - (2 - nu) * xi2 * t.m2 - 2 * a * t.m2;
+    t.u = t.f2 * t.g1 - t.g2 * t.f1;
+    t.c1 = 1.0 - nu * xi2 / t.m1s;
+    t.c2 = 1.0 - nu * xi2 / t.m2s;
+    t.h1 = (2 - nu) * xi2 / t.m1 - t.m1;
+    t.h2 = (2 - nu) * xi2 / t.m2 - t.m2;
+    return t;
+}
+
 // (W'' - nu xi^2 W, -xi^2 W + nu W'') at the joint line: the particular part of the infinite plate plus
 // the edge part that frees the moment and lets the joint carry lambda times the effective shear (plate and
 // foundation shear layer) of the continuous plate.
+// `nearEdge` holds exp(-m1 s1) and exp(-m2 s1).
 template <class T>
-std::array<T, 2> JointCurvatures(const TRoots<T>& r, double xi, const TAcross& g)
+std::array<T, 2> JointCurvatures(const TAcrossTerms<T>& t, const std::array<T, 2>& nearEdge, const TAcross& g)
 {
-    const double xi2 = xi * xi;
+    const double xi2 = t.xi * t.xi;
     const double nu = g.nu;
-    const T m1 = r.m1;
-    const T m2 = r.m2;
-    const T m1s = m1 * m1;
-    const T m2s = m2 * m2;
-    const T p1 = std::exp(-m1 * g.s1) - std::exp(-m1 * g.s2);
-    const T p2 = std::exp(-m2 * g.s1) - std::exp(-m2 * g.s2);
+    const T p1 = nearEdge[0] - std::exp(-t.m1 * g.s2);
+    const T p2 = nearEdge[1] - std::exp(-t.m2 * g.s2);
     const T wpp = p2 - p1;
-    const T wp = p2 / m2s - p1 / m1s;
-    const T g1 = m1s - nu * xi2;
-    const T g2 = m2s - nu * xi2;
-    const T f1 = m1 * m1s - (2 - nu) * xi2 * m1 - 2 * g.a * m1;
-    const T f2 = m2 * m2s - (2 - nu) * xi2 * m2 - 2 * g.a * m2;
-    const T moment = (1.0 - nu * xi2 / m2s) * p2 - (1.0 - nu * xi2 / m1s) * p1;
+    const T wp = p2 / t.m2s - p1 / t.m1s;
+    const T moment = t.c2 * p2 - t.c1 * p1;
     // The effective shear of the continuous plate at the line: the Kirchhoff shear and the foundation's
     // shear layer, as in the edge part. Leaving the foundation term out would leave a free edge (lambda 0)
     // loaded by it as soon as G > 0.
-    const T slope = p2 / m2 - p1 / m1;
-    const T shear = p2 * ((2 - nu) * xi2 / m2 - m2) - p1 * ((2 - nu) * xi2 / m1 - m1) + 2 * g.a * slope;
-    const T u = f2 * g1 - g2 * f1;
-    const T a1 = (-f2 * moment - g2 * (g.lambda - 1) * shear) / u;
-    const T a2 = ((g.lambda - 1) * shear * g1 + moment * f1) / u;
-    const T w2 = wpp + m1s * a1 + m2s * a2;
+    const T slope = p2 / t.m2 - p1 / t.m1;
+    const T shear = p2 * t.h2 - p1 * t.h1 + 2 * g.a * slope;
+    const T a1 = (-t.f2 * moment - t.g2 * (g.lambda - 1) * shear) / t.u;
+    const T a2 = ((g.lambda - 1) * shear * t.g1 + moment * t.f1) / t.u;
+    const T w2 = wpp + t.m1s * a1 + t.m2s * a2;
     const T w = wp + a1 + a2;
     return {w2 - nu * xi2 * w, -xi2 * w + nu * w2};
 }
@@ -182,32 +212,104 @@ TRoots<TComplex> ComplexRoots(double xi, double a)
     return {TComplex(alpha, beta), TComplex(alpha, -beta)};
 }
 
-// Weddle sums of the two integrands, scaled to the curvature integrals Rx and Ry.
+// The terms of every xi that the integration takes for a shear ratio and a Poisson ratio, from 0 in steps
+// of kStep until the kernel falls below kKernelStop.
 template <class T, class RootsOf, class Kernel>
-std::array<T, 2> Integrate(const TAcross& g, RootsOf rootsOf, Kernel kernel)
+std::vector<TAcrossTerms<T>> AcrossTerms(double nu, double a, RootsOf rootsOf, Kernel kernel)
 {
-    auto integrand = [&](double xi)
+    std::vector<TAcrossTerms<T>> grid;
+    double xi = 0;
+    grid.push_back(TermsAt<T>(rootsOf(xi), xi, nu, a));
+    do
     {
-        const std::array<T, 2> k = JointCurvatures<T>(rootsOf(xi), xi, g);
-        const double sinc = xi == 0 ? g.c : std::sin(xi * g.c) / xi;
+        xi += kStep;
+        grid.push_back(TermsAt<T>(rootsOf(xi), xi, nu, a));
+    } while (!(kernel(xi) < kKernelStop));
+    return grid;
+}
+
+// The grid of a shear ratio and a Poisson ratio, and the decays from the near edge of the load to the joint
+// line at every xi of the last distance s1 asked (every class of a period puts its wheel at one position).
+template <class T>
+struct TAcrossGrid
+{
+    double nu = 0;
+    double a = 0;
+    std::vector<TAcrossTerms<T>> terms;
+    double s1 = std::numeric_limits<double>::quiet_NaN();
+    std::vector<std::array<T, 2>> nearEdge;
+
+    const std::vector<std::array<T, 2>>& NearEdge(double distance)
+    {
+        if (std::bit_cast<std::uint64_t>(distance) != std::bit_cast<std::uint64_t>(s1))
+        {
+            s1 = distance;
+            nearEdge.clear();
+            for (const TAcrossTerms<T>& t : terms)
+                nearEdge.push_back({std::exp(-t.m1 * distance), std::exp(-t.m2 * distance)});
+        }
+        return nearEdge;
+    }
+};
+
+// Weddle sums of the two integrands, scaled to the curvature integrals Rx and Ry.
+template <class T>
+std::array<T, 2> Integrate(const TAcross& g, TAcrossGrid<T>& across)
+{
+    const std::vector<TAcrossTerms<T>>& grid = across.terms;
+    const std::vector<std::array<T, 2>>& nearEdge = across.NearEdge(g.s1);
+    auto integrand = [&](std::size_t i)
+    {
+        const TAcrossTerms<T>& t = grid[i];
+        const std::array<T, 2> k = JointCurvatures<T>(t, nearEdge[i], g);
+        const double sinc = t.xi == 0 ? g.c : std::sin(t.xi * g.c) / t.xi;
         return std::array<T, 2>{k[0] * sinc, k[1] * sinc};
     };
     std::array<T, 2> f = integrand(0);
     T rx = kStep * f[0];
     T ry = kStep * f[1];
-    double xi = 0;
     int position = 0;
-    do
+    for (std::size_t i = 1; i < grid.size(); ++i)
     {
         position = position % 6 + 1;
         const double weight = kWeddleWeight[static_cast<std::size_t>(position - 1)];
-        xi += kStep;
-        f = integrand(xi);
+        f = integrand(i);
         rx += weight * f[0] * kStep;
         ry += weight * f[1] * kStep;
-    } while (!(kernel(xi) < kKernelStop));
+    }
     return {rx, ry};
 }
+
+} // namespace
+
+// The grids of the last few pairs of shear ratio and Poisson ratio met, most recent last: a concrete design
+// meets two per adherence period (over the sound and the cracked base), each for every load class.
+struct TSlabGridCache
+{
+    static constexpr std::size_t kGrids = 4;
+    std::vector<TAcrossGrid<double>> real;
+    std::vector<TAcrossGrid<TComplex>> complex;
+
+    template <class T, class RootsOf, class Kernel>
+    TAcrossGrid<T>& Grid(std::vector<TAcrossGrid<T>>& grids, double nu, double a, RootsOf rootsOf,
+                         Kernel kernel)
+    {
+        for (TAcrossGrid<T>& grid : grids)
+            if (std::bit_cast<std::uint64_t>(grid.nu) == std::bit_cast<std::uint64_t>(nu) &&
+                std::bit_cast<std::uint64_t>(grid.a) == std::bit_cast<std::uint64_t>(a))
+                return grid;
+        if (grids.size() == kGrids)
+            grids.erase(grids.begin());
+        TAcrossGrid<T>& grid = grids.emplace_back();
+        grid.nu = nu;
+        grid.a = a;
+        grid.terms = AcrossTerms<T>(nu, a, rootsOf, kernel);
+        return grid;
+    }
+};
+
+namespace
+{
 
 struct TCurvatureIntegrals
 {
@@ -216,14 +318,15 @@ struct TCurvatureIntegrals
     double imaginaryResidue = 0;
 };
 
-TCurvatureIntegrals CurvatureIntegrals(const TAcross& g, double pressure)
+TCurvatureIntegrals CurvatureIntegrals(const TAcross& g, double pressure, TSlabGridCache& cache)
 {
     if (g.a > 1)
     {
         const double a = g.a;
         const auto r = Integrate<double>(
-            g, [a](double xi) { return RealRoots(xi, a); },
-            [a](double xi) { return 1 / (xi * (xi * xi + a + std::sqrt(a * a - 1))); });
+            g, cache.Grid<double>(
+                   cache.real, g.nu, a, [a](double xi) { return RealRoots(xi, a); },
+                   [a](double xi) { return 1 / (xi * (xi * xi + a + std::sqrt(a * a - 1))); }));
         const double scale = 0.3 / std::sqrt(a * a - 1) * pressure;
         return {r[0] * scale, r[1] * scale, 0};
     }
@@ -233,13 +336,14 @@ TCurvatureIntegrals CurvatureIntegrals(const TAcross& g, double pressure)
         shifted.a = 1 - kCriticalRatioShift;
     }
     const double a = shifted.a;
-    const auto r = Integrate<TComplex>(
-        shifted, [a](double xi) { return ComplexRoots(xi, a); },
-        [a](double xi)
-        {
-            const double x2 = xi * xi;
-            return 1 / (xi * (x2 * x2 + 2 * a * x2 + 1));
-        });
+    const auto r = Integrate<TComplex>(shifted, cache.Grid<TComplex>(
+                                                    cache.complex, shifted.nu, a,
+                                                    [a](double xi) { return ComplexRoots(xi, a); },
+                                                    [a](double xi)
+                                                    {
+                                                        const double x2 = xi * xi;
+                                                        return 1 / (xi * (x2 * x2 + 2 * a * x2 + 1));
+                                                    }));
     // 2 / (m1^2 - m2^2) with m1^2 - m2^2 = 2 i sqrt(1 - a^2).
     const TComplex scale = 0.3 / TComplex(0, std::sqrt(1 - a * a)) * pressure;
     const TComplex rx = r[0] * scale;
@@ -304,6 +408,12 @@ double TSlabPasternakCls::ShearRatio(const TSlabProblem& problem)
 
 TSlabSolution TSlabPasternakCls::Solve(const TSlabProblem& problem)
 {
+    TSlabGridCache cache;
+    return Solve(problem, cache);
+}
+
+TSlabSolution TSlabPasternakCls::Solve(const TSlabProblem& problem, TSlabGridCache& cache)
+{
     if (!(problem.LoadOffset >= 0))
     {
         throw NumericError("The slab model takes a wheel on the slab's side of the joint line only.");
@@ -329,7 +439,7 @@ TSlabSolution TSlabPasternakCls::Solve(const TSlabProblem& problem)
     g.nu = problem.Layers[0].poisson;
     g.a = a;
     g.lambda = problem.JointTransfer;
-    const TCurvatureIntegrals r = CurvatureIntegrals(g, problem.Pressure);
+    const TCurvatureIntegrals r = CurvatureIntegrals(g, problem.Pressure, cache);
     solution.imaginaryResidue = r.imaginaryResidue;
     const std::array<double, 2> x = BottomStresses(section, r.rx, l);
     const std::array<double, 2> y = BottomStresses(section, r.ry, l);
@@ -366,6 +476,8 @@ TSlabStresses TSlabPasternakCls::ComputeStresses(int layerCount, const std::arra
     p.LoadLength = side;
     p.Pressure = ContactPressure;
     p.LoadOffset = offset;
-    const TSlabSolution s = Solve(p);
+    if (!m_grids)
+        m_grids = std::make_shared<TSlabGridCache>();
+    const TSlabSolution s = Solve(p, *m_grids);
     return {s.slab.along, BaseThickness != 0 ? s.lowest.along : 0.0};
 }

@@ -12,6 +12,9 @@
 //
 // Units: lengths in mm, moduli and stresses in MPa, k in MPa/mm, G in N/mm, loads in kN.
 #include <array>
+#include <memory>
+
+struct TSlabGridCache;
 
 // One bound layer of the plate, the slab first.
 struct TSlabLayer
@@ -88,6 +91,10 @@ public:
 
     // The solution proper; same failures as ComputeStresses.
     static TSlabSolution Solve(const TSlabProblem& problem);
+    // The same, taking the terms of the integration that depend on the foundation and the slab's Poisson
+    // ratio alone from `cache` when it holds them (it keeps those of the last few), which gives the same
+    // numbers for a fraction of the time when many wheels are solved on the same layers.
+    static TSlabSolution Solve(const TSlabProblem& problem, TSlabGridCache& cache);
 
     // The equivalent bending stiffness of the layers (N mm).
     static double EquivalentStiffness(const TSlabProblem& problem);
@@ -95,4 +102,9 @@ public:
     static double RelativeStiffnessRadius(const TSlabProblem& problem);
     // a = G / (2 k l^2).
     static double ShearRatio(const TSlabProblem& problem);
+
+private:
+    // The integration's terms of the layers met last, kept between wheels; an object serves one thread at a
+    // time (copies share them).
+    mutable std::shared_ptr<TSlabGridCache> m_grids;
 };

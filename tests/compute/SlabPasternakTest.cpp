@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
@@ -310,4 +312,51 @@ TEST(SlabPasternak, RefusesInputsWithoutASolution)
     }
     TSlabPasternakCls slab; // contact pressure 0
     EXPECT_THROW(slab.ComputeStresses(1, {kConcrete, {}, {}}, 0.05, 0, {}, 0, 130, 0), NumericError);
+}
+
+// A slab model keeps the terms of its last few foundations and Poisson ratios between wheels, and the
+// decays of the last near-edge distance; whatever ran before (more foundations than it keeps, shear ratios
+// above, at and below 1, other wheels, offsets and transfers, two slabs of the same stiffness and shear
+// ratio to the bit whose Poisson ratios differ: E (1 - nu^2) exact for nu 0 and 0.25), a wheel gets to the
+// bit the stresses of a model that starts afresh.
+TEST(SlabPasternak, AWheelGetsTheStressesOfAFreshModelWhateverRanBefore)
+{
+    struct Case
+    {
+        double ratio;
+        double poisson;
+        double axle;
+        double offset;
+        double transfer;
+        double modulus = kConcrete.modulus;
+    };
+    const Case cases[] = {
+        {0.5, 0.0, 130, 0, 0.7},  {0.5, 0.25, 130, 0, 0.7, 28125}, {0.0, 0.15, 130, 0, 0.0},
+        {0.0, 0.15, 100, 0, 0.0}, {0.0, 0.15, 100, 40, 0.7},       {0.5, 0.15, 130, 0, 0.7},
+        {1.0, 0.15, 130, 0, 0.7}, {2.5, 0.15, 130, 0, 0.7},        {2.5, 0.20, 130, 0, 0.7},
+        {0.5, 0.15, 60, 0, 0.7},  {0.3, 0.25, 130, 20, 0.0},       {0.0, 0.15, 130, 0, 0.7},
+        {2.5, 0.15, 90, 0, 0.7},  {0.5, 0.15, 130, 0, 0.0},
+    };
+    TSlabPasternakCls kept;
+    kept.ContactPressure = 0.7;
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE("ratio " + std::to_string(c.ratio) + ", nu " + std::to_string(c.poisson) +
+                         ", axle " + std::to_string(c.axle) + ", offset " + std::to_string(c.offset));
+            TSlabLayer slab = kConcrete;
+            slab.poisson = c.poisson;
+            slab.modulus = c.modulus;
+            const std::array<TSlabLayer, 3> layers{slab, {}, {}};
+            TSlabProblem p = OneSlab();
+            p.Layers[0] = slab;
+            const double g = ShearModulusFor(p, c.ratio);
+            TSlabPasternakCls fresh;
+            fresh.ContactPressure = 0.7;
+            const TSlabStresses mine =
+                kept.ComputeStresses(1, layers, 0.05, g, {}, c.transfer, c.axle, c.offset);
+            const TSlabStresses alone =
+                fresh.ComputeStresses(1, layers, 0.05, g, {}, c.transfer, c.axle, c.offset);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(mine.slab), std::bit_cast<std::uint64_t>(alone.slab));
+        }
 }
