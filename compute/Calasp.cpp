@@ -147,7 +147,7 @@ struct TDesignTraffic
     }
 };
 
-TDesignTraffic DesignTrafficOf(const TTraficCls& traffic)
+TDesignTraffic DesignTrafficOf(const TTraficCls& traffic, const TComputeTexts& texts)
 {
     TDesignTraffic t;
     switch (static_cast<TTrafficType>(traffic.TrafficType))
@@ -169,7 +169,7 @@ TDesignTraffic DesignTrafficOf(const TTraficCls& traffic)
         if (!(load >= 0.0) || !std::isfinite(load))
             throw TDesignStopped(
                 "The traffic of the case holds an axle load that is negative or not a number.");
-    if (const std::string refusal = DesignTrafficRefusal(traffic, true); !refusal.empty())
+    if (const std::string refusal = DesignTrafficRefusal(traffic, true, texts); !refusal.empty())
         throw TDesignStopped(refusal);
     return t;
 }
@@ -251,7 +251,7 @@ public:
         SetLayerModel();
         LoadKnownModuliMixes();
         ClearLayersBelowCount();
-        m_traffic = DesignTrafficOf(m_case.Trafic);
+        m_traffic = DesignTrafficOf(m_case.Trafic, m_owner.Texts());
         const TFatigueLaws laws(m_parameters, CriticalLayer(), ThermalGradient(),
                                 kSemiRigid ? BaseTensileStrength() : 0.0);
         SizeResultTables();
@@ -804,8 +804,10 @@ private:
         const TDamageTraffic traffic = DamageTrafficOf(m_traffic, m_case.Trafic);
         if constexpr (kSemiRigid)
         {
-            const TSemiRigidDesignResults r =
+            TSemiRigidDesignResults r =
                 SemiRigidDesignResults(values, laws, traffic, m_parameters, LifeInputs());
+            if (!r.ProbabilityWarningText.empty())
+                r.ProbabilityWarningText = m_owner.Texts().SeveralCrossings;
             m_structure.Results() = r;
             return {r.Code, r.ProbabilityFailureText, r.ProbabilityWarningText};
         }

@@ -19,10 +19,12 @@
 #include "casemodel/untTrafic.h"
 #include "compute/CalaspLife.h"
 #include "compute/CalaspMaterialLaws.h"
+#include "compute/ComputeTexts.h"
 #include "compute/ProgressSink.h"
 #include "compute/VariableGlobaleSouple.h"
 
 #include <string>
+#include <utility>
 
 // The parts of a design case that the computation reads and writes. Exactly one structure is given, the
 // one of StructType (Flexible or SemiRigid).
@@ -76,6 +78,11 @@ public:
     void SetSolverThreads(int threads) { m_solverThreads = threads; }
     int SolverThreads() const { return m_solverThreads; }
 
+    // The words of the computation's refusals and warnings (English until set; ComputeTextsIn gives them
+    // in the user's language).
+    void SetTexts(TComputeTexts texts) { m_texts = std::move(texts); }
+    const TComputeTexts& Texts() const { return m_texts; }
+
     // The material laws, which the rut prediction also evaluates.
     TAsphaltMaterialLaws& MaterialLaws() { return m_laws; }
     const TAsphaltMaterialLaws& MaterialLaws() const { return m_laws; }
@@ -86,4 +93,5 @@ private:
     IKnownModuliSource& m_mixes;
     TAsphaltMaterialLaws m_laws;
     int m_solverThreads = 1;
+    TComputeTexts m_texts;
 };

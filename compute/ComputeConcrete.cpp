@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace
@@ -481,7 +480,7 @@ TConcreteDesignOutcome TComputeConcreteCls::Compute(const TConcreteDesignCase& d
     TStructureRigideCls& s = designCase.Structure;
     CheckStructure(s);
     s.SetBoundLayerCount(s.BoundLayerCount);
-    if (const std::string refusal = DesignTrafficRefusal(designCase.Trafic, false); !refusal.empty())
+    if (const std::string refusal = DesignTrafficRefusal(designCase.Trafic, false, m_texts); !refusal.empty())
         throw platform::StratovaError(refusal);
     TConcreteRun run(m_parameters, designCase);
     run.Prepare();
@@ -505,16 +504,12 @@ TConcreteDesignOutcome TComputeConcreteCls::Compute(const TConcreteDesignCase& d
     s.Results() = results;
     return {.overWidthFound = overWidth.found,
             .text = overWidth.Text(),
-            .shortLifeText = ShortLifeText(results.MedianLifeTrucks)};
+            .shortLifeText = ShortLifeText(results.MedianLifeTrucks, m_texts)};
 }
 
-std::string ShortLifeText(double medianLifeTrucks)
+std::string ShortLifeText(double medianLifeTrucks, const TComputeTexts& texts)
 {
     if (medianLifeTrucks >= 1)
         return {};
-    char trucks[32];
-    std::snprintf(trucks, sizeof trucks, "%.3g", medianLifeTrucks);
-    return std::string("The median life of the slab is below one truck (") + trucks +
-           " trucks): the structure cannot carry this traffic. Check the slab's thickness, its tensile "
-           "strength and the fatigue slope.";
+    return WithNumber(texts.ShortLife, GeneralTextNumber(medianLifeTrucks, 3));
 }

@@ -14,11 +14,13 @@
 #include "casemodel/untGradientThermique.h"
 #include "casemodel/untParametres.h"
 #include "casemodel/untTrafic.h"
+#include "compute/ComputeTexts.h"
 #include "compute/ProgressSink.h"
 #include "compute/StatusSink.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 
 // The parts of a design case that the computation reads and writes.
 struct TConcreteDesignCase
@@ -59,8 +61,9 @@ struct TConcreteDesignOutcome
     std::string shortLifeText;
 };
 
-// What the engineer is told of a median life below one truck; empty for a life of one truck or more.
-std::string ShortLifeText(double medianLifeTrucks);
+// What the engineer is told of a median life below one truck, in the words of `texts`; empty for a life of
+// one truck or more.
+std::string ShortLifeText(double medianLifeTrucks, const TComputeTexts& texts = {});
 
 class TComputeConcreteCls
 {
@@ -80,6 +83,12 @@ public:
     // other on their foundation, the joint with the structure's transfer against a free edge.
     TOverWidth FindOverWidth(const TStructureRigideCls& structure, double axleLoad) const;
 
+    // The words of the computation's refusals and texts (English until set; ComputeTextsIn gives them in
+    // the user's language).
+    void SetTexts(TComputeTexts texts) { m_texts = std::move(texts); }
+    const TComputeTexts& Texts() const { return m_texts; }
+
 private:
     const TParametresCls& m_parameters;
+    TComputeTexts m_texts;
 };

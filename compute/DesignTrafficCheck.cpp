@@ -1,7 +1,6 @@
 #include "compute/DesignTrafficCheck.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -9,13 +8,6 @@ namespace
 // The traffic window accepts a histogram whose frequencies sum to more than 99 and less than 101 %.
 constexpr double kLowestFrequencySum = 99.0;
 constexpr double kHighestFrequencySum = 101.0;
-
-std::string Number(const char* format, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 bool IsHistogram(const TTraficCls& traffic)
 {
@@ -25,7 +17,8 @@ bool IsHistogram(const TTraficCls& traffic)
 
 } // namespace
 
-std::string DesignTrafficRefusal(const TTraficCls& traffic, bool readsCumulativeTrucks)
+std::string DesignTrafficRefusal(const TTraficCls& traffic, bool readsCumulativeTrucks,
+                                 const TComputeTexts& texts)
 {
     if (IsHistogram(traffic) && !traffic.Classes.empty())
     {
@@ -33,12 +26,9 @@ std::string DesignTrafficRefusal(const TTraficCls& traffic, bool readsCumulative
         for (const THistoTrafic& c : traffic.Classes)
             sum += c.Frequency;
         if (!(sum > kLowestFrequencySum && sum < kHighestFrequencySum))
-            return "The frequencies of the traffic's axle-load histogram sum to " + Number("%.2f", sum) +
-                   " %, not 100 %: correct them in the traffic window.";
+            return WithNumber(texts.HistogramSum, FixedTextNumber(sum, 2));
     }
     if (readsCumulativeTrucks && !(std::isfinite(traffic.TruckTotal) && traffic.TruckTotal > 0))
-        return "The cumulative number of trucks of the traffic is " + Number("%g", traffic.TruckTotal) +
-               ": enter the trucks per day, the working days and the service life in the traffic window so "
-               "that it is computed.";
+        return WithNumber(texts.TrucksNotComputed, GeneralTextNumber(traffic.TruckTotal, 6));
     return {};
 }

@@ -34,7 +34,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1688;
+inline constexpr int kHighestSentence = 1692;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {

@@ -194,10 +194,11 @@ struct TDesignFixture
                 .ReinforceType = TReinforceKind::NewPavement};
     }
 
-    // With the computation's own number of solvers side by side, or the one given.
+    // With the computation's own number of solvers side by side, or the one given, and the fixture's texts.
     TDesignOutcome Compute(int solverThreads = 0)
     {
         TComputeAsphalte computation(parameters, mixes);
+        computation.SetTexts(texts);
         if (solverThreads > 0)
             computation.SetSolverThreads(solverThreads);
         return computation.Compute(DesignCase(), state, progress);
@@ -213,6 +214,7 @@ struct TDesignFixture
     TGradientThermiqueCls gradient;
     TAdherenceCls adherence;
     TSolverState state;
+    TComputeTexts texts;
     TRecordedProgress progress;
 };
 

@@ -8,6 +8,7 @@
 #include "compute/PasternakThermique.h"
 #include "compute/Temperature.h"
 #include "foundation/KnownModuliAsphaltCls.h"
+#include "foundation/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -400,6 +401,22 @@ TEST(AsphaltDesign, RefusesCasesItCannotCompute)
         EXPECT_EQ(f.climate.GetSeasonTemperature(1), 0.0);
         EXPECT_EQ(f.souple.AllowedTrucks, 0.0);
     }
+}
+
+// The refusals that name the traffic input speak the words the computation is given (those of the
+// sentence table in the user's language), the number with the user's decimal separator.
+TEST(AsphaltDesign, TrafficRefusalsSpeakTheWordsTheComputationIsGiven)
+{
+    SetUserDecimalSeparator(',');
+    TDesignFixture f;
+    f.texts.HistogramSum = "Les fréquences totalisent %s % !";
+    f.texts.TrucksNotComputed = "Poids lourds cumulés : %s.";
+    f.SetHistogram({{65, 30}, {130, 20.5}});
+    EXPECT_EQ(f.Compute().Text, "Les fréquences totalisent 50,50 % !");
+    f.SetHistogram({{65, 50}, {130, 50}});
+    f.traffic.TruckTotal = -2.5;
+    EXPECT_EQ(f.Compute().Text, "Poids lourds cumulés : -2,5.");
+    SetUserDecimalSeparator('.');
 }
 
 // A known-moduli mix gives the layer the modulus measured at the period's temperature; a mix without a

@@ -9,6 +9,7 @@
 #include "compute/NumericError.h"
 #include "compute/PasternakThermique.h"
 #include "compute/SlabPasternak.h"
+#include "foundation/NumberFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -437,6 +438,12 @@ TEST(ConcreteDesign, ALifeBelowOneTruckIsToldNotShownAsZeroYears)
 {
     EXPECT_EQ(ShortLifeText(1.0), "");
     EXPECT_NE(ShortLifeText(3e-15).find("below one truck (3e-15 trucks)"), std::string::npos);
+    // In the words it is given, with the user's decimal separator.
+    TComputeTexts texts;
+    texts.ShortLife = "Moins d'un poids lourd (%s poids lourds).";
+    SetUserDecimalSeparator(',');
+    EXPECT_EQ(ShortLifeText(0.25, texts), "Moins d'un poids lourd (0,25 poids lourds).");
+    SetUserDecimalSeparator('.');
     TCase c(TLayers::SlabOnly);
     c.structure.ConcreteTensileStrength = 1.0;
     const TConcreteDesignOutcome outcome = c.Compute();

@@ -1,6 +1,7 @@
 // The shipped sentence table against the windows' built-in tables: every number up to the highest has a
 // row with both texts, every slice a creator hands a window reads in French exactly as the window's own
 // defaults, and the English keeps what the program fills in or relies on.
+#include "compute/ComputeTexts.h"
 #include "foundation/AboutTexts.h"
 #include "foundation/DatabaseBuilder.h"
 #include "foundation/LanguagesDBCls.h"
@@ -185,6 +186,26 @@ TEST_F(ShippedSentences, TheNumberWordsReadInFrenchAsTheFieldsDefaults)
         EXPECT_EQ(windowtexts::kNumberWordsTexts[i], built[i]);
         EXPECT_EQ(Text(windowtexts::kNumberWordsFirstSentence + static_cast<int>(i), kFrench), built[i]);
     }
+}
+
+// The design computations' refusals and warnings read in English as the computation's own defaults, and in
+// French in French.
+TEST_F(ShippedSentences, TheComputationsTextsReadInEnglishAsItsDefaults)
+{
+    s_manager->SetLanguage(kEnglish);
+    const TComputeTexts english = ComputeTextsIn(*s_manager);
+    s_manager->SetLanguage(kFrench);
+    const TComputeTexts french = ComputeTextsIn(*s_manager);
+    const TComputeTexts defaults;
+    const auto texts = [](const TComputeTexts& t) {
+        return std::vector<std::string>{t.HistogramSum, t.TrucksNotComputed, t.SeveralCrossings, t.ShortLife};
+    };
+    const std::vector<std::string> ours = texts(defaults);
+    EXPECT_EQ(texts(english), ours);
+    for (const std::string& text : texts(french))
+        EXPECT_TRUE(std::find(ours.begin(), ours.end(), text) == ours.end()) << text;
+    EXPECT_NE(WithNumber(french.ShortLife, "0,25").find("inférieure à un poids lourd (0,25 poids lourds)"),
+              std::string::npos);
 }
 
 TEST(WindowTexts, TheAboutBoxShowsTheLinesThePasswordsAreComposedOf)

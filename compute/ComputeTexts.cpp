@@ -1,0 +1,53 @@
+#include "compute/ComputeTexts.h"
+
+#include "foundation/NumberFormat.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace
+{
+
+std::string WithSeparator(double value, std::chars_format format, int precision)
+{
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value, format, precision).ptr;
+    std::string number(text, end);
+    std::replace(number.begin(), number.end(), '.', UserDecimalSeparator());
+    return number;
+}
+
+std::string Sentence(const TLanguagesMgrCls& sentences, TComputeSentence sentence)
+{
+    return sentences.GetSentence(static_cast<int>(sentence));
+}
+
+} // namespace
+
+TComputeTexts ComputeTextsIn(const TLanguagesMgrCls& sentences)
+{
+    TComputeTexts texts;
+    texts.HistogramSum = Sentence(sentences, TComputeSentence::HistogramSum);
+    texts.TrucksNotComputed = Sentence(sentences, TComputeSentence::TrucksNotComputed);
+    texts.SeveralCrossings = Sentence(sentences, TComputeSentence::SeveralCrossings);
+    texts.ShortLife = Sentence(sentences, TComputeSentence::ShortLife);
+    return texts;
+}
+
+std::string WithNumber(std::string_view text, std::string_view number)
+{
+    std::string filled(text);
+    if (const auto at = filled.find("%s"); at != std::string::npos)
+        filled.replace(at, 2, number);
+    return filled;
+}
+
+std::string FixedTextNumber(double value, int decimals)
+{
+    return WithSeparator(value, std::chars_format::fixed, decimals);
+}
+
+std::string GeneralTextNumber(double value, int significant)
+{
+    return WithSeparator(value, std::chars_format::general, significant);
+}

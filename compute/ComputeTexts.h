@@ -1,0 +1,48 @@
+#pragma once
+// The words of the design computations' own refusals and warnings, where the engineer reads them: %s
+// stands for the number the text names. The defaults are the English sentences of the sentence table;
+// ComputeTextsIn gives the table's sentences in the user's language, which a window hands to the
+// computation it starts.
+#include "compute/CalaspProbability.h"
+#include "foundation/LanguagesMgrCls.h"
+
+#include <string>
+#include <string_view>
+
+// The sentences of the computations' texts in the sentence table.
+enum class TComputeSentence : int
+{
+    HistogramSum = 1689,
+    TrucksNotComputed = 1690,
+    SeveralCrossings = 1691,
+    ShortLife = 1692,
+};
+
+struct TComputeTexts
+{
+    // An axle-load histogram whose frequencies do not sum to 100 %: the sum.
+    std::string HistogramSum = "The frequencies of the traffic's axle-load histogram sum to %s %, not 100 %: "
+                               "correct them in the traffic window.";
+    // A design traffic that was not computed: the cumulative number of trucks.
+    std::string TrucksNotComputed = "The cumulative number of trucks of the traffic is %s: enter the trucks "
+                                    "per day, the working days and "
+                                    "the service life in the traffic window so that it is computed.";
+    // A semi-rigid combined life that crosses the design traffic more than once.
+    std::string SeveralCrossings = kSeveralCrossingsWarning;
+    // A concrete slab whose median life is below one truck: the life in trucks.
+    std::string ShortLife =
+        "The median life of the slab is below one truck (%s trucks): the structure cannot "
+        "carry this traffic. Check the slab's thickness, its tensile strength and the "
+        "fatigue slope.";
+};
+
+// The texts in the sentence table's current language.
+TComputeTexts ComputeTextsIn(const TLanguagesMgrCls& sentences);
+
+// `text` with its %s replaced by `number`.
+std::string WithNumber(std::string_view text, std::string_view number);
+
+// A number as the texts show it, with the user's decimal separator: `decimals` after it (fixed), or
+// `significant` digits (as printf's %g).
+std::string FixedTextNumber(double value, int decimals);
+std::string GeneralTextNumber(double value, int significant);
