@@ -13,6 +13,8 @@
 #include "windowtexts/ParametresTexts.h"
 #include "windowtexts/RegionalMapFormTexts.h"
 #include "windowtexts/ShowClimatTexts.h"
+#include "windowtexts/SimplifiedComputationConfFrmTexts.h"
+#include "windowtexts/SimplifiedComputationFrmTexts.h"
 #include "windowtexts/TextTable.h"
 #include "windowtexts/TraficDataTexts.h"
 #include "windowtexts/TraficTexts.h"
@@ -34,7 +36,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1692;
+inline constexpr int kHighestSentence = 1901;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -146,6 +148,24 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmParametres", kParametresTexts, 13, 20, kNumberWordsFirstSentence},
     TSentenceSlice{"TfrmAcquisitionDialog", kAcquisitionDialogTexts, 0, 0, 144},
     TSentenceSlice{"TfrmAcquisitionDialog", kAcquisitionDialogTexts, 3, 5, 147},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 0, 0, 136},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 1, 83, 1693},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 84, 308, 770},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 309, 310, 1160},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 311, 325, 1005},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 326, 327, 1776},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 328, 329, 1168},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 330, 358, 1778},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 359, 382, 1170},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 383, 386, 1807},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 387, 387, 642},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 388, 393, 1020},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 394, 429, 1811},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 430, 432, 1202},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 433, 449, 1847},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 450, 453, 1206},
+    TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 0, 0, 136},
+    TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 1, 38, 1864},
 };
 // clang-format on
 
