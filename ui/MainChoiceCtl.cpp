@@ -6,7 +6,12 @@
 #include "foundation/qt/UiServices.h"
 #include "foundation/qt/WaitCursor.h"
 #include "platform/StratovaError.h"
+#include "simplified/ui/SimplifiedMethod.h"
 #include "ui/Main.h"
+#include "ui/SolutionGelivite.h"
+#include "ui/asphalt/MataspText.h"
+#include "ui/startup/SentenceTexts.h"
+#include "windowtexts/MainformSentences.h"
 #include "windowtexts/StartupSentences.h"
 
 #include <QApplication>
@@ -134,12 +139,7 @@ void TMainChoiceFrm::FormCreate()
 {
     m_bbtnOk->setEnabled(false);
     TStartupSession::THooks hooks;
-    hooks.ApplicationReady = [this]
-    {
-        // The classic method is not offered: OK always opens the design window.
-        m_gbxModeChoice->hide();
-        LoadPictures();
-    };
+    hooks.ApplicationReady = [this] { LoadPictures(); };
     hooks.TextsReady = [this](const TStartFormTexts& texts) { ApplyLanguageTexts(texts); };
     hooks.BeforeDatabases = [this]
     {
@@ -305,6 +305,30 @@ void TMainChoiceFrm::OpenClassicMode()
         throw platform::StratovaError(
             text(TStartupSentence::CatalogueMissing) + catalogue.filename().string() +
             text(TStartupSentence::CatalogueMissingEnd) + text(TStartupSentence::ReinstallAdvice));
+    const TLanguagesMgrCls& sentences = *m_session.Sentences();
+    const TSimplifiedWindowServices services{
+        .application = *m_session.Application(),
+        .db = *m_session.DimensionDB(),
+        .parameters = *m_session.Parametres(),
+        .showFrostSolutions =
+            [](QWidget* owner, const TLanguageMessages& texts, const TFrostSolutions& solutions)
+        {
+            TSolutionGeliviteForm window(owner);
+            window.SetMessages(texts);
+            window.ApplyMessages();
+            window.LoadFrom(solutions);
+            window.exec();
+        },
+        .reportWriterTexts = ReportWriterTexts(SentenceTexts(sentences, "TMataspForm"))};
+    TSimplifiedMethodArgs args;
+    args.catalogue = catalogue;
+    args.language = sentences.Language();
+    args.languageFolder = sentences.LanguageFolder();
+    args.confirmationTexts = SentenceTexts(sentences, "TSimplifiedComputationConfFrm");
+    args.windowTexts = SentenceTexts(sentences, "TSimplifiedComputationFrm");
+    args.photoManager = m_photoManager;
+    args.unavailableText = sentences.GetSentence(SentenceNumber(TMainformSentence::CommandNotAvailableYet));
+    RunSimplifiedMethod(this, services, args);
 }
 
 void TMainChoiceFrm::bbtnQuitClick()

@@ -2,6 +2,7 @@
 // The start form: its creation runs the start-up, it stays open under the design window, and closing it
 // ends the program.
 #include "foundation/qt/WaitCursor.h"
+#include "simplified/ui/SimplifiedComputationConfCtl.h"
 #include "ui/startup/StartupSession.h"
 
 #include <QWidget>
@@ -24,6 +25,8 @@ public:
     bool StartupFailed() const { return m_startupFailed; }
     TStartupSession& Session() { return m_session; }
     void ApplyLanguageTexts(const TStartFormTexts& texts);
+    // The photo manager the simplified method's confirmation window opens.
+    void SetPhotoManager(TPhotoManagerOpener opener) { m_photoManager = std::move(opener); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -49,6 +52,7 @@ private:
     bool m_startupFailed = false;
     bool m_closed = false;
     std::optional<ui::WaitCursor> m_waitCursor;
+    TPhotoManagerOpener m_photoManager;
 
     QLabel* m_imgLogoDrovek;
     QLabel* m_imgStratova;

@@ -9,13 +9,10 @@
 #include "foundation/RegionalSettings.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
+#include "foundation/qt/UpDown.h"
 #include "foundation/untDimDB.h"
 #include "ui/ChoiceSurfaceCtl.h"
 #include "ui/Matasp.h"
-
-#include "editors/AdherenceModels.h"
-#include "editors/qt/AdherenceData.h"
-#include "ui/UpDown.h"
 #include "ui/asphalt/AsphaltFormLimits.h"
 #include "ui/asphalt/AsphaltFormResults.h"
 

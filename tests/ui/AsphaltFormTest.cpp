@@ -28,8 +28,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTimer>
-#include <deque>
 
 using namespace uitest;
 using Row = TMainform::TRow;
@@ -60,53 +58,6 @@ void WritePicture(const std::filesystem::path& folder, const std::string& code)
     ASSERT_TRUE(image.save(QString::fromStdString((folder / ("N" + code + ".bmp")).string()), "BMP"));
     ASSERT_TRUE(image.save(QString::fromStdString((folder / ("Y" + code + ".bmp")).string()), "BMP"));
 }
-
-// Drives the modal windows that open one inside the other: each step waits for its window to be the
-// active modal one, acts on it, and hands over to the next.
-class TModalScript
-{
-public:
-    using TStep = std::function<void(QWidget*)>;
-
-    template <class TWindow>
-    void Then(std::function<void(TWindow&)> action)
-    {
-        m_steps.push_back({[](QWidget* w) { return qobject_cast<TWindow*>(w) != nullptr; },
-                           [action](QWidget* w) { action(*qobject_cast<TWindow*>(w)); }});
-    }
-
-    // Runs the command with the steps armed; true when every step ran.
-    bool Run(const std::function<void()>& command)
-    {
-        QTimer timer;
-        timer.setInterval(5);
-        QObject::connect(&timer, &QTimer::timeout,
-                         [this, &timer]
-                         {
-                             QWidget* modal = QApplication::activeModalWidget();
-                             if (m_steps.empty() || modal == nullptr || !m_steps.front().matches(modal))
-                                 return;
-                             const auto step = m_steps.front();
-                             m_steps.pop_front();
-                             // A timer does not fire again while its slot runs: registered anew, it drives
-                             // the next steps in the windows this step opens.
-                             timer.stop();
-                             timer.start();
-                             step.act(modal);
-                         });
-        timer.start();
-        command();
-        return m_steps.empty();
-    }
-
-private:
-    struct TEntry
-    {
-        std::function<bool(QWidget*)> matches;
-        TStep act;
-    };
-    std::deque<TEntry> m_steps;
-};
 
 template <class T>
 T* Child(QWidget& window, const char* name)

@@ -141,7 +141,7 @@ TEST_F(Startup, TheUntouchedTreeReachesTheDesignWindowAsOftenAsAsked)
     EXPECT_EQ(form.Session().Sentences(), nullptr);
 }
 
-TEST_F(Startup, TheStartFormShowsItsPicturesAboveTheTitlesAndOffersOnlyTheExpertDesign)
+TEST_F(Startup, TheStartFormShowsItsPicturesAboveTheTitlesAndPreselectsTheExpertDesign)
 {
     const auto images = m_tree.Root() / "templates" / "images";
     const struct
@@ -176,8 +176,8 @@ TEST_F(Startup, TheStartFormShowsItsPicturesAboveTheTitlesAndOffersOnlyTheExpert
     EXPECT_GT(partner->x(), logo->geometry().right());
     EXPECT_EQ(form.findChild<QLabel*>("lblTitre1")->y(), logo->geometry().bottom() + 1 + 10);
 
-    // The classic method is not offered: the choice is hidden, the expert design chosen and commented.
-    EXPECT_FALSE(form.findChild<QWidget*>("gbxModeChoice")->isVisibleTo(&form));
+    // Both methods are offered, the expert design chosen and commented.
+    EXPECT_TRUE(form.findChild<QWidget*>("gbxModeChoice")->isVisibleTo(&form));
     EXPECT_TRUE(form.findChild<QRadioButton*>("rbnMCExpert")->isChecked());
     EXPECT_TRUE(form.findChild<QLabel*>("lblModeComments")->isVisibleTo(&form));
     EXPECT_EQ(form.findChild<QLabel*>("lblModeComments")->text(), Sentence(1205));

@@ -147,6 +147,17 @@ void TInstalledTree::EncryptAdminSettings(const std::filesystem::path& plain) co
     std::filesystem::remove(plain);
 }
 
+void TInstalledTree::UseShippedSentences() const
+{
+    std::filesystem::remove(SentenceDatabase());
+    std::vector<std::string> scripts{
+        platform::ReadFileBytes(kDataFolder / "database" / "sentences_schema.sql")};
+    for (const auto& file : DesignSchemaFiles(kDataFolder / "database" / "sentences"))
+        scripts.push_back(platform::ReadFileBytes(file));
+    BuildDatabase(SentenceDatabase(), DeriveDatabasePassword(BuildSecondaryKeySource(BuiltInAboutTexts())),
+                  scripts);
+}
+
 void TInstalledTree::ReplaceSentences(int rows) const
 {
     std::filesystem::remove(SentenceDatabase());

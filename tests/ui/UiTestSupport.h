@@ -7,7 +7,11 @@
 #include "tests/support/QtTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+#include <QApplication>
+#include <QTimer>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace uitest
@@ -18,6 +22,53 @@ std::string FrenchSentence(int n);
 
 // The machine the tests pretend to run on.
 inline const TMachineIdentity kThisMachine{"1A2B-3C4D", "stratova-test"};
+
+// Drives the modal windows that open one inside the other: each step waits for its window to be the
+// active modal one, acts on it, and hands over to the next.
+class TModalScript
+{
+public:
+    using TStep = std::function<void(QWidget*)>;
+
+    template <class TWindow>
+    void Then(std::function<void(TWindow&)> action)
+    {
+        m_steps.push_back({[](QWidget* w) { return qobject_cast<TWindow*>(w) != nullptr; },
+                           [action](QWidget* w) { action(*qobject_cast<TWindow*>(w)); }});
+    }
+
+    // Runs the command with the steps armed; true when every step ran.
+    bool Run(const std::function<void()>& command)
+    {
+        QTimer timer;
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout,
+                         [this, &timer]
+                         {
+                             QWidget* modal = QApplication::activeModalWidget();
+                             if (m_steps.empty() || modal == nullptr || !m_steps.front().matches(modal))
+                                 return;
+                             const auto step = m_steps.front();
+                             m_steps.pop_front();
+                             // A timer does not fire again while its slot runs: registered anew, it drives
+                             // the next steps in the windows this step opens.
+                             timer.stop();
+                             timer.start();
+                             step.act(modal);
+                         });
+        timer.start();
+        command();
+        return m_steps.empty();
+    }
+
+private:
+    struct TEntry
+    {
+        std::function<bool(QWidget*)> matches;
+        TStep act;
+    };
+    std::deque<TEntry> m_steps;
+};
 
 class TInstalledTree
 {
@@ -57,6 +108,8 @@ public:
     // Encrypts the plain text as the administrator settings file.
     void WriteAdminSettingsText(const std::string& plainText) const;
     void ReplaceSentences(int rows) const;
+    // The shipped sentence table in place of the numbered placeholders.
+    void UseShippedSentences() const;
     void RunOnDesignDatabase(const std::string& sql) const;
     void RunOnEnglishDesignDatabase(const std::string& sql) const;
 

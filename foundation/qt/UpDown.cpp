@@ -1,4 +1,4 @@
-#include "ui/UpDown.h"
+#include "foundation/qt/UpDown.h"
 
 #include "foundation/RegionalSettings.h"
 #include "foundation/qt/GuardedSlot.h"

@@ -1,0 +1,389 @@
+// The simplified strengthening method driven as a road manager drives it: the start form's classic
+// branch, the confirmation window with its photos, the three steps of the method's window on the shipped
+// catalogue and reference data, Analyze, and the report in the viewer.
+#include "tests/ui/UiTestSupport.h"
+
+#include "foundation/DatabaseBuilder.h"
+#include "foundation/qt/UpDown.h"
+#include "platform/FileIO.h"
+#include "simplified/ui/SimplifiedComputationConfCtl.h"
+#include "simplified/ui/SimplifiedComputationCtl.h"
+#include "tests/support/TempFolder.h"
+#include "ui/MainChoiceCtl.h"
+
+#include <QAction>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace uitest;
+
+namespace
+{
+
+const std::filesystem::path kData = STRATOVA_DATA_DIR;
+
+// The shipped reference rows of a design database: the common ones, then the language's own.
+std::string ShippedRows(const char* language)
+{
+    std::string sql = "DELETE FROM Parametres;\n";
+    for (const char* folder : {"common", language})
+    {
+        const auto rows = kData / "database" / "rows" / folder;
+        if (!std::filesystem::exists(rows))
+            continue;
+        for (const auto& file : DesignSchemaFiles(rows))
+            sql += platform::ReadFileBytes(file) + "\n";
+    }
+    return sql;
+}
+
+template <class T>
+T* Child(QWidget& window, const QString& name)
+{
+    T* child = window.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+}
+
+// Chooses the item of a list whose id is given, as a click on it does.
+void Choose(QWidget& window, const QString& name, int id)
+{
+    auto* choice = Child<QComboBox>(window, name);
+    const int index = choice->findData(id);
+    ASSERT_GE(index, 0) << name.toStdString() << " has no item " << id;
+    choice->setCurrentIndex(index);
+    emit choice->activated(index);
+}
+
+void ChooseIndex(QWidget& window, const QString& name, int index)
+{
+    auto* choice = Child<QComboBox>(window, name);
+    ASSERT_LT(index, choice->count()) << name.toStdString();
+    choice->setCurrentIndex(index);
+    emit choice->activated(index);
+}
+
+QStringList Items(QWidget& window, const QString& name)
+{
+    QStringList items;
+    auto* choice = Child<QComboBox>(window, name);
+    for (int i = 0; i < choice->count(); ++i)
+        items.push_back(choice->itemText(i));
+    return items;
+}
+
+// The inspection answered: something other than "not informed" in each list, standing water seen.
+void AnswerInspection(QWidget& window)
+{
+    for (const char* name : {"cbxELVIFailure", "cbxELVICrazing", "cbxELVIRutting", "cbxELACStandingWater"})
+        Choose(window, QString::fromLatin1(name), 1);
+}
+
+// Pictures of the windows for a developer who looks at them: saved only when STRATOVA_SHOTS_DIR is set.
+void Shot(QWidget& window, const std::string& name)
+{
+    const char* folder = std::getenv("STRATOVA_SHOTS_DIR");
+    if (folder == nullptr)
+        return;
+    std::filesystem::create_directories(folder);
+    // The layouts of rows built since the last event take their place first.
+    QCoreApplication::processEvents();
+    window.grab().save(QString::fromStdString((std::filesystem::path(folder) / (name + ".png")).string()));
+}
+
+} // namespace
+
+class SimplifiedMethod : public ::testing::TestWithParam<int>
+{
+protected:
+    SimplifiedMethod() { TestApplication(); }
+
+    void SetUp() override
+    {
+        m_tree.UseShippedSentences();
+        m_tree.RunOnDesignDatabase(ShippedRows("Francais"));
+        m_tree.RunOnEnglishDesignDatabase(ShippedRows("English"));
+        std::filesystem::copy_file(kData / "database" / "simplified_computation.xml",
+                                   m_tree.Root() / "database" / "simplified_computation.xml");
+        if (GetParam() == 1)
+        {
+            std::string config = platform::ReadFileBytes(m_tree.Config());
+            config.replace(config.find("Language=0"), 10, "Language=1");
+            platform::WriteFileAtomically(m_tree.Config(), config);
+            m_tree.WriteCompanion();
+        }
+        m_start = std::make_unique<TMainChoiceFrm>(m_tree.Environment());
+        ASSERT_FALSE(m_start->StartupFailed());
+        // The photos an engineer adds: one of the road surface, one of a core.
+        m_start->SetPhotoManager(
+            [this](QWidget*, TPictureWithDataList& photos, const std::vector<std::string>& subjects)
+            {
+                m_subjects = subjects;
+                for (int type : {0, 1})
+                {
+                    QImage image(type == 0 ? 400 : 150, 300, QImage::Format_RGB32);
+                    image.fill(type == 0 ? Qt::darkGray : Qt::darkYellow);
+                    const auto file = m_photos.Path() / ("photo" + std::to_string(type) + ".jpg");
+                    ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "JPG"));
+                    const int index = photos.AddFromFile(file);
+                    photos.GetMetadata(index)->ObjectType = static_cast<TPhotoObjType>(type);
+                    photos.GetMetadata(index)->Description = "photo " + std::to_string(type);
+                }
+            });
+        m_ui.Clear();
+    }
+
+    std::string Language() const { return GetParam() == 0 ? "fr" : "en"; }
+
+    // Opens the classic method from the start form with the script's steps armed.
+    bool RunClassicMode()
+    {
+        m_start->findChild<QRadioButton*>("rbnMCClassic")->setChecked(true);
+        m_start->resize(800, 600);
+        Shot(*m_start, "startform_" + Language());
+        return m_script.Run([this] { m_start->findChild<QPushButton*>("bbtnOk")->click(); });
+    }
+
+    TInstalledTree m_tree;
+    testsupport::TempFolder m_photos;
+    ui::TScriptedUiServices m_ui;
+    ui::ScopedUiServices m_scope{m_ui};
+    std::unique_ptr<TMainChoiceFrm> m_start;
+    TModalScript m_script;
+    std::vector<std::string> m_subjects;
+};
+
+TEST_P(SimplifiedMethod, TheClassicBranchLeadsThroughTheConfirmationAndTheThreeSteps)
+{
+    m_script.Then<TSimplifiedComputationConfFrm>(
+        [this](TSimplifiedComputationConfFrm& window)
+        {
+            auto* next = Child<QPushButton>(window, "btnNext");
+            EXPECT_FALSE(next->isEnabled());
+            Shot(window, "confirmation_empty_" + Language());
+            Child<QCheckBox>(window, "ckxConfirmation")->click();
+            Child<QLineEdit>(window, "edtPName")->setText("Route 12, section 3");
+            Child<QLineEdit>(window, "edtPDesigner")->setText("A. Engineer");
+            EXPECT_FALSE(next->isEnabled());
+            Child<QPushButton>(window, "btnLoadPhoto")->click();
+            EXPECT_TRUE(next->isEnabled());
+            Shot(window, "confirmation_" + Language());
+            next->click();
+        });
+    m_script.Then<TSimplifiedComputationFrm>(
+        [this](TSimplifiedComputationFrm& window)
+        {
+            EXPECT_TRUE(window.IsActivated());
+            AnswerInspection(window);
+            Shot(window, "step1_" + Language());
+            EXPECT_TRUE(window.GoToStep(1));
+            Shot(window, "step2_" + Language());
+            EXPECT_TRUE(window.GoToStep(2));
+            auto* count = Child<QComboBox>(window, "cbxALLayerNr");
+            count->setCurrentIndex(2);
+            emit count->activated(2);
+            Shot(window, "step3_" + Language());
+            window.close();
+        });
+    EXPECT_TRUE(RunClassicMode());
+    EXPECT_EQ(m_subjects.size(), 3u);
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(InBothLanguages, SimplifiedMethod, ::testing::Values(0, 1));
+
+// The method's window opened straight on a started program, its defaults applied as when it is shown.
+class SimplifiedWindow : public ::testing::Test
+{
+protected:
+    SimplifiedWindow() { TestApplication(); }
+
+    void SetUp() override
+    {
+        m_tree.UseShippedSentences();
+        m_tree.RunOnDesignDatabase(ShippedRows("Francais"));
+        m_start = std::make_unique<TMainChoiceFrm>(m_tree.Environment());
+        ASSERT_FALSE(m_start->StartupFailed());
+        m_catalogue.LoadFromFile(CataloguePath());
+        m_catalogue.SetLanguage(0);
+        TStartupSession& session = m_start->Session();
+        m_case = std::make_unique<TSimplifiedComputationCls>(session.Parametres()->GetValue(65));
+        m_window = std::make_unique<TSimplifiedComputationFrm>(
+            m_start.get(),
+            TSimplifiedWindowServices{.application = *session.Application(),
+                                      .db = *session.DimensionDB(),
+                                      .parameters = *session.Parametres(),
+                                      .showFrostSolutions = nullptr,
+                                      .reportWriterTexts = {}},
+            m_photos, *m_case, m_catalogue);
+        m_window->ApplyMessages();
+        m_window->FormActivate();
+        ASSERT_TRUE(m_window->IsActivated());
+        m_ui.Clear();
+    }
+
+    // The shipped catalogue, unless a test gives another.
+    virtual std::filesystem::path CataloguePath()
+    {
+        return kData / "database" / "simplified_computation.xml";
+    }
+
+    QWidget& W() { return *m_window; }
+    QString Text(const char* name) { return Child<QWidget>(W(), name)->property("text").toString(); }
+    int Page() { return Child<QTabWidget>(W(), "pclSteps")->currentIndex(); }
+    void Type(const char* name, const QString& text) { Child<QLineEdit>(W(), name)->setText(text); }
+
+    TInstalledTree m_tree;
+    ui::TScriptedUiServices m_ui;
+    ui::ScopedUiServices m_scope{m_ui};
+    std::unique_ptr<TMainChoiceFrm> m_start;
+    TSimplifiedComputationDBCls m_catalogue;
+    std::unique_ptr<TSimplifiedComputationCls> m_case;
+    TPictureWithDataList m_photos;
+    std::unique_ptr<TSimplifiedComputationFrm> m_window;
+};
+
+TEST_F(SimplifiedWindow, OpensOnOneWearingCourseWithTheCataloguesFirstProductAndItsDefaultThickness)
+{
+    EXPECT_EQ(Text("lblELLayerDesc1"), "C. d'usure");
+    TCtrlLinkList materials;
+    m_catalogue.GetMaterials(materials);
+    EXPECT_EQ(Child<QComboBox>(W(), "cbxELLayerMaterialTypes1")->currentText().toStdString(),
+              materials[0].Text);
+    EXPECT_EQ(Items(W(), "cbxELLayerMaterialTypes1").size(), 4) << "the soil is not a layer";
+    TLayerList wearingCourses;
+    m_catalogue.GetAsphaltProducts(0, 2, 2, wearingCourses);
+    EXPECT_EQ(Child<QComboBox>(W(), "cbxELLayerProductTypes1")->currentText().toStdString(),
+              wearingCourses.at(0).Text);
+    EXPECT_EQ(Text("edtELLayerThickness1"), "50");
+    EXPECT_TRUE(Child<QWidget>(W(), "ckxELLayerProductChoose1")->isHidden());
+    EXPECT_EQ(Items(W(), "cbxRLNr"), QStringList({"0", "1"}));
+    EXPECT_EQ(Items(W(), "cbxALLayerNr"), QStringList({"0", "1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(W().findChild<QWidget*>("cbxALLayerMaterialTypes1"), nullptr);
+    // The shipped traffic model's trucks and their road category.
+    EXPECT_FALSE(Text("edtELCurrentDailyTruckNr").isEmpty());
+    EXPECT_TRUE(Text("lblELNetworkTrafficComment").startsWith("Réseau = R"));
+    EXPECT_FALSE(Child<QAction>(W(), "mnuRSimplified")->isEnabled()) << "nothing analysed yet";
+    EXPECT_TRUE(m_ui.Boxes().empty());
+}
+
+TEST_F(SimplifiedWindow, FourExistingLayersTakeTheDefaultTypesAndBoundTheOtherSteps)
+{
+    ChooseIndex(W(), "cbxELLayerNr", 3);
+    const QStringList labels = {"C. d'usure", "Couche 2", "Couche 3", "Couche 4"};
+    for (int row = 1; row <= 4; ++row)
+    {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Child<QComboBox>(W(), QStringLiteral("cbxELLayerMaterialTypes%1").arg(row))->currentIndex(),
+                  row - 1);
+        EXPECT_EQ(Text(QStringLiteral("lblELLayerDesc%1").arg(row).toLatin1().constData()), labels[row - 1]);
+    }
+    EXPECT_EQ(Items(W(), "cbxRLNr"), QStringList({"0", "1", "2", "3", "4"}));
+    EXPECT_EQ(Items(W(), "cbxALLayerNr"), QStringList({"0", "1", "2", "3"}));
+    // Two layers milled whole leave room for two more new layers; a partly milled one stays.
+    ChooseIndex(W(), "cbxRLNr", 2);
+    EXPECT_EQ(Items(W(), "cbxALLayerNr").size(), 6);
+    Child<QRadioButton>(W(), "rgpRLLastLayer1")->click();
+    EXPECT_EQ(Items(W(), "cbxALLayerNr").size(), 5);
+    EXPECT_TRUE(Child<QLineEdit>(W(), "edtRLRemainingThickness")->isEnabled());
+}
+
+// A catalogue whose second unbound foundation is the paving stones (product 8).
+class SimplifiedWindowWithPavingStones : public SimplifiedWindow
+{
+protected:
+    std::filesystem::path CataloguePath() override
+    {
+        std::string xml = platform::ReadFileBytes(SimplifiedWindow::CataloguePath());
+        const std::string unbound = "<product_definition mat=\"2\" id=\"1\"";
+        xml.replace(xml.find(unbound), unbound.size(), "<product_definition mat=\"2\" id=\"8\"");
+        return m_folder.Write("simplified_computation.xml", xml);
+    }
+
+    testsupport::TempFolder m_folder;
+};
+
+TEST_F(SimplifiedWindowWithPavingStones, PavingStonesKeepTheirOwnBoundsAndAreExplainedOnce)
+{
+    ChooseIndex(W(), "cbxELLayerNr", 1); // asphalt over an unbound foundation
+    ASSERT_EQ(Child<QComboBox>(W(), "cbxELLayerMaterialTypes2")->currentIndex(), 2);
+    const int allAppearances = Items(W(), "cbxELLayerVisualAppearances2").size();
+    Choose(W(), "cbxELLayerProductTypes2", 8);
+    EXPECT_EQ(Text("edtELLayerThickness2"), "100");
+    auto* upDown = Child<TUpDown>(W(), "udnELLayerThickness2");
+    EXPECT_EQ(upDown->Minimum(), 60);
+    EXPECT_EQ(upDown->Maximum(), 150);
+    EXPECT_EQ(Items(W(), "cbxELLayerVisualAppearances2").size(), allAppearances - 1);
+    EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info).size(), 1);
+    Choose(W(), "cbxELLayerProductTypes2", 8);
+    EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info).size(), 1) << "said once";
+}
+
+TEST_F(SimplifiedWindow, LeavingAStepIsRefusedWithItsMessageAndTheStepStays)
+{
+    // The inspection left on "not informed".
+    EXPECT_FALSE(m_window->GoToStep(1));
+    EXPECT_EQ(Page(), 0);
+    ASSERT_EQ(m_ui.Errors().size(), 1);
+    EXPECT_EQ(m_ui.Errors()[0],
+              "Veuillez choisir une valeur différente de celle par défaut pour le champ : Fissures :");
+
+    // A surface layer that is not asphalt.
+    m_ui.Clear();
+    AnswerInspection(W());
+    m_ui.Clear();
+    ChooseIndex(W(), "cbxELLayerMaterialTypes1", 2);
+    EXPECT_FALSE(m_window->GoToStep(1));
+    ASSERT_EQ(m_ui.Errors().size(), 1);
+    EXPECT_TRUE(m_ui.Errors()[0].startsWith("Le type de matériau (\"")) << m_ui.Errors()[0].toStdString();
+
+    // Asphalt again: the step is left, and the milling is checked in turn.
+    m_ui.Clear();
+    ChooseIndex(W(), "cbxELLayerMaterialTypes1", 0);
+    ASSERT_TRUE(m_window->GoToStep(1));
+    EXPECT_EQ(m_case->ExistingLayers.Count(), 1);
+    EXPECT_FALSE(Child<QRadioButton>(W(), "rgpRLLastLayer1")->isEnabled()) << "nothing to mill partly";
+    ChooseIndex(W(), "cbxRLNr", 1);
+    Child<QRadioButton>(W(), "rgpRLLastLayer1")->click();
+    Type("edtRLRemainingThickness", "50"); // not thinner than the 50 mm layer
+    EXPECT_FALSE(m_window->GoToStep(2));
+    EXPECT_EQ(Page(), 1);
+    EXPECT_EQ(m_ui.Errors().size(), 1);
+    Type("edtRLRemainingThickness", "20");
+    EXPECT_TRUE(m_window->GoToStep(2));
+    EXPECT_EQ(m_case->RemovedLayerCount, 1);
+    EXPECT_EQ(m_case->LastLayerRemoval, 1);
+    EXPECT_EQ(m_case->RemainingThickness, 20);
+}
+
+TEST_F(SimplifiedWindow, NewLayersFollowTheirRowsAsTheyAreEdited)
+{
+    ChooseIndex(W(), "cbxALLayerNr", 2);
+    ASSERT_EQ(m_case->NewLayers.Count(), 2);
+    EXPECT_EQ(m_case->NewLayers.GetItem(0).MaterialType, TMaterialType::matBituminousMixture);
+    EXPECT_EQ(m_case->NewLayers.GetItem(1).MaterialType, TMaterialType::matUnboundGranular);
+    EXPECT_EQ(m_case->NewLayers.GetItem(1).Origin, 1);
+    Type("edtALLayerThickness2", "250");
+    EXPECT_EQ(m_case->NewLayers.GetItem(1).Thickness, 250);
+    EXPECT_EQ(m_case->NewLayers.GetItem(1).ProductName,
+              Child<QComboBox>(W(), "cbxALLayerProductTypes2")->currentText().toStdString());
+    // The known-moduli box belongs to asphalt rows only.
+    EXPECT_FALSE(Child<QWidget>(W(), "ckxALLayerKnownModuli1")->isHidden());
+    EXPECT_TRUE(Child<QWidget>(W(), "ckxALLayerKnownModuli2")->isHidden());
+    Child<QCheckBox>(W(), "ckxALLayerKnownModuli1")->click();
+    EXPECT_EQ(m_case->NewLayers.GetItem(0).KnownModuli, 1);
+    // Milling again empties the new layers.
+    ChooseIndex(W(), "cbxRLNr", 1);
+    EXPECT_EQ(m_case->NewLayers.Count(), 0);
+    EXPECT_EQ(W().findChild<QWidget*>("cbxALLayerMaterialTypes1"), nullptr);
+}
