@@ -503,6 +503,9 @@ void TMainform::ApplyLanguageTexts()
     SetStatusPanel(2, ToQString(m_session.Sentences()->LanguageFolder()));
     SetStatusPanel(5, m_configuration->DisplayLanguageCodes() ? S(M::SentenceCodesShown) : QString());
     ShowDesignState();
+    // Rows unchanged since they were shown still hold the words of the former language.
+    for (int row = 0; row < kDesignRowCount; ++row)
+        ShowRow(static_cast<TRow>(row));
 }
 
 void TMainform::SetCaption()

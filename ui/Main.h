@@ -110,6 +110,8 @@ private:
     void ShowDesignState();
     void ShowRow(TRow row);
     void SetCaption();
+    // The concrete structure form on the case's rigid structure, shown modally.
+    void OpenConcreteForm();
     void SetStatusPanel(int panel, const QString& text);
     void OpenDefaultValuesDatabase();
     void ShowOpenedCase();

@@ -5,6 +5,8 @@
 #include "foundation/qt/UiServices.h"
 #include "ui/Main.h"
 #include "ui/Matasp.h"
+#include "ui/Matbet.h"
+#include "ui/concrete/MatbetText.h"
 #include "ui/startup/SentenceTexts.h"
 
 void TMainform::OpenStructureForm()
@@ -28,12 +30,32 @@ void TMainform::OpenStructureForm()
             break;
         }
         case TStructureKind::Rigid:
-            // The concrete structure form is not part of the program yet.
-            ui::UiServices().Info(this, S(TMainformSentence::CommandNotAvailableYet));
+            OpenConcreteForm();
             break;
         default:
             break;
     }
+}
+
+// The caption of the concrete form tells a new design from a Westergaard strengthening.
+void TMainform::OpenConcreteForm()
+{
+    using M = TMainformSentence;
+    TMatbetForm form(this, *this,
+                     TMatbetServices{.application = *m_session.Application(),
+                                     .db = *m_session.DimensionDB(),
+                                     .parameters = *m_session.Parametres(),
+                                     .administrator = m_configuration->AdministratorMode()});
+    TLanguageMessages texts = SentenceTexts(*m_session.Sentences(), "TMatbetForm");
+    const TReinforceKind kind = m_currentCase->ReinforceType;
+    texts.at(matbet::kCaption) =
+        Sentence(kind == TReinforceKind::NewPavement                ? M::ConcreteDesignCaption
+                 : kind == TReinforceKind::WestergaardStrengthening ? M::WestergaardCaption
+                                                                    : M::ConcreteFormCaption);
+    form.SetMessages(texts);
+    form.SetLanguage(m_session.Sentences()->Language());
+    form.ApplyMessages();
+    form.exec();
 }
 
 void TMainform::ShowStructureRows(std::optional<TDesignRowContent> row0, TDesignRowContent row3)

@@ -418,7 +418,8 @@ QWidget* TMataspForm::CreateResults()
     auto* buttons = new QHBoxLayout();
     m_bbtnCalcul = NewButton("bbtnCalcul", kBbtnCalcul);
     m_bbtnOrnierage = NewButton("bbtnOrnierage", kBbtnOrnierage);
-    m_bbtnOrnierage->hide(); // the rut prediction is not offered from this window
+    // The rut prediction needs a structure computed in this window; a computation enables it when allowed.
+    m_bbtnOrnierage->setEnabled(false);
     m_bbtnSortie = NewButton("bbtnSortie", kBbtnSortie);
     buttons->addWidget(m_bbtnCalcul);
     buttons->addWidget(m_bbtnOrnierage);

@@ -70,6 +70,8 @@ public:
     void mnuChargerStructureClick();
     void btnSurfaceLayerChoiceClick();
     void btnFrictionModelsClick();
+    // The rut prediction of the computed structure into the case's rut table, then the rutting chart.
+    void bbtnOrnierageClick();
 
     const TLayerTypes& LayerTypes() const { return m_layerTypes; }
     bool IsActivated() const { return m_isActivated; }
@@ -164,6 +166,7 @@ private:
     QWidget* ControlOf(TAsphaltControl control);
     bool LoadSelectedAdherenceModel();
     void RunComputation();
+    TAsphaltDesignCase DesignCase();
     void AfterComputation(const TDesignOutcome& outcome);
     void FrostCheck();
     bool ModifiedBinderShown();

@@ -1,12 +1,14 @@
 // The asphalt structure form's commands: compute with progress, results, frost check, reports, report
 // options, save and load.
 #include "casemodel/untParametres.h"
+#include "compute/Rutting.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
 #include "reports/ui/ShowHTML.h"
 #include "ui/ConfigRapHTMLCtl.h"
 #include "ui/Matasp.h"
+#include "ui/RuttingForm.h"
 #include "ui/SolutionGelivite.h"
 #include "ui/asphalt/AsphaltFormReport.h"
 #include "ui/asphalt/AsphaltFormResults.h"
@@ -220,19 +222,37 @@ void TMataspForm::RunComputation()
             return;
         Structure()->IsComplete = true;
         m_host.ShowStructureRows(StructureTypeRow(), StructureRow(TDesignRowState::Complete));
-        TCasCls& cas = Case();
         TProgressBarSink progress(m_pbrProgression);
-        const TAsphaltDesignCase designCase{.StructType = cas.StructType(),
-                                            .Souple = cas.Souple(),
-                                            .SemiRigide = cas.SemiRigide(),
-                                            .Trafic = cas.Trafic,
-                                            .Climat = cas.Climat,
-                                            .GradientThermique = cas.GradientThermique,
-                                            .Adherence = cas.Adherence,
-                                            .ReinforceType = cas.ReinforceType};
-        outcome = m_computation->Compute(designCase, m_solver, progress);
+        outcome = m_computation->Compute(DesignCase(), m_solver, progress);
     }
     AfterComputation(outcome);
+}
+
+TAsphaltDesignCase TMataspForm::DesignCase()
+{
+    TCasCls& cas = Case();
+    return {.StructType = cas.StructType(),
+            .Souple = cas.Souple(),
+            .SemiRigide = cas.SemiRigide(),
+            .Trafic = cas.Trafic,
+            .Climat = cas.Climat,
+            .GradientThermique = cas.GradientThermique,
+            .Adherence = cas.Adherence,
+            .ReinforceType = cas.ReinforceType};
+}
+
+void TMataspForm::bbtnOrnierageClick()
+{
+    {
+        // A prediction that throws leaves the case's rut table as it was; the guard shows why.
+        TComputingScope computing(this);
+        m_pbrProgression->show();
+        m_pbrProgression->setValue(0);
+        TProgressBarSink progress(m_pbrProgression);
+        PredictRutDepths(*m_computation, progress, DesignCase(), *Case().Rutting());
+    }
+    m_pbrProgression->setValue(0);
+    ShowRuttingChart(this, Case(), m_services.application.Root(), Messages());
 }
 
 void TMataspForm::AfterComputation(const TDesignOutcome& outcome)
@@ -251,9 +271,10 @@ void TMataspForm::AfterComputation(const TDesignOutcome& outcome)
         RunFrostCheck(structure, Case().Climat, m_services.parameters, m_solver);
     structure.IsComputed = true;
     ShowResults(structure.Results().FailureModeAtUser);
-    const std::string warning = FailureModeWarning(structure, Messages(), UserDecimalSeparator());
-    if (!warning.empty())
-        ui::UiServices().Warning(this, S(warning));
+    for (const std::string& warning : {DesignWarning(outcome, Messages()),
+                                       FailureModeWarning(structure, Messages(), UserDecimalSeparator())})
+        if (!warning.empty())
+            ui::UiServices().Warning(this, S(warning));
     m_bbtnOrnierage->setEnabled(IsRuttingAllowed(m_layerTypes, ModifiedBinderShown()));
     m_pbrProgression->setValue(0);
     if (!structure.FrostCheckOk &&

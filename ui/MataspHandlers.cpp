@@ -58,6 +58,7 @@ void TMataspForm::ConnectHandlers()
     const auto guarded = [this](auto handler) { return [this, handler] { ui::Guarded(this, handler); }; };
     connect(m_bbtnCalcul, &QPushButton::clicked, this, guarded([this] { bbtnCalculClick(); }));
     connect(m_bbtnSortie, &QPushButton::clicked, this, guarded([this] { close(); }));
+    connect(m_bbtnOrnierage, &QPushButton::clicked, this, guarded([this] { bbtnOrnierageClick(); }));
     connect(m_btnSurfaceLayerChoice, &QPushButton::clicked, this,
             guarded([this] { btnSurfaceLayerChoiceClick(); }));
     connect(m_btnFrictionModels, &QPushButton::clicked, this, guarded([this] { btnFrictionModelsClick(); }));

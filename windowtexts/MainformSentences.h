@@ -142,6 +142,10 @@ enum class TMainformSentence : int
     NoTraffic = 128,
     NoClimate = 129,
     NoStructureType = 130,
+    // Captions of the concrete structure form: other kinds, a new design, a Westergaard strengthening.
+    ConcreteFormCaption = 131,
+    ConcreteDesignCaption = 132,
+    WestergaardCaption = 133,
     PdfHelpNotOpened = 135,
 
     // Status tip of a command whose window is not part of the program yet.

@@ -17,7 +17,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMataspFormTexts = JoinTexts<776>({
+inline constexpr auto kMataspFormTexts = JoinTexts<777>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Structure semi-rigide ou souple", // 1
@@ -333,6 +333,9 @@ inline constexpr auto kMataspFormTexts = JoinTexts<776>({
         "Aucun modèle d'adhérence n'est sélectionné! Calcul abandonné", // 767
     }),
     kNumberWordsTexts, // 768-775, handed to the adherence-model editor
+    Own({
+        "La durée de vie combinée de la structure semi-rigide ne croît pas régulièrement avec la probabilité de rupture : elle atteint le trafic de dimensionnement pour plusieurs probabilités. La plus élevée est retenue.", // 776
+    }),
 });
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "windowtexts/ConfigRapHTMLTexts.h"
 #include "windowtexts/GradientThermiqueFormTexts.h"
 #include "windowtexts/HTMLTexts.h"
+#include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/SolutionGeliviteFormTexts.h"
 #include "windowtexts/TextTable.h"
 #include "windowtexts/WebBrowserTexts.h"
@@ -14,7 +15,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMatbetFormTexts = JoinTexts<621>({
+inline constexpr auto kMatbetFormTexts = JoinTexts<636>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Dimensionnement - Structure rigide", // 1
@@ -210,6 +211,18 @@ inline constexpr auto kMatbetFormTexts = JoinTexts<621>({
         "Impossible de récupérer les liens avec le ou les type(s) de transfert de charge aux joints!", // 590
     }),
     Entries(kHTMLTexts, 325, 354), // 591-620
+    Own({
+        "Matériau introuvable dans la base de données : ", // 621
+        "Aucun modèle d'adhérence n'est sélectionné! Calcul abandonné", // 622
+        "Impossible de lire le modèle d'adhérence dans la base de données! Calcul abandonné", // 623
+        "non déterminé", // 624
+        "non trouvée, limite de recherche atteinte : ", // 625
+    }),
+    Entries(kNumberWordsTexts, 0, 7), // 626-633: the refusal words of the thermal-gradient chooser
+    Own({
+        "La durée de vie médiane de la dalle est inférieure à un poids lourd (", // 634
+        " poids lourds) : la structure ne peut pas supporter ce trafic. Vérifiez l'épaisseur de la dalle, sa résistance à la traction et la pente de fatigue.", // 635
+    }),
 });
 // clang-format on
 

@@ -36,7 +36,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1901;
+inline constexpr int kHighestSentence = 1907;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -76,6 +76,10 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 591, 606, 1599},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 607, 608, 1647},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 609, 620, 371},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 621, 622, 1686},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 623, 625, 1902},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 626, 633, kNumberWordsFirstSentence},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 634, 635, 1906},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 0, 0, 136},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 1, 163, 543},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 164, 172, 534},
@@ -100,6 +104,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 754, 765, 371},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 766, 767, 1686},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 768, 775, kNumberWordsFirstSentence},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 776, 776, 1905},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 0, 74, 189},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 75, 88, 1661},
     TSentenceSlice{"TAboutForm", kAboutFormTexts, 0, 7, 136},
@@ -168,5 +173,16 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 1, 38, 1864},
 };
 // clang-format on
+
+// The sentence that entry k of a window's table takes, or 0 when no slice gives the entry a sentence. A
+// window that hands one of its texts to another window as a sentence number (the design window's overview,
+// which shows its rows again in the language chosen later) names it this way.
+constexpr int SentenceOfEntry(std::string_view window, int entry)
+{
+    for (const TSentenceSlice& slice : kSentenceSlices)
+        if (slice.window == window && entry >= slice.firstEntry && entry <= slice.lastEntry)
+            return slice.firstSentence + entry - slice.firstEntry;
+    return 0;
+}
 
 } // namespace windowtexts

@@ -14,14 +14,18 @@
 #include "reports/ui/ShowHTML.h"
 #include "ui/ChoiceSurfaceCtl.h"
 #include "ui/Matasp.h"
+#include "ui/RuttingForm.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -422,6 +426,64 @@ TEST_F(AsphaltForm, ASoilAddedFromTheDatabaseMenuIsOfferedAtOnce)
         });
     ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
     EXPECT_TRUE(soils.contains(QString::fromUtf8("Limon du chantier"))) << soils.join(", ").toStdString();
+}
+
+TEST_F(AsphaltForm, TheRuttingCommandPredictsAComputedStructureAndShowsItsChartAndReport)
+{
+    NewCase(false);
+    TCasCls& cas = m_window->CurrentCase();
+    bool enabledBefore = true, enabledAfter = false, enabledAfterChange = true, shownButton = false;
+    int wearingPoints = 0, totalPoints = 0;
+    std::filesystem::path report;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            auto* rutting = Child<QPushButton>(w, "bbtnOrnierage");
+            shownButton = rutting->isVisible();
+            enabledBefore = rutting->isEnabled();
+            FillFlexible(w);
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            enabledAfter = rutting->isEnabled();
+            rutting->click();
+            // Any input changed afterwards withdraws the command with the results.
+            Type(w, "edtSousCouche1", "130");
+            enabledAfterChange = rutting->isEnabled();
+            w.close();
+        });
+    m_script.Then<TRuttingForm>(
+        [&](TRuttingForm& chart)
+        {
+            for (QAbstractSeries* series : chart.ChartView()->chart()->series())
+            {
+                if (series->objectName() == "flsCoucheUsure")
+                    wearingPoints = static_cast<int>(qobject_cast<QLineSeries*>(series)->count());
+                if (series->objectName() == "flsResultante")
+                    totalPoints = static_cast<int>(qobject_cast<QLineSeries*>(series)->count());
+            }
+            Child<QAction>(chart, "mnuRapport")->trigger();
+            report = chart.LastReport();
+            chart.close();
+        });
+    m_script.Then<TfrmWebBrowser>([](TfrmWebBrowser& viewer) { viewer.close(); });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
+    EXPECT_TRUE(shownButton);
+    EXPECT_FALSE(enabledBefore);
+    EXPECT_TRUE(enabledAfter);
+    EXPECT_FALSE(enabledAfterChange);
+
+    // One row a year of the service life, each curve from the origin through every year.
+    const TRuttingCls& table = *cas.Rutting();
+    ASSERT_EQ(table.RowCount(), cas.Trafic.LifeExpectancy);
+    EXPECT_GT(table.GetRutDepth(table.RowCount() - 1, 5), 0.0);
+    EXPECT_EQ(wearingPoints, table.RowCount() + 1);
+    EXPECT_EQ(totalPoints, table.RowCount() + 1);
+    // The report of a flexible structure, with its chart as a JPEG beside it and no bitmap left.
+    EXPECT_EQ(report.parent_path(), m_tree.Root() / "reports");
+    std::filesystem::path picture = report;
+    EXPECT_TRUE(std::filesystem::exists(picture.replace_extension(".jpg")));
+    EXPECT_FALSE(std::filesystem::exists(picture.replace_extension(".bmp")));
 }
 
 // The adherence button opens the model editor in the form's language; afterwards the form lists the models

@@ -161,6 +161,26 @@ TEST_F(DesignWindow, SwitchingLanguageChangesEveryTextAndBack)
     EXPECT_EQ(m_window->PrimaryKeySource(), BuildPrimaryKeySource(BuiltInAboutTexts()));
 }
 
+TEST_F(DesignWindow, TheOverviewShowsItsValuesInTheLanguageSwitchedTo)
+{
+    m_window->mnuRigidPavementClick();
+    ASSERT_EQ(m_window->RowValue(Row::StructureType), Phrase(103));
+    // Rows set before the switch, and not since, are shown again in the new language.
+    struct Switch
+    {
+        const char* item;
+        QString structureType, structure;
+    };
+    for (const Switch& to : {Switch{"mnuEnglish", "Sentence 103", "Sentence 104"},
+                             Switch{"mnuFrancais", Phrase(103), Phrase(104)}})
+    {
+        SCOPED_TRACE(to.item);
+        m_window->Action(to.item)->trigger();
+        EXPECT_EQ(m_window->RowValue(Row::StructureType), to.structureType);
+        EXPECT_EQ(m_window->RowValue(Row::Structure), to.structure);
+    }
+}
+
 TEST_F(DesignWindow, ALanguageWhoseDatabaseDoesNotOpenLeavesTheProgramUsableInTheOldOne)
 {
     for (const char* fault : {"missing", "not a database"})

@@ -62,9 +62,5 @@ TLanguageMessages FrostSolutionTexts(const TLanguageMessages& form)
 
 int MataspSentence(std::size_t entry)
 {
-    for (const windowtexts::TSentenceSlice& slice : windowtexts::kSentenceSlices)
-        if (slice.window == "TMataspForm" && static_cast<int>(entry) >= slice.firstEntry &&
-            static_cast<int>(entry) <= slice.lastEntry)
-            return slice.firstSentence + static_cast<int>(entry) - slice.firstEntry;
-    return 0;
+    return windowtexts::SentenceOfEntry("TMataspForm", static_cast<int>(entry));
 }

@@ -150,9 +150,10 @@ enum TMataspText : std::size_t
     kMaterialNotFound = 766,
     kNoAdherenceModel = 767,
     kAdherenceNumberWords = 768, // to 775
+    kSeveralCrossings = 776,
 };
 
-inline constexpr std::size_t kMataspTextCount = 776;
+inline constexpr std::size_t kMataspTextCount = 777;
 
 // The slices of the form's table that the windows it opens and its report writer receive: entry 0 is
 // always the form's text 0.

@@ -101,7 +101,8 @@ INSERT INTO Sentences VALUES (1683, 'Localité(s) aux données incomplètes, non
 -- TMainform: a save that wrote the case file but not its check file
 INSERT INTO Sentences VALUES (1684, 'Le cas a été enregistré dans ', 'The case was saved in ');
 INSERT INTO Sentences VALUES (1685, ', mais son fichier de contrôle n''a pas pu être écrit : à sa prochaine ouverture, le programme demandera si vous voulez l''ouvrir quand même.', ', but its check file could not be written: when it is next opened, the program will ask whether to open it anyway.');
--- TMataspForm entries 766-767: a material the design database no longer holds, no adherence model chosen
+-- TMataspForm entries 766-767 and TMatbetForm entries 621-622: a material the design database no longer holds,
+-- no adherence model chosen
 INSERT INTO Sentences VALUES (1686, 'Matériau introuvable dans la base de données : ', 'Material not found in the design database: ');
 INSERT INTO Sentences VALUES (1687, 'Aucun modèle d''adhérence n''est sélectionné! Calcul abandonné', 'No adherence model is selected! Computation abandoned');
 -- TMainform: the database access command when neither the viewer nor the associated program starts

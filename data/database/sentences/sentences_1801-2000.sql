@@ -106,3 +106,13 @@ INSERT INTO Sentences VALUES (1898, 'Type d''objet représenté :', 'Subject:');
 INSERT INTO Sentences VALUES (1899, 'Ok', 'Ok');
 INSERT INTO Sentences VALUES (1900, 'La liste des dénominations des types d''objet représenté est en inadéquation avec les énumérations disponibles !', 'The list of subject names does not match the available subjects!');
 INSERT INTO Sentences VALUES (1901, 'Base de données...', 'Database...');
+-- TMatbetForm entries 623-625: an adherence model that cannot be read, a failure probability without a median
+-- life, an over-width search that reached its limit
+INSERT INTO Sentences VALUES (1902, 'Impossible de lire le modèle d''adhérence dans la base de données! Calcul abandonné', 'The adherence model cannot be read from the design database! Computation abandoned');
+INSERT INTO Sentences VALUES (1903, 'non déterminé', 'not determined');
+INSERT INTO Sentences VALUES (1904, 'non trouvée, limite de recherche atteinte : ', 'not found, search limit reached: ');
+-- TMataspForm entry 776: a combined life that reaches the design traffic at several failure probabilities
+INSERT INTO Sentences VALUES (1905, 'La durée de vie combinée de la structure semi-rigide ne croît pas régulièrement avec la probabilité de rupture : elle atteint le trafic de dimensionnement pour plusieurs probabilités. La plus élevée est retenue.', 'The combined life of the semi-rigid structure does not grow steadily with the failure probability: it reaches the design traffic at several probabilities. The highest of them is reported.');
+-- TMatbetForm entries 634-635: a slab whose median life is below one truck, around the number of trucks
+INSERT INTO Sentences VALUES (1906, 'La durée de vie médiane de la dalle est inférieure à un poids lourd (', 'The median life of the slab is below one truck (');
+INSERT INTO Sentences VALUES (1907, ' poids lourds) : la structure ne peut pas supporter ce trafic. Vérifiez l''épaisseur de la dalle, sa résistance à la traction et la pente de fatigue.', ' trucks): the structure cannot carry this traffic. Check the slab''s thickness, its tensile strength and the fatigue slope.');

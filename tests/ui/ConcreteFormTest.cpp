@@ -1,0 +1,304 @@
+// The engineer's concrete design through the design window: File > New, the rigid pavement, a traffic
+// model accepted, the concrete form filled through its controls, Compute, the results, the detailed report
+// shown in the viewer; then the case saved, reopened and computed again to the same results.
+#include "tests/ui/DesignWindowFixture.h"
+
+#include "casemodel/untCas.h"
+#include "editors/qt/Trafic.h"
+#include "reports/ui/ShowHTML.h"
+#include "tests/support/TempFolder.h"
+#include "ui/Matbet.h"
+#include "ui/concrete/MatbetText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+
+#include <fstream>
+#include <sstream>
+
+using namespace uitest;
+using Row = TMainform::TRow;
+using State = TMainform::TRowState;
+
+namespace
+{
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+class ConcreteForm : public DesignWindowTest
+{
+protected:
+    // The shipped parameters, materials, adherence and thermal-gradient models in both design databases.
+    void SetUp() override
+    {
+        const auto rows = [](const char* language)
+        {
+            std::string sql = "DELETE FROM Parametres;";
+            for (const char* file :
+                 {"10_parametres.sql", "20_adherence.sql", "40_materials.sql", "70_thermal_gradients.sql"})
+                sql += testsupport::ReadBytes(std::filesystem::path(STRATOVA_DATA_DIR) / "database" / "rows" /
+                                              language / file);
+            return sql;
+        };
+        m_tree.RunOnDesignDatabase(rows("common"));
+        m_tree.RunOnEnglishDesignDatabase(rows("English"));
+        DesignWindowTest::SetUp();
+    }
+
+    // A new rigid case with an accepted traffic and a climate.
+    void StartRigidCase()
+    {
+        TDimensionDB& db = *m_start->Session().DimensionDB();
+        ASSERT_EQ(db.SaveTrafics(
+                      1, TDBRequestKind::rkAppend,
+                      TTrafic{1, "Autoroute", 1, 0, 1500, 250, 2.0, 30, 4, false, 0, 0, true, 1500, 1500}),
+                  0);
+        ASSERT_EQ(db.SaveHistogrammesTrafic(1, TDBRequestKind::rkAppend,
+                                            {THistoTrafic{0, 1, 60, 40, 0, 0, 0},
+                                             THistoTrafic{0, 1, 100, 35, 0, 0, 0},
+                                             THistoTrafic{0, 1, 130, 25, 0, 0, 0}}),
+                  0);
+        m_ui.QueueInput("Dalle A");
+        m_window->mnuNouveauClick();
+        m_window->mnuRigidPavementClick();
+        ASSERT_EQ(m_window->CurrentCase().StructType(), TStructureKind::Rigid);
+        // The climate window is not part of the program yet: the case gets its climate directly.
+        TClimatCls& climate = m_window->CurrentCase().Climat;
+        climate.IsSet = true;
+        climate.GroundFreezing = 1;
+        climate.FrostIndex = 150;
+        climate.WaterslickDepth = 3000;
+        WhenModal(
+            []
+            {
+                if (auto* traffic = qobject_cast<TfrmTrafic*>(QApplication::activeModalWidget()))
+                    traffic->findChild<QPushButton*>("btnAccepter")->click();
+            });
+        m_window->Action("mnuDetSimpleHisto")->trigger();
+        ASSERT_NE(m_window->CurrentCase().Trafic.HistoType, 0);
+        ASSERT_TRUE(m_window->Action("mnuComputation")->isEnabled());
+    }
+
+    // Runs the computation command, doing `inside` in the concrete form it opens.
+    void InConcreteForm(const std::function<void(TMatbetForm&)>& inside)
+    {
+        bool opened = false;
+        WhenModal(
+            [&]
+            {
+                auto* form = qobject_cast<TMatbetForm*>(QApplication::activeModalWidget());
+                opened = form != nullptr;
+                if (form != nullptr)
+                {
+                    inside(*form);
+                    form->close();
+                }
+                else if (QWidget* other = QApplication::activeModalWidget())
+                    other->close();
+            });
+        m_window->Action("mnuComputation")->trigger();
+        EXPECT_TRUE(opened);
+    }
+
+    template <class T>
+    static T* Control(TMatbetForm& form, const char* name)
+    {
+        T* control = form.findChild<T*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    static void Choose(TMatbetForm& form, const char* list, const QString& item)
+    {
+        auto* combo = Control<QComboBox>(form, list);
+        const int index = combo->findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+
+    struct TShown
+    {
+        QString probability, years, vehicles, overWidth, frost;
+    };
+    static TShown Results(TMatbetForm& form)
+    {
+        return {Control<QLineEdit>(form, "edtProbRupt")->text(),
+                Control<QLineEdit>(form, "edtFinalFailProbYearCount")->text(),
+                Control<QLineEdit>(form, "edtFinalFailProbHVCount")->text(),
+                Control<QLineEdit>(form, "edtSurlargeur")->text(),
+                Control<QLabel>(form, "lblFrostComment")->text()};
+    }
+};
+
+TEST_F(ConcreteForm, TheEngineersDesignComputesReportsAndComesBackTheSameFromItsFile)
+{
+    StartRigidCase();
+    TShown first;
+    std::string report;
+    QString viewerText;
+    InConcreteForm(
+        [&](TMatbetForm& form)
+        {
+            Control<QRadioButton>(form, "rdnClasseResistanceBeton")->setChecked(true);
+            Choose(form, "cbxClResistanceBeton", "Béton C35/45");
+            Control<QLineEdit>(form, "edtHauteurBeton")->setText("230");
+            Choose(form, "cbxTransfertJoint", "Joint goujonné");
+            Control<QCheckBox>(form, "chkEnrobe")->setChecked(false);
+            Control<QCheckBox>(form, "chkFondationLiee")->setChecked(true);
+            Control<QLineEdit>(form, "edtHauteurFondationLiee")->setText("150");
+            Control<QCheckBox>(form, "chkFondationNonLiee")->setChecked(true);
+            Control<QLineEdit>(form, "edtHauteurFondation")->setText("200");
+            Control<QCheckBox>(form, "chkSousFondation")->setChecked(false);
+            Choose(form, "cbxTypeSol", "Sol moyennement portant (CBR 10)");
+            ASSERT_TRUE(Control<QCheckBox>(form, "ckxGTHUsed")->isChecked());
+            ASSERT_GT(Control<QComboBox>(form, "cbxGTModels")->count(), 0);
+            Control<QLineEdit>(form, "edtFailureProbability")->setText("5");
+            m_ui.Clear();
+            form.btnCalculClick();
+            EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+            first = Results(form);
+            EXPECT_FALSE(Control<QLineEdit>(form, "edtKWestergaard")->text().isEmpty());
+            EXPECT_EQ(m_window->RowState(Row::Structure), State::Complete);
+            const TStructureRigideCls& s = *m_window->CurrentCase().Rigide();
+            EXPECT_EQ(s.IsComputed, 1);
+            EXPECT_EQ(s.BoundLayerCount, 2);
+            EXPECT_TRUE(m_window->CurrentCase().GradientThermique.IsUsed);
+            EXPECT_TRUE(form.findChild<QMenu*>("mnuRapHTML")->isEnabled());
+
+            // The detailed report, shown in the viewer.
+            WhenModal(
+                [&]
+                {
+                    if (auto* viewer = qobject_cast<TfrmWebBrowser*>(QApplication::activeModalWidget()))
+                    {
+                        viewerText = viewer->findChild<QTextBrowser*>()->toPlainText();
+                        viewer->close();
+                    }
+                });
+            form.findChild<QAction*>("mnuRapDetHTML")->trigger();
+            report = ReadFile(form.LastReport());
+
+            // An input changed after the computation empties the results and withdraws the report.
+            Control<QLineEdit>(form, "edtHauteurBeton")->setText("240");
+            EXPECT_TRUE(Control<QLineEdit>(form, "edtProbRupt")->text().isEmpty());
+            EXPECT_FALSE(form.findChild<QMenu*>("mnuRapHTML")->isEnabled());
+            EXPECT_EQ(m_window->RowState(Row::Structure), State::Incomplete);
+            Control<QLineEdit>(form, "edtHauteurBeton")->setText("230");
+            form.btnCalculClick();
+            EXPECT_EQ(Results(form).probability, first.probability);
+        });
+    ASSERT_FALSE(first.probability.isEmpty());
+    // The structure row the form set reads in the language switched to afterwards.
+    EXPECT_EQ(m_window->RowValue(Row::Structure), Phrase(matbet::MatbetSentence(matbet::kRigide)));
+    m_window->Action("mnuEnglish")->trigger();
+    EXPECT_EQ(m_window->RowValue(Row::Structure),
+              QString("Sentence %1").arg(matbet::MatbetSentence(matbet::kRigide)));
+    m_window->Action("mnuFrancais")->trigger();
+    EXPECT_NE(first.years.toStdString().find_first_of("0123456789"), std::string::npos);
+    EXPECT_FALSE(first.frost.isEmpty());
+    EXPECT_TRUE(viewerText.contains(first.probability)) << viewerText.toStdString();
+    // The report holds the failure probability and the lives the computation gave.
+    EXPECT_NE(report.find(first.probability.toStdString()), std::string::npos);
+    EXPECT_NE(report.find(first.vehicles.toStdString()), std::string::npos);
+
+    // Saved, reopened, computed again: the same results.
+    const std::filesystem::path file = m_tree.CasesFolder() / "Dalle A.dca";
+    m_ui.QueueFile(QString::fromStdString(file.string()));
+    m_window->mnuEnregistrerSousClick();
+    m_ui.QueueInput("Autre");
+    m_window->mnuNouveauClick();
+    m_ui.QueueFile(QString::fromStdString(file.string()));
+    m_ui.QueueAnswer(platform::Answer::Yes);
+    m_window->mnuOuvrirClick();
+    ASSERT_EQ(m_window->CurrentCase().CaseName(), "Dalle A");
+    ASSERT_NE(m_window->CurrentCase().Rigide(), nullptr);
+    InConcreteForm(
+        [&](TMatbetForm& form)
+        {
+            EXPECT_EQ(Control<QLineEdit>(form, "edtHauteurBeton")->text(), "230");
+            EXPECT_EQ(Control<QComboBox>(form, "cbxClResistanceBeton")->currentText(), "Béton C35/45");
+            m_ui.Clear();
+            form.btnCalculClick();
+            EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+            const TShown again = Results(form);
+            EXPECT_EQ(again.probability, first.probability);
+            EXPECT_EQ(again.years, first.years);
+            EXPECT_EQ(again.vehicles, first.vehicles);
+            EXPECT_EQ(again.overWidth, first.overWidth);
+        });
+}
+
+TEST_F(ConcreteForm, RefusalsLeaveTheFormUsable)
+{
+    StartRigidCase();
+    InConcreteForm(
+        [&](TMatbetForm& form)
+        {
+            // Negative thickness: the slab's read-error text; a thickness above the maximum: the limit.
+            Control<QLineEdit>(form, "edtHauteurFondationLiee")->setText("-150");
+            m_ui.Clear();
+            form.btnCalculClick();
+            EXPECT_GE(m_ui.Errors().size(), 2);
+            EXPECT_FALSE(m_window->CurrentCase().Rigide()->IsComputed);
+            Control<QLineEdit>(form, "edtHauteurFondationLiee")->setText("150");
+            // No adherence model: a message, nothing computed.
+            Control<QComboBox>(form, "cbxAdhModel")->setCurrentIndex(-1);
+            m_ui.Clear();
+            form.btnCalculClick();
+            EXPECT_EQ(m_ui.Errors().size(), 1);
+            EXPECT_FALSE(m_window->CurrentCase().Rigide()->IsComputed);
+            Control<QComboBox>(form, "cbxAdhModel")->setCurrentIndex(0);
+            m_ui.Clear();
+            form.btnCalculClick();
+            EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+            EXPECT_TRUE(m_window->CurrentCase().Rigide()->IsComputed);
+        });
+}
+
+TEST_F(ConcreteForm, ASlabThatCannotCarryOneTruckIsToldSoInsteadOfAZeroLife)
+{
+    StartRigidCase();
+    // Axles far beyond what a thin slab of weak concrete on soft soil can carry even once.
+    for (auto& axleClass : m_window->CurrentCase().Trafic.Classes)
+        axleClass.AxleWeight = 400;
+    QStringList warnings;
+    double medianLife = -1;
+    InConcreteForm(
+        [&](TMatbetForm& form)
+        {
+            Choose(form, "cbxClResistanceBeton", "Béton C25/30");
+            Control<QLineEdit>(form, "edtHauteurBeton")->setText("150");
+            Choose(form, "cbxTransfertJoint", "Joint non goujonné (engrènement des granulats)");
+            for (const char* layer :
+                 {"chkEnrobe", "chkFondationLiee", "chkFondationNonLiee", "chkSousFondation", "ckxGTHUsed"})
+                Control<QCheckBox>(form, layer)->setChecked(false);
+            Choose(form, "cbxTypeSol", "Sol très peu portant (CBR 3)");
+            m_ui.Clear();
+            form.btnCalculClick();
+            EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+            warnings = m_ui.Texts(ui::TScriptedUiServices::Kind::Warning);
+            medianLife = m_window->CurrentCase().Rigide()->Results().MedianLifeTrucks;
+        });
+    ASSERT_GE(medianLife, 0.0);
+    ASSERT_LT(medianLife, 1.0);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.front().startsWith(Phrase(matbet::MatbetSentence(matbet::kShortLifeStart))))
+        << warnings.front().toStdString();
+    EXPECT_TRUE(warnings.front().endsWith(Phrase(matbet::MatbetSentence(matbet::kShortLifeEnd))));
+}

@@ -1,0 +1,343 @@
+// Pictures of the concrete structure form over an installed tree, for looking at them:
+// stratova-concrete-screenshots <root>/bin/Stratova <output folder>. On a copy of the tree it makes a
+// concrete design in French (the form empty, filled and computed, the elementary and detailed reports in
+// the viewer, the design window's overview) and the same case in English after a language switch (the
+// overview, the form as reopened and computed again, the reports), saving each window with grab(), and
+// copies the reports folder beside the pictures. Message boxes are answered by the scripted services, so
+// nothing waits for a click; the boxes shown are listed on the standard output.
+#include "casemodel/untCas.h"
+#include "foundation/qt/ScriptedUiServices.h"
+#include "reports/ui/ShowHTML.h"
+#include "ui/ChoiceSurfaceCtl.h"
+#include "ui/Main.h"
+#include "ui/MainChoiceCtl.h"
+#include "ui/Matasp.h"
+#include "ui/Matbet.h"
+#include "ui/RuttingForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+struct TStep
+{
+    std::function<bool(QWidget*)> ready;
+    std::function<void(QWidget*)> act;
+};
+
+template <class TWindow>
+TStep When(std::function<void(TWindow&)> action)
+{
+    return {[](QWidget* w) { return qobject_cast<TWindow*>(w) != nullptr; },
+            [action](QWidget* w) { action(*qobject_cast<TWindow*>(w)); }};
+}
+
+QWidget* Front()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<TMainform*>(window) != nullptr)
+            return window;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && qobject_cast<TMainChoiceFrm*>(window) != nullptr)
+            return window;
+    return nullptr;
+}
+
+void Type(QWidget& window, const char* name, const char* text)
+{
+    auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+    edit->setText(QString::fromLatin1(text));
+    emit edit->textEdited(edit->text());
+}
+
+// Selects the first item of the list that starts with the text, as a click in the list would.
+void Choose(QWidget& window, const char* list, const QString& start)
+{
+    auto* combo = window.findChild<QComboBox*>(QString::fromLatin1(list));
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i).startsWith(start))
+        {
+            combo->setCurrentIndex(i);
+            emit combo->activated(i);
+            return;
+        }
+    std::cerr << "no item " << start.toStdString() << " in " << list << '\n';
+}
+
+// A motorway traffic of 1,000 trucks a day over 30 years on three axle loads, and a climate with a
+// moderately frost-susceptible soil, as the windows of the traffic and the climate would leave them.
+void FillCase(TCasCls& cas)
+{
+    TTraficCls& traffic = cas.Trafic;
+    traffic.TrafficType = static_cast<std::int32_t>(TTrafficType::DetailedHistogram);
+    traffic.HistoType = static_cast<std::int32_t>(THistogramKind::Simple);
+    traffic.Name = "Autoroute";
+    traffic.Classes = {{.AxleWeight = 60, .Frequency = 40},
+                       {.AxleWeight = 100, .Frequency = 35},
+                       {.AxleWeight = 130, .Frequency = 25}};
+    traffic.CTDNValue = 1000;
+    traffic.TrucksByDay = 1000;
+    traffic.WorkDays = 250;
+    traffic.IncreaseRate = 2;
+    traffic.LifeExpectancy = 30;
+    traffic.AxlesTruckAverage = 4;
+    traffic.TruckTotal = 1000 * 250 * (std::pow(1.02, 30) - 1) / 0.02;
+    TClimatCls& climate = cas.Climat;
+    const double temperatures[12] = {1, 2, 5, 9, 13, 16, 18, 18, 15, 10, 5, 2};
+    const double radiations[12] = {8, 14, 25, 36, 46, 50, 51, 44, 32, 20, 10, 6};
+    for (int month = 1; month <= 12; ++month)
+    {
+        climate.SetMonthlyTemperature(month, temperatures[month - 1]);
+        climate.SetMonthlyRadiation(month, radiations[month - 1]);
+    }
+    climate.Name = "Val";
+    climate.FrostIndex = 150;
+    climate.WaterslickDepth = 3000;
+    climate.GroundFreezing = 1;
+    climate.IsSet = true;
+}
+
+// A dowelled slab of 230 mm of C35/45 on 150 mm of lean concrete and 200 mm of unbound foundation.
+// Each language's design database names its materials in that language.
+void FillForm(TMatbetForm& w, bool english)
+{
+    w.findChild<QRadioButton*>("rdnClasseResistanceBeton")->click();
+    Choose(w, "cbxClResistanceBeton",
+           english ? QStringLiteral("Concrete C35/45") : QStringLiteral("Béton C35/45"));
+    Type(w, "edtHauteurBeton", "230");
+    Choose(w, "cbxTransfertJoint",
+           english ? QStringLiteral("Dowelled joint") : QStringLiteral("Joint goujonné"));
+    if (w.findChild<QCheckBox*>("chkEnrobe")->isChecked())
+        w.findChild<QCheckBox*>("chkEnrobe")->click();
+    if (!w.findChild<QCheckBox*>("chkFondationLiee")->isChecked())
+        w.findChild<QCheckBox*>("chkFondationLiee")->click();
+    Type(w, "edtHauteurFondationLiee", "150");
+    if (!w.findChild<QCheckBox*>("chkFondationNonLiee")->isChecked())
+        w.findChild<QCheckBox*>("chkFondationNonLiee")->click();
+    Type(w, "edtHauteurFondation", "200");
+    if (w.findChild<QCheckBox*>("chkSousFondation")->isChecked())
+        w.findChild<QCheckBox*>("chkSousFondation")->click();
+    Choose(w, "cbxTypeSol",
+           english ? QStringLiteral("Medium soil") : QStringLiteral("Sol moyennement portant"));
+    Type(w, "edtFailureProbability", "5");
+    // A list whose stored name the database does not hold shows nothing: its first material then.
+    for (const char* list : {"cbxTypeBetonMaigre", "cbxTypeFondation", "cbxTypeSsFondation"})
+        if (auto* combo = w.findChild<QComboBox*>(QString::fromLatin1(list)); combo->currentIndex() < 0)
+        {
+            combo->setCurrentIndex(0);
+            emit combo->activated(0);
+        }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::cerr << "usage: stratova-concrete-screenshots <root>/bin/Stratova <output folder>\n";
+        return 2;
+    }
+    QApplication application(argc, argv);
+    const fs::path installed = fs::canonical(argv[1]);
+    const fs::path output = fs::absolute(argv[2]);
+    fs::create_directories(output);
+    QTemporaryDir copy;
+    const fs::path root = fs::path(copy.path().toStdString()) / "tree";
+    fs::copy(installed.parent_path().parent_path(), root, fs::copy_options::recursive);
+    fs::remove(root / "config" / "config_admin.ini.aes");
+
+    ui::SetApplicationTitle(QString::fromUtf8(ui::kProgramTitle));
+    ui::TScriptedUiServices services;
+    ui::ScopedUiServices scope(services);
+    TStartupEnvironment environment = TStartupEnvironment::ForRunningProgram();
+    environment.ProgramFile = root / "bin" / installed.filename();
+    TMainChoiceFrm start(std::move(environment));
+    if (start.StartupFailed())
+        return 1;
+    start.show();
+
+    const auto save = [&output](QWidget& w, const std::string& name)
+    {
+        QApplication::processEvents();
+        if (qobject_cast<TMainform*>(&w) == nullptr)
+            w.adjustSize();
+        QApplication::processEvents();
+        w.grab().save(QString::fromStdString((output / name).string()));
+    };
+    // A report command runs the viewer modally: the next step pictures it, then this one goes on.
+    const auto report = [&output](TMatbetForm& w, const char* command, const std::string& name)
+    {
+        w.findChild<QAction*>(command)->trigger();
+        if (fs::exists(w.LastReport()))
+            fs::copy_file(w.LastReport(), output / name, fs::copy_options::overwrite_existing);
+    };
+    const auto viewer = [&output](const std::string& name)
+    {
+        return When<TfrmWebBrowser>(
+            [&output, name](TfrmWebBrowser& w)
+            {
+                w.resize(1000, 800);
+                QApplication::processEvents();
+                w.grab().save(QString::fromStdString((output / name).string()));
+                w.close();
+            });
+    };
+    const auto computeAndReport = [&](TMatbetForm& w, const std::string& language)
+    {
+        w.findChild<QPushButton*>("btnCalcul")->click();
+        for (const auto& box : services.Boxes())
+            std::cerr << "box after computing: " << box.text.toStdString() << std::endl;
+        save(w, "concrete-form-computed-" + language + ".png");
+        report(w, "mnuRapEleHTML", "report-elementary-" + language + ".html");
+        report(w, "mnuRapDetHTML", "report-detailed-" + language + ".html");
+        w.close();
+    };
+    // A flexible structure of three asphalt layers computed, then its rut prediction.
+    const auto rutting = [&](const std::string& language)
+    {
+        return When<TMataspForm>(
+            [&, language](TMataspForm& w)
+            {
+                if (w.findChild<QCheckBox*>("chkFondationLiee")->isChecked())
+                    w.findChild<QCheckBox*>("chkFondationLiee")->click();
+                Type(w, "edtCoucheUsure", "50");
+                Type(w, "edtSousCouche1", "80");
+                Type(w, "edtSousCouche2", "100");
+                if (!w.findChild<QCheckBox*>("chkFondationNonLiee")->isChecked())
+                    w.findChild<QCheckBox*>("chkFondationNonLiee")->click();
+                Type(w, "edtFondationNonLiee", "300");
+                w.findChild<QPushButton*>("bbtnCalcul")->click();
+                save(w, "asphalt-form-computed-" + language + ".png");
+                w.findChild<QPushButton*>("bbtnOrnierage")->click();
+                w.close();
+            });
+    };
+    const auto chart = [&](const std::string& language)
+    {
+        return When<TRuttingForm>(
+            [&, language](TRuttingForm& w)
+            {
+                QApplication::processEvents();
+                w.grab().save(
+                    QString::fromStdString((output / ("rutting-chart-" + language + ".png")).string()));
+                w.findChild<QAction*>("mnuRapport")->trigger();
+                w.close();
+            });
+    };
+    std::deque<TStep> steps = {
+        When<TMainChoiceFrm>([](TMainChoiceFrm& w) { w.findChild<QPushButton*>("bbtnOk")->click(); }),
+        When<TMainform>(
+            [](TMainform& w)
+            {
+                w.mnuRigidPavementClick();
+                FillCase(w.CurrentCase());
+                w.mnuComputationClick();
+            }),
+        When<TMatbetForm>(
+            [&](TMatbetForm& w)
+            {
+                save(w, "concrete-form-empty-fr.png");
+                FillForm(w, false);
+                save(w, "concrete-form-filled-fr.png");
+                computeAndReport(w, "fr");
+            }),
+        viewer("viewer-elementary-fr.png"),
+        viewer("viewer-detailed-fr.png"),
+        When<TMainform>(
+            [&](TMainform& w)
+            {
+                save(w, "design-window-fr.png");
+                w.Action("mnuEnglish")->trigger();
+                save(w, "design-window-en.png");
+                w.mnuComputationClick();
+            }),
+        When<TMatbetForm>(
+            [&](TMatbetForm& w)
+            {
+                save(w, "concrete-form-reopened-en.png");
+                // The French names of the materials are not in the English database: chosen again.
+                FillForm(w, true);
+                computeAndReport(w, "en");
+            }),
+        viewer("viewer-elementary-en.png"),
+        viewer("viewer-detailed-en.png"),
+        When<TMainform>(
+            [&](TMainform& w)
+            {
+                save(w, "design-window-computed-en.png");
+                w.mnuFlexPavementClick();
+                w.mnuComputationClick();
+            }),
+        When<TChoiceSurfaceFrm>(
+            [](TChoiceSurfaceFrm& w)
+            {
+                w.findChild<TImageSurface*>("N_4_4_3")->Click();
+                w.findChild<QPushButton*>("btnOk")->click();
+            }),
+        rutting("en"),
+        chart("en"),
+        viewer("viewer-rutting-en.png"),
+        When<TMainform>(
+            [](TMainform& w)
+            {
+                w.Action("mnuFrancais")->trigger();
+                w.mnuComputationClick();
+            }),
+        rutting("fr"),
+        chart("fr"),
+        viewer("viewer-rutting-fr.png"),
+        When<TMainform>(
+            [&](TMainform& w)
+            {
+                fs::copy(root / "reports", output / "reports",
+                         fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+                w.close();
+            }),
+    };
+    QTimer timer;
+    timer.setInterval(200);
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         if (steps.empty())
+                         {
+                             timer.stop();
+                             start.close();
+                             QApplication::quit();
+                             return;
+                         }
+                         QWidget* front = Front();
+                         if (front == nullptr || !steps.front().ready(front))
+                             return;
+                         const TStep step = steps.front();
+                         steps.pop_front();
+                         // A timer does not fire again while its slot runs: registered anew, it drives the
+                         // next steps in the windows this step opens.
+                         timer.stop();
+                         timer.start();
+                         step.act(front);
+                     });
+    timer.start();
+    QApplication::exec();
+    for (const auto& box : services.Boxes())
+        std::cout << "box: " << box.text.toStdString() << '\n';
+    return steps.empty() ? 0 : 1;
+}

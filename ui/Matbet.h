@@ -1,0 +1,165 @@
+#pragma once
+// The concrete structure form: the engineer describes the rigid pavement of the current case (slab and
+// joints, asphalt interlayer, bound and unbound foundations, soil, adherence, k and G, coefficients,
+// thermal gradients), computes it with the progress shown, reads the failure probability, lives,
+// over-width and frost verdict, and writes the elementary and detailed reports into the viewer. It is
+// thin over ui/concrete/: the rules of reading, showing and reporting live there.
+#include "foundation/qt/LanguageForm.h"
+#include "foundation/qt/UpDown.h"
+#include "reports/RapportHTML.h"
+#include "reports/RigidReportPlan.h"
+#include "ui/StructureFormHost.h"
+#include "ui/concrete/ConcreteFormRules.h"
+
+#include <QDialog>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QRadioButton;
+class QToolButton;
+class TApplicationCls;
+class TCasCls;
+class TDimensionDB;
+class TParametresCls;
+struct TReportCls;
+
+// What the form uses of the program besides the design window that opens it.
+struct TMatbetServices
+{
+    TApplicationCls& application; // installation root, report options, program version
+    TDimensionDB& db;
+    const TParametresCls& parameters;
+    bool administrator = false;
+};
+
+class TMatbetForm : public TLanguageForm
+{
+    Q_OBJECT
+public:
+    TMatbetForm(QWidget* owner, IStructureFormHost& host, TMatbetServices services);
+    ~TMatbetForm() override;
+
+    void ApplyMessages() override;
+
+    // The commands, callable as the menus and buttons call them (each guarded).
+    void btnCalculClick();
+    void mnuRapEleHTMLClick();
+    void mnuRapDetHTMLClick();
+    void mnuSauverStructureClick();
+    void mnuChargerStructureClick();
+    void lblKWestergaardClick();
+    void btnGPasternakClick();
+    void btnChooseGTTypeClick();
+
+    // The path of the last report written (empty before any).
+    const std::filesystem::path& LastReport() const { return m_lastReport; }
+    // Runs instead of the modal viewer when set (tests look at the report the form wrote).
+    void SetReportViewer(std::function<void(const std::filesystem::path&, const std::string& caption)> viewer)
+    {
+        m_reportViewer = std::move(viewer);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TCasCls& Case() const { return m_host.CurrentCase(); }
+    TStructureRigideCls& Structure() const;
+    const std::string& Text(std::size_t n) const;
+    QString QText(std::size_t n) const;
+    char Separator() const;
+
+    void CreateControls();
+    void CreateMenus();
+    void LayOut();
+    void Connect();
+    void FormCreate();
+    void FillLists();
+    void FormActivate();
+    void SetEntryMode(int reinforceKind);
+    void ResetResults();
+    void EmptyResults();
+    void ShowResults(bool overWidthFound);
+    void RunFrostCheck();
+    void WriteReport(TRigidReportKind kind);
+
+    TConcreteFormEntries Entries() const;
+    TConcreteFormContext Context();
+    // Shows a reading's outcome on the controls; true when the reading passed.
+    bool Apply(const TConcreteReadOutcome& outcome);
+    bool ReadAll(bool withK);
+    QWidget* ControlOf(TConcreteControl control) const;
+
+    // Input reactions.
+    void ThicknessChanged(QLineEdit* field, const std::string& reset, bool thenK);
+    void RealChanged(QLineEdit* field, const std::string& reset);
+    void LayerSwitched(QCheckBox* box);
+    void RadioSwitched();
+    void JointTypeChanged(int wantedModel);
+    void GradientUsedClicked();
+    void RebuildGradientModels(int wantedModel, bool fromCheckBox);
+    void GradientModelChosen();
+    void MaterialHint(QComboBox* list);
+    void KIfActivated();
+
+    IStructureFormHost& m_host;
+    TMatbetServices m_services;
+    std::unique_ptr<TDimDBConcreteMaterials> m_materials;
+    std::vector<std::string> m_adherenceModelNames;
+    std::vector<std::int32_t> m_adherenceModelIds;
+    std::vector<std::int32_t> m_gradientModelIds;
+    std::int32_t m_jointTypeId = 0;
+    bool m_isActivated = false;
+    bool m_activatedOnce = false;
+    bool m_silent = false; // the set-up fills controls: no reactions
+    std::filesystem::path m_lastReport;
+    std::function<void(const std::filesystem::path&, const std::string&)> m_reportViewer;
+
+    std::map<std::string, QWidget*> m_named;
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_mnuRapHTML = nullptr;
+    QAction* m_mnuSauverStructure = nullptr;
+    QAction* m_mnuChargerStructure = nullptr;
+    QAction* m_mnuConfigHTMLReport = nullptr;
+    QAction* m_mnuRapEleHTML = nullptr;
+    QAction* m_mnuRapDetHTML = nullptr;
+
+    QLabel* m_lblTypeStructure = nullptr;
+    QGroupBox *m_gbxBeton, *m_gbxEnrobe, *m_gbxFondationLiee, *m_gbxFondationNonLiee, *m_gbxSousFondation,
+        *m_gbxSol, *m_gbxAdh, *m_gbxK_G, *m_gbxCoefficients, *m_gbxGTH, *m_gbxPerformances, *m_gbxSurlargeur;
+    QRadioButton *m_rdnClasseResistanceBeton, *m_rdnModuleBeton, *m_rdnTypeFondationLiee,
+        *m_rdnModuleFondationLiee, *m_rdnTypeFondationNonLiee, *m_rdnModuleFondationNonLiee,
+        *m_rdnTypeSousFondation, *m_rdnModuleSousFondation, *m_rdnTypeSol, *m_rdnCBRSol;
+    QComboBox *m_cbxClResistanceBeton, *m_cbxModuleBeton, *m_cbxTransfertJoint, *m_cbxModuleEnrobe,
+        *m_cbxTypeBetonMaigre, *m_cbxModuleFondationLiee, *m_cbxTypeFondation, *m_cbxModuleFondationNonLiee,
+        *m_cbxTypeSsFondation, *m_cbxModuleSousFondation, *m_cbxTypeSol, *m_cbxAdhModel, *m_cbxGTModels;
+    QLineEdit *m_edtHauteurBeton, *m_edtHauteurEnrobe, *m_edtHauteurFondationLiee, *m_edtHauteurFondation,
+        *m_edtHauteurSsFondation, *m_edtCBRSol, *m_edtKWestergaard, *m_edtGPasternak, *m_edtFacteurDyn,
+        *m_edtCoefCalage, *m_edtNbrPoidsLourds, *m_edtNbrPeriode, *m_edtFailureProbability, *m_edtProbRupt,
+        *m_edtFinalFailProbYearCount, *m_edtFinalFailProbHVCount, *m_edtSurlargeur;
+    TUpDown *m_udnBeton, *m_udnEnrobe, *m_udnFondationLiee, *m_udnFondation, *m_udnSsFondation, *m_udnCBRSol;
+    QCheckBox *m_chkEnrobe, *m_chkModuleEnrobe, *m_chkFondationLiee, *m_chkFondationNonLiee,
+        *m_chkSousFondation, *m_ckxGTHUsed;
+    QLabel *m_lblHauteurBeton, *m_lblTransfertJoint, *m_lblHauteurEnrobe, *m_lblHauteurFondationLiee,
+        *m_lblHauteurFondation, *m_lblHauteurSsFondation, *m_lblAdhModel, *m_lblKWestergaard,
+        *m_lblFacteurDyn, *m_lblCoefCalage, *m_lblGTHModified, *m_lblNbrPoidsLourds, *m_lblPeriodeAdh,
+        *m_lblFailureProbability, *m_lblProbRupt, *m_lblNbrAnneeProbRupt, *m_lblFinalFailProb,
+        *m_lblFinalFailProbYearCount, *m_lblFinalFailProbHVCount, *m_lblSGFailureComment, *m_lblSurlargeur,
+        *m_lblFrostComment;
+    QLabel *m_imgFailureProbability, *m_imgUFThicknessError, *m_imgSFThicknessError, *m_imgKWestergaardError;
+    QPushButton *m_btnModuleDefautEnrobe, *m_btnAdhDefault, *m_btnGPasternak, *m_btnChooseGTType,
+        *m_btnCalcul, *m_bbtnSortir;
+    QProgressBar* m_progressBar1 = nullptr;
+};

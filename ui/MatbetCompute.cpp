@@ -1,0 +1,415 @@
+// The concrete structure form's commands: compute with its checks and progress, the k and G commands,
+// the frost check, the reports, saving and loading the structure.
+#include "casemodel/untCas.h"
+#include "casemodel/untParametres.h"
+#include "compute/ComputeConcrete.h"
+#include "foundation/ApplicationCls.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/UiServices.h"
+#include "foundation/untDimDB.h"
+#include "reports/ui/ShowHTML.h"
+#include "ui/Matbet.h"
+#include "ui/SolutionGelivite.h"
+#include "ui/concrete/ConcreteFormResults.h"
+#include "ui/concrete/MatbetText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QRadioButton>
+
+using namespace matbet;
+
+namespace
+{
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The progress bar and the period field as the concrete computation reports to them; both repaint at once,
+// the computation running on the window's thread.
+class TFormProgress final : public IProgressSink, public IStatusSink
+{
+public:
+    TFormProgress(QProgressBar* bar, QLineEdit* period)
+        : m_bar(bar)
+        , m_period(period)
+    {
+    }
+    void SetMaximum(int maximum) override { m_bar->setMaximum(std::max(maximum, 1)); }
+    void Reset() override { Show(0); }
+    void Advance() override { Show(m_bar->value() + 1); }
+    void Complete() override { Show(m_bar->maximum()); }
+    void ShowStatus(const std::string& text) override { m_period->setText(Q(text)); }
+
+private:
+    void Show(int value)
+    {
+        m_bar->setValue(value);
+        m_bar->repaint();
+    }
+    QProgressBar* m_bar;
+    QLineEdit* m_period;
+};
+
+// The hourglass on the window and on five of its groups while the computation runs; the window stays
+// enabled. The progress bar goes back to 0 however the command ends.
+class TComputingCursor
+{
+public:
+    TComputingCursor(std::initializer_list<QWidget*> controls, QProgressBar* bar)
+        : m_controls(controls)
+        , m_bar(bar)
+    {
+        for (QWidget* control : m_controls)
+            control->setCursor(Qt::WaitCursor);
+        m_bar->setValue(0);
+    }
+    ~TComputingCursor()
+    {
+        for (QWidget* control : m_controls)
+            control->unsetCursor();
+        m_bar->setValue(0);
+    }
+    TComputingCursor(const TComputingCursor&) = delete;
+    TComputingCursor& operator=(const TComputingCursor&) = delete;
+
+private:
+    std::vector<QWidget*> m_controls;
+    QProgressBar* m_bar;
+};
+
+} // namespace
+
+// ---- reading the controls --------------------------------------------------------------------------------
+
+TConcreteFormEntries TMatbetForm::Entries() const
+{
+    const auto layer = [](QRadioButton* byType, QComboBox* types, QComboBox* moduli, QLineEdit* thickness)
+    {
+        return TConcreteLayerEntries{byType->isChecked(), S(types->currentText()), S(moduli->currentText()),
+                                     S(thickness->text())};
+    };
+    TConcreteFormEntries e;
+    e.concrete =
+        layer(m_rdnClasseResistanceBeton, m_cbxClResistanceBeton, m_cbxModuleBeton, m_edtHauteurBeton);
+    e.jointType = S(m_cbxTransfertJoint->currentText());
+    e.asphaltModulus = S(m_cbxModuleEnrobe->currentText());
+    e.asphaltThickness = S(m_edtHauteurEnrobe->text());
+    e.lean = layer(m_rdnTypeFondationLiee, m_cbxTypeBetonMaigre, m_cbxModuleFondationLiee,
+                   m_edtHauteurFondationLiee);
+    e.foundation = layer(m_rdnTypeFondationNonLiee, m_cbxTypeFondation, m_cbxModuleFondationNonLiee,
+                         m_edtHauteurFondation);
+    e.subfoundation = layer(m_rdnTypeSousFondation, m_cbxTypeSsFondation, m_cbxModuleSousFondation,
+                            m_edtHauteurSsFondation);
+    e.soilName = S(m_cbxTypeSol->currentText());
+    e.kWestergaard = S(m_edtKWestergaard->text());
+    e.pasternakG = S(m_edtGPasternak->text());
+    e.failureProbability = S(m_edtFailureProbability->text());
+    e.dynamicFactor = S(m_edtFacteurDyn->text());
+    e.calibration = S(m_edtCoefCalage->text());
+    return e;
+}
+
+TConcreteFormContext TMatbetForm::Context()
+{
+    return {*m_materials, m_services.parameters, Messages(), Separator()};
+}
+
+QWidget* TMatbetForm::ControlOf(TConcreteControl control) const
+{
+    using C = TConcreteControl;
+    switch (control)
+    {
+        case C::ConcreteThickness:
+            return m_edtHauteurBeton;
+        case C::AsphaltThickness:
+            return m_edtHauteurEnrobe;
+        case C::LeanThickness:
+            return m_edtHauteurFondationLiee;
+        case C::PasternakG:
+            return m_edtGPasternak;
+        case C::FailureProbability:
+            return m_edtFailureProbability;
+        case C::DynamicFactor:
+            return m_edtFacteurDyn;
+        case C::Calibration:
+            return m_edtCoefCalage;
+        case C::ConcreteClass:
+            return m_cbxClResistanceBeton;
+        case C::ConcreteModulus:
+            return m_cbxModuleBeton;
+        case C::JointType:
+            return m_cbxTransfertJoint;
+        case C::AsphaltModulus:
+            return m_cbxModuleEnrobe;
+        case C::LeanType:
+            return m_cbxTypeBetonMaigre;
+        case C::LeanModulus:
+            return m_cbxModuleFondationLiee;
+        case C::FoundationThickness:
+            return m_edtHauteurFondation;
+        case C::SubfoundationThickness:
+            return m_edtHauteurSsFondation;
+        case C::FoundationType:
+            return m_cbxTypeFondation;
+        case C::FoundationModulus:
+            return m_cbxModuleFondationNonLiee;
+        case C::SubfoundationType:
+            return m_cbxTypeSsFondation;
+        case C::SubfoundationModulus:
+            return m_cbxModuleSousFondation;
+        case C::SoilType:
+            return m_cbxTypeSol;
+        case C::KWestergaard:
+            return m_edtKWestergaard;
+        default:
+            return nullptr;
+    }
+}
+
+bool TMatbetForm::Apply(const TConcreteReadOutcome& outcome)
+{
+    const auto picture = [](QLabel* image, const std::optional<TErrorPicture>& state)
+    {
+        if (!state)
+            return;
+        image->setVisible(state->shown);
+        image->setToolTip(Q(state->hint));
+    };
+    picture(m_imgUFThicknessError, outcome.foundationPicture);
+    picture(m_imgSFThicknessError, outcome.subfoundationPicture);
+    if (outcome.ok)
+        return true;
+    QWidget* control = ControlOf(outcome.control);
+    const auto setText = [control](const QString& text)
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setText(text);
+        else if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->isEditable())
+            list->setEditText(text);
+    };
+    if (outcome.emptyControl)
+        setText(QString());
+    else if (outcome.resetText)
+        setText(Q(*outcome.resetText));
+    QWidget* focus = control != nullptr && control->isVisible() ? control : nullptr;
+    if (outcome.box == TConcreteBox::Error)
+        return Refuse(focus, outcome.message);
+    if (outcome.box == TConcreteBox::Plain)
+        ui::UiServices().Info(this, Q(outcome.message));
+    if (focus != nullptr)
+        focus->setFocus();
+    return false;
+}
+
+// The four readings of the compute and save commands, each stopping on its general message.
+bool TMatbetForm::ReadAll(bool withK)
+{
+    TStructureRigideCls& s = Structure();
+    const auto read = [&](auto reading, std::size_t general)
+    {
+        if (Apply(reading(Entries(), s, Context())))
+            return true;
+        ui::UiServices().Error(this, QText(general));
+        return false;
+    };
+    if (!read(ReadSlabGeometry, kGeometryError) || !read(ReadSlabMaterials, kMechanicalError) ||
+        !read(ReadFoundationThicknesses, kGeometryError) || !read(ReadFoundationMaterials, kMechanicalError))
+        return false;
+    if (!withK)
+        return true;
+    lblKWestergaardClick();
+    return read(ReadWestergaardK, kGeometryError);
+}
+
+// ---- compute ---------------------------------------------------------------------------------------------
+
+void TMatbetForm::btnCalculClick()
+{
+    ui::Guarded(
+        this,
+        [this]
+        {
+            TCasCls& c = Case();
+            const bool noTraffic = c.Trafic.HistoType == 0;
+            if (noTraffic)
+                ui::UiServices().Error(this, QText(kNoTraffic));
+            if (!c.Climat.IsSet)
+                ui::UiServices().Error(this, QText(kNoClimate));
+            if (noTraffic || !c.Climat.IsSet || c.StructType() == TStructureKind::None)
+                return;
+            ResetResults();
+            TComputingCursor cursor(
+                {this, m_gbxSurlargeur, m_gbxSol, m_gbxFondationNonLiee, m_gbxBeton, m_gbxSousFondation},
+                m_progressBar1);
+            if (!ReadAll(true))
+                return;
+            TStructureRigideCls& s = Structure();
+            if (c.GradientThermique.IsUsed && s.AsphaltThickness > 0 && s.LeafConcreteThickness == 0 &&
+                s.FoundationThickness == 0 && s.SubfoundationThickness == 0)
+                return ui::UiServices().Error(this, QText(kUnrealistic));
+            s.IsComplete = 1;
+            m_host.ShowStructureRows(
+                std::nullopt, {.valueSentence = MatbetSentence(kRigide), .state = TDesignRowState::Complete});
+            ArrangeBoundLayers(s);
+            const int model = m_cbxAdhModel->currentIndex();
+            if (model < 0 || static_cast<std::size_t>(model) >= m_adherenceModelIds.size())
+                return ui::UiServices().Error(this, QText(kNoAdherenceModel));
+            const std::size_t m = static_cast<std::size_t>(model);
+            if (LoadAdherenceModel(m_adherenceModelIds[m], m_adherenceModelNames[m], *m_materials,
+                                   c.Adherence) != 0)
+                return ui::UiServices().Error(this, QText(kAdherenceUnreadable));
+
+            TFormProgress progress(m_progressBar1, m_edtNbrPeriode);
+            const TComputeConcreteCls computation(m_services.parameters);
+            const TConcreteDesignOutcome outcome =
+                computation.Compute({s, c.Trafic, c.GradientThermique, c.Adherence}, progress, progress);
+            const double sigma = m_services.parameters.GetValue(111);
+            const bool determined = StoreConcreteFailureFigures(
+                s, ConcreteFailureFigures(s.Results(), c.Trafic, s.UserFailureProbability, sigma));
+            // Without a median life there is nothing to report: the structure stays not computed.
+            s.IsComputed = determined ? 1 : 0;
+            CheckConcreteFrost(s, c.Climat, m_services.parameters);
+            ShowResults(outcome.overWidthFound);
+            // A slab that cannot carry one truck would otherwise read as a life of 0 years without a word.
+            if (!outcome.shortLifeText.empty())
+                ui::UiServices().Warning(
+                    this, Q(ShortLifeWarning(s.Results().MedianLifeTrucks, Messages(), Separator())));
+            RunFrostCheck();
+        });
+}
+
+void TMatbetForm::RunFrostCheck()
+{
+    TStructureRigideCls& s = Structure();
+    const TConcreteFrost frost = CheckConcreteFrost(s, Case().Climat, m_services.parameters);
+    m_lblFrostComment->setText(Q(FrostComment(s, Case().Climat, Messages(), Separator())));
+    if (frost.resists)
+        return;
+    if (ui::UiServices().AskYesNoCancel(this, QText(kNotFrostResistant)) != platform::Answer::Yes)
+        return;
+    TSolutionGeliviteForm window(this);
+    window.SetMessages(FrostWindowTexts(Messages()));
+    window.ApplyMessages();
+    window.LoadFrom(frost.solutions);
+    window.exec();
+}
+
+// ---- k and G -------------------------------------------------------------------------------------------
+
+void TMatbetForm::lblKWestergaardClick()
+{
+    ui::Guarded(this,
+                [this]
+                {
+                    m_edtKWestergaard->clear();
+                    TStructureRigideCls& s = Structure();
+                    const auto fails = [this](std::size_t hint)
+                    {
+                        m_imgKWestergaardError->setToolTip(QText(hint));
+                        m_imgKWestergaardError->show();
+                    };
+                    if (!Apply(ReadFoundationThicknesses(Entries(), s, Context())))
+                        return fails(kGeometryError);
+                    m_imgKWestergaardError->hide();
+                    if (!Apply(ReadFoundationMaterials(Entries(), s, Context())))
+                        return fails(kMechanicalError);
+                    m_imgKWestergaardError->hide();
+                    s.ComputeWestergaardK();
+                    m_edtKWestergaard->setText(Q(FormatFixed(s.WestergaardK, 3, Separator())));
+                });
+}
+
+void TMatbetForm::btnGPasternakClick()
+{
+    ui::Guarded(this,
+                [this]
+                {
+                    TStructureRigideCls& s = Structure();
+                    if (m_edtKWestergaard->text().isEmpty())
+                    {
+                        if (!Apply(ReadFoundationThicknesses(Entries(), s, Context())))
+                            return ui::UiServices().Error(this, QText(kGeometryError));
+                        if (!Apply(ReadFoundationMaterials(Entries(), s, Context())))
+                            return ui::UiServices().Error(this, QText(kMechanicalError));
+                        s.ComputeWestergaardK();
+                        m_edtKWestergaard->setText(Q(FormatFixed(s.WestergaardK, 3, Separator())));
+                    }
+                    // G follows the soil's own k, not the k on top of the foundations.
+                    m_edtGPasternak->setText(
+                        Q(FormatFixed(m_services.parameters.GetValue(12) * s.GroundK, 2, Separator())));
+                });
+}
+
+// ---- reports, save, load ---------------------------------------------------------------------------------
+
+void TMatbetForm::WriteReport(TRigidReportKind kind)
+{
+    const std::filesystem::path folder = m_services.application.Root() / "reports";
+    // The program's name as its version information gives it, else the software name of its case files.
+    const TFileVersionInfo info = TApplicationCls::GetFileVersionInfo("/proc/self/exe");
+    const std::string name = !info.InternalName.empty()  ? info.InternalName
+                             : !info.ProductName.empty() ? info.ProductName
+                                                         : std::string(TCasCls::kSoftwareName);
+    const TSoftwareVersion software{name, TApplicationCls::GetFileVersion()};
+    m_lastReport = WriteConcreteReport(Case(), kind, Messages(), folder, m_services.application.Report(),
+                                       software, Separator());
+    const TConcreteReportNames names = ConcreteReportNames(Case().ReinforceType, kind, Messages());
+    if (m_reportViewer)
+        return m_reportViewer(m_lastReport, names.viewerCaption);
+    TfrmWebBrowser viewer(names.viewerCaption, m_lastReport, {.saveAllowed = true}, this);
+    viewer.SetMessages(ReportViewerTexts(Messages()));
+    viewer.ApplyMessages();
+    viewer.SetReportFolder(folder.string() + "/");
+    viewer.SetReportName(names.baseName);
+    viewer.exec();
+}
+
+void TMatbetForm::mnuRapEleHTMLClick()
+{
+    ui::Guarded(this, [this] { WriteReport(TRigidReportKind::Elementary); });
+}
+
+void TMatbetForm::mnuRapDetHTMLClick()
+{
+    ui::Guarded(this, [this] { WriteReport(TRigidReportKind::Detailed); });
+}
+
+void TMatbetForm::mnuSauverStructureClick()
+{
+    ui::Guarded(this,
+                [this]
+                {
+                    TStructureRigideCls& s = Structure();
+                    s.IsComplete = 0;
+                    if (!ReadAll(false))
+                        return;
+                    s.IsComplete = 1;
+                    m_host.FileSave();
+                });
+}
+
+void TMatbetForm::mnuChargerStructureClick()
+{
+    ui::Guarded(this,
+                [this]
+                {
+                    m_host.FileOpen();
+                    m_isActivated = false;
+                    FormActivate();
+                });
+}

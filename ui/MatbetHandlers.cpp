@@ -1,0 +1,747 @@
+// The concrete structure form's lists, the copy of the case into the controls, and the reactions of its
+// input controls.
+#include "casemodel/untCas.h"
+#include "casemodel/untGradientThermique.h"
+#include "casemodel/untParametres.h"
+#include "editors/qt/GradientThermique.h"
+#include "foundation/ApplicationCls.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/RegionalSettings.h"
+#include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/UiServices.h"
+#include "foundation/untDimDB.h"
+#include "platform/StratovaError.h"
+#include "ui/ConfigRapHTMLCtl.h"
+#include "ui/Matbet.h"
+#include "ui/concrete/ConcreteFormResults.h"
+#include "ui/concrete/MatbetText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace matbet;
+
+namespace
+{
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}
+
+template <class Row>
+void FillNames(QComboBox* list, int code, const std::vector<Row>& rows)
+{
+    list->clear();
+    if (code < 0)
+        return;
+    for (const Row& row : rows)
+        list->addItem(Q(row.Nom));
+    if (list->count() > 0)
+        list->setCurrentIndex(0);
+}
+
+// Selects the first item equal to the text. No equal item (a case saved in the other language, or a
+// material deleted since) leaves the list without a selection, so that the computation refuses the
+// material as not found instead of designing on whatever item the list showed.
+bool SelectEqual(QComboBox* list, const std::string& text)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i) == Q(text))
+        {
+            list->setCurrentIndex(i);
+            return true;
+        }
+    list->setCurrentIndex(-1);
+    return false;
+}
+
+template <class Row>
+const Row* Named(const std::vector<Row>& rows, const std::string& name)
+{
+    const Row* found = nullptr;
+    for (const Row& row : rows)
+        if (row.Nom == name)
+            found = &row;
+    return found;
+}
+
+} // namespace
+
+void TMatbetForm::Connect()
+{
+    const auto guarded = [this](auto handler) { return [this, handler] { ui::Guarded(this, handler); }; };
+    connect(m_btnCalcul, &QPushButton::clicked, this, [this] { btnCalculClick(); });
+    connect(m_bbtnSortir, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_btnGPasternak, &QPushButton::clicked, this, [this] { btnGPasternakClick(); });
+    connect(m_btnChooseGTType, &QPushButton::clicked, this, [this] { btnChooseGTTypeClick(); });
+    connect(m_btnModuleDefautEnrobe, &QPushButton::clicked, this,
+            guarded(
+                [this] {
+                    m_cbxModuleEnrobe->setEditText(
+                        Q(FormatFixed(m_services.parameters.GetValue(0), 0, Separator())));
+                }));
+    connect(m_mnuRapEleHTML, &QAction::triggered, this, [this] { mnuRapEleHTMLClick(); });
+    connect(m_mnuRapDetHTML, &QAction::triggered, this, [this] { mnuRapDetHTMLClick(); });
+    connect(m_mnuSauverStructure, &QAction::triggered, this, [this] { mnuSauverStructureClick(); });
+    connect(m_mnuChargerStructure, &QAction::triggered, this, [this] { mnuChargerStructureClick(); });
+    connect(m_mnuConfigHTMLReport, &QAction::triggered, this,
+            guarded(
+                [this]
+                {
+                    TConfigRapHTML window(m_services.application.Report(), this, Case().StructType());
+                    window.SetMessages(ReportOptionsTexts(Messages()));
+                    window.ApplyMessages();
+                    window.exec();
+                }));
+
+    const std::string slabDefault = FormatFixed(m_services.parameters.GetValue(19), 0, Separator());
+    connect(m_edtHauteurBeton, &QLineEdit::textChanged, this,
+            guarded([this, slabDefault] { ThicknessChanged(m_edtHauteurBeton, slabDefault, false); }));
+    connect(m_edtHauteurEnrobe, &QLineEdit::textChanged, this,
+            guarded([this] { ThicknessChanged(m_edtHauteurEnrobe, "0", false); }));
+    connect(m_edtHauteurFondationLiee, &QLineEdit::textChanged, this,
+            guarded([this] { ThicknessChanged(m_edtHauteurFondationLiee, "0", false); }));
+    connect(m_edtHauteurFondation, &QLineEdit::textChanged, this,
+            guarded([this] { ThicknessChanged(m_edtHauteurFondation, "0", true); }));
+    connect(m_edtHauteurSsFondation, &QLineEdit::textChanged, this,
+            guarded([this] { ThicknessChanged(m_edtHauteurSsFondation, "0", true); }));
+    connect(m_edtGPasternak, &QLineEdit::textChanged, this,
+            guarded([this] { RealChanged(m_edtGPasternak, "0"); }));
+    connect(m_edtFacteurDyn, &QLineEdit::textChanged, this,
+            guarded([this] { RealChanged(m_edtFacteurDyn, "1.0"); }));
+    connect(m_edtCoefCalage, &QLineEdit::textChanged, this,
+            guarded([this] { RealChanged(m_edtCoefCalage, "1.1"); }));
+    connect(m_edtFailureProbability, &QLineEdit::textChanged, this,
+            guarded(
+                [this]
+                {
+                    RealChanged(m_edtFailureProbability,
+                                FormatFixed(m_services.parameters.GetValue(99), 0, Separator()));
+                    m_lblFinalFailProb->setText(QText(kFinalFailProb) + m_edtFailureProbability->text() +
+                                                QText(kPercent));
+                }));
+    connect(m_edtNbrPeriode, &QLineEdit::textChanged, this, [this] { m_edtNbrPeriode->repaint(); });
+
+    for (QComboBox* modulus : {m_cbxModuleBeton, m_cbxModuleEnrobe, m_cbxModuleFondationLiee})
+        connect(modulus, &QComboBox::editTextChanged, this, guarded([this] { ResetResults(); }));
+    for (QComboBox* modulus : {m_cbxModuleFondationNonLiee, m_cbxModuleSousFondation})
+        connect(modulus, &QComboBox::editTextChanged, this,
+                guarded(
+                    [this]
+                    {
+                        ResetResults();
+                        KIfActivated();
+                    }));
+    connect(m_cbxAdhModel, &QComboBox::activated, this, guarded([this] { ResetResults(); }));
+    for (QComboBox* list : {m_cbxClResistanceBeton, m_cbxTypeBetonMaigre, m_cbxTypeFondation,
+                            m_cbxTypeSsFondation, m_cbxTypeSol})
+        connect(list, &QComboBox::activated, this,
+                guarded(
+                    [this, list]
+                    {
+                        ResetResults();
+                        MaterialHint(list);
+                        if (list == m_cbxTypeFondation || list == m_cbxTypeSsFondation ||
+                            list == m_cbxTypeSol)
+                        {
+                            m_edtKWestergaard->clear();
+                            KIfActivated();
+                        }
+                    }));
+    connect(m_cbxTransfertJoint, &QComboBox::activated, this, guarded([this] { JointTypeChanged(0); }));
+    connect(m_cbxGTModels, &QComboBox::activated, this,
+            guarded(
+                [this]
+                {
+                    ResetResults();
+                    GradientModelChosen();
+                }));
+    connect(m_ckxGTHUsed, &QCheckBox::clicked, this, guarded([this] { GradientUsedClicked(); }));
+    for (QCheckBox* box : {m_chkEnrobe, m_chkFondationLiee, m_chkFondationNonLiee, m_chkSousFondation})
+        connect(box, &QCheckBox::toggled, this, guarded([this, box] { LayerSwitched(box); }));
+    connect(m_chkModuleEnrobe, &QCheckBox::toggled, this,
+            [this](bool on) { m_cbxModuleEnrobe->setEnabled(on && m_chkEnrobe->isChecked()); });
+    for (QRadioButton* radio :
+         {m_rdnClasseResistanceBeton, m_rdnModuleBeton, m_rdnTypeFondationLiee, m_rdnModuleFondationLiee,
+          m_rdnTypeFondationNonLiee, m_rdnModuleFondationNonLiee, m_rdnTypeSousFondation,
+          m_rdnModuleSousFondation, m_rdnTypeSol, m_rdnCBRSol})
+        connect(radio, &QRadioButton::toggled, this, guarded([this] { RadioSwitched(); }));
+}
+
+bool TMatbetForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lblKWestergaard && event->type() == QEvent::MouseButtonRelease)
+    {
+        lblKWestergaardClick();
+        return true;
+    }
+    return TLanguageForm::eventFilter(watched, event);
+}
+
+// ---- lists ---------------------------------------------------------------------------------------------
+
+void TMatbetForm::FillLists()
+{
+    TDimensionDB& db = m_services.db;
+    m_cbxModuleBeton->clear();
+    std::vector<TBeton> beton;
+    FillNames(m_cbxClResistanceBeton, db.LoadBeton(0, TDBRequestKind::rkAll, beton), beton);
+    MaterialHint(m_cbxClResistanceBeton);
+    std::vector<TTypeTransfertJoint> joints;
+    FillNames(m_cbxTransfertJoint, db.LoadTypeTransfertJoint(0, TDBRequestKind::rkAll, joints), joints);
+    JointTypeChanged(0);
+
+    // The back-calculated moduli of the case, offered in each layer's modulus list.
+    QStringList moduli;
+    const TBackCalculationCls& layers = Case().BackCalculations;
+    for (int i = 0; i < layers.Count(); ++i)
+        moduli << Q(FormatFixed(layers.GetLayer(i).ComputedModulus, 0, Separator()));
+    for (QComboBox* list :
+         {m_cbxModuleEnrobe, m_cbxModuleFondationLiee, m_cbxModuleFondationNonLiee, m_cbxModuleSousFondation})
+    {
+        list->clear();
+        list->addItems(moduli);
+        list->setEditText(QString());
+    }
+    std::vector<TFondationL> lean;
+    FillNames(m_cbxTypeBetonMaigre, db.LoadFondationLiee(0, TDBRequestKind::rkAll, lean), lean);
+    std::vector<TFondationNL> foundations;
+    FillNames(m_cbxTypeFondation, db.LoadFondationNonLiee(0, TDBRequestKind::rkAll, foundations),
+              foundations);
+    std::vector<TSousFondation> subfoundations;
+    FillNames(m_cbxTypeSsFondation, db.LoadSousFondation(0, TDBRequestKind::rkAll, subfoundations),
+              subfoundations);
+    std::vector<TSol> soils;
+    FillNames(m_cbxTypeSol, db.LoadSol(0, TDBRequestKind::rkAll, soils), soils);
+    for (QComboBox* list : {m_cbxTypeBetonMaigre, m_cbxTypeFondation, m_cbxTypeSsFondation, m_cbxTypeSol})
+        MaterialHint(list);
+
+    m_cbxAdhModel->clear();
+    m_adherenceModelNames.clear();
+    m_adherenceModelIds.clear();
+    std::vector<TModelADH> models;
+    if (db.LoadModelAdherence(0, TDBRequestKind::rkAll, models) == 0)
+        for (const TModelADH& model : models)
+        {
+            m_adherenceModelNames.push_back(model.Nom);
+            m_adherenceModelIds.push_back(model.Id);
+            m_cbxAdhModel->addItem(Q(model.Nom));
+        }
+    if (m_cbxAdhModel->count() > 0)
+        m_cbxAdhModel->setCurrentIndex(0);
+}
+
+void TMatbetForm::MaterialHint(QComboBox* list)
+{
+    TDimensionDB& db = m_services.db;
+    const std::string name = S(list->currentText());
+    const char sep = Separator();
+    std::string hint;
+    if (list == m_cbxClResistanceBeton)
+    {
+        std::vector<TBeton> rows;
+        if (db.LoadBeton(0, TDBRequestKind::rkAll, rows) == 0)
+            if (const TBeton* row = Named(rows, name))
+                hint = ConcreteHint(*row, Messages(), sep);
+    }
+    else if (list == m_cbxTransfertJoint)
+    {
+        std::vector<TTypeTransfertJoint> rows;
+        if (db.LoadTypeTransfertJoint(0, TDBRequestKind::rkAll, rows) == 0)
+            if (const TTypeTransfertJoint* row = Named(rows, name))
+                hint = JointTypeHint(*row, Messages(), sep);
+    }
+    else if (list == m_cbxTypeBetonMaigre)
+    {
+        std::vector<TFondationL> rows;
+        if (db.LoadFondationLiee(0, TDBRequestKind::rkAll, rows) == 0)
+            if (const TFondationL* row = Named(rows, name))
+                hint = LeanConcreteHint(*row, m_services.parameters.GetValue(3), Messages(), sep);
+    }
+    else if (list == m_cbxTypeFondation)
+    {
+        std::vector<TFondationNL> rows;
+        if (db.LoadFondationNonLiee(0, TDBRequestKind::rkAll, rows) == 0)
+            if (const TFondationNL* row = Named(rows, name))
+                hint = UnboundHint(kHintFoundation, row->Nom, row->Modulus, row->PoissonCoefficient,
+                                   Messages(), sep);
+    }
+    else if (list == m_cbxTypeSsFondation)
+    {
+        std::vector<TSousFondation> rows;
+        if (db.LoadSousFondation(0, TDBRequestKind::rkAll, rows) == 0)
+            if (const TSousFondation* row = Named(rows, name))
+                hint = UnboundHint(kHintSubfoundation, row->Nom, row->Modulus, row->PoissonCoefficient,
+                                   Messages(), sep);
+    }
+    else if (list == m_cbxTypeSol)
+    {
+        std::vector<TSol> rows;
+        if (db.LoadSol(0, TDBRequestKind::rkAll, rows) == 0)
+            if (const TSol* row = Named(rows, name))
+            {
+                hint = SoilHint(*row, Messages(), sep);
+                m_edtCBRSol->setText(Q(FormatFixed(row->Modulus / 10.0, 0, sep)));
+            }
+    }
+    list->setToolTip(Q(hint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+// ---- entry mode and activation -------------------------------------------------------------------------
+
+void TMatbetForm::SetEntryMode(int reinforceKind)
+{
+    const bool byType = reinforceKind == 0;
+    for (QRadioButton* type : {m_rdnClasseResistanceBeton, m_rdnTypeFondationLiee, m_rdnTypeFondationNonLiee,
+                               m_rdnTypeSousFondation})
+        type->setChecked(byType);
+    for (QRadioButton* modulus :
+         {m_rdnModuleBeton, m_rdnModuleFondationLiee, m_rdnModuleFondationNonLiee, m_rdnModuleSousFondation})
+        modulus->setChecked(!byType);
+    m_chkModuleEnrobe->setChecked(!byType);
+    m_rdnTypeSol->setChecked(true);
+    m_rdnCBRSol->setChecked(false);
+    m_rdnCBRSol->hide();
+    m_edtCBRSol->hide();
+    m_udnCBRSol->hide();
+    RadioSwitched();
+    m_cbxModuleEnrobe->setEnabled(m_chkModuleEnrobe->isChecked() && m_chkEnrobe->isChecked());
+}
+
+void TMatbetForm::showEvent(QShowEvent* event)
+{
+    TLanguageForm::showEvent(event);
+    if (!m_activatedOnce)
+    {
+        m_activatedOnce = true;
+        ui::Guarded(this, [this] { FormActivate(); });
+        m_lblNbrAnneeProbRupt->setText(Q(ServiceLifeText(Case().Trafic, Messages())));
+    }
+}
+
+void TMatbetForm::FormActivate()
+{
+    const TParametresCls& p = m_services.parameters;
+    const char sep = Separator();
+    EmptyResults();
+    m_lblTypeStructure->setText(Q(StructureTypeLabel(Text(kCaption))));
+    m_edtHauteurBeton->setText(Q(FormatFixed(p.GetValue(19), 0, sep)));
+    m_cbxModuleEnrobe->setEditText(Q(FormatFixed(p.GetValue(0), 0, sep)));
+    m_chkEnrobe->setChecked(true);
+    m_chkFondationLiee->setChecked(true);
+    m_chkSousFondation->setChecked(true);
+    m_chkFondationNonLiee->setChecked(false);
+    m_edtKWestergaard->clear();
+    m_edtGPasternak->setText(Q(p.GetValue(33) < 0 ? "0" : FormatFixed(p.GetValue(33), 0, sep)));
+    m_edtCoefCalage->setText(Q(p.GetValue(85) < 0 ? "1.1" : FormatFixed(p.GetValue(85), 1, sep)));
+
+    TStructureRigideCls& s = Structure();
+    if (s.IsComplete != 0)
+    {
+        const auto layer = [&](double thickness, QCheckBox* box, const std::string& materialName,
+                               QRadioButton* byType, QComboBox* types, QRadioButton* byModulus,
+                               QComboBox* moduli, double modulus, QLineEdit* field)
+        {
+            if (!(thickness > 0))
+            {
+                box->setChecked(false);
+                return;
+            }
+            box->setChecked(true);
+            if (!materialName.empty())
+            {
+                byType->setChecked(true);
+                SelectEqual(types, materialName);
+                MaterialHint(types);
+            }
+            else
+            {
+                byModulus->setChecked(true);
+                moduli->setEditText(Q(FormatFixed(modulus, 0, sep)));
+            }
+            field->setText(Q(FormatFixed(thickness, 0, sep)));
+        };
+        if (!s.ConcreteName.empty())
+        {
+            m_rdnClasseResistanceBeton->setChecked(true);
+            SelectEqual(m_cbxClResistanceBeton, s.ConcreteName);
+            MaterialHint(m_cbxClResistanceBeton);
+        }
+        else
+        {
+            m_rdnModuleBeton->setChecked(true);
+            m_cbxModuleBeton->setEditText(Q(FormatFixed(s.ConcreteModulus, 0, sep)));
+        }
+        m_edtHauteurBeton->setText(Q(FormatFixed(s.ConcreteThickness, 0, sep)));
+        if (SelectEqual(m_cbxTransfertJoint, s.JointName))
+            JointTypeChanged(0);
+        if (s.AsphaltThickness > 0)
+        {
+            m_chkEnrobe->setChecked(true);
+            m_cbxModuleEnrobe->setEditText(Q(FormatFixed(s.AsphaltModulus, 0, sep)));
+            m_edtHauteurEnrobe->setText(Q(FormatFixed(s.AsphaltThickness, 0, sep)));
+        }
+        else
+            m_chkEnrobe->setChecked(false);
+        layer(s.LeafConcreteThickness, m_chkFondationLiee, s.LeafConcreteName, m_rdnTypeFondationLiee,
+              m_cbxTypeBetonMaigre, m_rdnModuleFondationLiee, m_cbxModuleFondationLiee, s.LeafConcreteModulus,
+              m_edtHauteurFondationLiee);
+        layer(s.FoundationThickness, m_chkFondationNonLiee, s.FoundationName, m_rdnTypeFondationNonLiee,
+              m_cbxTypeFondation, m_rdnModuleFondationNonLiee, m_cbxModuleFondationNonLiee,
+              s.FoundationModulus, m_edtHauteurFondation);
+        layer(s.SubfoundationThickness, m_chkSousFondation, s.SubfoundationName, m_rdnTypeSousFondation,
+              m_cbxTypeSsFondation, m_rdnModuleSousFondation, m_cbxModuleSousFondation,
+              s.SubfoundationModulus, m_edtHauteurSsFondation);
+        m_rdnTypeSol->setChecked(true);
+        if (!s.GroundName.empty())
+            SelectEqual(m_cbxTypeSol, s.GroundName);
+        else if (m_cbxTypeSol->count() > 0)
+        {
+            m_cbxTypeSol->setCurrentIndex(0);
+            MaterialHint(m_cbxTypeSol);
+            ui::UiServices().Error(this, QText(kCbrNoLongerAvailable));
+        }
+        MaterialHint(m_cbxTypeSol);
+        m_edtKWestergaard->clear();
+        m_edtGPasternak->setText(Q(FormatFixed(s.PasternakG, 1, sep)));
+        m_edtFacteurDyn->setText(Q(FormatFixed(s.DynamicFactor, 1, sep)));
+        m_edtCoefCalage->setText(Q(FormatFixed(s.PseudoCoefficient, 1, sep)));
+        // The stored probability is the engineer's: shown unless a given minimum refuses it.
+        const double minimum = p.GetValue(100);
+        if (minimum < 0 || s.UserFailureProbability >= minimum)
+            m_edtFailureProbability->setText(Q(FormatFixed(s.UserFailureProbability, 0, sep)));
+        m_ckxGTHUsed->setChecked(Case().GradientThermique.IsUsed);
+    }
+    else
+        m_ckxGTHUsed->setChecked(true);
+
+    for (QCheckBox* box : {m_chkEnrobe, m_chkFondationLiee, m_chkFondationNonLiee, m_chkSousFondation})
+        LayerSwitched(box);
+    GradientUsedClicked();
+    if (s.IsComplete != 0 && s.IsComputed != 0)
+    {
+        m_edtKWestergaard->setText(Q(FormatFixed(s.WestergaardK, 3, sep)));
+        ShowResults(!OverWidthAtCap(s));
+    }
+    m_isActivated = true;
+}
+
+// ---- results -------------------------------------------------------------------------------------------
+
+void TMatbetForm::EmptyResults()
+{
+    for (QLineEdit* field : {m_edtNbrPoidsLourds, m_edtProbRupt, m_edtFinalFailProbYearCount,
+                             m_edtFinalFailProbHVCount, m_edtSurlargeur})
+        field->clear();
+    m_lblSGFailureComment->clear();
+    m_lblFrostComment->clear();
+}
+
+void TMatbetForm::ResetResults()
+{
+    if (m_isActivated)
+    {
+        TStructureRigideCls& s = Structure();
+        s.IsComplete = 0;
+        s.IsComputed = 0;
+        m_host.ShowStructureRows(std::nullopt, {.valueSentence = MatbetSentence(kRigideRow),
+                                                .state = TDesignRowState::Incomplete});
+        // A report must never mix the new inputs with the former results.
+        m_mnuRapHTML->setEnabled(false);
+        m_mnuRapHTML->menuAction()->setEnabled(false);
+    }
+    EmptyResults();
+}
+
+void TMatbetForm::ShowResults(bool overWidthFound)
+{
+    const TStructureRigideCls& s = Structure();
+    const TConcreteResultTexts t = ConcreteResultTexts(s, Case().Trafic, ConcreteFiguresDetermined(s),
+                                                       overWidthFound, Messages(), Separator());
+    m_edtNbrPoidsLourds->setText(Q(t.trucks));
+    m_lblNbrAnneeProbRupt->setText(Q(t.serviceLife));
+    m_edtProbRupt->setText(Q(t.failureProbability));
+    m_edtFinalFailProbYearCount->setText(Q(t.yearCount));
+    m_edtFinalFailProbHVCount->setText(Q(t.vehicleCount));
+    m_lblSGFailureComment->setText(Q(t.failureComment));
+    m_edtSurlargeur->setText(Q(t.overWidth));
+    m_lblFrostComment->setText(Q(FrostComment(s, Case().Climat, Messages(), Separator())));
+    const bool reportable = s.IsComputed != 0;
+    m_mnuRapHTML->setEnabled(reportable);
+    m_mnuRapHTML->menuAction()->setEnabled(reportable);
+}
+
+// ---- input reactions -----------------------------------------------------------------------------------
+
+void TMatbetForm::KIfActivated()
+{
+    if (m_isActivated)
+        lblKWestergaardClick();
+}
+
+void TMatbetForm::ThicknessChanged(QLineEdit* field, const std::string& reset, bool thenK)
+{
+    ResetResults();
+    const QString text = field->text().trimmed();
+    bool whole = true;
+    if (!text.isEmpty())
+        text.toInt(&whole);
+    if (!whole)
+    {
+        ui::UiServices().Error(this, QText(kFormatError) + QText(kMustBeInteger));
+        field->setText(Q(reset));
+        return;
+    }
+    if (thenK)
+        KIfActivated();
+}
+
+void TMatbetForm::RealChanged(QLineEdit* field, const std::string& reset)
+{
+    ResetResults();
+    const std::string text = S(field->text().trimmed());
+    if (text.empty())
+        return;
+    TRegionalSettings parser(Separator());
+    parser.StringToFloat(text);
+    if (static_cast<int>(parser.ErrorCode()) < 0)
+    {
+        ui::UiServices().Error(this, QText(kFormatError) + QText(kMustBeReal));
+        field->setText(Q(reset));
+    }
+}
+
+void TMatbetForm::LayerSwitched(QCheckBox* box)
+{
+    const bool on = box->isChecked();
+    const auto thickness = [&](QLineEdit* field, int parameter)
+    {
+        if (!on)
+            field->setText(QStringLiteral("0"));
+        else if (field->text().trimmed() == QStringLiteral("0"))
+            field->setText(Q(FormatFixed(m_services.parameters.GetValue(parameter), 0, Separator())));
+    };
+    const auto enable = [on](std::initializer_list<QWidget*> controls)
+    {
+        for (QWidget* control : controls)
+            control->setEnabled(on);
+    };
+    if (box == m_chkEnrobe)
+    {
+        enable({m_chkModuleEnrobe, m_btnModuleDefautEnrobe, m_lblHauteurEnrobe, m_edtHauteurEnrobe,
+                m_udnEnrobe});
+        m_cbxModuleEnrobe->setEnabled(on && m_chkModuleEnrobe->isChecked());
+        thickness(m_edtHauteurEnrobe, 115);
+    }
+    else if (box == m_chkFondationLiee)
+    {
+        enable({m_rdnTypeFondationLiee, m_cbxTypeBetonMaigre, m_rdnModuleFondationLiee,
+                m_cbxModuleFondationLiee, m_lblHauteurFondationLiee, m_edtHauteurFondationLiee,
+                m_udnFondationLiee});
+        thickness(m_edtHauteurFondationLiee, 108);
+    }
+    else if (box == m_chkFondationNonLiee)
+    {
+        enable({m_rdnTypeFondationNonLiee, m_cbxTypeFondation, m_rdnModuleFondationNonLiee,
+                m_cbxModuleFondationNonLiee, m_lblHauteurFondation, m_edtHauteurFondation, m_udnFondation});
+        thickness(m_edtHauteurFondation, 109);
+    }
+    else if (box == m_chkSousFondation)
+    {
+        enable({m_rdnTypeSousFondation, m_cbxTypeSsFondation, m_rdnModuleSousFondation,
+                m_cbxModuleSousFondation, m_lblHauteurSsFondation, m_edtHauteurSsFondation,
+                m_udnSsFondation});
+        thickness(m_edtHauteurSsFondation, 69);
+    }
+}
+
+void TMatbetForm::RadioSwitched()
+{
+    ResetResults();
+    const std::pair<QRadioButton*, std::pair<QWidget*, QWidget*>> pairs[] = {
+        {m_rdnClasseResistanceBeton, {m_cbxClResistanceBeton, m_cbxModuleBeton}},
+        {m_rdnTypeFondationLiee, {m_cbxTypeBetonMaigre, m_cbxModuleFondationLiee}},
+        {m_rdnTypeFondationNonLiee, {m_cbxTypeFondation, m_cbxModuleFondationNonLiee}},
+        {m_rdnTypeSousFondation, {m_cbxTypeSsFondation, m_cbxModuleSousFondation}},
+    };
+    for (const auto& [byType, controls] : pairs)
+    {
+        controls.first->setVisible(byType->isChecked());
+        controls.second->setVisible(!byType->isChecked());
+    }
+    m_cbxTypeSol->setVisible(m_rdnTypeSol->isChecked());
+}
+
+// ---- joints and thermal gradients ----------------------------------------------------------------------
+
+void TMatbetForm::JointTypeChanged(int wantedModel)
+{
+    ResetResults();
+    m_jointTypeId = 0;
+    std::vector<TTypeTransfertJoint> rows;
+    std::string hint;
+    if (m_services.db.LoadTypeTransfertJoint(0, TDBRequestKind::rkAll, rows) == 0)
+        for (const TTypeTransfertJoint& row : rows)
+            if (Q(row.Nom) == m_cbxTransfertJoint->currentText())
+            {
+                m_jointTypeId = row.Id;
+                hint = JointTypeHint(row, Messages(), Separator());
+                m_edtFacteurDyn->setText(Q(FormatFixed(row.DynamicFactor, 1, Separator())));
+                break;
+            }
+    m_cbxTransfertJoint->setToolTip(Q(hint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    if (m_ckxGTHUsed->isChecked())
+        RebuildGradientModels(wantedModel, false);
+}
+
+void TMatbetForm::GradientUsedClicked()
+{
+    ResetResults();
+    QPalette palette = m_ckxGTHUsed->palette();
+    if (!m_ckxGTHUsed->isChecked())
+    {
+        Case().GradientThermique.Clear();
+        m_gbxGTH->hide();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        m_ckxGTHUsed->setPalette(palette);
+        return;
+    }
+    m_gbxGTH->show();
+    RebuildGradientModels(0, true);
+    palette.setColor(QPalette::WindowText, Qt::red);
+    m_ckxGTHUsed->setPalette(palette);
+}
+
+void TMatbetForm::RebuildGradientModels(int wantedModel, bool /*fromCheckBox*/)
+{
+    TDimensionDB& db = m_services.db;
+    m_cbxGTModels->clear();
+    m_gradientModelIds.clear();
+    if (m_jointTypeId > 0)
+    {
+        std::vector<TThGrModelFromLTAJCls> linked;
+        if (db.LoadGrThModelsOfJointType(m_jointTypeId, linked) == 0 && !linked.empty())
+        {
+            int selected = 0;
+            int wanted = -1;
+            for (std::size_t i = 0; i < linked.size(); ++i)
+            {
+                m_gradientModelIds.push_back(linked[i].Id);
+                m_cbxGTModels->addItem(Q(linked[i].Nom));
+                if (linked[i].IsDefault)
+                    selected = static_cast<int>(i);
+                if (wantedModel > 0 && linked[i].Id == wantedModel)
+                    wanted = static_cast<int>(i);
+            }
+            m_cbxGTModels->setCurrentIndex(wanted >= 0 ? wanted : selected);
+            GradientModelChosen();
+            return;
+        }
+    }
+    std::vector<TGTModel> models;
+    if (db.LoadGrThModels(0, TDBRequestKind::rkAll, models) != 0)
+    {
+        ui::UiServices().Warning(this, QText(kModelsUnreadable));
+        return;
+    }
+    for (const TGTModel& model : models)
+    {
+        m_gradientModelIds.push_back(model.Id);
+        m_cbxGTModels->addItem(Q(model.Nom));
+    }
+    const TGradientThermiqueCls& gradient = Case().GradientThermique;
+    if (gradient.IsUsed)
+    {
+        m_lblGTHModified->setVisible(gradient.IsModified);
+        m_cbxGTModels->setCurrentIndex(m_cbxGTModels->findText(Q(gradient.Name)));
+    }
+    else if (m_cbxGTModels->count() > 0)
+    {
+        m_cbxGTModels->setCurrentIndex(0);
+        GradientModelChosen();
+    }
+}
+
+void TMatbetForm::GradientModelChosen()
+{
+    m_lblGTHModified->hide();
+    if (m_cbxGTModels->currentIndex() < 0)
+        return;
+    std::optional<TGradientThermiqueCls> model;
+    try
+    {
+        model = LoadStoredGradientModel(m_services.db, S(m_cbxGTModels->currentText()));
+    }
+    catch (const std::exception&)
+    {
+        ui::UiServices().Warning(this, QText(kModelValuesUnreadable));
+        return;
+    }
+    if (!model)
+    {
+        ui::UiServices().Warning(this, QText(kModelUnreadable));
+        return;
+    }
+    Case().GradientThermique = std::move(*model);
+    Case().GradientThermique.IsModified = false;
+    Case().GradientThermique.IsUsed = true;
+}
+
+// The thermal-gradient chooser on the current case's model (a case opened from this form brings its own);
+// once a model is accepted, the joint type it is linked to by default is selected and the model list
+// follows that joint type with the accepted model selected.
+void TMatbetForm::btnChooseGTTypeClick()
+{
+    ui::Guarded(
+        this,
+        [this]
+        {
+            TGradientThermiqueForm chooser(m_services.application.Root(), this, Case().GradientThermique,
+                                           m_services.administrator, m_services.db);
+            chooser.SetMessages(ChooserTexts(Messages()));
+            chooser.SetLanguage(Language());
+            chooser.ApplyMessages();
+            if (chooser.exec() != TGradientThermiqueForm::kAccepted)
+                return;
+            TDimensionDB& db = m_services.db;
+            std::vector<TGTModel> models;
+            if (db.LoadGrThModels(0, TDBRequestKind::rkAll, models) != 0)
+                return ui::UiServices().Warning(this, QText(kModelsUnreadable));
+            const TGTModel* model = nullptr;
+            for (const TGTModel& candidate : models)
+                if (candidate.Nom == Case().GradientThermique.Name)
+                {
+                    model = &candidate;
+                    break;
+                }
+            if (model == nullptr)
+                return;
+            std::vector<TLTAJ_ThGrModelCls> links;
+            if (db.LoadLTAJ_ThGrModel(model->Id, TDBRequestKind::rkGrThModels, links) != 0)
+                throw platform::StratovaError(Text(kJointLinksUnreadable));
+            if (links.empty())
+                return;
+            std::int32_t jointType = links.front().JointTypeId;
+            for (const TLTAJ_ThGrModelCls& link : links)
+                if (link.IsDefault)
+                    jointType = link.JointTypeId;
+            std::vector<TTypeTransfertJoint> joints;
+            if (db.LoadTypeTransfertJoint(jointType, TDBRequestKind::rkTypeTransfertJoint, joints) != 0 ||
+                joints.empty() || !SelectEqual(m_cbxTransfertJoint, joints.front().Nom))
+                return;
+            JointTypeChanged(model->Id);
+        });
+}

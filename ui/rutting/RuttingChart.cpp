@@ -1,0 +1,115 @@
+#include "ui/rutting/RuttingChart.h"
+
+#include "reports/RapportHTML.h"
+
+#include <cmath>
+#include <system_error>
+
+namespace rutting
+{
+
+namespace
+{
+
+const std::string& At(const TLanguageMessages& texts, std::size_t n)
+{
+    static const std::string kNone;
+    return n < texts.size() ? texts[n] : kNone;
+}
+
+struct TSlice
+{
+    std::size_t from;
+    std::size_t to;
+};
+
+TLanguageMessages Slices(const TLanguageMessages& texts, std::initializer_list<TSlice> slices)
+{
+    TLanguageMessages table{At(texts, 0)};
+    for (const TSlice& slice : slices)
+        for (std::size_t k = slice.from; k <= slice.to; ++k)
+            table.push_back(At(texts, k));
+    return table;
+}
+
+double StepAbove(double value)
+{
+    return (std::trunc(value / 5.0) + 1.0) * 5.0;
+}
+
+} // namespace
+
+std::array<TRutCurve, 5> RutCurves(const TRuttingCls& table, int layerCount)
+{
+    std::array<TRutCurve, 5> curves;
+    const bool active[5] = {true, layerCount > 1, layerCount > 2, layerCount > 3, layerCount > 1};
+    for (std::size_t i = 0; i < curves.size(); ++i)
+    {
+        curves[i].column = static_cast<int>(i) + 1;
+        curves[i].active = active[i];
+        if (!active[i])
+            continue;
+        curves[i].points.emplace_back(0.0, 0.0);
+        for (int row = 0; row < table.RowCount(); ++row)
+            curves[i].points.emplace_back(table.GetRutDepth(row, 0),
+                                          table.GetRutDepth(row, curves[i].column));
+    }
+    return curves;
+}
+
+TRutAxes RutAxes(const TRuttingCls& table)
+{
+    if (table.RowCount() == 0)
+        return {};
+    const int last = table.RowCount() - 1;
+    return {StepAbove(std::max(0.0, table.GetRutDepth(last, 0))),
+            StepAbove(std::max(0.0, table.GetRutDepth(last, 5)))};
+}
+
+TLanguageMessages RuttingTextsFromAsphaltForm(const TLanguageMessages& a)
+{
+    return Slices(
+        a, {{199, 458}, {513, 555}, {558, 558}, {564, 589}, {605, 623}, {625, 630}, {634, 637}, {736, 765}});
+}
+
+TLanguageMessages RuttingWriterTexts(const TLanguageMessages& texts)
+{
+    return Slices(texts, {{21, 245}, {261, 389}});
+}
+
+TLanguageMessages RuttingViewerTexts(const TLanguageMessages& texts)
+{
+    return Slices(texts, {{246, 260}});
+}
+
+TRutReportNames RutReportNames(int structureType, const TLanguageMessages& texts)
+{
+    const bool semiRigid = structureType == 2;
+    return {At(texts, semiRigid ? kSemiRigidTitle : kFlexibleTitle),
+            At(texts, semiRigid ? kSemiRigidName : kFlexibleName)};
+}
+
+std::filesystem::path WriteRuttingReport(const std::filesystem::path& reportsFolder,
+                                         const TRutReportNames& names, const TLanguageMessages& texts,
+                                         const std::string& caseName, int layerCount,
+                                         const TRuttingCls& table, char decimalSeparator)
+{
+    const std::filesystem::path path = reportsFolder / (names.baseName + ".html");
+    std::error_code ignored;
+    std::filesystem::create_directories(reportsFolder, ignored);
+    THTMLCls html(path, decimalSeparator);
+    html.SetMessages(RuttingWriterTexts(texts));
+    html.ApplyMessages();
+    html.OpenFile();
+    html.WriteHead(names.title);
+    html.WriteTitle1(names.title);
+    html.WriteReportType(At(texts, kReportType));
+    html.WriteCaseName(caseName);
+    html.WriteRuttingResultsSection(1, layerCount, table);
+    html.WriteGraphSection(2, names.baseName + ".jpg");
+    html.WriteEnd();
+    html.CloseFile();
+    return path;
+}
+
+} // namespace rutting
