@@ -1,6 +1,8 @@
 # The help documents of each language, written at build time by stratova-help from the HTML text kept in
 # data/help/<language>/ into <root>/help/<language>/: the engineer's manual as "Expert_Help.pdf" and as the
-# HTML help page "index.html", and the preparation sheet of the simplified computation "Classic_Form.pdf".
+# HTML help page "index.html", and the documents of the simplified computation: its preparation sheet
+# "Classic_Form.pdf", its help "Classic_Help.pdf", the choice of surfacings "Surfacing_Choice.pdf" and the
+# rules of the technical note "Technical_Note.pdf".
 # The documents show the logo and the regional map, so they are written after them.
 set(help_outputs)
 foreach(language ${STRATOVA_LANGUAGE_FOLDERS})
@@ -14,13 +16,16 @@ foreach(language ${STRATOVA_LANGUAGE_FOLDERS})
         DEPENDS stratova-help ${help_source}/Expert_Help.html ${logo_outputs} ${regional_maps}
         COMMENT "Writing the manual of ${language}"
         VERBATIM)
-    add_custom_command(OUTPUT ${help_folder}/Classic_Form.pdf
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${help_folder}
-        COMMAND ${help_tool} ${help_source}/Classic_Form.html ${help_folder} Classic_Form.pdf
-        DEPENDS stratova-help ${help_source}/Classic_Form.html ${logo_outputs}
-        COMMENT "Writing the preparation sheet of ${language}"
-        VERBATIM)
-    set(language_documents ${help_folder}/Expert_Help.pdf ${help_folder}/index.html ${help_folder}/Classic_Form.pdf)
+    set(language_documents ${help_folder}/Expert_Help.pdf ${help_folder}/index.html)
+    foreach(document Classic_Form Classic_Help Surfacing_Choice Technical_Note)
+        add_custom_command(OUTPUT ${help_folder}/${document}.pdf
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${help_folder}
+            COMMAND ${help_tool} ${help_source}/${document}.html ${help_folder} ${document}.pdf
+            DEPENDS stratova-help ${help_source}/${document}.html ${logo_outputs}
+            COMMENT "Writing ${document}.pdf of ${language}"
+            VERBATIM)
+        list(APPEND language_documents ${help_folder}/${document}.pdf)
+    endforeach()
     list(APPEND help_outputs ${language_documents})
     install(FILES ${language_documents} DESTINATION help/${language})
 endforeach()

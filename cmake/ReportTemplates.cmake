@@ -1,4 +1,5 @@
-# The files every report links to, laid out under <root>/reports/templates/: the stylesheet, authored in
+# The files every report links to, laid out under <root>/reports/templates/: the stylesheet and the result
+# templates of the simplified computation ("Show_Results_<language>.rtf", RTF written by hand), authored in
 # data/reports/templates/, and the pictures drawn at build time by stratova-report-pictures: the axle groups
 # against the joint, placed as the shipped axle positions say (numbered parameters 16 to 18, rows 17 to 19),
 # and the concrete pavement's cross-section, which the thermal-gradient windows show too.
@@ -34,7 +35,17 @@ add_custom_command(OUTPUT ${report_stylesheet}
     DEPENDS ${data}/reports/templates/stylesheets/report.css
     VERBATIM)
 
-add_custom_target(report_templates ALL DEPENDS ${picture_outputs} ${report_stylesheet})
+set(result_templates)
+foreach(language ${STRATOVA_LANGUAGE_FOLDERS})
+    set(result_template Show_Results_${language}.rtf)
+    add_custom_command(OUTPUT ${report_templates}/${result_template}
+        COMMAND ${CMAKE_COMMAND} -E copy ${data}/reports/templates/${result_template} ${report_templates}/${result_template}
+        DEPENDS ${data}/reports/templates/${result_template}
+        VERBATIM)
+    list(APPEND result_templates ${report_templates}/${result_template})
+endforeach()
+
+add_custom_target(report_templates ALL DEPENDS ${picture_outputs} ${report_stylesheet} ${result_templates})
 
 install(DIRECTORY ${report_templates} DESTINATION reports)
 install(FILES ${report_templates}/images/gradientth.png DESTINATION templates/images)

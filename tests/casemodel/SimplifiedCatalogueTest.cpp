@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace
 {
@@ -802,6 +803,47 @@ TEST(ShippedSimplifiedCatalogue, AnswersEveryQueryOfTheMethodInBothLanguages)
             EXPECT_NE(interfaces.FindByCategories(matBituminousMixture, matUnboundGranular), nullptr);
             EXPECT_NE(interfaces.FindByCategories(matPerviousLeanConcrete, matUnboundGranular), nullptr);
             EXPECT_NE(interfaces.FindByCategories(matBituminousMixture, matPerviousLeanConcrete), nullptr);
+        }
+    }
+}
+
+// The method refuses an inspection answer left on term 0 and warns about standing water on term 1: term 0
+// must mean "not informed" in each of these lists, so that every real answer ("no cracks", "no standing
+// water") remains choosable.
+TEST(ShippedSimplifiedCatalogue, InspectionListsStartWithNotInformed)
+{
+    using Query = void (TSimplifiedComputationDBCls::*)(TCtrlLinkList&);
+    struct Case
+    {
+        const char* list;
+        Query query;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {"cracks", &TSimplifiedComputationDBCls::GetVisualFailureTerms, 4},
+        {"crazing", &TSimplifiedComputationDBCls::GetVisualCrazingTerms, 4},
+        {"rutting", &TSimplifiedComputationDBCls::GetVisualRuttingTerms, 4},
+        {"standing water", &TSimplifiedComputationDBCls::GetStandingWaterTerms, 3},
+    };
+    TSimplifiedComputationDBCls catalogue;
+    catalogue.LoadFromFile(kShipped);
+    for (const auto& [language, notInformed, standingWater] :
+         {std::tuple{0, "Non renseigné", "Eau stagnante"}, std::tuple{1, "Not informed", "Standing water"}})
+    {
+        catalogue.SetLanguage(static_cast<std::uint8_t>(language));
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.list) + " in language " + std::to_string(language));
+            TCtrlLinkList terms;
+            (catalogue.*c.query)(terms);
+            ASSERT_EQ(terms.size(), c.count);
+            EXPECT_EQ(terms[0].Text, notInformed);
+            for (std::size_t position = 0; position < terms.size(); ++position)
+                EXPECT_EQ(terms[position].Link.Id, static_cast<std::int32_t>(position));
+            if (c.query == &TSimplifiedComputationDBCls::GetStandingWaterTerms)
+            {
+                EXPECT_EQ(terms[1].Text, standingWater);
+            }
         }
     }
 }

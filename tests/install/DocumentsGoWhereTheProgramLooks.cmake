@@ -1,6 +1,7 @@
 # Installs the built tree and checks that the documents and pictures are where the program looks for them:
-# the help command opens help/<language>/Expert_Help.pdf, the start form and the About box load their icon
-# and logos from templates/images. Each installed file must be the built one.
+# the help command opens help/<language>/Expert_Help.pdf and the simplified method its documents beside it,
+# its analysis reads reports/templates/Show_Results_<language>.rtf, the start form and the About box load
+# their icon and logos from templates/images. Each installed file must be the built one.
 cmake_minimum_required(VERSION 3.25)
 set(root "${WORK_DIR}/root")
 file(REMOVE_RECURSE "${WORK_DIR}")
@@ -14,7 +15,9 @@ set(expected templates/images/logo_Stratova.ico templates/images/logo_Stratova.j
     templates/images/logo_owner.jpg templates/images/logo_partner.jpg)
 foreach(language Francais English)
     list(APPEND expected help/${language}/Expert_Help.pdf help/${language}/index.html
-         help/${language}/Classic_Form.pdf)
+         help/${language}/Classic_Form.pdf help/${language}/Classic_Help.pdf
+         help/${language}/Surfacing_Choice.pdf help/${language}/Technical_Note.pdf
+         reports/templates/Show_Results_${language}.rtf)
 endforeach()
 set(failures "")
 foreach(relative ${expected})
