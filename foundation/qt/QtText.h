@@ -24,7 +24,8 @@ inline QString HintText(const std::string& text)
 }
 
 // A file-dialog filter written the Windows way ("Cases (*.dca)|*.dca|All (*.*)|*.*") in Qt's form
-// ("Cases (*.dca);;All (*.*)"); a description without its patterns gets them in brackets.
+// ("Cases (*.dca);;All (*.*)"); a description without its patterns gets them in brackets. Qt separates
+// the patterns in brackets by blanks only, so "Pictures (*.bmp;*.jpg)" becomes "Pictures (*.bmp *.jpg)".
 inline QString WindowsFilterToQt(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -33,7 +34,7 @@ inline QString WindowsFilterToQt(const QString& filter)
     {
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
         filters.push_back(parts[i].contains(QLatin1Char('('))
-                              ? parts[i]
+                              ? QString(parts[i]).replace(QLatin1Char(';'), QLatin1Char(' '))
                               : parts[i] + QStringLiteral(" (") + patterns + ')');
     }
     if (filters.isEmpty() && !filter.isEmpty())

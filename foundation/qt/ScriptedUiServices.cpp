@@ -67,6 +67,16 @@ QString TScriptedUiServices::OpenFile(QWidget*, const QString&, const QString&, 
     return file;
 }
 
+QStringList TScriptedUiServices::OpenFiles(QWidget*, const QString&, const QString&, const QString& filter)
+{
+    m_fileFilters.push_back(filter);
+    if (m_fileLists.empty())
+        return {};
+    const QStringList files = m_fileLists.front();
+    m_fileLists.pop_front();
+    return files;
+}
+
 QString TScriptedUiServices::SaveFile(QWidget* parent, const QString& caption, const QString& proposed,
                                       const QString& filter, const QString&)
 {
@@ -109,6 +119,8 @@ void TScriptedUiServices::Clear()
     m_answers.clear();
     m_inputs.clear();
     m_files.clear();
+    m_fileLists.clear();
+    m_fileFilters.clear();
     m_urls.clear();
     m_started.clear();
     m_proposed.clear();

@@ -45,6 +45,9 @@ public:
                     std::string& value) override;
     QString OpenFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
+    // Answers with the next queued choice of several files; records the filter.
+    QStringList OpenFiles(QWidget* parent, const QString& caption, const QString& folder,
+                          const QString& filter) override;
     QString SaveFile(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter,
                      const QString& defaultSuffix) override;
     bool OpenUrl(const QUrl& url) override;
@@ -57,6 +60,10 @@ public:
     void QueueAnswer(Answer answer) { m_answers.push_back(answer); }
     void QueueInput(const QString& line) { m_inputs.push_back(line); }
     void QueueFile(const QString& path) { m_files.push_back(path); }
+    // An empty list stands for a cancelled dialog.
+    void QueueFiles(const QStringList& paths) { m_fileLists.push_back(paths); }
+    // The filters of the dialogs of several files shown, in order.
+    const QStringList& FileFilters() const { return m_fileFilters; }
     void SetOpenUrlResult(bool accepted) { m_openUrlResult = accepted; }
     void SetStartResult(bool started) { m_startResult = started; }
     void SetRunPrograms(bool run) { m_runPrograms = run; }
@@ -79,6 +86,8 @@ private:
     std::deque<Answer> m_answers;
     std::deque<QString> m_inputs;
     std::deque<QString> m_files;
+    std::deque<QStringList> m_fileLists;
+    QStringList m_fileFilters;
     QList<QUrl> m_urls;
     std::vector<Started> m_started;
     bool m_openUrlResult = true;

@@ -123,6 +123,12 @@ QString TQtUiServices::OpenFile(QWidget* parent, const QString& caption, const Q
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
+QStringList TQtUiServices::OpenFiles(QWidget* parent, const QString& caption, const QString& folder,
+                                     const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+}
+
 QString TQtUiServices::SaveFile(QWidget* parent, const QString& caption, const QString& proposed,
                                 const QString& filter, const QString& defaultSuffix)
 {

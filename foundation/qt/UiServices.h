@@ -40,6 +40,9 @@ public:
     // adds the default suffix to a name typed without one.
     virtual QString OpenFile(QWidget* parent, const QString& caption, const QString& folder,
                              const QString& filter) = 0;
+    // The existing files chosen at once, in the dialog's order; empty when the user cancelled.
+    virtual QStringList OpenFiles(QWidget* parent, const QString& caption, const QString& folder,
+                                  const QString& filter) = 0;
     virtual QString SaveFile(QWidget* parent, const QString& caption, const QString& proposed,
                              const QString& filter, const QString& defaultSuffix) = 0;
     // True when the desktop accepted the link or document.
@@ -77,6 +80,8 @@ public:
                     std::string& value) override;
     QString OpenFile(QWidget* parent, const QString& caption, const QString& folder,
                      const QString& filter) override;
+    QStringList OpenFiles(QWidget* parent, const QString& caption, const QString& folder,
+                          const QString& filter) override;
     QString SaveFile(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter,
                      const QString& defaultSuffix) override;
     bool OpenUrl(const QUrl& url) override;

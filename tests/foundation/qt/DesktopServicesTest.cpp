@@ -23,6 +23,7 @@ TEST(DesktopServices, WindowsFiltersBecomeQtFilters)
         {"Cas de dimensionnement (*.dca)|*.dca", "Cas de dimensionnement (*.dca)"},
         {"Cases|*.dca;*.dcb|All files|*.*", "Cases (*.dca *.dcb);;All files (*.*)"},
         {"Climate files (*.dimc)|*.dimc|All files (*.*)|*.*", "Climate files (*.dimc);;All files (*.*)"},
+        {"Tout (*.bmp;*.jpg)|*.BMP;*.JPG", "Tout (*.bmp *.jpg)"},
         {"Only a description", "Only a description"},
         {"", ""},
     };
