@@ -7,6 +7,7 @@
 #include "windowtexts/AdherenceTexts.h"
 #include "windowtexts/BackCalculationFrmTexts.h"
 #include "windowtexts/GradientThermiqueDataTexts.h"
+#include "windowtexts/ImageManagementFrmTexts.h"
 #include "windowtexts/MataspFormTexts.h"
 #include "windowtexts/MatbetFormTexts.h"
 #include "windowtexts/MaterialsDataformTexts.h"
@@ -15,6 +16,7 @@
 #include "windowtexts/ShowClimatTexts.h"
 #include "windowtexts/SimplifiedComputationConfFrmTexts.h"
 #include "windowtexts/SimplifiedComputationFrmTexts.h"
+#include "windowtexts/SimplifiedComputationDBsFrmTexts.h"
 #include "windowtexts/TextTable.h"
 #include "windowtexts/TraficDataTexts.h"
 #include "windowtexts/TraficTexts.h"
@@ -36,7 +38,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1907;
+inline constexpr int kHighestSentence = 1956;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -171,6 +173,11 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 450, 453, 1206},
     TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 0, 0, 136},
     TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 1, 38, 1864},
+    TSentenceSlice{"TImageManagementFrm", kImageManagementFrmTexts, 0, 0, 136},
+    TSentenceSlice{"TImageManagementFrm", kImageManagementFrmTexts, 1, 13, 1908},
+    TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 0, 0, 136},
+    TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 1, 1, 1921},
+    TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 3, 37, 1922},
 };
 // clang-format on
 
