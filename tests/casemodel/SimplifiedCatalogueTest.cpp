@@ -809,7 +809,7 @@ TEST(ShippedSimplifiedCatalogue, AnswersEveryQueryOfTheMethodInBothLanguages)
 
 // The method refuses an inspection answer left on term 0 and warns about standing water on term 1: term 0
 // must mean "not informed" in each of these lists, so that every real answer ("no cracks", "no standing
-// water") remains choosable.
+// water") remains choosable; the report's warnings are about term 4, the most severe, of the other lists.
 TEST(ShippedSimplifiedCatalogue, InspectionListsStartWithNotInformed)
 {
     using Query = void (TSimplifiedComputationDBCls::*)(TCtrlLinkList&);
@@ -820,9 +820,9 @@ TEST(ShippedSimplifiedCatalogue, InspectionListsStartWithNotInformed)
         std::size_t count;
     };
     const Case cases[] = {
-        {"cracks", &TSimplifiedComputationDBCls::GetVisualFailureTerms, 4},
-        {"crazing", &TSimplifiedComputationDBCls::GetVisualCrazingTerms, 4},
-        {"rutting", &TSimplifiedComputationDBCls::GetVisualRuttingTerms, 4},
+        {"cracks", &TSimplifiedComputationDBCls::GetVisualFailureTerms, 5},
+        {"crazing", &TSimplifiedComputationDBCls::GetVisualCrazingTerms, 5},
+        {"rutting", &TSimplifiedComputationDBCls::GetVisualRuttingTerms, 5},
         {"standing water", &TSimplifiedComputationDBCls::GetStandingWaterTerms, 3},
     };
     TSimplifiedComputationDBCls catalogue;

@@ -77,30 +77,15 @@ TMaterialLayerCls Layer(TMaterialType type, std::uint8_t origin, std::uint8_t ap
     return layer;
 }
 
-std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-// The shipped catalogue, with the fourth and fifth (most severe) cracks, crazing and rutting terms that
-// the inspection's warnings are about.
+// The shipped catalogue, whose fifth (most severe) cracks, crazing and rutting terms the inspection's
+// warnings are about.
 class ExistingStructureSection : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        std::string text = testsupport::ReadBytes(std::filesystem::path(STRATOVA_DATA_DIR) / "database" /
-                                                  "simplified_computation.xml");
-        for (const std::string list :
-             {"visual_failure_terms", "visual_crazing_terms", "visual_rutting_terms"})
-            text =
-                ReplaceAll(text, "    </" + list + ">",
-                           "      <term id=\"3\"><name lng=\"0\">" + list + " 3</name><name lng=\"1\">" +
-                               list + " 3</name></term>\n      <term id=\"4\"><name lng=\"0\">" + list +
-                               " 4</name><name lng=\"1\">" + list + " 4</name></term>\n    </" + list + ">");
-        m_catalogue.LoadFromFile(m_folder.Write("simplified_computation.xml", text));
+        m_catalogue.LoadFromFile(std::filesystem::path(STRATOVA_DATA_DIR) / "database" /
+                                 "simplified_computation.xml");
     }
 
     std::string Write(const TSimplifiedComputationCls& computation)
@@ -109,7 +94,6 @@ protected:
                            { h.WriteExistingStructureSection(6, computation, m_catalogue); });
     }
 
-    testsupport::TempFolder m_folder;
     TSimplifiedComputationDBCls m_catalogue;
 };
 
@@ -246,11 +230,11 @@ TEST_F(ExistingStructureSection, ShowsEachLayerWithItsStateAndAgeAndTheInspectio
     computation.ResultLayers.Add(Layer(TMaterialType::matPerviousLeanConcrete, 0, 3, 2));
     computation.ResultLayers.Add(Layer(TMaterialType::matUnboundGranular, 0, 1, 2));
     computation.ResultLayers.Add(Layer(TMaterialType::matSubBase, 0, 1, 2));
-    computation.CrackTermId = 1;
-    computation.CrazingTermId = 2;
-    computation.RuttingTermId = 0;
+    computation.CrackTermId = 2;
+    computation.CrazingTermId = 3;
+    computation.RuttingTermId = 1;
     computation.BaseAdherenceTermId = 2;
-    computation.StandingWaterTermId = 0;
+    computation.StandingWaterTermId = 2;
     const std::string report = Write(computation);
     EXPECT_EQ(report_test::Headings(Lines(report)),
               (std::vector<std::string>{"  <h1>6. Informations suppl&eacute;mentaires</h1>",
@@ -349,7 +333,7 @@ TEST_F(ExistingStructureSection, ATermPositionPastItsListIsRefused)
 {
     TSimplifiedComputationCls computation;
     computation.ResultLayers.Add(Layer(TMaterialType::matBituminousMixture, 0, 0));
-    computation.StandingWaterTermId = 2;
+    computation.StandingWaterTermId = 3;
     testsupport::TempFolder folder;
     THTMLCls html(folder / "report.html");
     html.OpenFile();
