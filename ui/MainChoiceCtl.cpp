@@ -6,6 +6,7 @@
 #include "foundation/qt/UiServices.h"
 #include "foundation/qt/WaitCursor.h"
 #include "platform/StratovaError.h"
+#include "simplified/ui/PhotoManager.h"
 #include "simplified/ui/SimplifiedMethod.h"
 #include "ui/Main.h"
 #include "ui/SolutionGelivite.h"
@@ -327,6 +328,11 @@ void TMainChoiceFrm::OpenClassicMode()
     args.confirmationTexts = SentenceTexts(sentences, "TSimplifiedComputationConfFrm");
     args.windowTexts = SentenceTexts(sentences, "TSimplifiedComputationFrm");
     args.photoManager = m_photoManager;
+    if (!args.photoManager)
+        args.photoManager =
+            [texts = SentenceTexts(sentences, "TImageManagementFrm")](
+                QWidget* owner, TPictureWithDataList& photos, const std::vector<std::string>& subjects)
+        { ShowPhotoManager(owner, photos, subjects, texts); };
     args.unavailableText = sentences.GetSentence(SentenceNumber(TMainformSentence::CommandNotAvailableYet));
     RunSimplifiedMethod(this, services, args);
 }

@@ -25,7 +25,7 @@ public:
     bool StartupFailed() const { return m_startupFailed; }
     TStartupSession& Session() { return m_session; }
     void ApplyLanguageTexts(const TStartFormTexts& texts);
-    // The photo manager the simplified method's confirmation window opens.
+    // Replaces the photo manager the simplified method's confirmation window opens (tests script it).
     void SetPhotoManager(TPhotoManagerOpener opener) { m_photoManager = std::move(opener); }
 
 protected:
