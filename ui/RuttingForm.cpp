@@ -93,6 +93,8 @@ TRuttingForm::TRuttingForm(int layerCount, QWidget* owner, std::string caseName,
         axis->setTitleBrush(QBrush(Qt::white));
         axis->setLabelFormat(QStringLiteral("%.0f"));
     }
+    // The background fades to white at the bottom, where a white title could not be read.
+    m_axisX->setTitleBrush(QBrush(QColor(64, 0, 64)));
     m_axisY->setMinorTickCount(4);
     m_axisY->setMinorGridLineColor(QColor(192, 192, 192));
     QPen dotted(QColor(192, 192, 192));
