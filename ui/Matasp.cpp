@@ -696,9 +696,11 @@ void TMataspForm::FormActivate()
 bool TMataspForm::SelectText(QComboBox* list, const QString& text)
 {
     const int index = list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    // A stored material the database no longer names (or names in the other language) leaves the list
+    // empty, so the computation stops on it instead of silently designing with the list's first material.
+    list->setCurrentIndex(index);
     if (index < 0)
         return false;
-    list->setCurrentIndex(index);
     UpdateSurfaceLayerHint(list);
     return true;
 }

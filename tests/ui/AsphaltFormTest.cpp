@@ -384,6 +384,36 @@ TEST_F(AsphaltForm, ASavedStructureReopensInTheFormAndComputesTheSameResults)
     EXPECT_DOUBLE_EQ(second.vehicles, first.vehicles);
 }
 
+// A case whose soil the database does not name (renamed, or saved in the other language) opens with the
+// soil list empty, and its computation stops on that instead of designing on the list's first soil.
+TEST_F(AsphaltForm, AStoredSoilTheDatabaseDoesNotNameStopsTheComputation)
+{
+    NewCase(false);
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            FillFlexible(w);
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            w.close();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    ASSERT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
+    ASSERT_FALSE(m_window->CurrentCase().Souple()->GroundName.empty());
+    m_window->CurrentCase().Souple()->GroundName = "Sol que la base ne connait pas";
+    QString soilShown = "not read";
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            soilShown = Child<QComboBox>(w, "cbxTypeSol")->currentText();
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            w.close();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_EQ(soilShown, "");
+    EXPECT_FALSE(m_ui.Errors().isEmpty()) << "the computation went on with another soil";
+}
+
 // A soil that the administrator adds from the Database menu is offered by the form opened next, without a
 // restart of the program.
 TEST_F(AsphaltForm, ASoilAddedFromTheDatabaseMenuIsOfferedAtOnce)
