@@ -8,13 +8,13 @@
 #include "foundation/qt/ScriptedUiServices.h"
 #include "ui/Main.h"
 #include "ui/MainChoiceCtl.h"
+#include "ui/ScreenshotScript.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <iostream>
@@ -23,32 +23,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-struct TStep
-{
-    std::function<bool(QWidget*)> ready;
-    std::function<void(QWidget*)> act;
-};
-
-template <class TWindow>
-TStep When(std::function<void(TWindow&)> action)
-{
-    return {[](QWidget* w) { return qobject_cast<TWindow*>(w) != nullptr; },
-            [action](QWidget* w) { action(*qobject_cast<TWindow*>(w)); }};
-}
-
-QWidget* Front()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && qobject_cast<TMainform*>(window) != nullptr)
-            return window;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && qobject_cast<TMainChoiceFrm*>(window) != nullptr)
-            return window;
-    return nullptr;
-}
 
 // A model of four interface kinds (asphalt over bound foundation, asphalt over asphalt, asphalt over
 // unbound foundation, bound over unbound foundation), written row by row as an older database may hold it.
@@ -124,7 +98,7 @@ int main(int argc, char** argv)
             w.findChild<QPushButton*>("btnSortir")->click();
         };
     };
-    std::deque<TStep> steps = {
+    std::deque<TScreenshotStep> steps = {
         When<TMainChoiceFrm>([](TMainChoiceFrm& w) { w.findChild<QPushButton*>("bbtnOk")->click(); }),
         When<TMainform>(
             [&](TMainform& w)
@@ -144,31 +118,7 @@ int main(int argc, char** argv)
         When<TfrmAdherence>(pictures("en")),
         When<TMainform>([](TMainform& w) { w.close(); }),
     };
-    QTimer timer;
-    timer.setInterval(200);
-    QObject::connect(&timer, &QTimer::timeout,
-                     [&]
-                     {
-                         if (steps.empty())
-                         {
-                             timer.stop();
-                             start.close();
-                             QApplication::quit();
-                             return;
-                         }
-                         QWidget* front = Front();
-                         if (front == nullptr || !steps.front().ready(front))
-                             return;
-                         const TStep step = steps.front();
-                         steps.pop_front();
-                         // A timer does not fire again while its slot runs: registered anew, it drives the
-                         // next steps in the windows this step opens.
-                         timer.stop();
-                         timer.start();
-                         step.act(front);
-                     });
-    timer.start();
-    QApplication::exec();
+    PlayScreenshotSteps(steps, start);
     for (const auto& box : services.Boxes())
         std::cout << "box: " << box.text.toStdString() << '\n';
     if (!planted)

@@ -11,6 +11,7 @@
 #include "ui/Main.h"
 #include "ui/MainChoiceCtl.h"
 #include "ui/Matasp.h"
+#include "ui/ScreenshotScript.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -28,32 +28,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-struct TStep
-{
-    std::function<bool(QWidget*)> ready;
-    std::function<void(QWidget*)> act;
-};
-
-template <class TWindow>
-TStep When(std::function<void(TWindow&)> action)
-{
-    return {[](QWidget* w) { return qobject_cast<TWindow*>(w) != nullptr; },
-            [action](QWidget* w) { action(*qobject_cast<TWindow*>(w)); }};
-}
-
-QWidget* Front()
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && qobject_cast<TMainform*>(window) != nullptr)
-            return window;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && qobject_cast<TMainChoiceFrm*>(window) != nullptr)
-            return window;
-    return nullptr;
-}
 
 void Type(QWidget& window, const char* name, const char* text)
 {
@@ -135,7 +109,7 @@ int main(int argc, char** argv)
         fs::copy_file(w.LastReport(), output / name, fs::copy_options::overwrite_existing);
     };
     TMainform* design = nullptr;
-    std::deque<TStep> steps = {
+    std::deque<TScreenshotStep> steps = {
         When<TMainChoiceFrm>([](TMainChoiceFrm& w) { w.findChild<QPushButton*>("bbtnOk")->click(); }),
         When<TMainform>(
             [&design](TMainform& w)
@@ -221,31 +195,7 @@ int main(int argc, char** argv)
             }),
         When<TMainform>([](TMainform& w) { w.close(); }),
     };
-    QTimer timer;
-    timer.setInterval(200);
-    QObject::connect(&timer, &QTimer::timeout,
-                     [&]
-                     {
-                         if (steps.empty())
-                         {
-                             timer.stop();
-                             start.close();
-                             QApplication::quit();
-                             return;
-                         }
-                         QWidget* front = Front();
-                         if (front == nullptr || !steps.front().ready(front))
-                             return;
-                         const TStep step = steps.front();
-                         steps.pop_front();
-                         // A timer does not fire again while its slot runs: registered anew, it drives the
-                         // next steps in the windows this step opens.
-                         timer.stop();
-                         timer.start();
-                         step.act(front);
-                     });
-    timer.start();
-    QApplication::exec();
+    PlayScreenshotSteps(steps, start);
     for (const auto& box : services.Boxes())
         std::cout << "box: " << box.text.toStdString() << '\n';
     (void)design;
