@@ -1,13 +1,26 @@
 #pragma once
-// The words of the simplified method's rules: its window's built-in French texts, which the window always
-// shows whatever the language (the catalogue's terms are the only translated words of the method).
+// The words of the simplified method's rules: its window's texts. They are the built-in French table until
+// the window hands the rules its table in the user's language, for as long as it is open (the catalogue's
+// terms come in the catalogue's own language).
 #include "windowtexts/SimplifiedComputationFrmTexts.h"
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
-// Text number of the method window's table; a number outside the table throws std::out_of_range.
-inline std::string SimplifiedText(std::size_t number)
+// Text number of the table in use; a number outside the table throws std::out_of_range.
+std::string SimplifiedText(std::size_t number);
+
+// The rules read `texts` (the window's whole table) while the object lives, then the table they read
+// before. A table of another length than the built-in one is refused: its numbers would name other texts.
+class TSimplifiedTextsInUse
 {
-    return std::string(windowtexts::kSimplifiedComputationFrmTexts.at(number));
-}
+public:
+    explicit TSimplifiedTextsInUse(std::vector<std::string> texts);
+    ~TSimplifiedTextsInUse();
+    TSimplifiedTextsInUse(const TSimplifiedTextsInUse&) = delete;
+    TSimplifiedTextsInUse& operator=(const TSimplifiedTextsInUse&) = delete;
+
+private:
+    std::vector<std::string> m_previous;
+};

@@ -73,6 +73,7 @@ TSimplifiedComputationFrm::TSimplifiedComputationFrm(QWidget* owner, TSimplified
     , m_case(simplifiedCase)
     , m_catalogue(catalogue)
     , m_designCase(std::make_unique<TCasCls>("", "", "", 0, false, m_services.parameters.GetValue(65)))
+    , m_knownModuli(m_services.db)
 {
     setObjectName(QStringLiteral("SimplifiedComputationFrm"));
     CreateControls();
@@ -149,6 +150,7 @@ void TSimplifiedComputationFrm::CreateMenu()
 
     connect(m_mnuExit, &QAction::triggered, this, [this] { ui::Guarded(this, [this] { close(); }); });
     connect(m_mnuRSimplified, &QAction::triggered, this, &TSimplifiedComputationFrm::mnuRSimplifiedClick);
+    connect(m_mnuRDetailled, &QAction::triggered, this, &TSimplifiedComputationFrm::mnuRDetailledClick);
     connect(m_mnuHBrelvanTechnicalNote, &QAction::triggered, this,
             [this] { mnuHelpClick(kTechnicalNoteDocument); });
     connect(m_mnuHBrelvanBituminousMixChoice, &QAction::triggered, this,
@@ -400,6 +402,8 @@ void TSimplifiedComputationFrm::ResetInputs()
 void TSimplifiedComputationFrm::ApplyMessages()
 {
     TLanguageForm::ApplyMessages();
+    m_rulesTexts.reset();
+    m_rulesTexts = std::make_unique<TSimplifiedTextsInUse>(Messages());
     m_lblELNetworkTrafficComment->setText(ToQString(T(kSCNetwork) + m_case.NetworkTraffic.Name));
 }
 

@@ -14,6 +14,9 @@
 #include "foundation/RegionalSettings.h"
 #include "foundation/qt/LanguageForm.h"
 #include "platform/StratovaError.h"
+#include "simplified/DesignCaseBuilder.h"
+#include "simplified/SimplifiedReport.h"
+#include "simplified/SimplifiedTexts.h"
 #include "simplified/ThicknessBounds.h"
 
 #include <functional>
@@ -67,8 +70,6 @@ public:
     ~TSimplifiedComputationFrm() override;
 
     void ApplyMessages() override;
-    // What a command the program does not offer yet says in its status tip.
-    void SetUnavailableText(const std::string& text);
 
     // The defaults applied when the window is first shown (the tests call it without showing).
     void FormActivate();
@@ -77,6 +78,7 @@ public:
     // The commands.
     void btnALAnalyzeClick();
     void mnuRSimplifiedClick();
+    void mnuRDetailledClick();
     // Leaves the step on the page control; false when its check refused (the page stays).
     bool GoToStep(int page);
 
@@ -146,8 +148,12 @@ private:
 
     // Analyze and its dialogs.
     void Analyze();
+    TSiteInputs SiteInputs() const;
+    void ShowDerivedSite(const TDesignCaseBuild& build);
     void AskJustification(const TNoteCheck& check);
+    void OfferFrostSolutions(const TFrostSolutions& solutions);
     void ShowResult();
+    void WriteReport(TSimplifiedReportKind kind);
 
     // Any input change: the reports wait for the next successful Analyze.
     void InputChanged();
@@ -158,8 +164,11 @@ private:
     TSimplifiedComputationCls& m_case;
     TSimplifiedComputationDBCls& m_catalogue;
     TRegionalSettings m_numberParser;
+    // The rules word their refusals in the window's language while it is open.
+    std::unique_ptr<TSimplifiedTextsInUse> m_rulesTexts;
     std::unique_ptr<TCasCls> m_designCase;
     TSolverState m_solver;
+    TSimplifiedKnownModuliSource m_knownModuli;
     bool m_isActivated = false;
     bool m_pavingNoticePending = true;
     bool m_shownOnce = false;

@@ -61,10 +61,21 @@ enum TSimplifiedText : std::size_t
     kSCStandingWater = 355,
     kSCNotInvolved = 356,
     kSCDrainageAdvice = 383,
+    kSCFrostSolutionsBase = 386, // the frost window's entry k is text 386 + k
+    kSCFrostQuestion = 394,
     kSCSimplifiedReport = 402,
     kSCProductChooseMark = 413,
     kSCProductChooseComment = 414,
+    kSCJustificationList = 415,
+    kSCJustificationCaption = 416,
+    kSCEditorOk = 433,
+    kSCEditorQuit = 434,
+    kSCResultCaption = 435,
+    kSCResultOk = 436,
     kSCTechnicalNote = 444,
     kSCSurfacingChoice = 445,
     kSCHelpDocument = 446,
 };
+
+// The length of the frost solutions window's table.
+inline constexpr std::size_t kFrostSolutionsTextCount = 8;

@@ -31,6 +31,5 @@ void RunSimplifiedMethod(QWidget* owner, const TSimplifiedWindowServices& servic
     window.SetMessages(args.windowTexts);
     window.SetLanguage(args.language);
     window.ApplyMessages();
-    window.SetUnavailableText(args.unavailableText);
     window.exec();
 }

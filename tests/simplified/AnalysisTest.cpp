@@ -1,5 +1,6 @@
 #include "simplified/Analysis.h"
 #include "compute/ProgressSink.h"
+#include "simplified/SimplifiedTexts.h"
 #include "tests/simplified/SimplifiedDesignFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -137,6 +138,19 @@ TEST(Justification, ACancelledEditorLeavesTheNoJustificationText)
     check.Lines = "a\r\n\r\n";
     EXPECT_EQ(JustificationPrompt(check),
               "a\r\n\r\nVeuillez justifier le non-respect de la note technique 3.1 :");
+}
+
+TEST(Justification, TheRulesWordTheirTextsInTheTableTheWindowHandsThemWhileItIsOpen)
+{
+    std::vector<std::string> english(windowtexts::kSimplifiedComputationFrmTexts.size());
+    english[418] = "No justification given";
+    {
+        const TSimplifiedTextsInUse inUse(english);
+        EXPECT_EQ(OperatorCommentAfterEditor(false, ""), "No justification given");
+    }
+    EXPECT_EQ(OperatorCommentAfterEditor(false, ""), "Aucune justification fournie") << "the window closed";
+    // A table of another length would name other texts by the same numbers.
+    EXPECT_THROW(TSimplifiedTextsInUse(std::vector<std::string>(453)), std::invalid_argument);
 }
 
 TEST_F(SimplifiedAnalysis, NewLayersAreCheckedAgainstTheirBoundsThenTheirProductThicknesses)

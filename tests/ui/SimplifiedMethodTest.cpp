@@ -6,6 +6,10 @@
 #include "foundation/DatabaseBuilder.h"
 #include "foundation/qt/UpDown.h"
 #include "platform/FileIO.h"
+#include "reports/ui/MsgInputRich.h"
+#include "reports/ui/RichEditMgr.h"
+#include "reports/ui/ShowHTML.h"
+#include "reports/ui/TechnicalNoteEditor.h"
 #include "simplified/ui/SimplifiedComputationConfCtl.h"
 #include "simplified/ui/SimplifiedComputationCtl.h"
 #include "tests/support/TempFolder.h"
@@ -21,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -115,6 +120,9 @@ protected:
         m_tree.RunOnEnglishDesignDatabase(ShippedRows("English"));
         std::filesystem::copy_file(kData / "database" / "simplified_computation.xml",
                                    m_tree.Root() / "database" / "simplified_computation.xml");
+        std::filesystem::create_directories(m_tree.Root() / "reports");
+        std::filesystem::copy(kData / "reports" / "templates", m_tree.Root() / "reports" / "templates",
+                              std::filesystem::copy_options::recursive);
         if (GetParam() == 1)
         {
             std::string config = platform::ReadFileBytes(m_tree.Config());
@@ -163,7 +171,7 @@ protected:
     std::vector<std::string> m_subjects;
 };
 
-TEST_P(SimplifiedMethod, TheClassicBranchLeadsThroughTheConfirmationAndTheThreeSteps)
+TEST_P(SimplifiedMethod, TheClassicBranchLeadsFromTheConfirmationThroughTheStepsToTheVerdictAndTheReport)
 {
     m_script.Then<TSimplifiedComputationConfFrm>(
         [this](TSimplifiedComputationConfFrm& window)
@@ -184,7 +192,12 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsThroughTheConfirmationAndTheThreeS
         [this](TSimplifiedComputationFrm& window)
         {
             EXPECT_TRUE(window.IsActivated());
+            // A wearing course on an unbound foundation.
+            ChooseIndex(window, "cbxELLayerNr", 1);
+            ChooseIndex(window, "cbxELLayerMaterialTypes2", 2);
             AnswerInspection(window);
+            // A local road: its category's asphalt bounds (40 to 200 mm) hold the road analysed below.
+            Child<QLineEdit>(window, "edtELCurrentDailyTruckNr")->setText("100");
             Shot(window, "step1_" + Language());
             EXPECT_TRUE(window.GoToStep(1));
             Shot(window, "step2_" + Language());
@@ -193,7 +206,52 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsThroughTheConfirmationAndTheThreeS
             count->setCurrentIndex(2);
             emit count->activated(2);
             Shot(window, "step3_" + Language());
+            // One new wearing course on the existing road.
+            count->setCurrentIndex(1);
+            emit count->activated(1);
+            auto* report = Child<QAction>(window, "mnuRSimplified");
+            EXPECT_FALSE(report->isEnabled());
+            Child<QPushButton>(window, "btnALAnalyze")->click();
+            EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join(" | ").toStdString();
+            EXPECT_EQ(window.DesignCase().StructType(), TStructureKind::Flexible);
+            EXPECT_TRUE(report->isEnabled()) << "a successful Analyze offers the report";
+            Shot(window, "analyzed_" + Language());
+            if (report->isEnabled())
+                report->trigger();
             window.close();
+        });
+    m_script.Then<TTechnicalNoteEditorFrm>(
+        [this](TTechnicalNoteEditorFrm& editor)
+        {
+            Shot(editor, "justification_" + Language());
+            editor.Frame()->Editor()->setPlainText("Trafic local, renforcement provisoire.");
+            Child<QPushButton>(editor, "bbtnOk")->click();
+        });
+    m_script.Then<TMsgInputRichFrm>(
+        [this](TMsgInputRichFrm& result)
+        {
+            const QString verdict = result.Frame()->Editor()->toPlainText();
+            EXPECT_FALSE(verdict.contains('<')) << "every placeholder is replaced: " << verdict.toStdString();
+            EXPECT_TRUE(verdict.contains(" %")) << verdict.toStdString();
+            Shot(result, "result_" + Language());
+            Child<QPushButton>(result, "bbtnOk")->click();
+        });
+    m_script.Then<TfrmWebBrowser>(
+        [this](TfrmWebBrowser& viewer)
+        {
+            Shot(viewer, "report_" + Language());
+            const std::filesystem::path report = viewer.HtmlFile();
+            EXPECT_EQ(report.parent_path(), m_tree.Root() / "reports");
+            const std::string html = platform::ReadFileBytes(report);
+            EXPECT_NE(html.find("Route 12, section 3"), std::string::npos);
+            EXPECT_NE(html.find("renforcement provisoire"), std::string::npos) << "the operator's comment";
+            for (const char* photo : {"_Image0.bmp", "_Image1.bmp"})
+            {
+                const std::string name = report.stem().string() + photo;
+                EXPECT_TRUE(std::filesystem::exists(report.parent_path() / name)) << name;
+                EXPECT_NE(html.find(name), std::string::npos) << name;
+            }
+            viewer.close();
         });
     EXPECT_TRUE(RunClassicMode());
     EXPECT_EQ(m_subjects.size(), 3u);

@@ -1,0 +1,205 @@
+#include "simplified/SimplifiedReport.h"
+
+#include "casemodel/SimplifiedComputationCls.h"
+#include "casemodel/untCas.h"
+#include "foundation/ReportCls.h"
+#include "platform/StratovaError.h"
+#include "reports/AsphaltResults.h"
+
+#include <system_error>
+
+namespace
+{
+
+// Texts of the method window's table that name the reports.
+constexpr std::size_t kDesignLine = 57;
+constexpr std::size_t kDetailedLine = 58;
+constexpr std::size_t kSemiRigidTitle = 78; // 79 caption, 80 file name
+constexpr std::size_t kFlexibleTitle = 81;  // 82 caption, 83 file name
+constexpr std::size_t kSimplifiedLine = 386;
+constexpr std::size_t kNoStructure = 335;
+
+// Where the writer's texts lie in the window's table: writer entries [first, last] are window texts from
+// `window` on. The writer's entries past the last run are not in the window's table.
+struct TTextRun
+{
+    std::size_t first;
+    std::size_t last;
+    std::size_t window;
+};
+constexpr TTextRun kWriterRuns[] = {
+    {1, 227, 84}, {228, 229, 328}, {230, 254, 359}, {255, 257, 430}, {258, 261, 450}};
+constexpr std::size_t kViewerFirstText = 311;
+
+const TAsphaltStructureCls* StructureOf(const TCasCls& c)
+{
+    if (c.StructType() == TStructureKind::SemiRigid)
+        return c.SemiRigide();
+    if (c.StructType() == TStructureKind::Flexible)
+        return c.Souple();
+    return nullptr;
+}
+
+TReportCls OptionsOf(TSimplifiedReportKind kind)
+{
+    const bool all = kind == TSimplifiedReportKind::Detailed;
+    return TReportCls{all, all, all, all, all, all};
+}
+
+int WriteCommonHead(THTMLCls& html, const TSimplifiedReportInputs& in, TSimplifiedReportKind kind,
+                    const TReportCls& options, const TSoftwareVersion& software, bool concrete)
+{
+    const TCasCls& c = in.DesignCase;
+    int n = 0;
+    html.WriteIntroductionSection(++n, software.name, software.version);
+    html.WriteGeneralSection(++n, in.SimplifiedCase);
+    if (!in.SimplifiedCase.NoteCheckPassed)
+        html.WriteTechnicalNoteCheckSection(++n, in.SimplifiedCase);
+    html.WriteSlideShowSection(++n, in.Photos);
+    if (kind == TSimplifiedReportKind::Detailed)
+        html.WriteTrafficSection(++n, c.StructType(), c.Trafic, options.TrafficDetailled);
+    else
+        html.WriteNetworkTrafficSection(++n, c.Trafic);
+    html.WriteClimateSection(++n, c.Climat, options.ClimateDetailled);
+    if (concrete)
+        html.WriteThermalGradientSection(++n, c.GradientThermique, options.GTHDetailled);
+    return n;
+}
+
+int WriteDesignSections(THTMLCls& html, const TSimplifiedReportInputs& in, const TReportCls& options, int n)
+{
+    const TCasCls& c = in.DesignCase;
+    if (const TStructureSemiRigideCls* s = c.SemiRigide(); c.StructType() == TStructureKind::SemiRigid)
+        html.WriteSemiRigidStructureSection(++n, *s, in.Parameters, options, c.Climat);
+    else
+        html.WriteFlexibleStructureSection(++n, *c.Souple(), in.Parameters, options, c.Climat);
+    html.WriteExistingStructureSection(++n, in.SimplifiedCase, in.Catalogue);
+    html.WriteAdherenceSection(++n, c.Adherence, options.FrictionDetailled);
+    if (c.StructType() == TStructureKind::SemiRigid)
+        html.WriteSemiRigidElementaryResultsSection(++n, c.Trafic, *c.SemiRigide(), c.Climat);
+    else
+        html.WriteFlexibleElementaryResultsSection(++n, c.Trafic, *c.Souple(), c.Climat);
+    return n;
+}
+
+int WriteDetailedResults(THTMLCls& html, const TCasCls& c, bool concrete, int n)
+{
+    const bool wim = c.Trafic.TrafficType == static_cast<int>(TTrafficType::WeighInMotion);
+    if (c.StructType() == TStructureKind::SemiRigid)
+    {
+        const TStructureSemiRigideCls& s = *c.SemiRigide();
+        html.WriteSemiRigidLifetimeSummarySection(++n, s);
+        if (concrete)
+            html.WriteSemiRigidThermalStressSection(++n, c.GradientThermique, s);
+        if (wim)
+        {
+            html.WriteSemiRigidAxleStrainSection(++n, c.Trafic, c.Climat, s);
+            html.WriteSemiRigidAxleLifetimeSection(++n, c.Trafic, c.Climat, s);
+        }
+        else
+        {
+            html.WriteSemiRigidDetailedStrainSection(++n, c.Trafic, c.Climat, s);
+            html.WriteSemiRigidDetailedLifetimeSection(++n, c.Trafic, c.Climat, s);
+        }
+        return n;
+    }
+    const TStructureSoupleCls& s = *c.Souple();
+    if (concrete)
+        html.WriteFlexibleThermalStressSection(++n, c.GradientThermique, s);
+    if (wim)
+    {
+        html.WriteFlexibleAxleStrainSection(++n, c.Trafic, c.Climat, s);
+        html.WriteFlexibleAxleLifetimeSection(++n, c.Trafic, c.Climat, s);
+    }
+    else
+    {
+        html.WriteFlexibleDetailedStrainSection(++n, c.Trafic, c.Climat, s);
+        html.WriteFlexibleDetailedLifetimeSection(++n, c.Trafic, c.Climat, s);
+    }
+    return n;
+}
+
+} // namespace
+
+TSimplifiedReportNames SimplifiedReportNames(const TCasCls& designCase, TSimplifiedReportKind kind,
+                                             const TLanguageMessages& windowTexts)
+{
+    TSimplifiedReportNames names;
+    const auto t = [&windowTexts](std::size_t k) { return windowTexts.at(k); };
+    if (designCase.ReinforceType == TReinforceKind::NewPavement)
+    {
+        const TStructureKind structure = designCase.StructType();
+        if (structure == TStructureKind::SemiRigid || structure == TStructureKind::Flexible)
+        {
+            const std::size_t first =
+                structure == TStructureKind::SemiRigid ? kSemiRigidTitle : kFlexibleTitle;
+            names.title = t(first);
+            names.viewerCaption = t(first + 1);
+            names.baseName = t(first + 2);
+        }
+        names.reportType = t(kDesignLine);
+    }
+    names.reportType += t(kind == TSimplifiedReportKind::Detailed ? kDetailedLine : kSimplifiedLine);
+    return names;
+}
+
+TLanguageMessages SimplifiedReportWriterTexts(const TLanguageMessages& windowTexts,
+                                              const TLanguageMessages& writerTexts)
+{
+    TLanguageMessages texts = writerTexts;
+    texts.resize(THTMLCls::kMessageCount);
+    texts.at(0) = windowTexts.at(0);
+    for (const TTextRun& run : kWriterRuns)
+        for (std::size_t k = run.first; k <= run.last; ++k)
+            texts[k] = windowTexts.at(run.window + k - run.first);
+    return texts;
+}
+
+TLanguageMessages SimplifiedReportViewerTexts(const TLanguageMessages& windowTexts)
+{
+    TLanguageMessages texts{windowTexts.at(0)};
+    for (std::size_t k = 1; k < 16; ++k)
+        texts.push_back(windowTexts.at(kViewerFirstText + k - 1));
+    return texts;
+}
+
+int WriteSimplifiedReportSections(THTMLCls& html, const TSimplifiedReportInputs& inputs,
+                                  TSimplifiedReportKind kind, const TSoftwareVersion& software)
+{
+    const TAsphaltStructureCls* structure = StructureOf(inputs.DesignCase);
+    if (structure != nullptr)
+        RequireAsphaltResults(*structure);
+    const bool concrete = structure != nullptr && AsphaltHasConcreteSurface(*structure);
+    const TReportCls options = OptionsOf(kind);
+    int n = WriteCommonHead(html, inputs, kind, options, software, concrete);
+    if (structure == nullptr)
+        return n;
+    n = WriteDesignSections(html, inputs, options, n);
+    if (kind == TSimplifiedReportKind::Detailed)
+        n = WriteDetailedResults(html, inputs.DesignCase, concrete, n);
+    return n;
+}
+
+std::filesystem::path WriteSimplifiedReport(const TSimplifiedReportInputs& inputs, TSimplifiedReportKind kind,
+                                            const TSimplifiedReportRequest& request)
+{
+    const TSimplifiedReportNames names = SimplifiedReportNames(inputs.DesignCase, kind, request.windowTexts);
+    // Without a design the report would be a hidden file named ".html" describing no structure.
+    if (names.baseName.empty())
+        throw platform::StratovaError(request.windowTexts.at(kNoStructure));
+    const std::filesystem::path path = request.reportsFolder / (names.baseName + ".html");
+    std::error_code ignored;
+    std::filesystem::create_directories(request.reportsFolder, ignored);
+    THTMLCls html(path, request.decimalSeparator);
+    html.SetMessages(SimplifiedReportWriterTexts(request.windowTexts, request.writerTexts));
+    html.ApplyMessages();
+    html.OpenFile();
+    html.WriteHead(names.title);
+    html.WriteTitle1(names.title);
+    html.WriteReportType(names.reportType);
+    html.WriteCaseName(inputs.DesignCase.CaseName());
+    WriteSimplifiedReportSections(html, inputs, kind, request.software);
+    html.WriteEnd();
+    html.CloseFile();
+    return path;
+}
