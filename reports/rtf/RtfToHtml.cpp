@@ -203,7 +203,9 @@ std::string HtmlEscapeChar(char32_t character)
         case '>':
             return "&gt;";
         case '\'':
-            return "&acute;";
+            // A numeric reference: "&acute;" would show the note's apostrophe as an acute accent, and
+            // "&apos;" is unknown to HTML 4 readers.
+            return "&#39;";
         case '\r':
         case '\n':
             return {};

@@ -31,7 +31,7 @@ std::string LinkUrls(std::string_view text);
 
 // One character through the escaping table of the reports' notes: the markup characters, the Latin-1
 // letters and signs (U+00A1 to U+00FF but U+00BA) and the euro sign as entities, the apostrophe as
-// "&acute;", CR and LF removed, any other character unchanged.
+// "&#39;", CR and LF removed, any other character unchanged (the typographic quotes among them).
 std::string HtmlEscapeChar(char32_t character);
 
 // "#RRGGBB" with upper-case hexadecimal digits; the automatic colour is the window's text colour, black.

@@ -34,7 +34,7 @@ TEST(RtfToHtml, ConvertsNotesAsTheReportShowsThem)
         {"two plain lines become one run: CR and LF are removed", "first\r\nsecond",
          kCourier + "firstsecond</font>"},
         {"the escaping table", "\xC3\xA9 & ' \xC2\xBA \xE2\x82\xAC < > \" \xE2\x80\xA6",
-         kCourier + "&eacute; &amp; &acute; \xC2\xBA &euro; &lt; &gt; &quot; \xE2\x80\xA6</font>"},
+         kCourier + "&eacute; &amp; &#39; \xC2\xBA &euro; &lt; &gt; &quot; \xE2\x80\xA6</font>"},
         {"the last character of a note is kept", "abc", kCourier + "abc</font>"},
         {"an address that ends the note", "www.x.be",
          kCourier + "<a href=\"http://www.x.be\">www.x.be</a></font>"},
@@ -78,6 +78,40 @@ TEST(RtfToHtml, ConvertsNotesAsTheReportShowsThem)
     }
 }
 
+// An apostrophe, typed or written as an RTF escape, shows as an apostrophe, never as the acute accent
+// "&acute;" stands for; the typographic quotes of a note pass as the characters they are, which the
+// report file writes in its own code page. The acute accent itself keeps its entity.
+TEST(RtfToHtml, QuotesShowAsTheCharactersTyped)
+{
+    const struct
+    {
+        const char* name;
+        std::string note;
+        std::string html;
+    } cases[] = {
+        {"a typed apostrophe in a plain note", "l'enrob\xC3\xA9", kCourier + "l&#39;enrob&eacute;</font>"},
+        {"a typed apostrophe in an RTF note", kHead + "l'eau}", "<br />" + kSpan + "l&#39;eau</span>"},
+        {"an apostrophe as a hexadecimal escape", kHead + "l\\'27eau}",
+         "<br />" + kSpan + "l&#39;eau</span>"},
+        {"a right single quote as a code-page escape", kHead + "l\\'92eau}",
+         "<br />" + kSpan +
+             "l\xE2\x80\x99"
+             "eau</span>"},
+        {"a right single quote as a control word", kHead + "l\\rquote eau}",
+         "<br />" + kSpan +
+             "l\xE2\x80\x99"
+             "eau</span>"},
+        {"a left single quote as a code-page escape", kHead + "\\'91x\\'92}",
+         "<br />" + kSpan + "\xE2\x80\x98x\xE2\x80\x99</span>"},
+        {"the acute accent itself", kHead + "\\'b4}", "<br />" + kSpan + "&acute;</span>"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RtfToHtml(c.note), c.html);
+    }
+}
+
 TEST(RtfToHtml, NothingTheOperatorWritesBecomesMarkup)
 {
     const struct
@@ -93,7 +127,7 @@ TEST(RtfToHtml, NothingTheOperatorWritesBecomesMarkup)
         {"a quote ends an address", "www.x.be\"onmouseover=\"alert(1)",
          kCourier + "<a href=\"http://www.x.be\">www.x.be</a>&quot;onmouseover=&quot;alert(1)</font>"},
         {"an apostrophe ends an address", "www.x.be'y",
-         kCourier + "<a href=\"http://www.x.be\">www.x.be</a>&acute;y</font>"},
+         kCourier + "<a href=\"http://www.x.be\">www.x.be</a>&#39;y</font>"},
         {"an ampersand in an address is escaped in the href", "http://x.be/?a=1&b=2",
          kCourier + "<a href=\"http://x.be/?a=1&amp;b=2\">http://x.be/?a=1&amp;b=2</a></font>"},
         {"a font name cannot leave its attribute", "{\\rtf1{\\fonttbl{\\f0 A\"><i>;}}x}",
