@@ -146,8 +146,9 @@ TSimplifiedReportNames SimplifiedReportNames(const TCasCls& designCase, TSimplif
 TLanguageMessages SimplifiedReportWriterTexts(const TLanguageMessages& windowTexts,
                                               const TLanguageMessages& writerTexts)
 {
-    TLanguageMessages texts = writerTexts;
-    texts.resize(THTMLCls::kMessageCount);
+    // A table of another length is no table of the writer's: its built-in texts stand in for it.
+    TLanguageMessages texts =
+        writerTexts.size() == THTMLCls::kMessageCount ? writerTexts : THTMLCls::DefaultMessages();
     texts.at(0) = windowTexts.at(0);
     for (const TTextRun& run : kWriterRuns)
         for (std::size_t k = run.first; k <= run.last; ++k)

@@ -34,7 +34,8 @@ TSimplifiedReportNames SimplifiedReportNames(const TCasCls& designCase, TSimplif
                                              const TLanguageMessages& windowTexts);
 
 // The report writer's 355 texts: those the method window's table holds, the others from `writerTexts`
-// (the writer's texts in the same language).
+// (the writer's texts in the same language), or from the writer's built-in texts when `writerTexts` is not
+// a table of 355 texts.
 TLanguageMessages SimplifiedReportWriterTexts(const TLanguageMessages& windowTexts,
                                               const TLanguageMessages& writerTexts);
 // The report viewer's 16 texts from the method window's table.

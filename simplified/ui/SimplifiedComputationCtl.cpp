@@ -404,6 +404,11 @@ void TSimplifiedComputationFrm::ApplyMessages()
     TLanguageForm::ApplyMessages();
     m_rulesTexts.reset();
     m_rulesTexts = std::make_unique<TSimplifiedTextsInUse>(Messages());
+    // The case words its drawings and its layer-order refusals with the window's texts of the same words.
+    m_case.SetMessages({T(0), " - " + T(kSCThicknessHeader) + ": ", T(kSCMaterialTypeOpening),
+                        T(kSCTopLayerClosing), T(kSCLayerPositionClosing), T(kSCUpperLayerClosing),
+                        T(kSCLayerCountWrong)});
+    m_case.ApplyMessages();
     m_lblELNetworkTrafficComment->setText(ToQString(T(kSCNetwork) + m_case.NetworkTraffic.Name));
 }
 

@@ -153,6 +153,9 @@ TEST(SimplifiedReportTexts, TheWriterTakesTheWindowsTextsWhereItHasThemAndItsOwn
     for (const auto& [entry, text] : expected)
         EXPECT_EQ(texts[entry], text) << entry;
 
+    EXPECT_EQ(SimplifiedReportWriterTexts(window, {}).at(262), THTMLCls::DefaultMessages().at(262))
+        << "no writer's table: its built-in texts";
+
     const TLanguageMessages viewer = SimplifiedReportViewerTexts(window);
     ASSERT_EQ(viewer.size(), 16u);
     EXPECT_EQ(viewer[1], "window 311");

@@ -10,10 +10,15 @@
 #include "reports/ui/RichEditMgr.h"
 #include "reports/ui/ShowHTML.h"
 #include "reports/ui/TechnicalNoteEditor.h"
+#include "simplified/ui/CatalogueBrowser.h"
+#include "simplified/ui/ImageManagementCtl.h"
+#include "simplified/ui/PhotoManager.h"
 #include "simplified/ui/SimplifiedComputationConfCtl.h"
 #include "simplified/ui/SimplifiedComputationCtl.h"
+#include "simplified/ui/SimplifiedComputationDBsCtl.h"
 #include "tests/support/TempFolder.h"
 #include "ui/MainChoiceCtl.h"
+#include "ui/startup/SentenceTexts.h"
 
 #include <QAction>
 
@@ -104,6 +109,17 @@ void Shot(QWidget& window, const std::string& name)
     // The layouts of rows built since the last event take their place first.
     QCoreApplication::processEvents();
     window.grab().save(QString::fromStdString((std::filesystem::path(folder) / (name + ".png")).string()));
+}
+
+// The written reports with their pictures, kept beside the pictures of the windows for a browser.
+void KeepReportFolder(const std::filesystem::path& reports, const std::string& name)
+{
+    const char* folder = std::getenv("STRATOVA_SHOTS_DIR");
+    if (folder == nullptr)
+        return;
+    const std::filesystem::path copy = std::filesystem::path(folder) / name;
+    std::filesystem::remove_all(copy);
+    std::filesystem::copy(reports, copy, std::filesystem::copy_options::recursive);
 }
 
 } // namespace
@@ -206,6 +222,14 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsFromTheConfirmationThroughTheSteps
             count->setCurrentIndex(2);
             emit count->activated(2);
             Shot(window, "step3_" + Language());
+            // The second new layer's default type may not lie on the existing asphalt: refused in the
+            // session's language.
+            Child<QPushButton>(window, "btnALAnalyze")->click();
+            EXPECT_EQ(m_ui.Errors().size(), 1);
+            EXPECT_TRUE(
+                m_ui.Errors().value(0).startsWith(GetParam() == 0 ? "Le type de mat" : "The material type"))
+                << m_ui.Errors().join(" | ").toStdString();
+            m_ui.Clear();
             // One new wearing course on the existing road.
             count->setCurrentIndex(1);
             emit count->activated(1);
@@ -240,6 +264,7 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsFromTheConfirmationThroughTheSteps
         [this](TfrmWebBrowser& viewer)
         {
             Shot(viewer, "report_" + Language());
+            KeepReportFolder(viewer.HtmlFile().parent_path(), "reports_" + Language());
             const std::filesystem::path report = viewer.HtmlFile();
             EXPECT_EQ(report.parent_path(), m_tree.Root() / "reports");
             const std::string html = platform::ReadFileBytes(report);
@@ -256,6 +281,47 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsFromTheConfirmationThroughTheSteps
     EXPECT_TRUE(RunClassicMode());
     EXPECT_EQ(m_subjects.size(), 3u);
     EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join(" | ").toStdString();
+}
+
+TEST_P(SimplifiedMethod, ThePhotoManagerAndTheCatalogueBrowserSpeakTheSessionsLanguage)
+{
+    const TLanguagesMgrCls& sentences = *m_start->Session().Sentences();
+    TSimplifiedComputationDBCls catalogue;
+    catalogue.LoadFromFile(m_tree.Root() / "database" / "simplified_computation.xml");
+    catalogue.SetLanguage(sentences.Language());
+    catalogue.ApplyMessages();
+    TPictureWithDataList photos;
+    const QString photoCaption = GetParam() == 0 ? "Gestionnaire de photos" : "Photo manager";
+    const QString browserCaption = GetParam() == 0 ? "Base de données" : "Database";
+    m_script.Then<TImageManagementFrm>(
+        [&](TImageManagementFrm& window)
+        {
+            EXPECT_EQ(window.windowTitle(), photoCaption);
+            Shot(window, "photomanager_" + Language());
+            window.close();
+        });
+    m_script.Then<TSimplifiedComputationDBsFrm>(
+        [&](TSimplifiedComputationDBsFrm& window)
+        {
+            EXPECT_EQ(window.windowTitle(), browserCaption);
+            Shot(window, "cataloguebrowser_" + Language());
+            window.close();
+        });
+    // The photo manager asks for pictures at once on a first visit: none chosen.
+    m_ui.QueueFiles({});
+    EXPECT_TRUE(m_script.Run(
+        [&]
+        {
+            TCtrlLinkList terms;
+            catalogue.GetObjectRepresentedTerms(terms);
+            std::vector<std::string> subjects;
+            for (const TCtrlLinkItem& term : terms)
+                subjects.push_back(term.Text);
+            ShowPhotoManager(m_start.get(), photos, subjects,
+                             SentenceTexts(sentences, "TImageManagementFrm"));
+            ShowCatalogueBrowser(m_start.get(), catalogue,
+                                 SentenceTexts(sentences, "TSimplifiedComputationDBsFrm"));
+        }));
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, SimplifiedMethod, ::testing::Values(0, 1));
