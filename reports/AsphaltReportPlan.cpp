@@ -66,8 +66,12 @@ int WriteSummaries(THTMLCls& html, const TCasCls& c, const TAsphaltSections& s,
     return n;
 }
 
-int WriteDetailedResults(THTMLCls& html, const TCasCls& c, const TAsphaltSections& s, bool concrete, int n)
+} // namespace
+
+int WriteAsphaltDetailedResultSections(THTMLCls& html, const TCasCls& c, int n)
 {
+    const TAsphaltSections s = SectionsOf(c);
+    const bool concrete = AsphaltHasConcreteSurface(s.Structure());
     const bool wim = IsWeighInMotion(c.Trafic);
     if (s.flexible != nullptr)
     {
@@ -102,8 +106,6 @@ int WriteDetailedResults(THTMLCls& html, const TCasCls& c, const TAsphaltSection
     return n;
 }
 
-} // namespace
-
 int WriteAsphaltReportSections(THTMLCls& html, const TCasCls& designCase, const TParametresCls& parameters,
                                const TReportCls& options, TAsphaltReportKind kind)
 {
@@ -118,6 +120,6 @@ int WriteAsphaltReportSections(THTMLCls& html, const TCasCls& designCase, const 
         html.WriteThermalGradientSection(++n, designCase.GradientThermique, used.GTHDetailled);
     n = WriteSummaries(html, designCase, sections, parameters, used, n);
     if (kind == TAsphaltReportKind::Detailed)
-        n = WriteDetailedResults(html, designCase, sections, concrete, n);
+        n = WriteAsphaltDetailedResultSections(html, designCase, n);
     return n;
 }

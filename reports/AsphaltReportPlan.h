@@ -21,3 +21,8 @@ enum class TAsphaltReportKind : int
 // structure has no computed results.
 int WriteAsphaltReportSections(THTMLCls& html, const TCasCls& designCase, const TParametresCls& parameters,
                                const TReportCls& options, TAsphaltReportKind kind);
+
+// The detailed results that close a detailed report of the case's flexible or semi-rigid structure,
+// numbered from n + 1: the thermal stresses with a concrete surface layer, then the strains and lives per
+// axle for weigh-in-motion traffic, per load class for any other; returns the last number written.
+int WriteAsphaltDetailedResultSections(THTMLCls& html, const TCasCls& designCase, int n);

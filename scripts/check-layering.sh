@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 order=(platform kestrun foundation windowtexts casemodel stiffness compute reports editors backcalc simplified ui
     tableviewer tools)
 # The places where Qt may appear: the windows and the picture drawers. Everything else is business code.
-qt_places=(platform/qt foundation/qt casemodel/pictures editors/qt reports/ui backcalc/ui simplified/ui ui
+qt_places=(platform/qt foundation/qt casemodel/pictures compute/qt editors/qt reports/ui backcalc/ui simplified/ui ui
     tableviewer tools)
 # Plain C++ places inside those: the start-up runs headless before any window exists.
 plain_places=(ui/startup)

@@ -4,6 +4,7 @@
 #include "casemodel/untCas.h"
 #include "foundation/ReportCls.h"
 #include "platform/StratovaError.h"
+#include "reports/AsphaltReportPlan.h"
 #include "reports/AsphaltResults.h"
 
 #include <system_error>
@@ -82,41 +83,12 @@ int WriteDesignSections(THTMLCls& html, const TSimplifiedReportInputs& in, const
     return n;
 }
 
-int WriteDetailedResults(THTMLCls& html, const TCasCls& c, bool concrete, int n)
+// The detailed results of the design; a semi-rigid structure's combined lives come first.
+int WriteDetailedResults(THTMLCls& html, const TCasCls& c, int n)
 {
-    const bool wim = c.Trafic.TrafficType == static_cast<int>(TTrafficType::WeighInMotion);
     if (c.StructType() == TStructureKind::SemiRigid)
-    {
-        const TStructureSemiRigideCls& s = *c.SemiRigide();
-        html.WriteSemiRigidLifetimeSummarySection(++n, s);
-        if (concrete)
-            html.WriteSemiRigidThermalStressSection(++n, c.GradientThermique, s);
-        if (wim)
-        {
-            html.WriteSemiRigidAxleStrainSection(++n, c.Trafic, c.Climat, s);
-            html.WriteSemiRigidAxleLifetimeSection(++n, c.Trafic, c.Climat, s);
-        }
-        else
-        {
-            html.WriteSemiRigidDetailedStrainSection(++n, c.Trafic, c.Climat, s);
-            html.WriteSemiRigidDetailedLifetimeSection(++n, c.Trafic, c.Climat, s);
-        }
-        return n;
-    }
-    const TStructureSoupleCls& s = *c.Souple();
-    if (concrete)
-        html.WriteFlexibleThermalStressSection(++n, c.GradientThermique, s);
-    if (wim)
-    {
-        html.WriteFlexibleAxleStrainSection(++n, c.Trafic, c.Climat, s);
-        html.WriteFlexibleAxleLifetimeSection(++n, c.Trafic, c.Climat, s);
-    }
-    else
-    {
-        html.WriteFlexibleDetailedStrainSection(++n, c.Trafic, c.Climat, s);
-        html.WriteFlexibleDetailedLifetimeSection(++n, c.Trafic, c.Climat, s);
-    }
-    return n;
+        html.WriteSemiRigidLifetimeSummarySection(++n, *c.SemiRigide());
+    return WriteAsphaltDetailedResultSections(html, c, n);
 }
 
 } // namespace
@@ -177,7 +149,7 @@ int WriteSimplifiedReportSections(THTMLCls& html, const TSimplifiedReportInputs&
         return n;
     n = WriteDesignSections(html, inputs, options, n);
     if (kind == TSimplifiedReportKind::Detailed)
-        n = WriteDetailedResults(html, inputs.DesignCase, concrete, n);
+        n = WriteDetailedResults(html, inputs.DesignCase, n);
     return n;
 }
 

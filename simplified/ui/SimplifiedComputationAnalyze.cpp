@@ -1,4 +1,5 @@
 // The Analyze command of the simplified method's window and its reports.
+#include "compute/qt/ProgressBarSink.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
@@ -18,7 +19,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,29 +26,6 @@ using namespace simplifiedui;
 
 namespace
 {
-
-// The window's progress bar as the design computation's progress sink. Each step repaints the bar at once,
-// without running the event loop, so no handler of the window runs again during the design.
-class TProgressionSink final : public IProgressSink
-{
-public:
-    explicit TProgressionSink(QProgressBar* bar)
-        : m_bar(bar)
-    {
-    }
-    void SetMaximum(int maximum) override { m_bar->setMaximum(maximum); }
-    void Reset() override { Show(0); }
-    void Advance() override { Show(m_bar->value() + 1); }
-    void Complete() override { Show(m_bar->maximum()); }
-
-private:
-    void Show(int value)
-    {
-        m_bar->setValue(std::min(value, m_bar->maximum()));
-        m_bar->repaint();
-    }
-    QProgressBar* m_bar;
-};
 
 std::optional<std::int32_t> ChosenIdOrNone(const QComboBox* choice)
 {
@@ -80,7 +57,7 @@ void TSimplifiedComputationFrm::Analyze()
         AskJustification(check);
 
     m_pbrProgression->show();
-    TProgressionSink progress(m_pbrProgression);
+    TProgressBarSink progress(m_pbrProgression);
     m_knownModuli.Clear();
     const TDesignSources sources{.Catalogue = m_catalogue,
                                  .Database = m_services.db,

@@ -18,6 +18,7 @@
 #include "simplified/ui/SimplifiedComputationDBsCtl.h"
 #include "tests/support/TempFolder.h"
 #include "ui/MainChoiceCtl.h"
+#include "ui/SolutionGelivite.h"
 #include "ui/startup/SentenceTexts.h"
 
 #include <QAction>
@@ -230,6 +231,8 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsFromTheConfirmationThroughTheSteps
                 m_ui.Errors().value(0).startsWith(GetParam() == 0 ? "Le type de mat" : "The material type"))
                 << m_ui.Errors().join(" | ").toStdString();
             m_ui.Clear();
+            // Asked whether to redesign a structure that does not resist frost: yes.
+            m_ui.QueueAnswer(platform::Answer::Yes);
             // One new wearing course on the existing road.
             count->setCurrentIndex(1);
             emit count->activated(1);
@@ -250,6 +253,15 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsFromTheConfirmationThroughTheSteps
             Shot(editor, "justification_" + Language());
             editor.Frame()->Editor()->setPlainText("Trafic local, renforcement provisoire.");
             Child<QPushButton>(editor, "bbtnOk")->click();
+        });
+    m_script.Then<TSolutionGeliviteForm>(
+        [this](TSolutionGeliviteForm& frost)
+        {
+            // 50 mm laid on the existing 50 mm of asphalt and 200 mm of unbound base.
+            EXPECT_EQ(Child<QWidget>(frost, "sttHauteurStructure")->property("text").toString(), "300");
+            EXPECT_EQ(frost.windowTitle(), GetParam() == 0 ? "Dimensionnement au gel" : "Frost design");
+            Shot(frost, "frost_" + Language());
+            frost.close();
         });
     m_script.Then<TMsgInputRichFrm>(
         [this](TMsgInputRichFrm& result)
