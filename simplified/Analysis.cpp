@@ -4,6 +4,7 @@
 #include "foundation/ApplicationCls.h"
 #include "platform/StratovaError.h"
 #include "simplified/SimplifiedTexts.h"
+#include "simplified/StepValidation.h"
 #include "simplified/ThicknessBounds.h"
 
 #include <array>
@@ -132,6 +133,9 @@ std::string Fixed(double value, const std::string& spec, char decimalSeparator)
 
 TNoteCheck PrepareAnalysis(TSimplifiedComputationCls& simplifiedCase, const TParametresCls& parameters)
 {
+    // The milling was checked when its step was left; the existing layers may have changed since.
+    CheckRemoval(simplifiedCase.RemovedLayerCount, simplifiedCase.LastLayerRemoval,
+                 simplifiedCase.RemainingThickness, simplifiedCase);
     simplifiedCase.CheckLayerOrder();
     CheckNewLayers(simplifiedCase, parameters);
     simplifiedCase.BuildResultLayers();

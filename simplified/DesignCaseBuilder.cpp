@@ -25,7 +25,7 @@ constexpr std::int32_t kAdherenceModelId = 1;
 constexpr int kMaxAsphaltLayers = 4;
 // The Poisson ratio of a soil given by its CBR. The rule 1.5 a / (a + 2) of an anisotropic soil gives 0.5
 // for the isotropic soil of the method, an incompressible material that the multilayer solver cannot
-// compute; 0.35 is what the shipped catalogue gives every soil (Huang, Pavement Analysis and Design).
+// compute; 0.35 is what the shipped catalogue gives every soil.
 constexpr double kSoilPoissonByCbr = 0.35;
 
 // Reads that fail or find nothing stop the build with a message naming what is missing: an earlier

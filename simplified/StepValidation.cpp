@@ -19,6 +19,7 @@ constexpr int kStandingWaterCaption = 355;
 constexpr int kProductHeader = 12;
 constexpr int kAppearanceHeader = 13;
 constexpr int kThicknessHeader = 14;
+constexpr int kRemovedCountCaption = 46;
 constexpr int kLastLayerCaption = 47;
 constexpr int kRemainingThicknessCaption = 50;
 
@@ -170,22 +171,27 @@ void ValidateExistingStep(const TExistingStepInput& input, TSimplifiedComputatio
         CheckSoilCBR(input.CBRText, parameters);
 }
 
+void CheckRemoval(std::int32_t removedLayerCount, std::int32_t lastLayerRemoval, std::int32_t remaining,
+                  const TSimplifiedComputationCls& simplifiedCase)
+{
+    if (removedLayerCount < 0 || removedLayerCount > simplifiedCase.ExistingLayers.Count())
+        Refuse(FieldValueRefusalText(SimplifiedText(kRemovedCountCaption)));
+    if (lastLayerRemoval != 1)
+        return;
+    // Milling part of a layer needs a layer to mill; what is left of it must be a real layer thinner than the
+    // layer was, or the solver gets a layer of no thickness or a structure thicker than before.
+    if (removedLayerCount == 0)
+        Refuse(FieldValueRefusalText(SimplifiedText(kLastLayerCaption)));
+    if (remaining <= 0 || remaining >= simplifiedCase.ExistingLayers.GetItem(removedLayerCount - 1).Thickness)
+        Refuse(FieldValueRefusalText(SimplifiedText(kRemainingThicknessCaption)));
+}
+
 void ValidateRemovalStep(const TRemovalStepInput& input, TSimplifiedComputationCls& simplifiedCase)
 {
     std::int32_t remaining = 0;
-    if (input.LastLayerRemoval == 1)
-    {
-        // Milling part of a layer needs a layer to mill; what is left of it must be a real layer thinner than
-        // the layer was, or the solver gets a layer of no thickness or a structure thicker than before.
-        if (input.RemovedLayerCount <= 0)
-            Refuse(FieldValueRefusalText(SimplifiedText(kLastLayerCaption)));
+    if (input.LastLayerRemoval == 1 && input.RemovedLayerCount > 0)
         remaining = IntegerOfField(input.RemainingThicknessText, kRemainingThicknessCaption);
-        const int lastRemoved = input.RemovedLayerCount - 1;
-        const bool layerKnown = lastRemoved < simplifiedCase.ExistingLayers.Count();
-        if (remaining <= 0 ||
-            (layerKnown && remaining >= simplifiedCase.ExistingLayers.GetItem(lastRemoved).Thickness))
-            Refuse(FieldValueRefusalText(SimplifiedText(kRemainingThicknessCaption)));
-    }
+    CheckRemoval(input.RemovedLayerCount, input.LastLayerRemoval, remaining, simplifiedCase);
     simplifiedCase.RemovedLayerCount = input.RemovedLayerCount;
     simplifiedCase.LastLayerRemoval = input.LastLayerRemoval;
     simplifiedCase.RemainingThickness = remaining;

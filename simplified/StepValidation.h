@@ -55,6 +55,11 @@ struct TRemovalStepInput
     std::string RemainingThicknessText; // edtRLRemainingThickness
 };
 
+// The milling against the existing layers it mills: no more layers than there are and, for a layer milled
+// partly, a remaining thickness above 0 and below the layer's. Throws text 66 + the field's caption + 67.
+void CheckRemoval(std::int32_t removedLayerCount, std::int32_t lastLayerRemoval, std::int32_t remaining,
+                  const TSimplifiedComputationCls& simplifiedCase);
+
 // Checks, in this order, the material order, the age order, the daily trucks, the adherence and the four
 // inspection terms (identifier 0, the catalogue's "not informed", is refused), each layer and its thickness
 // bounds, and, when the soil is given by CBR, the CBR bounds. Stores the trucks (and their road category),

@@ -584,6 +584,9 @@ void TSimplifiedComputationFrm::cbxELLayerNrChange()
     m_case.DefaultMaterialTypes(count, types);
     ApplyExistingLayerTypes(types);
     // Every removal and new layer entered for the former structure goes.
+    m_case.RemovedLayerCount = 0;
+    m_case.LastLayerRemoval = 0;
+    m_case.RemainingThickness = 0;
     FillNumbers(m_cbxRLNr, m_case.MinLayerCount - 1, count);
     Select(m_cbxRLNr, 0);
     if (m_rgpRLLastLayer->checkedId() != 0)
@@ -655,7 +658,7 @@ void TSimplifiedComputationFrm::cbxELLayerProductTypeChange(int row)
     FillChoice(appearance, m_visualAppearances);
     if (appearance->count() > 0)
     {
-        // Unbound layers are never "good", paving stones only "bad".
+        // Unbound layers are "good" or "bad", never "medium"; paving stones only "good".
         if (material == kMaterialUnbound || material == kMaterialSubBase)
             appearance->removeItem(1);
         if (material == kMaterialUnbound && productId == kPavingStonesProductId)

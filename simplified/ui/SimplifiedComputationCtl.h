@@ -137,7 +137,7 @@ private:
 
     // Page changes.
     void pclStepsCurrentChanged(int page);
-    bool pclStepsChanging(int leaving);
+    bool pclStepsChanging(int leaving, int entering);
     void pclStepsChange(int page);
     void LeaveExistingStep();
     void LeaveRemovalStep();

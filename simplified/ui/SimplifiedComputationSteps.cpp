@@ -468,7 +468,7 @@ void TSimplifiedComputationFrm::pclStepsCurrentChanged(int page)
     // The tab bar has already moved: a refused check puts it back before anything else sees the change.
     const int leaving = m_currentPage;
     bool allowed = false;
-    ui::Guarded(this, [&] { allowed = pclStepsChanging(leaving); });
+    ui::Guarded(this, [&] { allowed = pclStepsChanging(leaving, page); });
     if (!allowed)
     {
         const QSignalBlocker blocker(m_pclSteps);
@@ -485,11 +485,13 @@ bool TSimplifiedComputationFrm::GoToStep(int page)
     return m_pclSteps->currentIndex() == page;
 }
 
-bool TSimplifiedComputationFrm::pclStepsChanging(int leaving)
+bool TSimplifiedComputationFrm::pclStepsChanging(int leaving, int entering)
 {
     if (leaving == kExistingPage)
         LeaveExistingStep();
-    else if (leaving == kRemovalPage)
+    // Going from the first step straight to the last passes the milling as it stands on its page, so that
+    // the new layers are laid on the structure the window shows.
+    if (leaving == kRemovalPage || (leaving == kExistingPage && entering == kAddingPage))
         LeaveRemovalStep();
     return true;
 }

@@ -224,6 +224,28 @@ TEST_F(SimplifiedAnalysis, AFlexibleDesignRunsAndATrafficOfNothingIsRefusedBefor
               "Le trafic cumulé sur la durée de vie n'est pas positif : le calcul ne peut être effectué !");
 }
 
+TEST_F(SimplifiedAnalysis, AMillingThatNoLongerFitsTheExistingLayersStopsTheAnalysis)
+{
+    m_case.ExistingLayers.Add(Layer(T::matBituminousMixture, 0, 3, 80, 1, 0));
+    m_case.ExistingLayers.Add(Layer(T::matUnboundGranular, 0, 0, 250));
+    SetNewLayers({Asphalt(1, 1, 50, 0)});
+    struct Case
+    {
+        std::int32_t removed, mode, remaining;
+        bool refused;
+    };
+    for (const Case c : {Case{1, 1, 60, false}, Case{1, 1, 80, true}, Case{1, 1, 0, true},
+                         Case{3, 0, 0, true}, Case{2, 0, 0, false}})
+    {
+        m_case.RemovedLayerCount = c.removed;
+        m_case.LastLayerRemoval = c.mode;
+        m_case.RemainingThickness = c.remaining;
+        const std::string refusal = RefusalOf([this] { PrepareAnalysis(m_case, *m_parameters); });
+        EXPECT_EQ(refusal.starts_with("La valeur du champ"), c.refused)
+            << c.removed << "/" << c.mode << "/" << c.remaining << ": " << refusal;
+    }
+}
+
 TEST_F(SimplifiedAnalysis, FamiliesOutsideTheRoadCategoryStopTheAnalysisBeforeTheDesign)
 {
     m_case.ExistingLayers.Add(Layer(T::matUnboundGranular, 0, 0, 250));

@@ -201,9 +201,13 @@ TEST(RemovalStep, PartialRemovalNeedsARemovedLayerAndAThinnerRemainder)
         {2, 1, "30", "", 30},       // partly within the 80 mm of layer 2
         {1, 1, "49", "", 49},       // of the 50 mm of layer 1
         {0, 1, "30", lastLayer, 0}, // partly with nothing removed
-        {2, 1, "", remaining, 0},   {2, 1, "0", remaining, 0}, {2, 1, "-5", remaining, 0},
+        {2, 1, "", remaining, 0},
+        {2, 1, "0", remaining, 0},
+        {2, 1, "-5", remaining, 0},
         {2, 1, "80", remaining, 0}, // as thick as the layer: nothing would be milled
         {1, 1, "60", remaining, 0}, // thicker than the layer
+        {3, 0, "", "La valeur du champ \"Nombre de couches à enlever :\" est incorrecte ou manquante !",
+         0}, // more layers than the road has
     };
     for (const Case& c : cases)
     {

@@ -523,3 +523,30 @@ TEST_F(SimplifiedWindow, NewLayersFollowTheirRowsAsTheyAreEdited)
     EXPECT_EQ(m_case->NewLayers.Count(), 0);
     EXPECT_EQ(W().findChild<QWidget*>("cbxALLayerMaterialTypes1"), nullptr);
 }
+
+TEST_F(SimplifiedWindow, GoingStraightToTheNewLayersChecksTheMillingAgainstTheLayersAsTheyNowAre)
+{
+    AnswerInspection(W());
+    ChooseIndex(W(), "cbxELLayerNr", 2); // asphalt, unbound, sub-foundation
+    ASSERT_TRUE(m_window->GoToStep(1));
+    ChooseIndex(W(), "cbxRLNr", 2);
+    Child<QRadioButton>(W(), "rgpRLLastLayer1")->click();
+    Type("edtRLRemainingThickness", "150");
+    ASSERT_TRUE(m_window->GoToStep(2));
+    ASSERT_TRUE(m_window->GoToStep(0));
+    // The milled layer made thinner than what the milling leaves of it.
+    Type("edtELLayerThickness2", "120");
+    m_ui.Clear();
+    EXPECT_FALSE(m_window->GoToStep(2)) << "straight from step 1 to step 3";
+    EXPECT_EQ(m_ui.Errors(),
+              QStringList{"La valeur du champ \"Epaisseur restante (mm) :\" est incorrecte ou manquante !"});
+    EXPECT_EQ(Page(), 0);
+
+    // Another count of existing layers starts the milling again, on its page and in the case.
+    ChooseIndex(W(), "cbxELLayerNr", 3);
+    AnswerInspection(W());
+    ASSERT_TRUE(m_window->GoToStep(2));
+    EXPECT_EQ(m_case->RemovedLayerCount, 0);
+    m_case->BuildResultLayers();
+    EXPECT_EQ(m_case->ResultLayers.Count(), m_case->ExistingLayers.Count() + m_case->NewLayers.Count());
+}
