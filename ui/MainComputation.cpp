@@ -2,6 +2,7 @@
 // works on the current case, shows its structure in the overview and saves or opens case files through
 // the window's File commands.
 #include "casemodel/untCas.h"
+#include "compute/ComputeTexts.h"
 #include "foundation/qt/UiServices.h"
 #include "ui/Main.h"
 #include "ui/Matasp.h"
@@ -22,7 +23,8 @@ void TMainform::OpenStructureForm()
                                              .parameters = *m_session.Parametres(),
                                              .administrator = m_configuration->AdministratorMode(),
                                              .displayConcrete = m_configuration->DisplayConcrete(),
-                                             .defaultDb = m_defaultDimensionDB.get()});
+                                             .defaultDb = m_defaultDimensionDB.get(),
+                                             .computeTexts = ComputeTextsIn(*m_session.Sentences())});
             form.SetMessages(SentenceTexts(*m_session.Sentences(), "TMataspForm"));
             form.SetLanguage(m_session.Sentences()->Language());
             form.ApplyMessages();
@@ -45,7 +47,9 @@ void TMainform::OpenConcreteForm()
                      TMatbetServices{.application = *m_session.Application(),
                                      .db = *m_session.DimensionDB(),
                                      .parameters = *m_session.Parametres(),
-                                     .administrator = m_configuration->AdministratorMode()});
+                                     .administrator = m_configuration->AdministratorMode(),
+                                     .defaultDb = m_defaultDimensionDB.get(),
+                                     .computeTexts = ComputeTextsIn(*m_session.Sentences())});
     TLanguageMessages texts = SentenceTexts(*m_session.Sentences(), "TMatbetForm");
     const TReinforceKind kind = m_currentCase->ReinforceType;
     texts.at(matbet::kCaption) =

@@ -2,7 +2,6 @@
 #include "ui/Matasp.h"
 
 #include "casemodel/untParametres.h"
-#include "editors/AdherenceModels.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
@@ -96,6 +95,7 @@ TMataspForm::TMataspForm(QWidget* owner, IStructureFormHost& host, TMataspServic
     , m_computation(std::make_unique<TComputeAsphalte>(services.parameters, *m_mixes))
 {
     setObjectName(QStringLiteral("MataspForm"));
+    m_computation->SetTexts(m_services.computeTexts);
     CreateControls();
     ConnectHandlers();
     ApplyMessages();
@@ -309,6 +309,7 @@ QWidget* TMataspForm::CreateFriction()
     auto* group = Named(new QGroupBox(this), "gbxFriction");
     auto* grid = new QGridLayout(group);
     m_cbxFrictionModels = PickList(group, "cbxFrictionModels");
+    m_adherenceModels = std::make_unique<TAdherenceModelList>(m_cbxFrictionModels);
     m_btnFrictionModels = NewButton("btnFrictionModels", kGbxFriction + 3);
     m_lblTimesPeriod = NewLabel("lblTimesPeriod", kGbxFriction + 2);
     m_cbxTimesPeriod = Named(new QComboBox(group), "cbxTimesPeriod");
@@ -333,9 +334,12 @@ QWidget* TMataspForm::CreateConcrete()
     auto* gradient = Named(new QGroupBox(m_gbxConcrete), "gbxGTH");
     auto* gradientLayout = new QHBoxLayout(gradient);
     m_cbxGTModels = PickList(gradient, "cbxGTModels");
-    gradientLayout->addWidget(Named(new QLabel(gradient), "lblGTHModified"));
+    m_lblGTHModified = Named(new QLabel(gradient), "lblGTHModified");
+    m_lblGTHModified->hide();
+    m_btnChooseGTType = NewButton("btnChooseGTType", kGbxFriction + 3);
+    gradientLayout->addWidget(m_lblGTHModified);
     gradientLayout->addWidget(m_cbxGTModels);
-    gradientLayout->addWidget(NewButton("btnChooseGTType", kGbxFriction + 3));
+    gradientLayout->addWidget(m_btnChooseGTType);
     grid->addWidget(NewLabel("lblJointTransfer", kGbxConcrete + 1), 0, 0);
     grid->addWidget(m_cbxJointTransfer, 0, 1);
     grid->addWidget(m_ckxGTH, 1, 0, 1, 2);
@@ -497,9 +501,11 @@ void TMataspForm::FormCreate()
         FillModulusList(list);
     for (QComboBox* list : {m_bound.type, m_unbound.type, m_sub.type, m_cbxTypeSol, m_bound.modulus,
                             m_unbound.modulus, m_sub.modulus})
-        UpdateSurfaceLayerHint(list);
-    ListFrictionModels();
+        UpdateListHint(list);
+    m_adherenceModels->Fill(m_services.db);
     FillNames(m_cbxJointTransfer, RowNames<TTypeTransfertJoint>(db, &TDimensionDB::LoadTypeTransfertJoint));
+    UpdateListHint(m_cbxJointTransfer);
+    FillGradientModels();
     m_edtFailureProbability->setText(
         S(FormatFixed(m_services.parameters.GetValue(99), 0, UserDecimalSeparator())));
     UpdateFailureProbabilityLabel();
@@ -526,23 +532,14 @@ void TMataspForm::FillModulusList(QComboBox* list)
     list->setEditText(QString());
 }
 
-void TMataspForm::ListFrictionModels()
+void TMataspForm::FillGradientModels()
 {
-    // The model chosen before stays chosen while the database still holds it.
-    const int shown = m_cbxFrictionModels->currentIndex();
-    const std::int32_t chosen = shown >= 0 && static_cast<std::size_t>(shown) < m_adherenceModelIds.size()
-                                    ? m_adherenceModelIds[static_cast<std::size_t>(shown)]
-                                    : 0;
-    m_cbxFrictionModels->clear();
-    if (ListAdherenceModels(m_services.db, m_adherenceModelNames, m_adherenceModelIds) != 0)
+    m_cbxGTModels->clear();
+    std::vector<TGTModel> models;
+    if (m_services.db.LoadGrThModels(0, TDBRequestKind::rkAll, models) != 0)
         return;
-    for (const std::string& name : m_adherenceModelNames)
-        m_cbxFrictionModels->addItem(S(name));
-    const auto kept = std::find(m_adherenceModelIds.begin(), m_adherenceModelIds.end(), chosen);
-    if (kept != m_adherenceModelIds.end())
-        m_cbxFrictionModels->setCurrentIndex(static_cast<int>(kept - m_adherenceModelIds.begin()));
-    else if (m_cbxFrictionModels->count() > 0)
-        m_cbxFrictionModels->setCurrentIndex(0);
+    for (const TGTModel& model : models)
+        m_cbxGTModels->addItem(S(model.Nom));
 }
 
 void TMataspForm::SetEntryMode(TReinforceKind kind)
@@ -682,7 +679,10 @@ void TMataspForm::FormActivate()
     const int joint =
         m_cbxJointTransfer->findText(S(jointName), Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (joint >= 0)
+    {
         m_cbxJointTransfer->setCurrentIndex(joint);
+        UpdateListHint(m_cbxJointTransfer);
+    }
     if (cas.Adherence.TimesPeriod >= 0 && cas.Adherence.TimesPeriod < m_cbxTimesPeriod->count())
         m_cbxTimesPeriod->setCurrentIndex(cas.Adherence.TimesPeriod);
     ApplyAdministratorRights(m_services.administrator);
@@ -701,7 +701,7 @@ bool TMataspForm::SelectText(QComboBox* list, const QString& text)
     list->setCurrentIndex(index);
     if (index < 0)
         return false;
-    UpdateSurfaceLayerHint(list);
+    UpdateListHint(list);
     return true;
 }
 

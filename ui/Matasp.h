@@ -7,10 +7,12 @@
 #include "casemodel/DesignState.h"
 #include "casemodel/KnownModuliSource.h"
 #include "compute/Calasp.h"
+#include "compute/ComputeTexts.h"
 #include "compute/VariableGlobaleSouple.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/qt/LanguageForm.h"
 #include "reports/AsphaltReportPlan.h"
+#include "ui/AdherenceModelList.h"
 #include "ui/StructureFormHost.h"
 #include "ui/asphalt/FormToStructure.h"
 #include "ui/asphalt/LayerTypes.h"
@@ -42,6 +44,7 @@ struct TMataspServices
     bool administrator = false;
     bool displayConcrete = false;      // the concrete module
     TDimensionDB* defaultDb = nullptr; // the default-values database, read by the adherence editor
+    TComputeTexts computeTexts;        // the computation's refusals and warnings in the user's language
 };
 
 class TMataspForm : public TLanguageForm
@@ -70,6 +73,10 @@ public:
     void mnuChargerStructureClick();
     void btnSurfaceLayerChoiceClick();
     void btnFrictionModelsClick();
+    // The thermal gradient of concrete surface layers: taken into account or not, the model, its chooser.
+    void ckxGTHClick();
+    void cbxGTModelsClick();
+    void btnChooseGTTypeClick();
     // The rut prediction of the computed structure into the case's rut table, then the rutting chart.
     void bbtnOrnierageClick();
 
@@ -126,7 +133,7 @@ private:
     // Lists.
     void FillNames(QComboBox* list, const std::vector<std::string>& names);
     void FillModulusList(QComboBox* list);
-    void ListFrictionModels();
+    void FillGradientModels();
 
     // The layer block and its rows.
     void cbxNbrCouchesEnrobeChange();
@@ -134,7 +141,7 @@ private:
     void ConfigureSurfaceLayer(TLayerRow& row, int code);
     void FillTypeList(QComboBox* list, int code);
     bool HasExistingLayer();
-    void UpdateSurfaceLayerHint(QComboBox* list);
+    void UpdateListHint(QComboBox* list);
     void KnownModuliClick(int row);
     void ApplyFoundationLimits();
 
@@ -183,8 +190,7 @@ private:
     std::unique_ptr<TComputeAsphalte> m_computation;
     TSolverState m_solver;
     TLayerTypes m_layerTypes;
-    std::vector<std::string> m_adherenceModelNames;
-    std::vector<std::int32_t> m_adherenceModelIds;
+    std::unique_ptr<TAdherenceModelList> m_adherenceModels; // over cbxFrictionModels
     bool m_isActivated = false;
     bool m_soilByCbr = false;
     bool m_shownOnce = false;
@@ -233,6 +239,8 @@ private:
     QComboBox* m_cbxJointTransfer = nullptr;
     QCheckBox* m_ckxGTH = nullptr;
     QComboBox* m_cbxGTModels = nullptr;
+    QLabel* m_lblGTHModified = nullptr;
+    QPushButton* m_btnChooseGTType = nullptr;
     // results
     QLineEdit* m_edtNbrPoidsLourds = nullptr;
     QLineEdit* m_edtFailureProbability = nullptr;

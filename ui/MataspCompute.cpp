@@ -177,15 +177,13 @@ bool TMataspForm::CopyFormToStructure()
 
 bool TMataspForm::LoadSelectedAdherenceModel()
 {
-    const int index = m_cbxFrictionModels->currentIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= m_adherenceModelIds.size())
+    const std::optional<TChosenAdherenceModel> model = m_adherenceModels->Chosen();
+    if (!model)
     {
         ui::UiServices().Error(this, Q(kNoAdherenceModel));
         return false;
     }
-    const std::size_t i = static_cast<std::size_t>(index);
-    if (LoadAdhesionModel(m_services.db, m_adherenceModelIds[i], m_adherenceModelNames[i],
-                          Case().Adherence) != 0)
+    if (LoadAdhesionModel(m_services.db, model->id, model->name, Case().Adherence) != 0)
     {
         ui::UiServices().Error(this, Q(kDatabaseReadError));
         return false;
@@ -271,8 +269,8 @@ void TMataspForm::AfterComputation(const TDesignOutcome& outcome)
         RunFrostCheck(structure, Case().Climat, m_services.parameters, m_solver);
     structure.IsComputed = true;
     ShowResults(structure.Results().FailureModeAtUser);
-    for (const std::string& warning : {DesignWarning(outcome, Messages()),
-                                       FailureModeWarning(structure, Messages(), UserDecimalSeparator())})
+    for (const std::string& warning :
+         {outcome.Warning, FailureModeWarning(structure, Messages(), UserDecimalSeparator())})
         if (!warning.empty())
             ui::UiServices().Warning(this, S(warning));
     m_bbtnOrnierage->setEnabled(IsRuttingAllowed(m_layerTypes, ModifiedBinderShown()));

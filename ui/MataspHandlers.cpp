@@ -1,9 +1,8 @@
 // The asphalt structure form's input handlers: the surface-layer block built from the layer types, the
 // known-moduli switches, the checks of typed numbers, the foundation and soil choices, the reinforcement
 // kind, the surfacing choice and the adherence model editor.
+#include "casemodel/untGradientThermique.h"
 #include "casemodel/untParametres.h"
-#include "editors/AdherenceModels.h"
-#include "editors/qt/AdherenceData.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
@@ -12,9 +11,11 @@
 #include "foundation/qt/UpDown.h"
 #include "foundation/untDimDB.h"
 #include "ui/ChoiceSurfaceCtl.h"
+#include "ui/GradientChooser.h"
 #include "ui/Matasp.h"
 #include "ui/asphalt/AsphaltFormLimits.h"
 #include "ui/asphalt/AsphaltFormResults.h"
+#include "ui/asphalt/AsphaltListHints.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,7 +78,7 @@ void TMataspForm::ConnectHandlers()
                     [this, &row]
                     {
                         InvalidateResults();
-                        UpdateSurfaceLayerHint(row.type);
+                        UpdateListHint(row.type);
                     }));
         connect(row.knownModuli, &QCheckBox::clicked, this,
                 guarded([this, r] { KnownModuliClick(static_cast<int>(r)); }));
@@ -119,7 +120,7 @@ void TMataspForm::ConnectHandlers()
                     [this, b]
                     {
                         InvalidateResults();
-                        UpdateSurfaceLayerHint(b->type);
+                        UpdateListHint(b->type);
                     }));
         connect(b->modulus, &QComboBox::editTextChanged, this,
                 [this](const QString&)
@@ -145,7 +146,7 @@ void TMataspForm::ConnectHandlers()
                 [this]
                 {
                     InvalidateResults();
-                    UpdateSurfaceLayerHint(m_cbxTypeSol);
+                    UpdateListHint(m_cbxTypeSol);
                 }));
     connect(m_edtCBRSol, &QLineEdit::textEdited, this,
             guarded(
@@ -185,8 +186,19 @@ void TMataspForm::ConnectHandlers()
                         ui::Guarded(this, [this] { InvalidateResults(); });
                 });
     connect(m_edtTempEnr, &QLineEdit::textEdited, this, guarded([this] { InvalidateResults(); }));
-    for (QComboBox* list : {m_cbxFrictionModels, m_cbxTimesPeriod, m_cbxJointTransfer})
+    for (QComboBox* list : {m_cbxFrictionModels, m_cbxTimesPeriod})
         connect(list, qOverload<int>(&QComboBox::activated), this, guarded([this] { InvalidateResults(); }));
+    connect(m_cbxJointTransfer, qOverload<int>(&QComboBox::activated), this,
+            guarded(
+                [this]
+                {
+                    InvalidateResults();
+                    UpdateListHint(m_cbxJointTransfer);
+                }));
+    connect(m_ckxGTH, &QCheckBox::clicked, this, guarded([this] { ckxGTHClick(); }));
+    connect(m_cbxGTModels, qOverload<int>(&QComboBox::activated), this,
+            guarded([this] { cbxGTModelsClick(); }));
+    connect(m_btnChooseGTType, &QPushButton::clicked, this, guarded([this] { btnChooseGTTypeClick(); }));
     connect(m_rdnOverlay, &QRadioButton::clicked, this, guarded([this] { rdnOverlayClick(); }));
     connect(m_rdnInlay, &QRadioButton::clicked, this, guarded([this] { rdnInlayClick(); }));
 }
@@ -285,6 +297,7 @@ void TMataspForm::cbxNbrCouchesEnrobeChange()
         if (m_layerTypes.HasConcreteLayer())
         {
             m_ckxGTH->setChecked(Case().GradientThermique.IsUsed);
+            ckxGTHClick();
         }
         else
             Case().GradientThermique.Clear();
@@ -378,7 +391,7 @@ void TMataspForm::ConfigureSurfaceLayer(TLayerRow& row, int code)
         if (code >= 3 && code <= 7 && row.type->count() > 0)
         {
             row.type->setCurrentIndex(0);
-            UpdateSurfaceLayerHint(row.type);
+            UpdateListHint(row.type);
         }
         row.upDown->SetLimits(limits.minimum, limits.maximum);
         row.upDown->SetPosition(limits.position);
@@ -391,10 +404,30 @@ void TMataspForm::ConfigureSurfaceLayer(TLayerRow& row, int code)
     }
 }
 
-void TMataspForm::UpdateSurfaceLayerHint(QComboBox* list)
+void TMataspForm::UpdateListHint(QComboBox* list)
 {
-    // The list's hint names the selected material; its full description is in the report.
-    list->setToolTip(list->currentText());
+    const TAsphaltListHints hints(m_services.db, m_services.parameters, Messages(), UserDecimalSeparator());
+    const std::string name = list->currentText().toStdString();
+    std::string hint;
+    if (list == m_bound.type)
+        hint = hints.BoundFoundation(name);
+    else if (list == m_unbound.type)
+        hint = hints.UnboundFoundation(name);
+    else if (list == m_sub.type)
+        hint = hints.Subfoundation(name);
+    else if (list == m_cbxTypeSol)
+        hint = hints.Soil(name);
+    else if (list == m_cbxJointTransfer)
+        hint = hints.JointType(name);
+    else if (list == m_bound.modulus)
+        hint = hints.BoundFoundationByModulus();
+    else if (list == m_unbound.modulus)
+        hint = hints.UnboundFoundationByModulus();
+    else if (list == m_sub.modulus)
+        hint = hints.SubfoundationByModulus();
+    else if (list->currentIndex() >= 0)
+        hint = hints.SurfaceLayer(list->currentData(kCodeRole).toInt(), list->currentData(kIdRole).toInt());
+    list->setToolTip(S(hint).replace(QLatin1Char(kHintBreak), QLatin1Char('\n')));
 }
 
 void TMataspForm::KnownModuliClick(int r)
@@ -661,41 +694,73 @@ TAsphaltFormEntries TMataspForm::ReadEntries()
 
 // ---- adherence models -------------------------------------------------------------------------------------
 
-namespace
-{
-
-// What of the chosen adherence model a design depends on.
-struct TChosenAdherence
-{
-    std::int32_t id = 0;
-    std::string name;
-    TAdherenceGrid grid{};
-    bool operator==(const TChosenAdherence&) const = default;
-};
-
-TChosenAdherence ChosenAdherence(TDimensionDB& db, const QComboBox& list,
-                                 const std::vector<std::int32_t>& ids)
-{
-    const int index = list.currentIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= ids.size())
-        return {};
-    TChosenAdherence chosen{ids[static_cast<std::size_t>(index)], list.currentText().toStdString(), {}};
-    ReadAdherenceGrid(db, chosen.id, chosen.grid);
-    return chosen;
-}
-
-} // namespace
-
 void TMataspForm::btnFrictionModelsClick()
 {
-    const TChosenAdherence before = ChosenAdherence(m_services.db, *m_cbxFrictionModels, m_adherenceModelIds);
-    TfrmAdherence editor(m_services.administrator, this, m_services.db, m_services.defaultDb);
-    editor.SetMessages(AdherenceEditorTexts(Messages()));
-    editor.ApplyMessages();
-    editor.exec();
-    // The list shows the models as the editor left them; a design made with a model since changed or
-    // deleted no longer stands.
-    ListFrictionModels();
-    if (ChosenAdherence(m_services.db, *m_cbxFrictionModels, m_adherenceModelIds) != before)
+    if (m_adherenceModels->Edit(this, {m_services.db, m_services.defaultDb, m_services.administrator},
+                                AdherenceEditorTexts(Messages())))
         InvalidateResults();
+}
+
+// ---- thermal gradient
+// ---------------------------------------------------------------------------------------
+
+void TMataspForm::ckxGTHClick()
+{
+    InvalidateResults();
+    const bool used = m_ckxGTH->isChecked();
+    m_cbxGTModels->setEnabled(used);
+    m_btnChooseGTType->setEnabled(used);
+    if (!used)
+    {
+        m_lblGTHModified->hide();
+        return;
+    }
+    // A model the case uses stays as it is, the values the engineer adjusted in the chooser included;
+    // otherwise the list's first model is taken.
+    const TGradientThermiqueCls& gradient = Case().GradientThermique;
+    const int chosen =
+        gradient.IsUsed
+            ? m_cbxGTModels->findText(S(gradient.Name), Qt::MatchFixedString | Qt::MatchCaseSensitive)
+            : -1;
+    if (chosen >= 0)
+    {
+        m_cbxGTModels->setCurrentIndex(chosen);
+        m_lblGTHModified->setText(gradient.IsModified ? Q(kGradientModified) : QString());
+        m_lblGTHModified->setVisible(gradient.IsModified);
+        return;
+    }
+    if (m_cbxGTModels->count() > 0)
+        m_cbxGTModels->setCurrentIndex(0);
+    cbxGTModelsClick();
+}
+
+void TMataspForm::cbxGTModelsClick()
+{
+    InvalidateResults();
+    m_lblGTHModified->hide();
+    if (m_cbxGTModels->currentIndex() < 0)
+        return;
+    std::optional<TGradientThermiqueCls> model;
+    try
+    {
+        model = LoadStoredGradientModel(m_services.db, m_cbxGTModels->currentText().toStdString());
+    }
+    catch (const std::exception&)
+    {
+        ui::UiServices().Error(this, Q(kDatabaseReadError));
+        return;
+    }
+    if (!model)
+    {
+        ui::UiServices().Warning(this, Q(kGradientHeaderError));
+        return;
+    }
+    Case().GradientThermique = std::move(*model);
+}
+
+void TMataspForm::btnChooseGTTypeClick()
+{
+    if (ChooseGradientModel(this, {m_services.application.Root(), m_services.db, m_services.administrator},
+                            Case().GradientThermique, GradientChooserTexts(Messages()), Language()))
+        ckxGTHClick();
 }

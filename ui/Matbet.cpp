@@ -248,6 +248,7 @@ void TMatbetForm::CreateControls()
     m_gbxAdh = group("gbxAdh", kGbxAdh);
     m_lblAdhModel = label("lblAdhModel", kAdhModel);
     m_cbxAdhModel = combo("cbxAdhModel", false);
+    m_adherenceModels = std::make_unique<TAdherenceModelList>(m_cbxAdhModel);
     m_btnAdhDefault = button("btnAdhDefault", kEllipsis);
 
     m_gbxK_G = group("gbxK_G", std::nullopt);
@@ -468,8 +469,6 @@ void TMatbetForm::FormCreate()
     m_mnuRapHTML->menuAction()->setEnabled(false);
     m_gbxGTH->hide();
     m_lblGTHModified->hide();
-    // The adherence editor is not part of the program yet.
-    m_btnAdhDefault->setEnabled(false);
 
     const std::pair<TConcreteUpDown, TUpDown*> upDowns[] = {
         {TConcreteUpDown::Concrete, m_udnBeton},

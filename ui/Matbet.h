@@ -4,10 +4,12 @@
 // thermal gradients), computes it with the progress shown, reads the failure probability, lives,
 // over-width and frost verdict, and writes the elementary and detailed reports into the viewer. It is
 // thin over ui/concrete/: the rules of reading, showing and reporting live there.
+#include "compute/ComputeTexts.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/qt/UpDown.h"
 #include "reports/RapportHTML.h"
 #include "reports/RigidReportPlan.h"
+#include "ui/AdherenceModelList.h"
 #include "ui/StructureFormHost.h"
 #include "ui/concrete/ConcreteFormRules.h"
 
@@ -41,6 +43,8 @@ struct TMatbetServices
     TDimensionDB& db;
     const TParametresCls& parameters;
     bool administrator = false;
+    TDimensionDB* defaultDb = nullptr; // the default-values database, read by the adherence editor
+    TComputeTexts computeTexts;        // the computation's refusals and warnings in the user's language
 };
 
 class TMatbetForm : public TLanguageForm
@@ -61,6 +65,7 @@ public:
     void lblKWestergaardClick();
     void btnGPasternakClick();
     void btnChooseGTTypeClick();
+    void btnAdhDefaultClick();
 
     // The path of the last report written (empty before any).
     const std::filesystem::path& LastReport() const { return m_lastReport; }
@@ -117,8 +122,7 @@ private:
     IStructureFormHost& m_host;
     TMatbetServices m_services;
     std::unique_ptr<TDimDBConcreteMaterials> m_materials;
-    std::vector<std::string> m_adherenceModelNames;
-    std::vector<std::int32_t> m_adherenceModelIds;
+    std::unique_ptr<TAdherenceModelList> m_adherenceModels; // over cbxAdhModel
     std::vector<std::int32_t> m_gradientModelIds;
     std::int32_t m_jointTypeId = 0;
     bool m_isActivated = false;

@@ -266,16 +266,15 @@ void TMatbetForm::btnCalculClick()
             m_host.ShowStructureRows(
                 std::nullopt, {.valueSentence = MatbetSentence(kRigide), .state = TDesignRowState::Complete});
             ArrangeBoundLayers(s);
-            const int model = m_cbxAdhModel->currentIndex();
-            if (model < 0 || static_cast<std::size_t>(model) >= m_adherenceModelIds.size())
+            const std::optional<TChosenAdherenceModel> model = m_adherenceModels->Chosen();
+            if (!model)
                 return ui::UiServices().Error(this, QText(kNoAdherenceModel));
-            const std::size_t m = static_cast<std::size_t>(model);
-            if (LoadAdherenceModel(m_adherenceModelIds[m], m_adherenceModelNames[m], *m_materials,
-                                   c.Adherence) != 0)
+            if (LoadAdherenceModel(model->id, model->name, *m_materials, c.Adherence) != 0)
                 return ui::UiServices().Error(this, QText(kAdherenceUnreadable));
 
             TFormProgress progress(m_progressBar1, m_edtNbrPeriode);
-            const TComputeConcreteCls computation(m_services.parameters);
+            TComputeConcreteCls computation(m_services.parameters);
+            computation.SetTexts(m_services.computeTexts);
             const TConcreteDesignOutcome outcome =
                 computation.Compute({s, c.Trafic, c.GradientThermique, c.Adherence}, progress, progress);
             const double sigma = m_services.parameters.GetValue(111);
@@ -287,8 +286,7 @@ void TMatbetForm::btnCalculClick()
             ShowResults(outcome.overWidthFound);
             // A slab that cannot carry one truck would otherwise read as a life of 0 years without a word.
             if (!outcome.shortLifeText.empty())
-                ui::UiServices().Warning(
-                    this, Q(ShortLifeWarning(s.Results().MedianLifeTrucks, Messages(), Separator())));
+                ui::UiServices().Warning(this, Q(outcome.shortLifeText));
             RunFrostCheck();
         });
 }

@@ -3,7 +3,6 @@
 #include "casemodel/untCas.h"
 #include "casemodel/untGradientThermique.h"
 #include "casemodel/untParametres.h"
-#include "editors/qt/GradientThermique.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
@@ -12,6 +11,7 @@
 #include "foundation/untDimDB.h"
 #include "platform/StratovaError.h"
 #include "ui/ConfigRapHTMLCtl.h"
+#include "ui/GradientChooser.h"
 #include "ui/Matbet.h"
 #include "ui/concrete/ConcreteFormResults.h"
 #include "ui/concrete/MatbetText.h"
@@ -87,6 +87,7 @@ void TMatbetForm::Connect()
     connect(m_bbtnSortir, &QPushButton::clicked, this, [this] { close(); });
     connect(m_btnGPasternak, &QPushButton::clicked, this, [this] { btnGPasternakClick(); });
     connect(m_btnChooseGTType, &QPushButton::clicked, this, [this] { btnChooseGTTypeClick(); });
+    connect(m_btnAdhDefault, &QPushButton::clicked, this, [this] { btnAdhDefaultClick(); });
     connect(m_btnModuleDefautEnrobe, &QPushButton::clicked, this,
             guarded(
                 [this] {
@@ -229,19 +230,7 @@ void TMatbetForm::FillLists()
     for (QComboBox* list : {m_cbxTypeBetonMaigre, m_cbxTypeFondation, m_cbxTypeSsFondation, m_cbxTypeSol})
         MaterialHint(list);
 
-    m_cbxAdhModel->clear();
-    m_adherenceModelNames.clear();
-    m_adherenceModelIds.clear();
-    std::vector<TModelADH> models;
-    if (db.LoadModelAdherence(0, TDBRequestKind::rkAll, models) == 0)
-        for (const TModelADH& model : models)
-        {
-            m_adherenceModelNames.push_back(model.Nom);
-            m_adherenceModelIds.push_back(model.Id);
-            m_cbxAdhModel->addItem(Q(model.Nom));
-        }
-    if (m_cbxAdhModel->count() > 0)
-        m_cbxAdhModel->setCurrentIndex(0);
+    m_adherenceModels->Fill(db);
 }
 
 void TMatbetForm::MaterialHint(QComboBox* list)
@@ -255,37 +244,38 @@ void TMatbetForm::MaterialHint(QComboBox* list)
         std::vector<TBeton> rows;
         if (db.LoadBeton(0, TDBRequestKind::rkAll, rows) == 0)
             if (const TBeton* row = Named(rows, name))
-                hint = ConcreteHint(*row, Messages(), sep);
+                hint = ConcreteHint(*row, MaterialHintWords(Messages()), sep);
     }
     else if (list == m_cbxTransfertJoint)
     {
         std::vector<TTypeTransfertJoint> rows;
         if (db.LoadTypeTransfertJoint(0, TDBRequestKind::rkAll, rows) == 0)
             if (const TTypeTransfertJoint* row = Named(rows, name))
-                hint = JointTypeHint(*row, Messages(), sep);
+                hint = JointTypeHint(*row, MaterialHintWords(Messages()), sep);
     }
     else if (list == m_cbxTypeBetonMaigre)
     {
         std::vector<TFondationL> rows;
         if (db.LoadFondationLiee(0, TDBRequestKind::rkAll, rows) == 0)
             if (const TFondationL* row = Named(rows, name))
-                hint = LeanConcreteHint(*row, m_services.parameters.GetValue(3), Messages(), sep);
+                hint = BoundFoundationHint(*row, m_services.parameters.GetValue(3),
+                                           MaterialHintWords(Messages()), sep);
     }
     else if (list == m_cbxTypeFondation)
     {
         std::vector<TFondationNL> rows;
         if (db.LoadFondationNonLiee(0, TDBRequestKind::rkAll, rows) == 0)
             if (const TFondationNL* row = Named(rows, name))
-                hint = UnboundHint(kHintFoundation, row->Nom, row->Modulus, row->PoissonCoefficient,
-                                   Messages(), sep);
+                hint = UnboundHint(Text(kHintFoundation), row->Nom, row->Modulus, row->PoissonCoefficient,
+                                   MaterialHintWords(Messages()), sep);
     }
     else if (list == m_cbxTypeSsFondation)
     {
         std::vector<TSousFondation> rows;
         if (db.LoadSousFondation(0, TDBRequestKind::rkAll, rows) == 0)
             if (const TSousFondation* row = Named(rows, name))
-                hint = UnboundHint(kHintSubfoundation, row->Nom, row->Modulus, row->PoissonCoefficient,
-                                   Messages(), sep);
+                hint = UnboundHint(Text(kHintSubfoundation), row->Nom, row->Modulus, row->PoissonCoefficient,
+                                   MaterialHintWords(Messages()), sep);
     }
     else if (list == m_cbxTypeSol)
     {
@@ -293,7 +283,7 @@ void TMatbetForm::MaterialHint(QComboBox* list)
         if (db.LoadSol(0, TDBRequestKind::rkAll, rows) == 0)
             if (const TSol* row = Named(rows, name))
             {
-                hint = SoilHint(*row, Messages(), sep);
+                hint = SoilHint(*row, MaterialHintWords(Messages()), sep);
                 m_edtCBRSol->setText(Q(FormatFixed(row->Modulus / 10.0, 0, sep)));
             }
     }
@@ -598,7 +588,7 @@ void TMatbetForm::JointTypeChanged(int wantedModel)
             if (Q(row.Nom) == m_cbxTransfertJoint->currentText())
             {
                 m_jointTypeId = row.Id;
-                hint = JointTypeHint(row, Messages(), Separator());
+                hint = JointTypeHint(row, MaterialHintWords(Messages()), Separator());
                 m_edtFacteurDyn->setText(Q(FormatFixed(row.DynamicFactor, 1, Separator())));
                 break;
             }
@@ -709,12 +699,9 @@ void TMatbetForm::btnChooseGTTypeClick()
         this,
         [this]
         {
-            TGradientThermiqueForm chooser(m_services.application.Root(), this, Case().GradientThermique,
-                                           m_services.administrator, m_services.db);
-            chooser.SetMessages(ChooserTexts(Messages()));
-            chooser.SetLanguage(Language());
-            chooser.ApplyMessages();
-            if (chooser.exec() != TGradientThermiqueForm::kAccepted)
+            if (!ChooseGradientModel(this,
+                                     {m_services.application.Root(), m_services.db, m_services.administrator},
+                                     Case().GradientThermique, ChooserTexts(Messages()), Language()))
                 return;
             TDimensionDB& db = m_services.db;
             std::vector<TGTModel> models;
@@ -743,5 +730,21 @@ void TMatbetForm::btnChooseGTTypeClick()
                 joints.empty() || !SelectEqual(m_cbxTransfertJoint, joints.front().Nom))
                 return;
             JointTypeChanged(model->Id);
+        });
+}
+
+// ---- adherence models ------------------------------------------------------------------------------------
+
+// The adherence model editor; afterwards the list shows the models as the editor left them, and a design
+// made with a model changed or deleted there no longer stands.
+void TMatbetForm::btnAdhDefaultClick()
+{
+    ui::Guarded(
+        this,
+        [this]
+        {
+            if (m_adherenceModels->Edit(this, {m_services.db, m_services.defaultDb, m_services.administrator},
+                                        AdherenceEditorTexts(Messages())))
+                ResetResults();
         });
 }

@@ -17,7 +17,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMataspFormTexts = JoinTexts<777>({
+inline constexpr auto kMataspFormTexts = JoinTexts<776>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Structure semi-rigide ou souple", // 1
@@ -332,10 +332,7 @@ inline constexpr auto kMataspFormTexts = JoinTexts<777>({
         "Matériau introuvable dans la base de données : ", // 766
         "Aucun modèle d'adhérence n'est sélectionné! Calcul abandonné", // 767
     }),
-    kNumberWordsTexts, // 768-775, handed to the adherence-model editor
-    Own({
-        "La durée de vie combinée de la structure semi-rigide ne croît pas régulièrement avec la probabilité de rupture : elle atteint le trafic de dimensionnement pour plusieurs probabilités. La plus élevée est retenue.", // 776
-    }),
+    kNumberWordsTexts, // 768-775, handed to the adherence-model editor and the thermal-gradient chooser
 });
 // clang-format on
 

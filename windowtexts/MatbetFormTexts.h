@@ -15,7 +15,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMatbetFormTexts = JoinTexts<636>({
+inline constexpr auto kMatbetFormTexts = JoinTexts<634>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Dimensionnement - Structure rigide", // 1
@@ -218,11 +218,8 @@ inline constexpr auto kMatbetFormTexts = JoinTexts<636>({
         "non déterminé", // 624
         "non trouvée, limite de recherche atteinte : ", // 625
     }),
-    Entries(kNumberWordsTexts, 0, 7), // 626-633: the refusal words of the thermal-gradient chooser
-    Own({
-        "La durée de vie médiane de la dalle est inférieure à un poids lourd (", // 634
-        " poids lourds) : la structure ne peut pas supporter ce trafic. Vérifiez l'épaisseur de la dalle, sa résistance à la traction et la pente de fatigue.", // 635
-    }),
+    Entries(kNumberWordsTexts, 0, 7), // 626-633: the refusal words of the thermal-gradient chooser and the
+                                      // adherence-model editor
 });
 // clang-format on
 

@@ -38,7 +38,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1956;
+inline constexpr int kHighestSentence = 1953;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -81,7 +81,6 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 621, 622, 1686},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 623, 625, 1902},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 626, 633, kNumberWordsFirstSentence},
-    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 634, 635, 1906},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 0, 0, 136},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 1, 163, 543},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 164, 172, 534},
@@ -106,7 +105,6 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 754, 765, 371},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 766, 767, 1686},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 768, 775, kNumberWordsFirstSentence},
-    TSentenceSlice{"TMataspForm", kMataspFormTexts, 776, 776, 1905},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 0, 74, 189},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 75, 88, 1661},
     TSentenceSlice{"TAboutForm", kAboutFormTexts, 0, 7, 136},
@@ -174,10 +172,10 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 0, 0, 136},
     TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 1, 38, 1864},
     TSentenceSlice{"TImageManagementFrm", kImageManagementFrmTexts, 0, 0, 136},
-    TSentenceSlice{"TImageManagementFrm", kImageManagementFrmTexts, 1, 13, 1908},
+    TSentenceSlice{"TImageManagementFrm", kImageManagementFrmTexts, 1, 13, 1905},
     TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 0, 0, 136},
-    TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 1, 1, 1921},
-    TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 3, 37, 1922},
+    TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 1, 1, 1918},
+    TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 3, 37, 1919},
 };
 // clang-format on
 

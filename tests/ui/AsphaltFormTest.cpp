@@ -6,6 +6,7 @@
 #include "casemodel/untCas.h"
 #include "editors/qt/AdherenceData.h"
 #include "editors/qt/ChangeMaterials.h"
+#include "editors/qt/GradientThermique.h"
 #include "editors/qt/MaterialsData.h"
 #include "editors/qt/Trafic.h"
 #include "foundation/NumberFormat.h"
@@ -42,14 +43,18 @@ namespace
 
 const std::filesystem::path kData = STRATOVA_DATA_DIR;
 
-// The shipped reference rows (parameters, materials, adherence models, traffic models) in place of the
-// test tree's placeholder parameters, so that the design runs on the values an engineer gets.
-std::string ShippedRows()
+// The shipped reference rows (parameters, materials, adherence models, traffic models, thermal-gradient
+// models) in place of the test tree's placeholder parameters, so that the design runs on the values an
+// engineer gets; in English, the common rows renamed by the English folder's.
+std::string ShippedRows(bool english)
 {
     std::string sql = "DELETE FROM Parametres;\n";
-    for (const char* file : {"10_parametres.sql", "20_adherence.sql", "30_known_moduli.sql",
-                             "40_materials.sql", "50_traffic.sql", "60_corrected_trucks.sql"})
-        sql += platform::ReadFileBytes(kData / "database" / "rows" / "common" / file) + "\n";
+    for (const char* language : {"common", "English"})
+        for (const char* file :
+             {"10_parametres.sql", "20_adherence.sql", "30_known_moduli.sql", "40_materials.sql",
+              "50_traffic.sql", "60_corrected_trucks.sql", "70_thermal_gradients.sql"})
+            if (english || std::string_view(language) == "common")
+                sql += platform::ReadFileBytes(kData / "database" / "rows" / language / file) + "\n";
     return sql;
 }
 
@@ -85,13 +90,17 @@ class AsphaltForm : public DesignWindowTest
 protected:
     void SetUp() override
     {
-        m_tree.RunOnDesignDatabase(ShippedRows());
-        const auto pictures =
-            m_tree.Root() / "templates" / "images" / "Francais" / "dimension" / "multilayer";
-        WritePicture(pictures / "1", "_3");
-        WritePicture(pictures / "2", "_4_3");
-        WritePicture(pictures / "3", "_4_4_3");
-        WritePicture(pictures / "4", "_4_4_4_3");
+        m_tree.RunOnDesignDatabase(ShippedRows(false));
+        m_tree.RunOnEnglishDesignDatabase(ShippedRows(true));
+        for (const char* language : {"Francais", "English"})
+        {
+            const auto pictures =
+                m_tree.Root() / "templates" / "images" / language / "dimension" / "multilayer";
+            WritePicture(pictures / "1", "_3");
+            WritePicture(pictures / "2", "_4_3");
+            WritePicture(pictures / "3", "_4_4_3");
+            WritePicture(pictures / "4", "_4_4_4_3");
+        }
         DesignWindowTest::SetUp();
     }
 
@@ -221,6 +230,84 @@ TEST_F(AsphaltForm, AFlexibleDesignGoesFromNewCaseToItsReports)
     const TReportNumberFormat number(sep);
     EXPECT_NE(html.find(number.Fixed(s.Results().FinalFailureProbability, 1)), std::string::npos);
     EXPECT_NE(html.find(number.Scientific3(s.Results().VehiclesToUserProbability)), std::string::npos);
+}
+
+// The thermal-gradient chooser opens from the form in the form's words; the model accepted there, with the
+// values the engineer adjusted, becomes the case's, and the form's model list shows it without reading the
+// stored values over the adjusted ones.
+TEST_F(AsphaltForm, TheGradientChooserGivesTheCaseTheAcceptedModelWithTheEngineersValues)
+{
+    NewCase(false);
+    TCasCls& cas = m_window->CurrentCase();
+    QString caption, accepted, listed;
+    bool modifiedMark = false;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            EXPECT_TRUE(Child<QPushButton>(w, "btnChooseGTType")->isEnabled());
+            w.btnChooseGTTypeClick();
+            listed = Child<QComboBox>(w, "cbxGTModels")->currentText();
+            modifiedMark = !Child<QLabel>(w, "lblGTHModified")->isHidden();
+            Child<QPushButton>(w, "bbtnSortie")->click();
+        });
+    m_script.Then<TGradientThermiqueForm>(
+        [&](TGradientThermiqueForm& w)
+        {
+            caption = w.windowTitle();
+            auto* models = Child<QComboBox>(w, "cbxGTModels");
+            ASSERT_GE(models->count(), 2);
+            models->setCurrentIndex(1);
+            emit models->activated(1);
+            accepted = models->currentText();
+            Type(w, "edtCSup1", "0,09");
+            Child<QPushButton>(w, "bbtnAccept")->click();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
+    EXPECT_EQ(caption, Phrase(MataspSentence(173)));
+    const TGradientThermiqueCls& gradient = cas.GradientThermique;
+    EXPECT_EQ(QString::fromStdString(gradient.Name), accepted);
+    EXPECT_TRUE(gradient.IsUsed);
+    EXPECT_TRUE(gradient.IsModified);
+    const std::optional<TGradientThermiqueCls> stored =
+        LoadStoredGradientModel(*m_start->Session().DimensionDB(), gradient.Name);
+    ASSERT_TRUE(stored.has_value());
+    TGradientThermiqueCls compared = gradient;
+    compared.IsModified = false;
+    compared.MarkModifiedAgainst(&*stored);
+    EXPECT_TRUE(compared.IsModified) << "the adjusted values differ from the stored model's";
+    EXPECT_EQ(listed, accepted);
+    EXPECT_TRUE(modifiedMark);
+}
+
+// The computation's own refusals read in the session's language: in English, the sentence table's English
+// text (here "Sentence n") rather than the computation's built-in words.
+TEST_F(AsphaltForm, AnEnglishSessionReadsWhyTheComputationRefusesTheTrafficInEnglish)
+{
+    m_window->Action("mnuEnglish")->trigger();
+    NewCase(false);
+    // A traffic whose cumulative number of trucks was never computed.
+    m_window->CurrentCase().Trafic.TruckTotal = 0;
+    m_script.Then<TChoiceSurfaceFrm>(
+        [](TChoiceSurfaceFrm& w)
+        {
+            w.findChild<TImageSurface*>(QStringLiteral("N_4_3"))->Click();
+            Child<QPushButton>(w, "btnOk")->click();
+        });
+    m_script.Then<TMataspForm>(
+        [](TMataspForm& w)
+        {
+            FillFlexible(w);
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            Child<QPushButton>(w, "bbtnSortie")->click();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    const QString refusal = QString("Sentence %1\nSentence %2")
+                                .arg(MataspSentence(kComputationImpossible))
+                                .arg(static_cast<int>(TComputeSentence::TrucksNotComputed));
+    EXPECT_EQ(m_ui.Errors(), QStringList{refusal}) << Boxes();
+    EXPECT_FALSE(m_window->CurrentCase().Souple()->IsComputed);
 }
 
 TEST_F(AsphaltForm, ASemiRigidDesignWithWeighInMotionTrafficIsComputedAndReported)

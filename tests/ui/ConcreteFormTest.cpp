@@ -4,20 +4,24 @@
 #include "tests/ui/DesignWindowFixture.h"
 
 #include "casemodel/untCas.h"
+#include "editors/qt/AdherenceData.h"
 #include "editors/qt/Trafic.h"
 #include "reports/ui/ShowHTML.h"
 #include "tests/support/TempFolder.h"
 #include "ui/Matbet.h"
 #include "ui/concrete/MatbetText.h"
+#include "windowtexts/NumberWordsTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTextBrowser>
 
 #include <fstream>
@@ -43,20 +47,21 @@ std::string ReadFile(const std::filesystem::path& path)
 class ConcreteForm : public DesignWindowTest
 {
 protected:
-    // The shipped parameters, materials, adherence and thermal-gradient models in both design databases.
+    // The shipped parameters, materials, adherence and thermal-gradient models in both design databases (in
+    // English, the common rows renamed by the English folder's).
     void SetUp() override
     {
         const auto rows = [](const char* language)
         {
-            std::string sql = "DELETE FROM Parametres;";
+            std::string sql;
             for (const char* file :
                  {"10_parametres.sql", "20_adherence.sql", "40_materials.sql", "70_thermal_gradients.sql"})
                 sql += testsupport::ReadBytes(std::filesystem::path(STRATOVA_DATA_DIR) / "database" / "rows" /
                                               language / file);
             return sql;
         };
-        m_tree.RunOnDesignDatabase(rows("common"));
-        m_tree.RunOnEnglishDesignDatabase(rows("English"));
+        m_tree.RunOnDesignDatabase("DELETE FROM Parametres;" + rows("common"));
+        m_tree.RunOnEnglishDesignDatabase("DELETE FROM Parametres;" + rows("common") + rows("English"));
         DesignWindowTest::SetUp();
     }
 
@@ -297,8 +302,108 @@ TEST_F(ConcreteForm, ASlabThatCannotCarryOneTruckIsToldSoInsteadOfAZeroLife)
         });
     ASSERT_GE(medianLife, 0.0);
     ASSERT_LT(medianLife, 1.0);
-    ASSERT_EQ(warnings.size(), 1);
-    EXPECT_TRUE(warnings.front().startsWith(Phrase(matbet::MatbetSentence(matbet::kShortLifeStart))))
-        << warnings.front().toStdString();
-    EXPECT_TRUE(warnings.front().endsWith(Phrase(matbet::MatbetSentence(matbet::kShortLifeEnd))));
+    // In the computation's words from the sentence table, in the session's language.
+    EXPECT_EQ(warnings, QStringList{Phrase(static_cast<int>(TComputeSentence::ShortLife))});
+}
+
+// The computation's own refusals read in the session's language: in English, the sentence table's English
+// text (here "Sentence n") rather than the computation's built-in words.
+TEST_F(ConcreteForm, AnEnglishSessionReadsWhyTheComputationRefusesTheTrafficInEnglish)
+{
+    StartRigidCase();
+    m_window->Action("mnuEnglish")->trigger();
+    // An axle-load histogram whose frequencies sum to 90 %.
+    m_window->CurrentCase().Trafic.Classes.front().Frequency -= 10;
+    QStringList errors;
+    InConcreteForm(
+        [&](TMatbetForm& form)
+        {
+            m_ui.Clear();
+            form.btnCalculClick();
+            errors = m_ui.Errors();
+        });
+    EXPECT_EQ(errors,
+              QStringList{QString("Sentence %1").arg(static_cast<int>(TComputeSentence::HistogramSum))});
+    EXPECT_FALSE(m_window->CurrentCase().Rigide()->IsComputed);
+}
+
+// The adherence button opens the model editor in the form's words, its number refusals included; afterwards
+// the form lists the models as the editor left them, keeps the chosen one, and withdraws a design made with
+// a model changed there.
+TEST_F(ConcreteForm, TheAdherenceEditorOpensFromTheFormAndADesignWithAChangedModelIsWithdrawn)
+{
+    StartRigidCase();
+    QString caption, refusal;
+    QStringList listedAfterCopy;
+    QString chosenAfterCopy, probabilityAfterChange;
+    int computedAfterCopy = 0, computedAfterChange = 1;
+    bool reportAfterChange = true;
+    InConcreteForm(
+        [&](TMatbetForm& form)
+        {
+            auto* models = Control<QComboBox>(form, "cbxAdhModel");
+            auto* editor = Control<QPushButton>(form, "btnAdhDefault");
+            EXPECT_TRUE(editor->isEnabled());
+            models->setCurrentIndex(1);
+            form.btnCalculClick();
+            EXPECT_EQ(m_window->CurrentCase().Rigide()->IsComputed, 1)
+                << m_ui.Errors().join('|').toStdString();
+
+            // A copy of the second model: the list grows, the design stands.
+            WhenModal(
+                [&]
+                {
+                    auto* w = qobject_cast<TfrmAdherence*>(QApplication::activeModalWidget());
+                    ASSERT_NE(w, nullptr);
+                    caption = w->windowTitle();
+                    w->findChild<QListWidget*>("lbxModelsADH")->setCurrentRow(1);
+                    w->findChild<QPushButton*>("btnCopier")->click();
+                    w->findChild<QLineEdit*>("edtAdhModelName")->setText("Mon modèle");
+                    w->findChild<QPushButton*>("btnSave")->click();
+                    w->findChild<QPushButton*>("btnSortir")->click();
+                });
+            editor->click();
+            for (int i = 0; i < models->count(); ++i)
+                listedAfterCopy << models->itemText(i);
+            chosenAfterCopy = models->currentText();
+            computedAfterCopy = m_window->CurrentCase().Rigide()->IsComputed;
+
+            // A design with the copy, whose coefficients are then changed: a coefficient that is not a
+            // number is refused in the form's words, then a number is saved.
+            models->setCurrentIndex(3);
+            form.btnCalculClick();
+            EXPECT_EQ(m_window->CurrentCase().Rigide()->IsComputed, 1)
+                << m_ui.Errors().join('|').toStdString();
+            WhenModal(
+                [&]
+                {
+                    auto* w = qobject_cast<TfrmAdherence*>(QApplication::activeModalWidget());
+                    ASSERT_NE(w, nullptr);
+                    w->findChild<QListWidget*>("lbxModelsADH")->setCurrentRow(3);
+                    w->findChild<QPushButton*>("btnModifier")->click();
+                    auto* grid = w->findChild<QTableWidget*>("sgdADH");
+                    grid->item(3, 1)->setText("x");
+                    m_ui.Clear();
+                    w->findChild<QPushButton*>("btnSave")->click();
+                    refusal = m_ui.Errors().join('|');
+                    grid->item(3, 1)->setText("0,5");
+                    m_ui.QueueAnswer(ui::Answer::Yes);
+                    w->findChild<QPushButton*>("btnSave")->click();
+                    w->findChild<QPushButton*>("btnSortir")->click();
+                });
+            editor->click();
+            computedAfterChange = m_window->CurrentCase().Rigide()->IsComputed;
+            probabilityAfterChange = Control<QLineEdit>(form, "edtProbRupt")->text();
+            reportAfterChange = form.findChild<QMenu*>("mnuRapHTML")->isEnabled();
+        });
+    EXPECT_EQ(caption, Phrase(matbet::MatbetSentence(390)));
+    ASSERT_EQ(listedAfterCopy.size(), 4);
+    EXPECT_EQ(listedAfterCopy[3], "Mon modèle");
+    EXPECT_EQ(chosenAfterCopy, listedAfterCopy[1]);
+    EXPECT_EQ(computedAfterCopy, 1) << "the chosen model did not change";
+    EXPECT_TRUE(refusal.contains(Phrase(windowtexts::kNumberWordsFirstSentence))) << refusal.toStdString();
+    EXPECT_EQ(computedAfterChange, 0);
+    EXPECT_TRUE(probabilityAfterChange.isEmpty());
+    EXPECT_FALSE(reportAfterChange);
+    EXPECT_EQ(m_window->RowState(Row::Structure), State::Incomplete);
 }

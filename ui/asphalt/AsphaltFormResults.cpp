@@ -1,7 +1,6 @@
 #include "ui/asphalt/AsphaltFormResults.h"
 
 #include "casemodel/untParametres.h"
-#include "compute/CalaspProbability.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/untDimDB.h"
 #include "reports/ReportNumberFormat.h"
@@ -44,13 +43,6 @@ TComputationNotice ComputationNotice(const TDesignOutcome& outcome, const TLangu
         }
     }
     return {K::Information, texts.at(kUnknownComputationError)};
-}
-
-std::string DesignWarning(const TDesignOutcome& outcome, const TLanguageMessages& texts)
-{
-    if (outcome.Warning == kSeveralCrossingsWarning)
-        return texts.at(kSeveralCrossings);
-    return outcome.Warning;
 }
 
 std::string LifeLabel(const TTraficCls& traffic, const TLanguageMessages& texts)

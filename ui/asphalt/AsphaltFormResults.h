@@ -34,10 +34,6 @@ struct TComputationNotice
 };
 TComputationNotice ComputationNotice(const TDesignOutcome& outcome, const TLanguageMessages& texts);
 
-// What the engineer should know about results that stand (the design's warning), in the form's language
-// where the form has the words for it; empty when the design has nothing to say.
-std::string DesignWarning(const TDesignOutcome& outcome, const TLanguageMessages& texts);
-
 // The result fields as the form shows them.
 struct TAsphaltResultTexts
 {

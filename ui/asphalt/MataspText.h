@@ -106,6 +106,7 @@ enum TMataspText : std::size_t
     kNoGradientModels = 150,
     kSurfacingTexts = 151,     // to 163
     kReportOptionsTexts = 164, // to 172
+    kGradientModified = 185,   // the chooser's "modified" mark
     kFrostSolutionTexts = 459, // to 464
     kKnownModuliChecks = 502,
     kKnownModuliComment = 503,
@@ -149,11 +150,10 @@ enum TMataspText : std::size_t
     // Texts the program adds to the form's table.
     kMaterialNotFound = 766,
     kNoAdherenceModel = 767,
-    kAdherenceNumberWords = 768, // to 775
-    kSeveralCrossings = 776,
+    kNumberWords = 768, // to 775: the refusal words of the adherence editor and the gradient chooser
 };
 
-inline constexpr std::size_t kMataspTextCount = 777;
+inline constexpr std::size_t kMataspTextCount = 776;
 
 // The slices of the form's table that the windows it opens and its report writer receive: entry 0 is
 // always the form's text 0.
@@ -161,6 +161,7 @@ TLanguageMessages ReportWriterTexts(const TLanguageMessages& form);    // 355 te
 TLanguageMessages ReportViewerTexts(const TLanguageMessages& form);    // 16
 TLanguageMessages SurfacingChoiceTexts(const TLanguageMessages& form); // 14
 TLanguageMessages AdherenceEditorTexts(const TLanguageMessages& form); // 48
+TLanguageMessages GradientChooserTexts(const TLanguageMessages& form); // 38
 TLanguageMessages ReportOptionsTexts(const TLanguageMessages& form);   // 10
 TLanguageMessages FrostSolutionTexts(const TLanguageMessages& form);   // 8
 

@@ -17,8 +17,6 @@ using namespace matbet;
 namespace
 {
 
-const char kHintBreak = '\r';
-
 std::string Fixed(double value, int decimals, char separator)
 {
     return FormatFixed(value, decimals, separator);
@@ -73,12 +71,6 @@ bool ConcreteFiguresDetermined(const TStructureRigideCls& structure)
 bool OverWidthAtCap(const TStructureRigideCls& structure)
 {
     return structure.OverWidth >= kOverWidthCap;
-}
-
-std::string ShortLifeWarning(double medianLifeTrucks, const TLanguageMessages& texts, char separator)
-{
-    return At(texts, kShortLifeStart) + TReportNumberFormat(separator).Scientific3(medianLifeTrucks) +
-           At(texts, kShortLifeEnd);
 }
 
 std::string ServiceLifeText(const TTraficCls& traffic, const TLanguageMessages& texts)
@@ -194,41 +186,20 @@ TUpDownSetup ThicknessUpDownSetup(TConcreteUpDown upDown, const TParametresCls& 
 
 // ---- hints -----------------------------------------------------------------------------------------------
 
-std::string ConcreteHint(const TBeton& row, const TLanguageMessages& texts, char separator)
+TMaterialHintWords MaterialHintWords(const TLanguageMessages& texts)
 {
-    return At(texts, kHintBeton) + row.Nom + kHintBreak + At(texts, kHintStrength) +
-           Fixed(row.CylComprSigma, 0, separator);
-}
-
-std::string JointTypeHint(const TTypeTransfertJoint& row, const TLanguageMessages& texts, char separator)
-{
-    return At(texts, kHintJointType) + row.Nom + kHintBreak + At(texts, kHintJointCoefficient) +
-           Fixed(row.CoefficientTransfert, 2, separator) + kHintBreak + At(texts, kHintDynamicFactor) +
-           Fixed(row.DynamicFactor, 1, separator);
-}
-
-std::string LeanConcreteHint(const TFondationL& row, double poisson, const TLanguageMessages& texts,
-                             char separator)
-{
-    return At(texts, kHintLean) + row.Nom + kHintBreak + At(texts, kHintModulus) +
-           Fixed(row.Modulus, 0, separator) + kHintBreak + At(texts, kHintTensile) +
-           Fixed(row.TensileStrength, 2, separator) + kHintBreak + At(texts, kHintCracked) +
-           Fixed(row.CrackModulus, 0, separator) + kHintBreak + At(texts, kHintPoisson) +
-           Fixed(poisson, 2, separator);
-}
-
-std::string UnboundHint(std::size_t title, const std::string& name, double modulus, double poisson,
-                        const TLanguageMessages& texts, char separator)
-{
-    return At(texts, title) + name + kHintBreak + At(texts, kHintModulus) + Fixed(modulus, 0, separator) +
-           kHintBreak + At(texts, kHintPoisson) + Fixed(poisson, 2, separator);
-}
-
-std::string SoilHint(const TSol& row, const TLanguageMessages& texts, char separator)
-{
-    return At(texts, kHintSol) + row.Nom + kHintBreak + At(texts, kHintModulus) +
-           Fixed(row.Modulus, 0, separator) + kHintBreak + At(texts, kHintCbr) +
-           Fixed(row.Modulus / 10.0, 0, separator);
+    return {.concrete = At(texts, kHintBeton),
+            .strength = At(texts, kHintStrength),
+            .jointType = At(texts, kHintJointType),
+            .jointCoefficient = At(texts, kHintJointCoefficient),
+            .dynamicFactor = At(texts, kHintDynamicFactor),
+            .boundFoundation = At(texts, kHintLean),
+            .modulus = At(texts, kHintModulus),
+            .tensile = At(texts, kHintTensile),
+            .cracked = At(texts, kHintCracked),
+            .poisson = At(texts, kHintPoisson),
+            .soil = At(texts, kHintSol),
+            .cbr = At(texts, kHintCbr)};
 }
 
 // ---- reports ---------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "foundation/ReportCls.h"
 #include "reports/RapportHTML.h"
 #include "reports/RigidReportPlan.h"
+#include "ui/forms/MaterialHints.h"
 
 #include <array>
 #include <filesystem>
@@ -56,10 +57,6 @@ bool ConcreteFiguresDetermined(const TStructureRigideCls& structure);
 // The over-width search gave up at its cap: the structure holds the cap.
 bool OverWidthAtCap(const TStructureRigideCls& structure);
 
-// What the engineer is told of a slab whose median life is below one truck (the design's short-life
-// notice), in the form's language with the life as the form shows truck numbers.
-std::string ShortLifeWarning(double medianLifeTrucks, const TLanguageMessages& texts, char decimalSeparator);
-
 // The service life label: "20 années".
 std::string ServiceLifeText(const TTraficCls& traffic, const TLanguageMessages& texts);
 
@@ -96,16 +93,8 @@ enum class TConcreteUpDown : int
 TUpDownSetup ThicknessUpDownSetup(TConcreteUpDown upDown, const TParametresCls& parameters,
                                   const TLanguageMessages& texts);
 
-// The hints of the material lists, lines joined by a carriage return.
-std::string ConcreteHint(const TBeton& row, const TLanguageMessages& texts, char decimalSeparator);
-std::string JointTypeHint(const TTypeTransfertJoint& row, const TLanguageMessages& texts,
-                          char decimalSeparator);
-std::string LeanConcreteHint(const TFondationL& row, double poisson, const TLanguageMessages& texts,
-                             char decimalSeparator);
-// title: the hint's first words (text 105 for the foundation, 106 for the sub-foundation).
-std::string UnboundHint(std::size_t title, const std::string& name, double modulus, double poisson,
-                        const TLanguageMessages& texts, char decimalSeparator);
-std::string SoilHint(const TSol& row, const TLanguageMessages& texts, char decimalSeparator);
+// The words of the material lists' hints from the form's table (ui/forms/MaterialHints.h builds them).
+TMaterialHintWords MaterialHintWords(const TLanguageMessages& texts);
 
 // The words of a concrete report.
 struct TConcreteReportNames

@@ -161,10 +161,8 @@ enum Text : std::size_t
     kAdherenceUnreadable = 623,
     kNotDetermined = 624,
     kOverWidthNotFound = 625,
-    kNumberWordsFirst = 626, // to 633: the refusal words the thermal-gradient chooser shows
-    kShortLifeStart = 634,   // + the median life in trucks +
-    kShortLifeEnd = 635,
-    kTextCount = 636,
+    kNumberWordsFirst = 626, // to 633: the refusal words of the gradient chooser and the adherence editor
+    kTextCount = 634,
 };
 
 // Text n of a form's table, or an empty text past its end.

@@ -4,7 +4,6 @@
 #include "tests/support/TempFolder.h"
 
 #include "casemodel/untParametres.h"
-#include "compute/CalaspProbability.h"
 #include "platform/FileIO.h"
 #include "platform/StratovaError.h"
 #include "ui/asphalt/AsphaltFormLimits.h"
@@ -203,24 +202,6 @@ TEST(AsphaltFormResults, NameEachComputationCode)
     failed.Code = R::SolverFailed;
     failed.Text = "why";
     EXPECT_EQ(ComputationNotice(failed, texts).text, texts.at(671) + "\nwhy");
-}
-
-TEST(AsphaltFormResults, WordTheDesignsWarningInTheFormsLanguage)
-{
-    const TLanguageMessages texts = Texts();
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ""},
-        {kSeveralCrossingsWarning, texts.at(kSeveralCrossings)},
-        // A warning the form has no words for is shown as the design gave it, never dropped.
-        {"Another warning.", "Another warning."},
-    };
-    for (const auto& [warning, shown] : cases)
-    {
-        TDesignOutcome outcome;
-        outcome.Code = TComputeAsphalteResult::ProbabilitySearchCapped;
-        outcome.Warning = warning;
-        EXPECT_EQ(DesignWarning(outcome, texts), shown) << warning;
-    }
 }
 
 TEST(AsphaltFormResults, ListWhatACaseLacksForAComputationInOrder)

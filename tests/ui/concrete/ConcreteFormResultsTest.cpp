@@ -88,16 +88,6 @@ TEST(ConcreteFailureFigures, FollowTheLognormalLawAroundTheMedian)
     EXPECT_NEAR(at5.yearsToUserProbability, 2.52, 0.01);
 }
 
-TEST(ConcreteResultTexts, TellASlabThatCannotCarryOneTruckItsLife)
-{
-    const TLanguageMessages texts = FormTexts();
-    // The life reads as the form shows truck numbers, between the two pieces of the notice.
-    EXPECT_EQ(ShortLifeWarning(3.2e-15, texts, ','),
-              texts.at(matbet::kShortLifeStart) + "3,20E-015" + texts.at(matbet::kShortLifeEnd));
-    EXPECT_EQ(ShortLifeWarning(0.5, texts, '.'),
-              texts.at(matbet::kShortLifeStart) + "5.00E-001" + texts.at(matbet::kShortLifeEnd));
-}
-
 TEST(ConcreteResultTexts, ShowTheServiceLifeWhenTheUsersLifeExceedsIt)
 {
     const TLanguageMessages texts = FormTexts();
