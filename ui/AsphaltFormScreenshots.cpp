@@ -2,9 +2,13 @@
 // stratova-asphalt-screenshots <root>/bin/Stratova <output folder>. On a copy of the tree it makes a
 // flexible design in French (the surfacing choice, the form empty, filled and computed) and the same
 // case in English after a language switch (the form as reopened, then computed again), saving each window
-// with grab(), and copies the detailed report of each language beside the pictures. Message boxes are
+// with grab(), and copies the detailed report of each language beside the pictures. The hints of a layer's
+// and of the soil's list are pictured on the whole screen, and the thermal-gradient chooser and the adherence
+// model editor as the form opens them. Message boxes are
 // answered by the scripted services, so nothing waits for a click.
 #include "casemodel/untCas.h"
+#include "editors/qt/AdherenceData.h"
+#include "editors/qt/GradientThermique.h"
 #include "foundation/qt/ScriptedUiServices.h"
 #include "reports/ui/ShowHTML.h"
 #include "ui/ChoiceSurfaceCtl.h"
@@ -16,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -106,7 +111,8 @@ int main(int argc, char** argv)
     const auto report = [&output](TMataspForm& w, const char* name)
     {
         w.findChild<QAction*>("mnuRapDetHTML")->trigger();
-        fs::copy_file(w.LastReport(), output / name, fs::copy_options::overwrite_existing);
+        if (fs::exists(w.LastReport()))
+            fs::copy_file(w.LastReport(), output / name, fs::copy_options::overwrite_existing);
     };
     TMainform* design = nullptr;
     std::deque<TScreenshotStep> steps = {
@@ -127,7 +133,7 @@ int main(int argc, char** argv)
                 w.findChild<QPushButton*>("btnOk")->click();
             }),
         When<TMataspForm>(
-            [&save, &report](TMataspForm& w)
+            [&save, &report, &output](TMataspForm& w)
             {
                 save(w, "asphalt-form-empty-fr.png");
                 Type(w, "edtCoucheUsure", "60");
@@ -135,10 +141,28 @@ int main(int argc, char** argv)
                 w.findChild<QCheckBox*>("chkFondationNonLiee")->click();
                 Type(w, "edtFondationNonLiee", "300");
                 save(w, "asphalt-form-filled-fr.png");
+                for (const char* list :
+                     {"cbxCoucheUsure", "cbxSousCouche1", "cbxTypeSol", "cbxFondationNonLiee"})
+                    SaveHintPicture(*w.findChild<QComboBox*>(list),
+                                    output / ("asphalt-hint-" + std::string(list) + "-fr.png"));
+                w.findChild<QPushButton*>("btnFrictionModels")->click();
+                w.btnChooseGTTypeClick();
                 w.findChild<QPushButton*>("bbtnCalcul")->click();
                 save(w, "asphalt-form-computed-fr.png");
                 report(w, "report-fr.html");
                 w.close();
+            }),
+        When<TfrmAdherence>(
+            [&save](TfrmAdherence& w)
+            {
+                save(w, "adherence-editor-from-asphalt-fr.png");
+                w.close();
+            }),
+        When<TGradientThermiqueForm>(
+            [&save](TGradientThermiqueForm& w)
+            {
+                save(w, "gradient-chooser-from-asphalt-fr.png");
+                w.findChild<QPushButton*>("bbtnAccept")->click();
             }),
         When<TfrmWebBrowser>(
             [&output](TfrmWebBrowser& w)
@@ -155,12 +179,25 @@ int main(int argc, char** argv)
                 w.mnuComputationClick();
             }),
         When<TMataspForm>(
-            [&save, &report](TMataspForm& w)
+            [&save, &report, &output](TMataspForm& w)
             {
                 save(w, "asphalt-form-reopened-en.png");
+                // The French names of the materials are not in the English database.
+                ChooseFirstWhereEmpty(w, {"cbxCoucheUsure", "cbxSousCouche1", "cbxFondationLiee",
+                                          "cbxFondationNonLiee", "cbxSousFondation", "cbxTypeSol"});
+                for (const char* list : {"cbxCoucheUsure", "cbxFondationNonLiee"})
+                    SaveHintPicture(*w.findChild<QComboBox*>(list),
+                                    output / ("asphalt-hint-" + std::string(list) + "-en.png"));
+                w.btnChooseGTTypeClick();
                 w.findChild<QPushButton*>("bbtnCalcul")->click();
                 save(w, "asphalt-form-computed-en.png");
                 report(w, "report-en.html");
+                w.close();
+            }),
+        When<TGradientThermiqueForm>(
+            [&save](TGradientThermiqueForm& w)
+            {
+                save(w, "gradient-chooser-from-asphalt-en.png");
                 w.close();
             }),
         When<TfrmWebBrowser>(

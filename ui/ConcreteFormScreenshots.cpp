@@ -3,9 +3,11 @@
 // concrete design in French (the form empty, filled and computed, the elementary and detailed reports in
 // the viewer, the design window's overview) and the same case in English after a language switch (the
 // overview, the form as reopened and computed again, the reports), saving each window with grab(), and
-// copies the reports folder beside the pictures. Message boxes are answered by the scripted services, so
+// copies the reports folder beside the pictures; the adherence model editor as the form opens it in both
+// languages. Message boxes are answered by the scripted services, so
 // nothing waits for a click; the boxes shown are listed on the standard output.
 #include "casemodel/untCas.h"
+#include "editors/qt/AdherenceData.h"
 #include "foundation/qt/ScriptedUiServices.h"
 #include "reports/ui/ShowHTML.h"
 #include "ui/ChoiceSurfaceCtl.h"
@@ -111,13 +113,7 @@ void FillForm(TMatbetForm& w, bool english)
     Choose(w, "cbxTypeSol",
            english ? QStringLiteral("Medium soil") : QStringLiteral("Sol moyennement portant"));
     Type(w, "edtFailureProbability", "5");
-    // A list whose stored name the database does not hold shows nothing: its first material then.
-    for (const char* list : {"cbxTypeBetonMaigre", "cbxTypeFondation", "cbxTypeSsFondation"})
-        if (auto* combo = w.findChild<QComboBox*>(QString::fromLatin1(list)); combo->currentIndex() < 0)
-        {
-            combo->setCurrentIndex(0);
-            emit combo->activated(0);
-        }
+    ChooseFirstWhereEmpty(w, {"cbxTypeBetonMaigre", "cbxTypeFondation", "cbxTypeSsFondation"});
 }
 
 } // namespace
@@ -174,6 +170,15 @@ int main(int argc, char** argv)
                 w.close();
             });
     };
+    const auto adherence = [&save](const std::string& name)
+    {
+        return When<TfrmAdherence>(
+            [&save, name](TfrmAdherence& w)
+            {
+                save(w, name);
+                w.close();
+            });
+    };
     const auto computeAndReport = [&](TMatbetForm& w, const std::string& language)
     {
         w.findChild<QPushButton*>("btnCalcul")->click();
@@ -198,6 +203,9 @@ int main(int argc, char** argv)
                 if (!w.findChild<QCheckBox*>("chkFondationNonLiee")->isChecked())
                     w.findChild<QCheckBox*>("chkFondationNonLiee")->click();
                 Type(w, "edtFondationNonLiee", "300");
+                // A structure saved in the other language names materials this database does not hold.
+                ChooseFirstWhereEmpty(w, {"cbxCoucheUsure", "cbxSousCouche1", "cbxSousCouche2",
+                                          "cbxFondationNonLiee", "cbxSousFondation", "cbxTypeSol"});
                 w.findChild<QPushButton*>("bbtnCalcul")->click();
                 save(w, "asphalt-form-computed-" + language + ".png");
                 w.findChild<QPushButton*>("bbtnOrnierage")->click();
@@ -231,8 +239,10 @@ int main(int argc, char** argv)
                 save(w, "concrete-form-empty-fr.png");
                 FillForm(w, false);
                 save(w, "concrete-form-filled-fr.png");
+                w.findChild<QPushButton*>("btnAdhDefault")->click();
                 computeAndReport(w, "fr");
             }),
+        adherence("adherence-editor-from-concrete-fr.png"),
         viewer("viewer-elementary-fr.png"),
         viewer("viewer-detailed-fr.png"),
         When<TMainform>(
@@ -249,8 +259,10 @@ int main(int argc, char** argv)
                 save(w, "concrete-form-reopened-en.png");
                 // The French names of the materials are not in the English database: chosen again.
                 FillForm(w, true);
+                w.findChild<QPushButton*>("btnAdhDefault")->click();
                 computeAndReport(w, "en");
             }),
+        adherence("adherence-editor-from-concrete-en.png"),
         viewer("viewer-elementary-en.png"),
         viewer("viewer-detailed-en.png"),
         When<TMainform>(

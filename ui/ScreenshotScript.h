@@ -5,9 +5,14 @@
 #include "ui/MainChoiceCtl.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 #include <deque>
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 
 struct TScreenshotStep
 {
@@ -34,6 +39,30 @@ inline QWidget* FrontWindow()
         if (window->isVisible() && qobject_cast<TMainChoiceFrm*>(window) != nullptr)
             return window;
     return nullptr;
+}
+
+// A list whose stored name the database does not hold (a case saved in the other language) shows nothing:
+// its first item is chosen, as a click in the list would.
+inline void ChooseFirstWhereEmpty(QWidget& window, std::initializer_list<const char*> lists)
+{
+    for (const char* list : lists)
+        if (auto* combo = window.findChild<QComboBox*>(QString::fromLatin1(list));
+            combo != nullptr && combo->currentIndex() < 0 && combo->count() > 0)
+        {
+            combo->setCurrentIndex(0);
+            emit combo->activated(0);
+        }
+}
+
+// The whole screen with the control's hint shown under it, as a user resting the pointer there sees it.
+inline void SaveHintPicture(QWidget& control, const std::filesystem::path& file)
+{
+    QApplication::processEvents();
+    QToolTip::showText(control.mapToGlobal(QPoint(10, control.height())), control.toolTip(), &control);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(file.string()));
+    QToolTip::hideText();
 }
 
 // Plays the steps in the event loop and returns when they are all played (steps is then empty) or the
