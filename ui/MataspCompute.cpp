@@ -2,6 +2,7 @@
 // options, save and load.
 #include "casemodel/untParametres.h"
 #include "compute/Rutting.h"
+#include "compute/qt/ProgressBarSink.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -32,29 +32,6 @@ QString S(const std::string& text)
 {
     return QString::fromStdString(text);
 }
-
-// The form's progress bar as the computation's progress sink. Each step repaints the bar at once, without
-// running the event loop, so the window shows how far the design got while no handler can run again.
-class TProgressBarSink : public IProgressSink
-{
-public:
-    explicit TProgressBarSink(QProgressBar* bar)
-        : m_bar(bar)
-    {
-    }
-    void SetMaximum(int maximum) override { m_bar->setMaximum(maximum); }
-    void Reset() override { Show(0); }
-    void Advance() override { Show(m_bar->value() + 1); }
-    void Complete() override { Show(m_bar->maximum()); }
-
-private:
-    void Show(int value)
-    {
-        m_bar->setValue(std::min(value, m_bar->maximum()));
-        m_bar->repaint();
-    }
-    QProgressBar* m_bar;
-};
 
 // The form disabled with the hourglass for the lifetime of the object, restored however it ends.
 class TComputingScope
