@@ -16,8 +16,7 @@
 namespace
 {
 
-const std::string kTrafficNotPositive =
-    "Le trafic cumulé sur la durée de vie n'est pas positif : le calcul ne peut être effectué !";
+constexpr std::size_t kTrafficNotPositive = 461;
 constexpr double kOverdesignRatio = 10.0;
 
 [[noreturn]] void Refuse(const std::string& text)
@@ -163,7 +162,7 @@ TAnalysisOutcome RunAnalysis(TSimplifiedComputationCls& simplifiedCase, const TS
     TAnalysisOutcome outcome;
     outcome.Build = BuildDesignCase(simplifiedCase, site, sources, designCase, solver, warn);
     if (!(designCase.Trafic.TruckTotal > 0))
-        Refuse(kTrafficNotPositive);
+        Refuse(SimplifiedText(kTrafficNotPositive));
 
     if (designCase.Trafic.TrafficType == 3)
         progress.SetMaximum(54);

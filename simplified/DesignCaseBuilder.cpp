@@ -30,22 +30,23 @@ constexpr double kSoilPoissonByCbr = 0.35;
 
 // Reads that fail or find nothing stop the build with a message naming what is missing: an earlier
 // build's values must never stand in for them.
-const std::string kTrafficModelMissing =
-    "Le modèle de trafic n° %1 est introuvable dans la base de données !";
-const std::string kTrafficClassesMissing =
-    "Les classes du modèle de trafic n° %1 sont introuvables dans la base de données !";
-const std::string kTrafficKindUnknown = "Le modèle de trafic n° %1 n'a pas d'histogramme utilisable !";
-const std::string kCityMissing = "La ville n° %1 ou son climat est introuvable dans la base de données !";
-const std::string kAdherenceModelMissing =
-    "Le modèle d'adhérence n° %1 est introuvable dans la base de données !";
-const std::string kProductMissing = "Le produit \"%1\" est introuvable dans la base de données !";
-const std::string kCatalogueProductMissing =
-    "Le catalogue ne donne aucun produit \"%1\" pour l'état et l'ancienneté choisis !";
+// Texts of the window's table.
+constexpr std::size_t kTrafficModelMissing = 454;
+constexpr std::size_t kTrafficClassesMissing = 455;
+constexpr std::size_t kTrafficKindUnknown = 456;
+constexpr std::size_t kCityMissing = 457;
+constexpr std::size_t kAdherenceModelMissing = 458;
+constexpr std::size_t kProductMissing = 459;
+constexpr std::size_t kCatalogueProductMissing = 460;
 
 std::string With(const std::string& text, const std::string& value)
 {
+    // A translated text that lost its mark still names what is missing.
     std::string result = text;
-    result.replace(result.find("%1"), 2, value);
+    if (const std::size_t mark = result.find("%1"); mark != std::string::npos)
+        result.replace(mark, 2, value);
+    else
+        result += " (" + value + ")";
     return result;
 }
 
@@ -120,7 +121,7 @@ void BuildTraffic(const TSimplifiedComputationCls& simplifiedCase, std::int32_t 
     const std::int32_t modelId = simplifiedCase.TrafficModelId;
     std::vector<TTrafic> models;
     if (db.LoadTrafics(modelId, TDBRequestKind::rkTrafics, models) != 0 || models.empty())
-        Refuse(With(kTrafficModelMissing, std::to_string(modelId)));
+        Refuse(With(SimplifiedText(kTrafficModelMissing), std::to_string(modelId)));
     const TTrafic& model = models.front();
     traffic.Id = model.Id;
     traffic.Name = model.Name;
@@ -137,7 +138,7 @@ void BuildTraffic(const TSimplifiedComputationCls& simplifiedCase, std::int32_t 
     traffic.CTDNCsrCsValue = trucks;
     std::vector<THistoTrafic> classes;
     if (db.LoadHistogrammesTrafic(0, modelId, TDBRequestKind::rkTrafics, classes) != 0 || classes.empty())
-        Refuse(With(kTrafficClassesMissing, std::to_string(modelId)));
+        Refuse(With(SimplifiedText(kTrafficClassesMissing), std::to_string(modelId)));
     for (const THistoTrafic& row : classes)
     {
         THistoTrafic c;
@@ -158,7 +159,7 @@ void BuildTraffic(const TSimplifiedComputationCls& simplifiedCase, std::int32_t 
         Refuse(SimplifiedText(22));
     }
     if (model.HistoType != 1 && model.HistoType != 2)
-        Refuse(With(kTrafficKindUnknown, std::to_string(modelId)));
+        Refuse(With(SimplifiedText(kTrafficKindUnknown), std::to_string(modelId)));
     try
     {
         traffic.ComputeCumulativeTrucks();
@@ -186,7 +187,7 @@ int BuildClimate(const TSiteInputs& site, TDimensionDB& db, const TParametresCls
         temperatures.empty() ||
         db.LoadRayonnementMensuel(cityId, TDBRequestKind::rkRayonnementMensuel, radiations) != 0 ||
         radiations.empty())
-        Refuse(With(kCityMissing, std::to_string(cityId)));
+        Refuse(With(SimplifiedText(kCityMissing), std::to_string(cityId)));
     climate.CityId = cityId;
     climate.Name = cities.front().Nom;
     climate.FrostIndex = cities.front().IndiceGel;
@@ -221,7 +222,7 @@ TRow DatabaseRow(TDimensionDB& db, TLoad load, const TMaterialLayerCls& layer, T
 {
     std::vector<TRow> rows;
     if ((db.*load)(layer.ProductId, kind, rows) != 0 || rows.empty())
-        Refuse(With(kProductMissing, layer.ProductName));
+        Refuse(With(SimplifiedText(kProductMissing), layer.ProductName));
     return rows.front();
 }
 
@@ -380,7 +381,7 @@ private:
     {
         TKnownModuliAsphaltCls mix;
         if (m_sources.Database.LoadKnownModuliAsphalt(layer.ProductId, mix) != 0 || mix.Id == 0)
-            Refuse(With(kProductMissing, layer.ProductName));
+            Refuse(With(SimplifiedText(kProductMissing), layer.ProductName));
         s.Name = mix.Name;
         s.Poisson = Parameter(kKnownModuliPoisson);
         s.Epsi6 = mix.Epsi6;
@@ -401,7 +402,7 @@ private:
         std::vector<TRow> rows;
         (m_sources.Catalogue.*query)(layer.ProductId, kind, TermsOf(layer), rows);
         if (rows.empty())
-            Refuse(With(kCatalogueProductMissing, layer.ProductName));
+            Refuse(With(SimplifiedText(kCatalogueProductMissing), layer.ProductName));
         return rows.front();
     }
 
@@ -528,7 +529,7 @@ std::optional<std::string> SetSoil(const TSiteInputs& site, TSimplifiedComputati
     std::vector<TSol> soils;
     catalogue.GetSoils(*site.SoilProductId, TDBRequestKind::rkSol, {"0", "0"}, soils);
     if (soils.empty())
-        Refuse(With(kCatalogueProductMissing, std::to_string(*site.SoilProductId)));
+        Refuse(With(SimplifiedText(kCatalogueProductMissing), std::to_string(*site.SoilProductId)));
     s.GroundName = soils.front().Nom;
     s.GroundModulus = soils.front().Modulus;
     s.GroundPoisson = soils.front().PoissonCoefficient;
@@ -544,7 +545,7 @@ void SetAdherence(const TSimplifiedComputationCls& simplifiedCase, const TDesign
 {
     adherence.Clear();
     if (LoadAdherenceModel(sources.Database, kAdherenceModelId, 0, adherence) != 0)
-        Refuse(With(kAdherenceModelMissing, std::to_string(kAdherenceModelId)));
+        Refuse(With(SimplifiedText(kAdherenceModelMissing), std::to_string(kAdherenceModelId)));
     TAdherenceInterfacesCls interfaces;
     sources.Catalogue.GetAdherenceDefinition(simplifiedCase.BaseAdherenceTermId, interfaces);
     struct Pair

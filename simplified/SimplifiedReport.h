@@ -60,7 +60,7 @@ int WriteSimplifiedReportSections(THTMLCls& html, const TSimplifiedReportInputs&
 struct TSimplifiedReportRequest
 {
     std::filesystem::path reportsFolder;
-    TLanguageMessages windowTexts; // the method window's 454 texts
+    TLanguageMessages windowTexts; // the method window's 462 texts
     TLanguageMessages writerTexts; // the report writer's 355 texts in the same language
     TSoftwareVersion software;
     char decimalSeparator;

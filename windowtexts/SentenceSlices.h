@@ -38,7 +38,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1953;
+inline constexpr int kHighestSentence = 1961;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -169,6 +169,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 430, 432, 1202},
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 433, 449, 1847},
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 450, 453, 1206},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 454, 461, 1954},
     TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 0, 0, 136},
     TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 1, 38, 1864},
     TSentenceSlice{"TImageManagementFrm", kImageManagementFrmTexts, 0, 0, 136},

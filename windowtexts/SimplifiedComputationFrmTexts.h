@@ -3,7 +3,8 @@
 // and of the rules it applies (step checks, thickness bounds, the technical-note and family checks, the
 // result text). The window is handed no sentences: it always shows these texts, while the catalogue's
 // terms come in the current language. Entry k is text k of the window. Texts 71 to 77, 384, 416 and 417
-// are the method's own wording of the plain result and of the justification editor.
+// are the method's own wording of the plain result and of the justification editor; texts 454 to 461 its
+// own refusals of design data that cannot be read.
 #include "windowtexts/HTMLTexts.h"
 #include "windowtexts/SolutionGeliviteFormTexts.h"
 #include "windowtexts/TextTable.h"
@@ -13,7 +14,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<454>({
+inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<462>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Calcul simplifié", // 1
@@ -205,6 +206,16 @@ inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<454>({
         "Impossible d'ouvrir l'application pour le fichier: ", // 449
     }),
     Entries(kHTMLTexts, 258, 261), // 450 to 453
+    Own({
+        "Le modèle de trafic n° %1 est introuvable dans la base de données !", // 454
+        "Les classes du modèle de trafic n° %1 sont introuvables dans la base de données !", // 455
+        "Le modèle de trafic n° %1 n'a pas d'histogramme utilisable !", // 456
+        "La ville n° %1 ou son climat est introuvable dans la base de données !", // 457
+        "Le modèle d'adhérence n° %1 est introuvable dans la base de données !", // 458
+        "Le produit \"%1\" est introuvable dans la base de données !", // 459
+        "Le catalogue ne donne aucun produit \"%1\" pour l'état et l'ancienneté choisis !", // 460
+        "Le trafic cumulé sur la durée de vie n'est pas positif : le calcul ne peut être effectué !", // 461
+    }),
 });
 // clang-format on
 

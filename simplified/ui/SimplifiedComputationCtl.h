@@ -58,7 +58,7 @@ class TSimplifiedComputationFrm : public TLanguageForm
 {
     Q_OBJECT
 public:
-    static constexpr std::size_t kMessageCount = 454;
+    static constexpr std::size_t kMessageCount = 462;
     // Text 16 + a row control's name + text 17: the control is not on its page.
     static constexpr std::size_t kControlMissing = 16;
     static constexpr std::size_t kControlMissingEnd = 17;

@@ -13,7 +13,7 @@ struct TSimplifiedMethodArgs
     std::uint8_t language = 0;
     std::string languageFolder;
     TLanguageMessages confirmationTexts; // the confirmation window's 39 texts in the current language
-    TLanguageMessages windowTexts;       // the method window's 454 texts
+    TLanguageMessages windowTexts;       // the method window's 462 texts
     TPhotoManagerOpener photoManager;    // null: the photo button stays disabled
     std::string unavailableText;         // the status tip of a command the program does not offer yet
 };

@@ -3,6 +3,7 @@
 #include "simplified/SimplifiedTexts.h"
 #include "tests/simplified/SimplifiedDesignFixture.h"
 #include "tests/support/TempFolder.h"
+#include "windowtexts/SimplifiedComputationFrmTexts.h"
 
 #include <cmath>
 
@@ -244,6 +245,27 @@ TEST_F(SimplifiedAnalysis, AMillingThatNoLongerFitsTheExistingLayersStopsTheAnal
         EXPECT_EQ(refusal.starts_with("La valeur du champ"), c.refused)
             << c.removed << "/" << c.mode << "/" << c.remaining << ": " << refusal;
     }
+}
+
+TEST_F(SimplifiedAnalysis, DesignDataRefusalsAreWordedInTheWindowsLanguage)
+{
+    m_case.ExistingLayers.Add(Layer(T::matUnboundGranular, 0, 0, 300));
+    SetNewLayers({Asphalt(1, 1, 50, 0)});
+    ClassifyNetworkTraffic(100, m_case.NetworkTraffic);
+    std::vector<std::string> english(windowtexts::kSimplifiedComputationFrmTexts.begin(),
+                                     windowtexts::kSimplifiedComputationFrmTexts.end());
+    english[457] = "City no. %1 cannot be found!";
+    english[461] = "The cumulative traffic is not positive!";
+    TSimplifiedTextsInUse inUse(english);
+    m_site.DailyTrucksText = "0";
+    EXPECT_EQ(RefusalOf([this] { Analyze(); }), "The cumulative traffic is not positive!");
+    m_site.DailyTrucksText = "300";
+    m_site.CityId = 9999;
+    EXPECT_EQ(RefusalOf([this] { Analyze(); }), "City no. 9999 cannot be found!");
+    // A translation that lost its mark still names the city.
+    english[457] = "City cannot be found!";
+    TSimplifiedTextsInUse markless(english);
+    EXPECT_EQ(RefusalOf([this] { Analyze(); }), "City cannot be found! (9999)");
 }
 
 TEST_F(SimplifiedAnalysis, FamiliesOutsideTheRoadCategoryStopTheAnalysisBeforeTheDesign)

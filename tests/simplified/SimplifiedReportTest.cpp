@@ -137,7 +137,7 @@ TEST_F(SimplifiedReport, ACaseWithoutADesignIsRefusedAndWritesNoFile)
 
 TEST(SimplifiedReportTexts, TheWriterTakesTheWindowsTextsWhereItHasThemAndItsOwnElsewhere)
 {
-    TLanguageMessages window(454);
+    TLanguageMessages window(462);
     for (std::size_t k = 0; k < window.size(); ++k)
         window[k] = "window " + std::to_string(k);
     TLanguageMessages writer(THTMLCls::kMessageCount);
