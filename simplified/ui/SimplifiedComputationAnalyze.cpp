@@ -74,7 +74,6 @@ void TSimplifiedComputationFrm::Analyze()
         OfferFrostSolutions(outcome.Frost);
     ShowResult();
     // Set last: showing the derived site values above counts as an input change.
-    m_analyzed = true;
     m_mnuRSimplified->setEnabled(true);
     m_mnuRDetailled->setEnabled(true);
 }

@@ -715,10 +715,9 @@ void TSimplifiedComputationFrm::cbxELACStandingWaterChange()
 
 void TSimplifiedComputationFrm::InputChanged()
 {
-    m_mnuRDetailled->setEnabled(false);
     // A report shows the design of the last successful Analyze; an input changed since would make it
     // describe another road.
-    m_analyzed = false;
+    m_mnuRDetailled->setEnabled(false);
     m_mnuRSimplified->setEnabled(false);
 }
 

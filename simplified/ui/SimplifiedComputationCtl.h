@@ -172,7 +172,6 @@ private:
     bool m_isActivated = false;
     bool m_pavingNoticePending = true;
     bool m_shownOnce = false;
-    bool m_analyzed = false;
     int m_currentPage = 0;
     std::filesystem::path m_lastReport;
 

@@ -2,6 +2,7 @@
 #include "compute/ProgressSink.h"
 #include "simplified/SimplifiedTexts.h"
 #include "tests/simplified/SimplifiedDesignFixture.h"
+#include "tests/simplified/SimplifiedTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "windowtexts/SimplifiedComputationFrmTexts.h"
 
@@ -252,8 +253,7 @@ TEST_F(SimplifiedAnalysis, DesignDataRefusalsAreWordedInTheWindowsLanguage)
     m_case.ExistingLayers.Add(Layer(T::matUnboundGranular, 0, 0, 300));
     SetNewLayers({Asphalt(1, 1, 50, 0)});
     ClassifyNetworkTraffic(100, m_case.NetworkTraffic);
-    std::vector<std::string> english(windowtexts::kSimplifiedComputationFrmTexts.begin(),
-                                     windowtexts::kSimplifiedComputationFrmTexts.end());
+    TLanguageMessages english = BuiltInWindowTexts();
     english[457] = "City no. %1 cannot be found!";
     english[461] = "The cumulative traffic is not positive!";
     TSimplifiedTextsInUse inUse(english);

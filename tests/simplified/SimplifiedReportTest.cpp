@@ -6,8 +6,8 @@
 #include "reports/SlideShowPhotos.h"
 #include "simplified/Analysis.h"
 #include "tests/simplified/SimplifiedDesignFixture.h"
+#include "tests/simplified/SimplifiedTestSupport.h"
 #include "tests/support/TempFolder.h"
-#include "windowtexts/SimplifiedComputationFrmTexts.h"
 
 using namespace simplifiedtest;
 
@@ -15,14 +15,6 @@ namespace
 {
 
 using T = TMaterialType;
-
-TLanguageMessages WindowTexts()
-{
-    TLanguageMessages texts;
-    for (const std::string_view text : windowtexts::kSimplifiedComputationFrmTexts)
-        texts.emplace_back(text);
-    return texts;
-}
 
 // Photos that record where the report saved them.
 class RecordedPhotos : public ISlideShowPhotos
@@ -72,7 +64,7 @@ protected:
     {
         const TSimplifiedReportInputs inputs{m_design, m_case, m_catalogue, m_photos, *m_parameters};
         const TSimplifiedReportRequest request{.reportsFolder = m_folder.Path() / "reports",
-                                               .windowTexts = WindowTexts(),
+                                               .windowTexts = BuiltInWindowTexts(),
                                                .writerTexts = THTMLCls::DefaultMessages(),
                                                .software = {"Stratova", "1.0"},
                                                .decimalSeparator = ','};
