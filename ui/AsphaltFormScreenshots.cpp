@@ -23,7 +23,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -83,23 +82,13 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication application(argc, argv);
-    const fs::path installed = fs::canonical(argv[1]);
     const fs::path output = fs::absolute(argv[2]);
     fs::create_directories(output);
-    QTemporaryDir copy;
-    const fs::path root = fs::path(copy.path().toStdString()) / "tree";
-    fs::copy(installed.parent_path().parent_path(), root, fs::copy_options::recursive);
-    fs::remove(root / "config" / "config_admin.ini.aes");
-
-    ui::SetApplicationTitle(QString::fromUtf8(ui::kProgramTitle));
-    ui::TScriptedUiServices services;
-    ui::ScopedUiServices scope(services);
-    TStartupEnvironment environment = TStartupEnvironment::ForRunningProgram();
-    environment.ProgramFile = root / "bin" / installed.filename();
-    TMainChoiceFrm start(std::move(environment));
-    if (start.StartupFailed())
+    TScreenshotProgram program(fs::canonical(argv[1]));
+    if (program.StartupFailed())
         return 1;
-    start.show();
+    TMainChoiceFrm& start = program.Start();
+    ui::TScriptedUiServices& services = program.Services();
 
     const auto save = [&output](QWidget& w, const char* name)
     {

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -126,23 +125,14 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication application(argc, argv);
-    const fs::path installed = fs::canonical(argv[1]);
     const fs::path output = fs::absolute(argv[2]);
     fs::create_directories(output);
-    QTemporaryDir copy;
-    const fs::path root = fs::path(copy.path().toStdString()) / "tree";
-    fs::copy(installed.parent_path().parent_path(), root, fs::copy_options::recursive);
-    fs::remove(root / "config" / "config_admin.ini.aes");
-
-    ui::SetApplicationTitle(QString::fromUtf8(ui::kProgramTitle));
-    ui::TScriptedUiServices services;
-    ui::ScopedUiServices scope(services);
-    TStartupEnvironment environment = TStartupEnvironment::ForRunningProgram();
-    environment.ProgramFile = root / "bin" / installed.filename();
-    TMainChoiceFrm start(std::move(environment));
-    if (start.StartupFailed())
+    TScreenshotProgram program(fs::canonical(argv[1]));
+    if (program.StartupFailed())
         return 1;
-    start.show();
+    TMainChoiceFrm& start = program.Start();
+    ui::TScriptedUiServices& services = program.Services();
+    const fs::path& root = program.Root();
 
     const auto save = [&output](QWidget& w, const std::string& name)
     {

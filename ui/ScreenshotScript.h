@@ -1,18 +1,22 @@
 #pragma once
 // The script the developer screenshot tools play on a virtual display: each step waits until the window
 // in front is the one it names, then acts on it.
+#include "foundation/qt/ScriptedUiServices.h"
+#include "foundation/qt/UiServices.h"
 #include "ui/Main.h"
 #include "ui/MainChoiceCtl.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 struct TScreenshotStep
 {
@@ -95,3 +99,38 @@ inline void PlayScreenshotSteps(std::deque<TScreenshotStep>& steps, QWidget& sta
     timer.start();
     QApplication::exec();
 }
+
+// The program as the form screenshot tools run it: on a copy of the installed tree without its
+// administrator file (so no window asks for a log in), every box answered by the scripted services, the start
+// form shown.
+class TScreenshotProgram
+{
+public:
+    // installedProgram: <root>/bin/Stratova of the installed tree.
+    explicit TScreenshotProgram(const std::filesystem::path& installedProgram)
+        : m_root(std::filesystem::path(m_copy.path().toStdString()) / "tree")
+    {
+        std::filesystem::copy(installedProgram.parent_path().parent_path(), m_root,
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::remove(m_root / "config" / "config_admin.ini.aes");
+        ui::SetApplicationTitle(QString::fromUtf8(ui::kProgramTitle));
+        TStartupEnvironment environment = TStartupEnvironment::ForRunningProgram();
+        environment.ProgramFile = m_root / "bin" / installedProgram.filename();
+        m_start = std::make_unique<TMainChoiceFrm>(std::move(environment));
+        if (!m_start->StartupFailed())
+            m_start->show();
+    }
+
+    bool StartupFailed() const { return m_start->StartupFailed(); }
+    TMainChoiceFrm& Start() { return *m_start; }
+    ui::TScriptedUiServices& Services() { return m_services; }
+    // The root of the copy.
+    const std::filesystem::path& Root() const { return m_root; }
+
+private:
+    QTemporaryDir m_copy;
+    std::filesystem::path m_root;
+    ui::TScriptedUiServices m_services;
+    ui::ScopedUiServices m_scope{m_services};
+    std::unique_ptr<TMainChoiceFrm> m_start;
+};
