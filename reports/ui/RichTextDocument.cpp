@@ -161,9 +161,7 @@ std::vector<std::string> SplitLines(const std::string& text)
 
 void LoadNote(const std::vector<std::string>& lines, QTextDocument& document)
 {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += (i > 0 ? "\r\n" : "") + lines[i];
+    const std::string text = JoinLines(lines);
     if (rtf::IsRtf(text))
         return DocumentToQt(rtf::Read(text), document);
     QString plain = ToQString(text);
@@ -175,4 +173,12 @@ void LoadNote(const std::vector<std::string>& lines, QTextDocument& document)
 std::vector<std::string> NoteLines(const QTextDocument& document)
 {
     return SplitLines(rtf::Write(DocumentFromQt(document)));
+}
+
+std::string JoinLines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i > 0 ? "\r\n" : "") + lines[i];
+    return text;
 }

@@ -25,3 +25,5 @@ std::vector<std::string> NoteLines(const QTextDocument& document);
 
 // The lines of a text, split at CR LF, LF or CR; a line end at the very end starts no further line.
 std::vector<std::string> SplitLines(const std::string& text);
+// The lines of a note as one text, separated by CR LF.
+std::string JoinLines(const std::vector<std::string>& lines);

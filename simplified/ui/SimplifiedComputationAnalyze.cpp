@@ -6,6 +6,7 @@
 #include "foundation/qt/UiServices.h"
 #include "reports/ui/MsgInputRich.h"
 #include "reports/ui/PictureListPhotos.h"
+#include "reports/ui/RichTextDocument.h"
 #include "reports/ui/ShowHTML.h"
 #include "reports/ui/TechnicalNoteEditor.h"
 #include "simplified/Analysis.h"
@@ -32,14 +33,6 @@ std::optional<std::int32_t> ChosenIdOrNone(const QComboBox* choice)
     if (choice->currentIndex() < 0)
         return std::nullopt;
     return choice->currentData(kIdRole).toInt();
-}
-
-std::string JoinLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += (text.empty() ? "" : "\r\n") + line;
-    return text;
 }
 
 } // namespace
