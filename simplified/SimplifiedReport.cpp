@@ -70,8 +70,8 @@ int WriteCommonHead(THTMLCls& html, const TSimplifiedReportInputs& in, TSimplifi
 int WriteDesignSections(THTMLCls& html, const TSimplifiedReportInputs& in, const TReportCls& options, int n)
 {
     const TCasCls& c = in.DesignCase;
-    if (const TStructureSemiRigideCls* s = c.SemiRigide(); c.StructType() == TStructureKind::SemiRigid)
-        html.WriteSemiRigidStructureSection(++n, *s, in.Parameters, options, c.Climat);
+    if (c.StructType() == TStructureKind::SemiRigid)
+        html.WriteSemiRigidStructureSection(++n, *c.SemiRigide(), in.Parameters, options, c.Climat);
     else
         html.WriteFlexibleStructureSection(++n, *c.Souple(), in.Parameters, options, c.Climat);
     html.WriteExistingStructureSection(++n, in.SimplifiedCase, in.Catalogue);
