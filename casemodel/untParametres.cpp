@@ -53,6 +53,8 @@ int LoadDesignParameters(TDimensionDB& db, std::unique_ptr<TParametresCls>& para
         if (values.size() < static_cast<std::size_t>(kHighestParameterNumber) + 1)
             return -1;
         auto loaded = std::make_unique<TParametresCls>(static_cast<std::int32_t>(values.size()));
+        // The rows come in key order and parameter n is stored in the row of Id n + 1: the n-th value read
+        // (counting from 0) is parameter n.
         for (std::size_t i = 0; i < values.size(); ++i)
             loaded->SetValue(static_cast<std::int32_t>(i), values[i]);
         parameters = std::move(loaded);

@@ -1,7 +1,7 @@
 #pragma once
 // The numbered design parameters: real constants of the design laws, material formulas and form limits,
 // kept as the rows of the table "Parametres" of the design database. Parameter n is the (n + 1)-th row in
-// key order; the computations, forms and reports read them only through GetValue.
+// key order, the row of Id n + 1; the computations, forms and reports read them only through GetValue.
 #include <cstdint>
 #include <memory>
 #include <vector>

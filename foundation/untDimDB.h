@@ -132,6 +132,8 @@ public:
 
     // ---- parameters and climate --------------------------------------------------------------------
     int LoadParametres(std::int32_t id, TDBRequestKind kind, std::vector<TParametre>& list);
+    // The values in key order: the numbered design parameter n is the row whose Id is n + 1 (Ids start at 1,
+    // parameter numbers at 0), so values[n] is parameter n as long as the Ids have no gap.
     int LoadParameterValues(std::int32_t id, TDBRequestKind kind, TAParametre& values);
     int SaveParametres(std::int32_t id, TDBRequestKind kind, const TParametre& record);
     int LoadVilles(std::int32_t villeId, TDBRequestKind kind, std::vector<TVille>& list);
