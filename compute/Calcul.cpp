@@ -65,20 +65,35 @@ std::string Millimetres(double value)
     return std::string(text, end) + " mm";
 }
 
-// A Poisson ratio of 0.5 or more makes the material incompressible or unstable, one of -1 or less makes
-// it unstable: the formulas give numbers, but not a pavement's.
-void RequirePoisson(double value, int layer)
-{
-    if (!(value > -1.0 && value < 0.5))
-        Fail("the Poisson ratio of layer " + std::to_string(layer) + " must lie between -1 and 0.5.");
-}
-
-// An anisotropy of 0, the value of an array nobody filled, turned tensile strains into compressions.
+// What the layered formulation can take of a layer's Poisson ratio nu and anisotropy n. Every layer's
+// equations divide by 1 + nu (and the layers above the last by nu - 1). The layers' equations are the
+// isotropic ones except where the transversely isotropic model is used, the last layer (the only one of a
+// one-layer structure) with n other than 1: an isotropic layer may be incompressible (nu = 0.5), not more,
+// since beyond it a material gains volume under pressure. The anisotropic model needs the root
+// K = sqrt((n - nu^2) / (n^2 - nu^2)) real and above 0 (its second wave must die out with depth); the
+// quotient is then finite, so nu is neither n nor -n, which the model also divides by. Nothing else in it
+// is singular: the soil's rule nu = 1.5 n / (n + 2) gives 0.75 at n = 2 and 0.9 at n = 3.
 void RequireAnisotropy(double value, int layer)
 {
+    // An anisotropy of 0, the value of an array nobody filled, turned tensile strains into compressions.
     if (!(value > 0.0) || !std::isfinite(value))
         Fail("the anisotropy of layer " + std::to_string(layer) +
              " must be positive (1 for an isotropic layer).");
+}
+
+void RequirePoisson(double nu, double n, bool anisotropicModel, int layer)
+{
+    if (!anisotropicModel || n == 1.0)
+    {
+        if (!(nu > -1.0 && nu <= 0.5))
+            Fail("the Poisson ratio of layer " + std::to_string(layer) + " must lie between -1 and 0.5.");
+        return;
+    }
+    const double squaredRoot = (n - nu * nu) / (n * n - nu * nu);
+    if (!(nu > -1.0) || !(squaredRoot > 0.0) || !std::isfinite(squaredRoot))
+        Fail("the Poisson ratio of layer " + std::to_string(layer) +
+             " does not suit its anisotropy n: it must lie above -1 and make (n - nu^2) / (n^2 - nu^2) "
+             "positive.");
 }
 
 // A depth is computed with the material of the layer the caller names; a depth outside that layer would
@@ -115,8 +130,8 @@ void ValidateInputs(const TSolverState& s)
     for (int i = 1; i <= s.g_intLayerCount; ++i)
     {
         RequirePositive(s.g_arrLayerModulus[i], "modulus of layer", i);
-        RequirePoisson(s.g_arrLayerPoisson[i], i);
         RequireAnisotropy(s.g_arrLayerAnisotropy[i], i);
+        RequirePoisson(s.g_arrLayerPoisson[i], s.g_arrLayerAnisotropy[i], i == s.g_intLayerCount, i);
         if (i < s.g_intLayerCount)
         {
             RequirePositive(s.g_arrLayerThickness[i], "thickness of layer", i);

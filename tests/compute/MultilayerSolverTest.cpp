@@ -90,10 +90,10 @@ void RunSolver(TSolverState& s)
     solver.Compute(s);
 }
 
-// Three layers of one material: E = 100 MPa, nu = 0.35, 100 mm and 200 mm over the half-space.
-TSolverState HomogeneousStack()
+// Three layers of one material: E = 100 MPa, nu = 0.35 unless said, 100 mm and 200 mm over the half-space.
+TSolverState HomogeneousStack(double nu = 0.35)
 {
-    return MakeStructure({{100.0, 0.35, 100.0}, {100.0, 0.35, 200.0}, {100.0, 0.35, 0.0}});
+    return MakeStructure({{100.0, nu, 100.0}, {100.0, nu, 200.0}, {100.0, nu, 0.0}});
 }
 
 // A stiff asphalt layer on a granular base and a soft soil, the usual flexible pavement.
@@ -216,38 +216,41 @@ TEST(MultilayerSolver, HomogeneousStackEqualsTheHalfSpaceClosedFormsInEveryLayer
         {{600.0, 3}, {800.0, 3}, {1000.0, 3}, {1500.0, 3}, {2000.0, 3}},
         {{0.0, 1}, {2000.0, 3}},
     };
-    const double p = 0.662, a = 150.0, e = 100.0, nu = 0.35;
-    for (const auto& cases : runs)
-    {
-        TSolverState s = HomogeneousStack();
-        AddLoad(s, 0.0, 0.0);
-        AddPoint(s, 0.0, 0.0);
-        for (const Case& c : cases)
-            AddDepth(s, c.depth, c.layer);
-        RunSolver(s);
-        for (int k = 1; k <= s.g_intDepthCount; ++k)
+    const double p = 0.662, a = 150.0, e = 100.0;
+    // The incompressible material too, as a soil by modulus of anisotropy 1 is.
+    for (const double nu : {0.35, 0.5})
+        for (const auto& cases : runs)
         {
-            const double z = s.g_arrDepth[k];
-            SCOPED_TRACE("z = " + std::to_string(z) + " in layer " + std::to_string(s.g_arrDepthLayer[k]) +
-                         " among " + std::to_string(s.g_intDepthCount) + " depths");
-            const double bigR = std::sqrt(a * a + z * z);
-            const double zr3 = std::pow(z / bigR, 3.0);
-            const double sigmaZ = -p * (1.0 - zr3);
-            const double sigmaR = -p / 2.0 * ((1.0 + 2.0 * nu) - 2.0 * (1.0 + nu) * z / bigR + zr3);
-            const double w = (1.0 + nu) * p * a / e * (a / bigR + (1.0 - 2.0 * nu) * (bigR - z) / a);
-            EXPECT_NEAR(s.g_arrSigmaZ[1][k], sigmaZ, 1e-4 * std::abs(sigmaZ));
-            EXPECT_NEAR(s.g_arrDisplacementZ[1][k], w, 1e-4 * w);
-            // sigma r changes sign with depth: compared with the pressure.
-            EXPECT_NEAR(s.g_arrSigmaX[1][k], sigmaR, 1e-4 * p);
-            EXPECT_NEAR(s.g_arrSigmaY[1][k], sigmaR, 1e-4 * p);
-            const double strainZ = (sigmaZ - 2.0 * nu * sigmaR) / e;
-            EXPECT_NEAR(s.g_arrStrainZ[1][k], strainZ, 1e-4 * p / e);
+            TSolverState s = HomogeneousStack(nu);
+            AddLoad(s, 0.0, 0.0);
+            AddPoint(s, 0.0, 0.0);
+            for (const Case& c : cases)
+                AddDepth(s, c.depth, c.layer);
+            RunSolver(s);
+            for (int k = 1; k <= s.g_intDepthCount; ++k)
+            {
+                const double z = s.g_arrDepth[k];
+                SCOPED_TRACE("nu = " + std::to_string(nu) + ", z = " + std::to_string(z) + " in layer " +
+                             std::to_string(s.g_arrDepthLayer[k]) + " among " +
+                             std::to_string(s.g_intDepthCount) + " depths");
+                const double bigR = std::sqrt(a * a + z * z);
+                const double zr3 = std::pow(z / bigR, 3.0);
+                const double sigmaZ = -p * (1.0 - zr3);
+                const double sigmaR = -p / 2.0 * ((1.0 + 2.0 * nu) - 2.0 * (1.0 + nu) * z / bigR + zr3);
+                const double w = (1.0 + nu) * p * a / e * (a / bigR + (1.0 - 2.0 * nu) * (bigR - z) / a);
+                EXPECT_NEAR(s.g_arrSigmaZ[1][k], sigmaZ, 1e-4 * std::abs(sigmaZ));
+                EXPECT_NEAR(s.g_arrDisplacementZ[1][k], w, 1e-4 * w);
+                // sigma r changes sign with depth: compared with the pressure.
+                EXPECT_NEAR(s.g_arrSigmaX[1][k], sigmaR, 1e-4 * p);
+                EXPECT_NEAR(s.g_arrSigmaY[1][k], sigmaR, 1e-4 * p);
+                const double strainZ = (sigmaZ - 2.0 * nu * sigmaR) / e;
+                EXPECT_NEAR(s.g_arrStrainZ[1][k], strainZ, 1e-4 * p / e);
+            }
+            if (s.g_arrDepth[1] == 0.0)
+            {
+                EXPECT_NEAR(s.g_arrDisplacementZ[1][1], 2.0 * (1.0 - nu * nu) * p * a / e, 1e-12);
+            }
         }
-        if (s.g_arrDepth[1] == 0.0)
-        {
-            EXPECT_NEAR(s.g_arrDisplacementZ[1][1], 2.0 * (1.0 - nu * nu) * p * a / e, 1e-12);
-        }
-    }
 }
 
 // Reference: as above. A first layer of 2 mm under a circle of 150 mm gives the largest first step; the
@@ -657,9 +660,39 @@ TEST(MultilayerSolver, FailedRunThrowsAndLeavesTheStateAsItWas)
         {"anisotropy left at 0", [](TSolverState& s) { s.g_arrLayerAnisotropy[2] = 0.0; }},
         {"negative anisotropy of the last layer", [](TSolverState& s) { s.g_arrLayerAnisotropy[3] = -1.5; }},
         {"Poisson ratio of 1", [](TSolverState& s) { s.g_arrLayerPoisson[1] = 1.0; }},
-        {"Poisson ratio of 0.5", [](TSolverState& s) { s.g_arrLayerPoisson[1] = 0.5; }},
+        {"Poisson ratio above 0.5", [](TSolverState& s) { s.g_arrLayerPoisson[1] = 0.5000001; }},
         {"Poisson ratio of 0.6 in the last layer", [](TSolverState& s) { s.g_arrLayerPoisson[3] = 0.6; }},
         {"Poisson ratio of -1", [](TSolverState& s) { s.g_arrLayerPoisson[2] = -1.0; }},
+        {"anisotropic layer above the last with a Poisson ratio above 0.5",
+         [](TSolverState& s)
+         {
+             s.g_arrLayerAnisotropy[2] = 3.0;
+             s.g_arrLayerPoisson[2] = 0.9;
+         }},
+        {"Poisson ratio of -1 in an anisotropic last layer",
+         [](TSolverState& s)
+         {
+             s.g_arrLayerAnisotropy[3] = 1.5;
+             s.g_arrLayerPoisson[3] = -1.0;
+         }},
+        {"Poisson ratio equal to the last layer's anisotropy",
+         [](TSolverState& s)
+         {
+             s.g_arrLayerAnisotropy[3] = 1.5;
+             s.g_arrLayerPoisson[3] = 1.5;
+         }},
+        {"Poisson ratio equal to minus the last layer's anisotropy",
+         [](TSolverState& s)
+         {
+             s.g_arrLayerAnisotropy[3] = 0.5;
+             s.g_arrLayerPoisson[3] = -0.5;
+         }},
+        {"Poisson ratio whose second wave does not die out with depth",
+         [](TSolverState& s)
+         {
+             s.g_arrLayerAnisotropy[3] = 2.25;
+             s.g_arrLayerPoisson[3] = 1.5;
+         }},
         {"Poisson ratio not a number", [](TSolverState& s) { s.g_arrLayerPoisson[2] = std::nan(""); }},
         {"depth below its layer", [](TSolverState& s) { s.g_arrDepth[2] = 40.0; }},
         {"depth above its layer", [](TSolverState& s) { s.g_arrDepthLayer[2] = 2; }},
@@ -669,6 +702,14 @@ TEST(MultilayerSolver, FailedRunThrowsAndLeavesTheStateAsItWas)
          {
              s.g_intLayerCount = 1;
              s.g_arrLayerAnisotropy[1] = 0.2;
+             s.g_arrDepthLayer[3] = 1;
+         }},
+        {"one-layer Poisson ratio equal to its anisotropy",
+         [](TSolverState& s)
+         {
+             s.g_intLayerCount = 1;
+             s.g_arrLayerAnisotropy[1] = 0.8;
+             s.g_arrLayerPoisson[1] = 0.8;
              s.g_arrDepthLayer[3] = 1;
          }},
     };
@@ -699,6 +740,13 @@ TEST(MultilayerSolver, FailureTextSaysWhatIsWrong)
          "The multilayer computation failed: the modulus of layer 2 must be positive."},
         {[](TSolverState& s) { s.g_arrLayerPoisson[3] = 0.6; },
          "The multilayer computation failed: the Poisson ratio of layer 3 must lie between -1 and 0.5."},
+        {[](TSolverState& s)
+         {
+             s.g_arrLayerAnisotropy[3] = 2.0;
+             s.g_arrLayerPoisson[3] = 2.0;
+         },
+         "The multilayer computation failed: the Poisson ratio of layer 3 does not suit its anisotropy n: it "
+         "must lie above -1 and make (n - nu^2) / (n^2 - nu^2) positive."},
         {[](TSolverState& s) { s.g_arrLayerAnisotropy[1] = 0.0; },
          "The multilayer computation failed: the anisotropy of layer 1 must be positive (1 for an isotropic "
          "layer)."},
@@ -730,6 +778,52 @@ TEST(MultilayerSolver, FailureTextSaysWhatIsWrong)
         {
             EXPECT_STREQ(error.what(), c.text);
         }
+    }
+}
+
+// What the formulation holds is computed: an incompressible isotropic layer anywhere, and a transversely
+// isotropic last layer with the Poisson ratio 1.5 a / (a + 2) of a soil given by its modulus, which rises
+// above 0.5 with its anisotropy a (0.9 at a = 3), alone or under other layers. (Their accuracy is the
+// solver accuracy test's.)
+TEST(MultilayerSolver, TakesEveryPoissonRatioItsFormulationHolds)
+{
+    struct Case
+    {
+        std::string what;
+        int layer;
+        double poisson;
+        double anisotropy;
+        bool alone = false; // the layer is a one-layer structure
+    };
+    std::vector<Case> cases = {
+        {"incompressible first layer", 1, 0.5, 1.0},
+        {"incompressible middle layer", 2, 0.5, 1.0},
+        {"incompressible last layer", 3, 0.5, 1.0},
+        {"incompressible anisotropic middle layer", 2, 0.5, 2.0},
+        {"anisotropic half-space", 1, 0.9, 3.0, true},
+    };
+    for (double a = 1.0; a <= 3.0; a += 0.25)
+        cases.push_back({"soil of anisotropy " + std::to_string(a), 3, 1.5 * a / (a + 2.0), a});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TSolverState s = AwkwardStructure();
+        if (c.alone)
+        {
+            s.g_intLayerCount = 1;
+            for (int k = 1; k <= s.g_intDepthCount; ++k)
+                s.g_arrDepthLayer[k] = 1;
+        }
+        s.g_arrLayerPoisson[c.layer] = c.poisson;
+        s.g_arrLayerAnisotropy[c.layer] = c.anisotropy;
+        AddDepth(s, 400.0, s.g_intLayerCount);
+        ASSERT_NO_THROW(RunSolver(s));
+        for (int i = 1; i <= s.g_intPointCount; ++i)
+            for (int k = 1; k <= s.g_intDepthCount; ++k)
+            {
+                EXPECT_TRUE(std::isfinite(s.g_arrStrainZ[i][k]));
+                EXPECT_LT(s.g_arrSigmaZ[i][k], 0.0) << "point " << i << ", depth " << k;
+            }
     }
 }
 
@@ -785,17 +879,26 @@ TEST(MultilayerSolver, FreshStateHasIsotropicLayersAndBondedInterfaces)
 
 // A solver keeps what it computed on the panels of its last runs and gives it back to the runs that meet
 // them again. Run after run on layer systems in turn (more than it remembers; some differ only in a
-// modulus, an adherence or the soil's anisotropy), with other loads, radii, points and depths, and after a
-// run that failed, it gives to the bit the numbers of a fresh solver.
+// modulus, an adherence, the soil's anisotropy or Poisson ratios), with other loads, radii, points and
+// depths, and after a run that failed, it gives to the bit the numbers of a fresh solver. The Poisson
+// ratios of every layer raised alike leave the interfaces' ratios R as they were: only the Poisson ratios
+// themselves tell those layer systems apart.
 TEST(MultilayerSolver, ARunGivesTheNumbersOfAFreshSolverWhateverRanBefore)
 {
     TSolverState softer = FlexiblePavement();
     softer.g_arrLayerModulus[1] = 3000.0;
+    TSolverState lessCompressible = FlexiblePavement();
+    for (int i = 1; i <= lessCompressible.g_intLayerCount; ++i)
+        lessCompressible.g_arrLayerPoisson[i] = 0.45;
+    TSolverState soilByModulus = FlexiblePavement(1.0, 1.4);
+    soilByModulus.g_arrLayerPoisson[3] = 1.5 * 1.4 / (1.4 + 2.0);
     const TSolverState structures[] = {
         FlexiblePavement(),
+        lessCompressible,
         FlexiblePavement(0.0),
         softer,
         FlexiblePavement(1.0, 1.4),
+        soilByModulus,
         MakeStructure({{7000.0, 0.35, 60.0},
                        {9000.0, 0.35, 100.0, 0.5},
                        {23000.0, 0.25, 200.0},

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -45,7 +47,7 @@ const std::vector<TPoint> kFarPoints = {{0.0, 0.0}, {900.0, 0.0}, {1500.0, 200.0
 
 struct TStructureCase
 {
-    const char* name;
+    std::string name;
     std::vector<TLayer> layers;
     std::vector<TDepth> depths;
     std::vector<TPoint> loads; // 0.662 MPa
@@ -56,7 +58,7 @@ struct TStructureCase
 // The dual wheel of the standard axle: 125 mm circles 375 mm apart.
 const std::vector<TPoint> kDualWheel = {{0.0, 0.0}, {375.0, 0.0}};
 
-const TStructureCase kStructures[] = {
+const TStructureCase kUsualStructures[] = {
     // Asphalt on a granular base on a soil of Poisson ratio 0.45, under one wheel.
     {"asphalt on a granular base",
      {{3000.0, 0.35, 150.0}, {200.0, 0.35, 300.0}, {50.0, 0.45, 0.0}},
@@ -113,6 +115,63 @@ const TStructureCase kStructures[] = {
      {{0.0, 0.0}},
      150.0},
 };
+
+// Soils whose Poisson ratio follows their anisotropy a = Ev / Eh as 1.5 a / (a + 2), the rule of a soil
+// given by its modulus or its CBR: the incompressible isotropic soil (0.5 at a = 1) and Poisson ratios
+// above 0.5 that only the anisotropic model takes (0.9 at a = 3), whose second wave, exp(-K m z) with K
+// down to 0.52, reaches deeper than the first. Under a flexible and a semi-rigid pavement, with depths in
+// every layer and points 0, 200 and 600 mm from the wheel.
+std::vector<TStructureCase> SoilsByModulus()
+{
+    const std::vector<TPoint> points = {{0.0, 0.0}, {200.0, 0.0}, {0.0, 600.0}};
+    std::vector<TStructureCase> cases;
+    for (const double a : {1.0, 1.5, 2.0, 3.0})
+    {
+        const double nu = 1.5 * a / (a + 2.0);
+        const std::string soil = " on a soil of anisotropy " + std::to_string(a);
+        cases.push_back({"three layers" + soil,
+                         {{5400.0, 0.35, 150.0}, {400.0, 0.35, 300.0}, {50.0, nu, 0.0, 1.0, a}},
+                         {{0.0, 1},
+                          {75.0, 1},
+                          {150.0, 1},
+                          {150.0, 2},
+                          {300.0, 2},
+                          {450.0, 2},
+                          {450.0, 3},
+                          {700.0, 3},
+                          {1500.0, 3}},
+                         {{0.0, 0.0}},
+                         125.0,
+                         points});
+        cases.push_back(
+            {"four layers" + soil,
+             {{7000.0, 0.35, 100.0}, {23000.0, 0.25, 200.0}, {150.0, 0.35, 300.0}, {40.0, nu, 0.0, 1.0, a}},
+             {{0.0, 1},
+              {50.0, 1},
+              {100.0, 1},
+              {100.0, 2},
+              {300.0, 2},
+              {300.0, 3},
+              {450.0, 3},
+              {600.0, 3},
+              {600.0, 4},
+              {1000.0, 4}},
+             kDualWheel,
+             125.0,
+             points});
+    }
+    return cases;
+}
+
+std::vector<TStructureCase> AllStructures()
+{
+    std::vector<TStructureCase> cases(std::begin(kUsualStructures), std::end(kUsualStructures));
+    for (TStructureCase& c : SoilsByModulus())
+        cases.push_back(std::move(c));
+    return cases;
+}
+
+const std::vector<TStructureCase> kStructures = AllStructures();
 
 TSolverState MakeRun(const TStructureCase& c, const std::vector<TPoint>& points)
 {
@@ -198,7 +257,7 @@ TEST(SolverAccuracy, EveryResponseAgreesWithTheConvergedIntegrationToFourDigits)
                     reference.coarse[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k - 1)].v;
                 for (std::size_t q = 0; q < 12; ++q)
                 {
-                    SCOPED_TRACE(std::string(c.name) + ", point " + std::to_string(i) + ", depth " +
+                    SCOPED_TRACE(c.name + ", point " + std::to_string(i) + ", depth " +
                                  std::to_string(s.g_arrDepth[k]) + " mm in layer " +
                                  std::to_string(s.g_arrDepthLayer[k]) + ", " + kNames[q]);
                     const double scale = std::max(std::abs(expected[q]), peak[q] / 10.0);
@@ -230,8 +289,8 @@ TEST(SolverAccuracy, BondedInterfacesCarryTheSameTractionFromBothSides)
                 continue;
             for (int i = 1; i <= s.g_intPointCount; ++i)
             {
-                SCOPED_TRACE(std::string(c.name) + ", interface at " + std::to_string(s.g_arrDepth[k]) +
-                             " mm, point " + std::to_string(i));
+                SCOPED_TRACE(c.name + ", interface at " + std::to_string(s.g_arrDepth[k]) + " mm, point " +
+                             std::to_string(i));
                 EXPECT_NEAR(s.g_arrSigmaZ[i][k + 1], s.g_arrSigmaZ[i][k], 1e-6);
                 EXPECT_NEAR(s.g_arrTauXZ[i][k + 1], s.g_arrTauXZ[i][k], 1e-6);
                 EXPECT_NEAR(s.g_arrTauYZ[i][k + 1], s.g_arrTauYZ[i][k], 1e-6);
@@ -269,7 +328,7 @@ TEST(SolverAccuracy, APointsResultsDoNotDependOnTheOtherPointsAsked)
                 const std::array<double, 12> got = Results(alone, 1, k);
                 for (std::size_t q = 0; q < 12; ++q)
                 {
-                    SCOPED_TRACE(std::string(c.name) + ", point " + std::to_string(i) + ", depth " +
+                    SCOPED_TRACE(c.name + ", point " + std::to_string(i) + ", depth " +
                                  std::to_string(alone.g_arrDepth[k]) + " mm, " + kNames[q]);
                     EXPECT_NEAR(got[q], expected[q], 1e-5 * std::max(std::abs(expected[q]), peak[q] / 10.0));
                 }
