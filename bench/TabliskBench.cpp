@@ -1,40 +1,71 @@
 // Time from the Open button of the table viewer to its first screen painted, on a table of 100,000 rows
 // (the connection with its key, the table list, the table switch, the first rows and the column fitting),
-// and the time of the table dataset alone: its first rows, and every row as Last reads them.
+// and the time of the table dataset alone: its first rows, and every row read one batch after another.
+// "Last on 2 000 000 rows": the navigator's Last button to the screen painted, on a table of two million
+// rows, with the memory the process holds afterwards (rss_MB) and at its peak (peak_rss_MB); run it alone
+// (--benchmark_filter=Last) for a peak that is its own.
 #include "foundation/DatabaseBuilder.h"
 #include "tableviewer/DBGrid.h"
+#include "tableviewer/DBNavigator.h"
 #include "tableviewer/MainFrmCtl.h"
 #include "tableviewer/SV_DMCtl.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <unistd.h>
 
 namespace
 {
 
 constexpr int kRows = 100000;
+constexpr int kHugeRows = 2000000;
 constexpr char kKey[] = "0123456789abcdef0123";
 
-// A database whose only table holds kRows rows of four columns, built once per run.
+std::filesystem::path BenchFolder()
+{
+    return std::filesystem::temp_directory_path() / ("tablisk_bench_" + std::to_string(::getpid()));
+}
+
+// A database whose only table holds the given number of rows of four columns.
+std::filesystem::path BuildLargeDatabase(const char* name, int rows)
+{
+    std::filesystem::create_directories(BenchFolder());
+    const auto path = BenchFolder() / name;
+    BuildDatabase(
+        path, kKey,
+        {"CREATE TABLE Grand (Id INTEGER PRIMARY KEY, Nom TEXT NOT NULL, Valeur REAL, Classe INTEGER);"
+         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+         std::to_string(rows) + ") INSERT INTO Grand SELECT i, 'ligne ' || i, i * 0.25, i % 7 FROM n;"});
+    return path;
+}
+
+// Each built once per run, when a benchmark first needs it.
 const std::filesystem::path& LargeDatabase()
 {
-    static const std::filesystem::path file = []
-    {
-        const auto folder =
-            std::filesystem::temp_directory_path() / ("tablisk_bench_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        const auto path = folder / "grand.sqlite";
-        BuildDatabase(
-            path, kKey,
-            {"CREATE TABLE Grand (Id INTEGER PRIMARY KEY, Nom TEXT NOT NULL, Valeur REAL, Classe INTEGER);"
-             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-             std::to_string(kRows) + ") INSERT INTO Grand SELECT i, 'ligne ' || i, i * 0.25, i % 7 FROM n;"});
-        return path;
-    }();
+    static const std::filesystem::path file = BuildLargeDatabase("grand.sqlite", kRows);
     return file;
+}
+
+const std::filesystem::path& HugeDatabase()
+{
+    static const std::filesystem::path file = BuildLargeDatabase("immense.sqlite", kHugeRows);
+    return file;
+}
+
+// A line of /proc/self/status ("VmRSS", "VmHWM") in megabytes.
+double StatusMegabytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    return -1.0;
 }
 
 QApplication& Application()
@@ -97,13 +128,41 @@ void BM_DatasetEveryRow(benchmark::State& state)
     for (auto _ : state)
     {
         table.Open();
-        table.Last();
+        table.FetchAll();
         if (table.RowCount() != kRows)
             state.SkipWithError("rows missing");
         table.Close();
     }
 }
 BENCHMARK(BM_DatasetEveryRow)->Unit(benchmark::kMillisecond);
+
+void BM_LastOn2000000Rows(benchmark::State& state)
+{
+    Application();
+    TMainFrm window({QString::fromStdString(HugeDatabase().string()), QString::fromLatin1(kKey)});
+    window.show();
+    QCoreApplication::processEvents();
+    window.findChild<QPushButton*>("m_btnDBOpen")->click();
+    QCoreApplication::processEvents();
+    QAction* first = window.Navigator()->Button(TDBNavigator::TButton::First);
+    QAction* last = window.Navigator()->Button(TDBNavigator::TButton::Last);
+    for (auto _ : state)
+    {
+        last->trigger();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.grab());
+        state.PauseTiming();
+        const QAbstractItemModel* rows = window.Grid()->model();
+        if (rows->index(rows->rowCount() - 1, 0).data().toString() != QString::number(kHugeRows))
+            state.SkipWithError("the last row is not shown");
+        first->trigger();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rss_MB"] = StatusMegabytes("VmRSS");
+    state.counters["peak_rss_MB"] = StatusMegabytes("VmHWM");
+}
+BENCHMARK(BM_LastOn2000000Rows)->Name("Last on 2 000 000 rows")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -113,6 +172,6 @@ int main(int argc, char** argv)
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
-    std::filesystem::remove_all(LargeDatabase().parent_path());
+    std::filesystem::remove_all(BenchFolder());
     return 0;
 }

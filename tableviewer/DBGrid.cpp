@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -77,6 +78,22 @@ void TDBGrid::CommitEditor()
         return;
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void TDBGrid::verticalScrollbarValueChanged(int value)
+{
+    QTableView::verticalScrollbarValueChanged(value);
+    // Only a grid that shows its current row is scrolled by the user; a grid being reset is not.
+    if (value != verticalScrollBar()->minimum() || m_following || m_source == nullptr ||
+        !m_source->CanFetchBefore() || !currentIndex().isValid())
+        return;
+    const int column = std::max(columnAt(0), 0);
+    if (const int added = m_source->FetchBefore(); added > 0)
+    {
+        // The scroll range first takes in the rows added, or the scroll stops at the old range's end.
+        updateGeometries();
+        scrollTo(m_source->index(added, column), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void TDBGrid::CurrentRowChangedInView(const QModelIndex& current)

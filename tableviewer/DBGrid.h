@@ -20,6 +20,10 @@ public:
     // Hands the text of an open cell editor to the dataset, as leaving the cell does.
     void CommitEditor();
 
+protected:
+    // At its top the grid reads the rows before the first one held, keeping the rows shown in place.
+    void verticalScrollbarValueChanged(int value) override;
+
 private:
     void CurrentRowChangedInView(const QModelIndex& current);
     void ShowDataSetRow();

@@ -102,6 +102,19 @@ void TDataSource::fetchMore(const QModelIndex& parent)
         Guarded([&] { m_dataset->FetchMore(); });
 }
 
+bool TDataSource::CanFetchBefore() const
+{
+    return Shows() && !m_dataset->HeadReached();
+}
+
+int TDataSource::FetchBefore()
+{
+    int added = 0;
+    if (CanFetchBefore())
+        Guarded([&] { added = m_dataset->FetchBefore(); });
+    return added;
+}
+
 void TDataSource::ResetBegins()
 {
     beginResetModel();

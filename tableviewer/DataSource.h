@@ -26,6 +26,10 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
+    // The rows before the first one held, which the grid reads when it is scrolled to its top: whether
+    // there are any, and reading a batch of them (the number added at the top).
+    bool CanFetchBefore() const;
+    int FetchBefore();
 
 signals:
     // The dataset's state or current row changed.

@@ -94,8 +94,15 @@ std::string DisplayText(const SqlValue& value)
         return std::to_string(*integer);
     if (const auto* real = std::get_if<double>(&value))
     {
-        std::array<char, 32> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *real);
+        // Written out in full ("1000000", "0.000125") while that stays short; very large or very small
+        // magnitudes, which would be strings of zeros, keep their exponent. Either way the fewest digits
+        // that read back as the same number.
+        const double magnitude = std::fabs(*real);
+        const bool whole = magnitude == 0.0 || (magnitude >= 1e-5 && magnitude < 1e15);
+        std::array<char, 400> buffer{};
+        const auto result = whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), *real,
+                                                  std::chars_format::fixed)
+                                  : std::to_chars(buffer.data(), buffer.data() + buffer.size(), *real);
         return std::string(buffer.data(), result.ptr);
     }
     if (const auto* text = std::get_if<std::string>(&value))

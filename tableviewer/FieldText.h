@@ -18,7 +18,8 @@ enum class TAffinity : int
 
 TAffinity AffinityOf(std::string_view declaredType);
 
-// Null reads as an empty text; a real number with the fewest digits that read back as the same number.
+// Null reads as an empty text; a real number with the fewest digits that read back as the same number,
+// written out in full (1000000.0 as "1000000") unless it is astronomically large or small.
 std::string DisplayText(const platform::SqlValue& value);
 
 // The value to store for a typed text in a field of that affinity; previous is the field's value before

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
 #include <stdexcept>
 
 using platform::QuoteIdentifier;
@@ -197,18 +198,39 @@ TTableDataset::TRow TTableDataset::ReadRow(const TSqlStatement& statement) const
     return row;
 }
 
-bool TTableDataset::ReadBatch(int count, bool notify)
+std::string TTableDataset::KeyOrder(bool descending) const
+{
+    std::vector<std::string> order;
+    for (const std::string& key : m_keyExpressions)
+        order.push_back(key + (descending ? " DESC" : ""));
+    return " ORDER BY " + Joined(order);
+}
+
+bool TTableDataset::Placed(const std::vector<SqlValue>& key) const
+{
+    return std::find(m_placedKeys.begin(), m_placedKeys.end(), key) != m_placedKeys.end();
+}
+
+std::int64_t TTableDataset::TableRowCount() const
+{
+    TSqlStatement count = Connection().Prepare("SELECT count(*) FROM " + QuoteIdentifier(m_tableName));
+    count.Step();
+    return std::get<std::int64_t>(count.Column(0));
+}
+
+bool TTableDataset::ReadBatch(int count, bool notify, bool inclusive)
 {
     std::string sql = "SELECT " + SelectList() + " FROM " + QuoteIdentifier(m_tableName);
     const bool keyed = !m_keyExpressions.empty();
     const int keyCount = static_cast<int>(m_keyExpressions.size());
     if (keyed)
     {
+        const std::string after = inclusive ? " >= " : " > ";
         if (!m_lastFetchedKey.empty())
-            sql += keyCount == 1
-                       ? " WHERE " + m_keyExpressions[0] + " > ?1"
-                       : " WHERE (" + Joined(m_keyExpressions) + ") > (" + Parameters(1, keyCount) + ")";
-        sql += " ORDER BY " + Joined(m_keyExpressions) + " LIMIT ?" + std::to_string(keyCount + 1);
+            sql += keyCount == 1 ? " WHERE " + m_keyExpressions[0] + after + "?1"
+                                 : " WHERE (" + Joined(m_keyExpressions) + ")" + after + "(" +
+                                       Parameters(1, keyCount) + ")";
+        sql += KeyOrder(false) + " LIMIT ?" + std::to_string(keyCount + 1);
     }
     else
         sql += " LIMIT ?1 OFFSET ?2";
@@ -229,10 +251,14 @@ bool TTableDataset::ReadBatch(int count, bool notify)
         ++read;
         TRow row = ReadRow(statement);
         if (keyed)
+        {
             m_lastFetchedKey = row.key;
+            if (m_firstFetchedKey.empty())
+                m_firstFetchedKey = row.key;
+        }
         else
             ++m_fetchedCount;
-        if (keyed && std::find(m_placedKeys.begin(), m_placedKeys.end(), row.key) != m_placedKeys.end())
+        if (keyed && Placed(row.key))
             continue;
         batch.push_back(std::move(row));
     }
@@ -245,6 +271,72 @@ bool TTableDataset::ReadBatch(int count, bool notify)
     if (notify)
         Notify([&](IObserver& o) { o.RowsInserting(first, last); });
     std::move(batch.begin(), batch.end(), std::back_inserter(m_rows));
+    if (notify)
+        Notify([](IObserver& o) { o.RowsInserted(); });
+    return true;
+}
+
+bool TTableDataset::ReadBatchBefore(int count, bool notify)
+{
+    std::string sql = "SELECT " + SelectList() + " FROM " + QuoteIdentifier(m_tableName);
+    const bool keyed = !m_keyExpressions.empty();
+    const int keyCount = static_cast<int>(m_keyExpressions.size());
+    std::int64_t limit = count;
+    if (keyed)
+    {
+        if (!m_firstFetchedKey.empty())
+            sql += keyCount == 1
+                       ? " WHERE " + m_keyExpressions[0] + " < ?1"
+                       : " WHERE (" + Joined(m_keyExpressions) + ") < (" + Parameters(1, keyCount) + ")";
+        sql += KeyOrder(true) + " LIMIT ?" + std::to_string(keyCount + 1);
+    }
+    else
+    {
+        // Rows without a key have only their position: the run's first one moves back by a batch.
+        limit = std::min<std::int64_t>(count, m_firstOffset);
+        sql += " LIMIT ?1 OFFSET ?2";
+    }
+    TSqlStatement statement = Connection().Prepare(sql);
+    if (keyed)
+    {
+        for (int k = 0; k < keyCount && !m_firstFetchedKey.empty(); ++k)
+            statement.Bind(k + 1, m_firstFetchedKey[static_cast<std::size_t>(k)]);
+        statement.Bind(keyCount + 1, limit);
+    }
+    else
+        statement.Bind(1, limit).Bind(2, m_firstOffset - limit);
+
+    std::vector<TRow> batch;
+    std::int64_t read = 0;
+    while (statement.Step())
+    {
+        ++read;
+        TRow row = ReadRow(statement);
+        if (keyed)
+        {
+            m_firstFetchedKey = row.key;
+            if (m_lastFetchedKey.empty())
+                m_lastFetchedKey = row.key;
+        }
+        if (keyed && Placed(row.key))
+            continue;
+        batch.push_back(std::move(row));
+    }
+    if (keyed)
+        std::reverse(batch.begin(), batch.end());
+    else
+        m_firstOffset -= read;
+    if (read < count || (!keyed && m_firstOffset == 0))
+        m_headReached = true;
+    if (batch.empty())
+        return false;
+    const int added = static_cast<int>(batch.size());
+    if (notify)
+        Notify([&](IObserver& o) { o.RowsInserting(0, added - 1); });
+    m_rows.insert(m_rows.begin(), std::make_move_iterator(batch.begin()),
+                  std::make_move_iterator(batch.end()));
+    if (m_current >= 0)
+        m_current += added;
     if (notify)
         Notify([](IObserver& o) { o.RowsInserted(); });
     return true;
@@ -266,6 +358,23 @@ int TTableDataset::FetchMore(int count)
     return RowCount() - before;
 }
 
+int TTableDataset::FetchBefore(int count)
+{
+    if (!Active())
+        return 0;
+    const int before = RowCount();
+    while (!m_headReached && !ReadBatchBefore(std::max(count, 1), true))
+    {
+    }
+    if (RowCount() > before)
+    {
+        if (m_current < 0)
+            m_current = RowCount() - 1;
+        Notify([](IObserver& o) { o.StateChanged(); });
+    }
+    return RowCount() - before;
+}
+
 void TTableDataset::FetchAll()
 {
     while (!m_allFetched)
@@ -275,7 +384,10 @@ void TTableDataset::FetchAll()
 void TTableDataset::ResetRows()
 {
     m_rows.clear();
+    m_headReached = true;
+    m_firstFetchedKey.clear();
     m_lastFetchedKey.clear();
+    m_firstOffset = 0;
     m_fetchedCount = 0;
     m_placedKeys.clear();
     m_allFetched = false;
@@ -369,6 +481,12 @@ void TTableDataset::SetCurrentRow(int row)
 void TTableDataset::First()
 {
     CheckActive();
+    if (!m_headReached)
+    {
+        CheckBrowseMode();
+        // The rows held lie further on: the table's first rows replace them.
+        return ReadAfresh([this] { ReadBatch(kFetchBatch, false); }, 0);
+    }
     if (RowCount() > 0)
         SetCurrentRow(0);
 }
@@ -376,6 +494,8 @@ void TTableDataset::First()
 void TTableDataset::Prior()
 {
     CheckActive();
+    if (m_current <= 0)
+        FetchBefore();
     if (m_current > 0)
         SetCurrentRow(m_current - 1);
 }
@@ -392,7 +512,22 @@ void TTableDataset::Next()
 void TTableDataset::Last()
 {
     CheckActive();
-    FetchAll();
+    if (!m_allFetched)
+    {
+        CheckBrowseMode();
+        // The table's last rows replace those held, read from the end of its key order (rows without a
+        // key from their count), so that the rows between are never read.
+        return ReadAfresh(
+            [this]
+            {
+                m_allFetched = true;
+                m_headReached = false;
+                if (m_keyExpressions.empty())
+                    m_firstOffset = m_fetchedCount = TableRowCount();
+                ReadBatchBefore(kFetchBatch, false);
+            },
+            std::numeric_limits<int>::max());
+    }
     if (RowCount() > 0)
         SetCurrentRow(RowCount() - 1);
 }
@@ -532,8 +667,8 @@ std::vector<SqlValue> TTableDataset::KeyAfterPost(const TRow& row) const
 
 void TTableDataset::Reread(TRow& row, std::vector<SqlValue> key)
 {
-    // A row shown out of key order must not come again with the rows read later.
-    if (!m_allFetched && key != row.key)
+    // A row shown out of key order must not come again with the rows read later at either end.
+    if ((!m_allFetched || !m_headReached) && key != row.key)
         m_placedKeys.push_back(key);
     TSqlStatement select = Connection().Prepare("SELECT " + SelectList() + " FROM " +
                                                 QuoteIdentifier(m_tableName) + " WHERE " + KeyCondition(1));
@@ -591,21 +726,19 @@ void TTableDataset::Delete()
     RemoveRow(m_current);
     if (m_current >= RowCount())
         FetchMore();
+    if (RowCount() == 0)
+        FetchBefore();
     m_current = std::min(m_current, RowCount() - 1);
     Notify([](IObserver& o) { o.StateChanged(); });
 }
 
-void TTableDataset::Refresh()
+void TTableDataset::ReadAfresh(const std::function<void()>& read, int current)
 {
-    CheckActive();
-    CheckBrowseMode();
-    const int keep = m_current;
     Notify([](IObserver& o) { o.ResetBegins(); });
     try
     {
         ResetRows();
-        while (!m_allFetched && RowCount() <= keep)
-            ReadBatch(kFetchBatch, false);
+        read();
     }
     catch (...)
     {
@@ -617,9 +750,34 @@ void TTableDataset::Refresh()
         Notify([](IObserver& o) { o.StateChanged(); });
         throw;
     }
-    m_current = std::min(keep, RowCount() - 1);
+    m_current = std::min(current, RowCount() - 1);
     if (m_current < 0 && RowCount() > 0)
         m_current = 0;
     Notify([](IObserver& o) { o.ResetEnds(); });
     Notify([](IObserver& o) { o.StateChanged(); });
+}
+
+void TTableDataset::Refresh()
+{
+    CheckActive();
+    CheckBrowseMode();
+    const int keep = m_current;
+    // A run that does not start at the table's first row is read again from its first row on.
+    const bool fromHead = m_headReached;
+    const std::vector<SqlValue> firstKey = m_firstFetchedKey;
+    const std::int64_t firstOffset = m_firstOffset;
+    ReadAfresh(
+        [&]
+        {
+            if (!fromHead)
+            {
+                m_headReached = false;
+                m_lastFetchedKey = firstKey;
+                m_firstOffset = m_fetchedCount = firstOffset;
+            }
+            ReadBatch(kFetchBatch, false, !fromHead);
+            while (!m_allFetched && RowCount() <= keep)
+                ReadBatch(kFetchBatch, false);
+        },
+        keep);
 }

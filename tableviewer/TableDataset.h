@@ -1,6 +1,7 @@
 #pragma once
-// One table or view of an open database as the grid shows it: its fields, the rows read so far (in key
-// order, more on demand, so that a large table opens at once), the current row and its pending changes.
+// One table or view of an open database as the grid shows it: its fields, a run of consecutive rows in key
+// order (read on demand at either end, so that a large table opens at once and its last rows are reached
+// without reading the others), the current row and its pending changes.
 // Changes reach the database only when they are posted, each row found again by its key (the rowid, or
 // the primary key of a table without one), never by the values shown. Views are read-only.
 #include "platform/SqlDatabase.h"
@@ -79,10 +80,18 @@ public:
     bool ReadOnly() const { return m_readOnly; }
     const std::vector<TField>& Fields() const { return m_fields; }
 
+    // The rows held: row 0 is the first of the run, not necessarily the table's first.
     int RowCount() const { return static_cast<int>(m_rows.size()); }
+    // No row of the table follows the last one held.
     bool AllFetched() const { return m_allFetched; }
-    // Reads up to count more rows after the last one read; the number added.
+    // No row of the table comes before the first one held.
+    bool HeadReached() const { return m_headReached; }
+    // Reads up to count more rows after the last one held; the number added.
     int FetchMore(int count = kFetchBatch);
+    // Reads up to count rows before the first one held, which then move down by the number added (the
+    // current row with them); the number added.
+    int FetchBefore(int count = kFetchBatch);
+    // Reads every row after the last one held.
     void FetchAll();
     // The value shown in a cell: the pending value on the row being edited.
     const platform::SqlValue& Value(int row, int column) const;
@@ -92,11 +101,13 @@ public:
     // Moving off the row being edited posts it first (an inserted row left unchanged is dropped); when the
     // post fails the current row stays.
     void SetCurrentRow(int row);
+    // First and Last hold the first (last) rows of the table alone when the run held does not reach
+    // them, reading only those; Prior and Next read on across the run's ends.
     void First();
     void Prior();
     void Next();
     void Last();
-    bool Bof() const { return m_current <= 0; }
+    bool Bof() const { return m_headReached && m_current <= 0; }
     bool Eof() const { return m_allFetched && m_current >= RowCount() - 1; }
 
     // Puts the current row in edit; the field changes then wait for Post.
@@ -134,10 +145,19 @@ private:
     std::string SelectList() const;
     std::string KeyCondition(int firstParameter) const;
     TRow ReadRow(const platform::TSqlStatement& statement) const;
-    // Reads one batch after the last row read; false when it added no row. Inside a reset the grid is not
-    // told of each batch.
-    bool ReadBatch(int count, bool notify);
+    // Reads one batch after the last row held (from the last key itself when inclusive); false when it
+    // added no row. Inside a reset the grid is not told of each batch.
+    bool ReadBatch(int count, bool notify, bool inclusive = false);
+    // Reads one batch before the first row held, the table's key order read from the end; false when it
+    // added no row.
+    bool ReadBatchBefore(int count, bool notify);
+    bool Placed(const std::vector<platform::SqlValue>& key) const;
+    std::string KeyOrder(bool descending) const;
+    std::int64_t TableRowCount() const;
     void ResetRows();
+    // Forgets the rows held and reads others with read, telling the grid of a new content; current: the
+    // row then current (clamped). A failed read leaves the dataset closed.
+    void ReadAfresh(const std::function<void()>& read, int current);
     // Posts or drops the pending row before another operation.
     void CheckBrowseMode();
     void PostUpdate(TRow& row);
@@ -159,8 +179,11 @@ private:
 
     std::vector<TRow> m_rows;
     bool m_allFetched = true;
-    std::vector<platform::SqlValue> m_lastFetchedKey; // where the next read starts (keyed rows)
-    std::int64_t m_fetchedCount = 0;                  // rows read so far (rows without a key)
+    bool m_headReached = true;
+    std::vector<platform::SqlValue> m_firstFetchedKey; // where a read before the run ends (keyed rows)
+    std::vector<platform::SqlValue> m_lastFetchedKey;  // where the next read starts (keyed rows)
+    std::int64_t m_firstOffset = 0;                    // position of the run's first row (rows without a key)
+    std::int64_t m_fetchedCount = 0; // position after the run's last row (rows without a key)
     // Keys of rows already shown out of key order (inserted, or given a new key) that a later read skips.
     std::vector<std::vector<platform::SqlValue>> m_placedKeys;
 

@@ -22,6 +22,13 @@ TEST(TabliskFieldText, NumbersReadBackAsTheSameNumber)
         {1.0 / 3.0, "0.3333333333333333"},
         {2.5e-7, "2.5e-07"},
         {12.0, "12"},
+        // Stored numbers show whole, not in the exponent form that hides their digits.
+        {1000000.0, "1000000"},
+        {-2.5e6, "-2500000"},
+        {123456789012.5, "123456789012.5"},
+        {1.25e-4, "0.000125"},
+        {0.0, "0"},
+        {1e20, "1e+20"},
         {std::string("12,5 kN"), "12,5 kN"},
     };
     for (const Case& c : cases)

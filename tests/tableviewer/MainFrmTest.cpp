@@ -408,12 +408,22 @@ TEST_F(TabliskWindow, ALargeTableOpensAtOnceAndIsReadAsItIsBrowsed)
     QCoreApplication::processEvents();
     m_window->Grid()->scrollToBottom();
     EXPECT_GT(Rows()->rowCount(), TTableDataset::kFetchBatch);
+    // Last shows the table's end without reading the rows between; scrolled to its top, the grid reads
+    // the rows before and keeps the row it showed at the top.
     Navigate(Button::Last);
-    EXPECT_EQ(Rows()->rowCount(), 3000);
-    EXPECT_EQ(m_window->Grid()->currentIndex().row(), 2999);
-    EXPECT_EQ(Cell(2999, 1), "ligne 3000");
+    constexpr int kBatch = TTableDataset::kFetchBatch;
+    EXPECT_EQ(Rows()->rowCount(), kBatch);
+    EXPECT_EQ(m_window->Grid()->currentIndex().row(), kBatch - 1);
+    EXPECT_EQ(Cell(kBatch - 1, 1), "ligne 3000");
     EXPECT_FALSE(NavigatorOn(Button::Next));
+    EXPECT_TRUE(NavigatorOn(Button::First));
+    QCoreApplication::processEvents();
+    m_window->Grid()->scrollToTop();
+    EXPECT_EQ(Rows()->rowCount(), 2 * kBatch);
+    EXPECT_EQ(m_window->Grid()->rowAt(0), kBatch);
+    EXPECT_EQ(Cell(kBatch, 1), "ligne " + QString::number(3001 - kBatch));
     Navigate(Button::First);
+    EXPECT_EQ(Cell(0, 1), "ligne 1");
     Navigate(Button::Next);
     EXPECT_EQ(m_window->Grid()->currentIndex().row(), 1);
     EXPECT_TRUE(NavigatorOn(Button::Prior));

@@ -201,3 +201,77 @@ TEST_F(TabliskDataset, ClosingRunsItsQuestionFirstAndForgetsWhatItLeavesPending)
     EXPECT_FALSE(m_table.Active());
     EXPECT_EQ(Stored("SELECT Texte FROM Notes WHERE Id = 1"), "un");
 }
+
+TEST_F(TabliskDataset, LastHoldsTheTableEndAloneAndReadsEarlierRowsOnDemand)
+{
+    // 1000 rows keyed by rowid, by a two-column key without rowid, and through a view (no key: by position).
+    std::string sql =
+        "CREATE TABLE Grand (Id INTEGER PRIMARY KEY, Nom TEXT);"
+        "CREATE TABLE Paires (Groupe INTEGER, Rang INTEGER, Nom TEXT, PRIMARY KEY (Groupe, Rang))"
+        " WITHOUT ROWID;"
+        "CREATE VIEW VueGrand AS SELECT Id, Nom FROM Grand ORDER BY Id;"
+        "BEGIN;" +
+        Numbers(1, 1000) + "INSERT INTO Paires SELECT Id / 10, Id % 10, Nom FROM Grand; COMMIT;";
+    m_db->ExecuteScript(sql);
+    constexpr int kBatch = TTableDataset::kFetchBatch;
+    for (const char* table : {"Grand", "Paires", "VueGrand"})
+    {
+        SCOPED_TRACE(table);
+        const int name = std::string(table) == "Paires" ? 2 : 1;
+        const auto nameAt = [&](int row) { return DisplayText(m_table.Value(row, name)); };
+        Open(table);
+        m_table.Last();
+        ASSERT_EQ(m_table.RowCount(), kBatch) << "Last read more than the rows it shows";
+        EXPECT_EQ(nameAt(0), "ligne " + std::to_string(1001 - kBatch));
+        EXPECT_EQ(nameAt(kBatch - 1), "ligne 1000");
+        EXPECT_EQ(m_table.CurrentRow(), kBatch - 1);
+        EXPECT_TRUE(m_table.Eof());
+        EXPECT_FALSE(m_table.Bof());
+
+        // Refresh reads the same run again; Prior at its first row reads the rows before it.
+        m_table.Refresh();
+        EXPECT_EQ(m_table.RowCount(), kBatch);
+        EXPECT_EQ(nameAt(0), "ligne " + std::to_string(1001 - kBatch));
+        m_table.SetCurrentRow(0);
+        m_table.Prior();
+        EXPECT_EQ(m_table.RowCount(), 2 * kBatch);
+        EXPECT_EQ(nameAt(m_table.CurrentRow()), "ligne " + std::to_string(1000 - kBatch));
+        EXPECT_EQ(nameAt(0), "ligne " + std::to_string(1001 - 2 * kBatch));
+
+        // Reading on to the table's start reaches its first row once, then First is the first row held.
+        while (m_table.FetchBefore() > 0)
+        {
+        }
+        EXPECT_EQ(m_table.RowCount(), 1000);
+        EXPECT_EQ(nameAt(0), "ligne 1");
+        m_table.Last();
+        m_table.First();
+        EXPECT_TRUE(m_table.Bof());
+        EXPECT_EQ(nameAt(m_table.CurrentRow()), "ligne 1");
+        m_table.Close();
+    }
+}
+
+TEST_F(TabliskDataset, ARowWrittenAfterLastIsNotReadTwiceBeforeTheRun)
+{
+    m_db->ExecuteScript("CREATE TABLE Grand (Id INTEGER PRIMARY KEY, Nom TEXT); BEGIN;" + Numbers(1, 1000) +
+                        "COMMIT;");
+    Open("Grand");
+    m_table.Last();
+    // Given a key among the rows not read yet, the row stays where it is shown.
+    m_table.SetCurrentRow(5);
+    m_table.SetField(0, std::int64_t{-3});
+    m_table.Post();
+    m_table.Insert();
+    m_table.SetField(0, std::int64_t{0});
+    m_table.SetField(1, std::string("nouvelle"));
+    m_table.Post();
+    while (m_table.FetchBefore() > 0)
+    {
+    }
+    std::vector<std::string> ids = FirstColumn();
+    EXPECT_EQ(ids.size(), 1001u);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "a row shows twice";
+    EXPECT_EQ(Stored("SELECT count(*) FROM Grand"), "1001");
+}
