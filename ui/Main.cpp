@@ -678,6 +678,7 @@ void TMainform::mnuLanguageItemClick(QAction* item)
     m_session.Application()->SetLanguageImagesFolder(m_session.Application()->ImagesFolder() /
                                                      sentences.LanguageFolder() / "");
     m_primaryKeySource = keySource;
+    m_otherLanguageDimensionDB.reset();
     SetStatusPanel(2, ToQString(sentences.LanguageFolder()));
     SetStatusPanel(4, {});
 }

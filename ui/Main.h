@@ -88,6 +88,7 @@ public:
     void ShowStructureRows(std::optional<TDesignRowContent> row0, TDesignRowContent row3) override;
     void FileSave() override;
     void FileOpen() override;
+    TDimensionDB* OtherLanguageDesignDatabase() override;
     // Writes the current case and its companion: 0 done, -1 the case, -2 the companion failed.
     int SaveCase(const std::filesystem::path& path);
 
@@ -131,6 +132,7 @@ private:
     std::unique_ptr<TBCLoad_Deflexions> m_deflexions;
     std::unique_ptr<TCasCls> m_currentCase;
     std::unique_ptr<TDimensionDB> m_defaultDimensionDB;
+    std::unique_ptr<TDimensionDB> m_otherLanguageDimensionDB; // opened when a form first asks for it
     std::string m_primaryKeySource;
     std::string m_secondaryKeySource;
     std::string m_captionTitle;

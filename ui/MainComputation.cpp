@@ -3,7 +3,10 @@
 // the window's File commands.
 #include "casemodel/untCas.h"
 #include "compute/ComputeTexts.h"
+#include "foundation/AboutTexts.h"
+#include "foundation/LanguagesMgrCls.h"
 #include "foundation/qt/UiServices.h"
+#include "foundation/untDimDB.h"
 #include "ui/Main.h"
 #include "ui/Matasp.h"
 #include "ui/Matbet.h"
@@ -76,4 +79,25 @@ void TMainform::FileSave()
 void TMainform::FileOpen()
 {
     mnuOuvrirClick(true);
+}
+
+TDimensionDB* TMainform::OtherLanguageDesignDatabase()
+{
+    if (m_otherLanguageDimensionDB)
+        return m_otherLanguageDimensionDB.get();
+    const TLanguagesMgrCls& sentences = *m_session.Sentences();
+    const std::vector<std::string>& columns = sentences.ColumnNames();
+    // The columns after the identifier name the languages and their folders, language 0 first.
+    const std::size_t otherColumn = sentences.Language() == 0 ? 2 : 1;
+    if (otherColumn >= columns.size())
+        return nullptr;
+    const std::filesystem::path path = m_session.DesignDatabasePath(columns[otherColumn]);
+    // Without that language installed, the names of its cases are simply not found.
+    if (!std::filesystem::exists(path))
+        return nullptr;
+    auto db = std::make_unique<TDimensionDB>();
+    if (db->Open(path, DeriveDatabasePassword(m_primaryKeySource)) != 0)
+        return nullptr;
+    m_otherLanguageDimensionDB = std::move(db);
+    return m_otherLanguageDimensionDB.get();
 }

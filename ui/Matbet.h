@@ -117,6 +117,11 @@ private:
     void RebuildGradientModels(int wantedModel, bool fromCheckBox);
     void GradientModelChosen();
     void MaterialHint(QComboBox* list);
+    // Selects the row standing for a material the case keeps by its name (in either language); false,
+    // leaving the list without a selection, when neither design database names it.
+    bool SelectStored(QComboBox* list, const std::string& name);
+    // The list's text, or the stored name of a material it could not select.
+    std::string ListText(const QComboBox* list) const;
     void KIfActivated();
 
     IStructureFormHost& m_host;
@@ -127,7 +132,9 @@ private:
     std::int32_t m_jointTypeId = 0;
     bool m_isActivated = false;
     bool m_activatedOnce = false;
-    bool m_silent = false; // the set-up fills controls: no reactions
+    bool m_silent = false;          // the set-up fills controls: no reactions
+    bool m_namesTranslated = false; // a stored material was found through the other language's name
+    std::map<const QComboBox*, std::string> m_unmatchedNames;
     std::filesystem::path m_lastReport;
     std::function<void(const std::filesystem::path&, const std::string&)> m_reportViewer;
 

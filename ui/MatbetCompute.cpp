@@ -98,15 +98,15 @@ private:
 
 TConcreteFormEntries TMatbetForm::Entries() const
 {
-    const auto layer = [](QRadioButton* byType, QComboBox* types, QComboBox* moduli, QLineEdit* thickness)
+    const auto layer = [this](QRadioButton* byType, QComboBox* types, QComboBox* moduli, QLineEdit* thickness)
     {
-        return TConcreteLayerEntries{byType->isChecked(), S(types->currentText()), S(moduli->currentText()),
+        return TConcreteLayerEntries{byType->isChecked(), ListText(types), S(moduli->currentText()),
                                      S(thickness->text())};
     };
     TConcreteFormEntries e;
     e.concrete =
         layer(m_rdnClasseResistanceBeton, m_cbxClResistanceBeton, m_cbxModuleBeton, m_edtHauteurBeton);
-    e.jointType = S(m_cbxTransfertJoint->currentText());
+    e.jointType = ListText(m_cbxTransfertJoint);
     e.asphaltModulus = S(m_cbxModuleEnrobe->currentText());
     e.asphaltThickness = S(m_edtHauteurEnrobe->text());
     e.lean = layer(m_rdnTypeFondationLiee, m_cbxTypeBetonMaigre, m_cbxModuleFondationLiee,
@@ -115,7 +115,7 @@ TConcreteFormEntries TMatbetForm::Entries() const
                          m_edtHauteurFondation);
     e.subfoundation = layer(m_rdnTypeSousFondation, m_cbxTypeSsFondation, m_cbxModuleSousFondation,
                             m_edtHauteurSsFondation);
-    e.soilName = S(m_cbxTypeSol->currentText());
+    e.soilName = ListText(m_cbxTypeSol);
     e.kWestergaard = S(m_edtKWestergaard->text());
     e.pasternakG = S(m_edtGPasternak->text());
     e.failureProbability = S(m_edtFailureProbability->text());

@@ -15,6 +15,7 @@
 #include "ui/Matbet.h"
 #include "ui/concrete/ConcreteFormResults.h"
 #include "ui/concrete/MatbetText.h"
+#include "ui/forms/StoredMaterial.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
+#include <optional>
 
 using namespace matbet;
 
@@ -69,16 +73,70 @@ bool SelectEqual(QComboBox* list, const std::string& text)
 }
 
 template <class Row>
-const Row* Named(const std::vector<Row>& rows, const std::string& name)
+using TRowsLoader = int (TDimensionDB::*)(std::int32_t, TDBRequestKind, std::vector<Row>&);
+
+// The position in a list filled with every row of the table of the row standing for a stored name; the
+// other language's rows are read only when the current ones do not carry the name.
+template <class Row>
+std::optional<int> StoredPosition(TDimensionDB& db, const std::function<TDimensionDB*()>& otherLanguage,
+                                  TRowsLoader<Row> load, const std::string& name, bool& translated)
 {
-    const Row* found = nullptr;
-    for (const Row& row : rows)
-        if (row.Nom == name)
-            found = &row;
-    return found;
+    std::vector<Row> current;
+    std::vector<Row> other;
+    if ((db.*load)(0, TDBRequestKind::rkAll, current) != 0)
+        return std::nullopt;
+    if (LastNamed(current, name) == nullptr)
+        if (TDimensionDB* otherDb = otherLanguage();
+            otherDb == nullptr || (otherDb->*load)(0, TDBRequestKind::rkAll, other) != 0)
+            other.clear();
+    const TStoredMaterial<Row> found = FindStoredMaterial(current, other, name);
+    if (found.row == nullptr)
+        return std::nullopt;
+    translated = translated || found.translated;
+    return static_cast<int>(found.row - current.data());
 }
 
 } // namespace
+
+bool TMatbetForm::SelectStored(QComboBox* list, const std::string& name)
+{
+    TDimensionDB& db = m_services.db;
+    const std::function<TDimensionDB*()> other = [this] { return m_host.OtherLanguageDesignDatabase(); };
+    bool& translated = m_namesTranslated;
+    std::optional<int> position;
+    if (list == m_cbxClResistanceBeton)
+        position = StoredPosition<TBeton>(db, other, &TDimensionDB::LoadBeton, name, translated);
+    else if (list == m_cbxTransfertJoint)
+        position = StoredPosition<TTypeTransfertJoint>(db, other, &TDimensionDB::LoadTypeTransfertJoint, name,
+                                                       translated);
+    else if (list == m_cbxTypeBetonMaigre)
+        position = StoredPosition<TFondationL>(db, other, &TDimensionDB::LoadFondationLiee, name, translated);
+    else if (list == m_cbxTypeFondation)
+        position =
+            StoredPosition<TFondationNL>(db, other, &TDimensionDB::LoadFondationNonLiee, name, translated);
+    else if (list == m_cbxTypeSsFondation)
+        position =
+            StoredPosition<TSousFondation>(db, other, &TDimensionDB::LoadSousFondation, name, translated);
+    else if (list == m_cbxTypeSol)
+        position = StoredPosition<TSol>(db, other, &TDimensionDB::LoadSol, name, translated);
+    if (position && *position >= list->count())
+        position.reset();
+    // A material neither language names leaves the list without a selection, so that the computation
+    // refuses it by its stored name instead of designing on whatever item the list showed.
+    list->setCurrentIndex(position.value_or(-1));
+    m_unmatchedNames.erase(list);
+    if (!position)
+        m_unmatchedNames[list] = name;
+    return position.has_value();
+}
+
+std::string TMatbetForm::ListText(const QComboBox* list) const
+{
+    if (list->currentIndex() < 0)
+        if (const auto unmatched = m_unmatchedNames.find(list); unmatched != m_unmatchedNames.end())
+            return unmatched->second;
+    return S(list->currentText());
+}
 
 void TMatbetForm::Connect()
 {
@@ -153,6 +211,7 @@ void TMatbetForm::Connect()
                 guarded(
                     [this, list]
                     {
+                        m_unmatchedNames.erase(list);
                         ResetResults();
                         MaterialHint(list);
                         if (list == m_cbxTypeFondation || list == m_cbxTypeSsFondation ||
@@ -162,7 +221,13 @@ void TMatbetForm::Connect()
                             KIfActivated();
                         }
                     }));
-    connect(m_cbxTransfertJoint, &QComboBox::activated, this, guarded([this] { JointTypeChanged(0); }));
+    connect(m_cbxTransfertJoint, &QComboBox::activated, this,
+            guarded(
+                [this]
+                {
+                    m_unmatchedNames.erase(m_cbxTransfertJoint);
+                    JointTypeChanged(0);
+                }));
     connect(m_cbxGTModels, &QComboBox::activated, this,
             guarded(
                 [this]
@@ -197,6 +262,7 @@ bool TMatbetForm::eventFilter(QObject* watched, QEvent* event)
 void TMatbetForm::FillLists()
 {
     TDimensionDB& db = m_services.db;
+    m_unmatchedNames.clear();
     m_cbxModuleBeton->clear();
     std::vector<TBeton> beton;
     FillNames(m_cbxClResistanceBeton, db.LoadBeton(0, TDBRequestKind::rkAll, beton), beton);
@@ -243,21 +309,21 @@ void TMatbetForm::MaterialHint(QComboBox* list)
     {
         std::vector<TBeton> rows;
         if (db.LoadBeton(0, TDBRequestKind::rkAll, rows) == 0)
-            if (const TBeton* row = Named(rows, name))
+            if (const TBeton* row = LastNamed(rows, name))
                 hint = ConcreteHint(*row, MaterialHintWords(Messages()), sep);
     }
     else if (list == m_cbxTransfertJoint)
     {
         std::vector<TTypeTransfertJoint> rows;
         if (db.LoadTypeTransfertJoint(0, TDBRequestKind::rkAll, rows) == 0)
-            if (const TTypeTransfertJoint* row = Named(rows, name))
+            if (const TTypeTransfertJoint* row = LastNamed(rows, name))
                 hint = JointTypeHint(*row, MaterialHintWords(Messages()), sep);
     }
     else if (list == m_cbxTypeBetonMaigre)
     {
         std::vector<TFondationL> rows;
         if (db.LoadFondationLiee(0, TDBRequestKind::rkAll, rows) == 0)
-            if (const TFondationL* row = Named(rows, name))
+            if (const TFondationL* row = LastNamed(rows, name))
                 hint = BoundFoundationHint(*row, m_services.parameters.GetValue(3),
                                            MaterialHintWords(Messages()), sep);
     }
@@ -265,7 +331,7 @@ void TMatbetForm::MaterialHint(QComboBox* list)
     {
         std::vector<TFondationNL> rows;
         if (db.LoadFondationNonLiee(0, TDBRequestKind::rkAll, rows) == 0)
-            if (const TFondationNL* row = Named(rows, name))
+            if (const TFondationNL* row = LastNamed(rows, name))
                 hint = UnboundHint(Text(kHintFoundation), row->Nom, row->Modulus, row->PoissonCoefficient,
                                    MaterialHintWords(Messages()), sep);
     }
@@ -273,7 +339,7 @@ void TMatbetForm::MaterialHint(QComboBox* list)
     {
         std::vector<TSousFondation> rows;
         if (db.LoadSousFondation(0, TDBRequestKind::rkAll, rows) == 0)
-            if (const TSousFondation* row = Named(rows, name))
+            if (const TSousFondation* row = LastNamed(rows, name))
                 hint = UnboundHint(Text(kHintSubfoundation), row->Nom, row->Modulus, row->PoissonCoefficient,
                                    MaterialHintWords(Messages()), sep);
     }
@@ -281,7 +347,7 @@ void TMatbetForm::MaterialHint(QComboBox* list)
     {
         std::vector<TSol> rows;
         if (db.LoadSol(0, TDBRequestKind::rkAll, rows) == 0)
-            if (const TSol* row = Named(rows, name))
+            if (const TSol* row = LastNamed(rows, name))
             {
                 hint = SoilHint(*row, MaterialHintWords(Messages()), sep);
                 m_edtCBRSol->setText(Q(FormatFixed(row->Modulus / 10.0, 0, sep)));
@@ -354,7 +420,7 @@ void TMatbetForm::FormActivate()
             if (!materialName.empty())
             {
                 byType->setChecked(true);
-                SelectEqual(types, materialName);
+                SelectStored(types, materialName);
                 MaterialHint(types);
             }
             else
@@ -367,7 +433,7 @@ void TMatbetForm::FormActivate()
         if (!s.ConcreteName.empty())
         {
             m_rdnClasseResistanceBeton->setChecked(true);
-            SelectEqual(m_cbxClResistanceBeton, s.ConcreteName);
+            SelectStored(m_cbxClResistanceBeton, s.ConcreteName);
             MaterialHint(m_cbxClResistanceBeton);
         }
         else
@@ -376,7 +442,7 @@ void TMatbetForm::FormActivate()
             m_cbxModuleBeton->setEditText(Q(FormatFixed(s.ConcreteModulus, 0, sep)));
         }
         m_edtHauteurBeton->setText(Q(FormatFixed(s.ConcreteThickness, 0, sep)));
-        if (SelectEqual(m_cbxTransfertJoint, s.JointName))
+        if (SelectStored(m_cbxTransfertJoint, s.JointName))
             JointTypeChanged(0);
         if (s.AsphaltThickness > 0)
         {
@@ -397,7 +463,7 @@ void TMatbetForm::FormActivate()
               s.SubfoundationModulus, m_edtHauteurSsFondation);
         m_rdnTypeSol->setChecked(true);
         if (!s.GroundName.empty())
-            SelectEqual(m_cbxTypeSol, s.GroundName);
+            SelectStored(m_cbxTypeSol, s.GroundName);
         else if (m_cbxTypeSol->count() > 0)
         {
             m_cbxTypeSol->setCurrentIndex(0);
@@ -418,6 +484,11 @@ void TMatbetForm::FormActivate()
     else
         m_ckxGTHUsed->setChecked(true);
 
+    if (m_namesTranslated)
+    {
+        m_namesTranslated = false;
+        ui::UiServices().Info(this, QText(kNamesTranslated));
+    }
     for (QCheckBox* box : {m_chkEnrobe, m_chkFondationLiee, m_chkFondationNonLiee, m_chkSousFondation})
         LayerSwitched(box);
     GradientUsedClicked();

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class TDimensionDB;
+
 class IStructureFormHost
 {
 public:
@@ -16,4 +18,7 @@ public:
     virtual void FileSave() = 0;
     // File > Open of the design window, taking only a case of the current structure kind.
     virtual void FileOpen() = 0;
+    // The design database of the language the session is not in, where a form finds the names that a case
+    // saved in that language keeps; nullptr when it cannot be opened.
+    virtual TDimensionDB* OtherLanguageDesignDatabase() { return nullptr; }
 };

@@ -15,7 +15,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMatbetFormTexts = JoinTexts<634>({
+inline constexpr auto kMatbetFormTexts = JoinTexts<635>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Dimensionnement - Structure rigide", // 1
@@ -220,6 +220,10 @@ inline constexpr auto kMatbetFormTexts = JoinTexts<634>({
     }),
     Entries(kNumberWordsTexts, 0, 7), // 626-633: the refusal words of the thermal-gradient chooser and the
                                       // adherence-model editor
+    Own({
+        "Les matériaux de ce cas ont été enregistrés dans l'autre langue : ils sont choisis ici sous leur nom dans "
+        "cette langue. Vérifiez-les avant le calcul.", // 634
+    }),
 });
 // clang-format on
 

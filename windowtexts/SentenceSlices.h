@@ -38,7 +38,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1961;
+inline constexpr int kHighestSentence = 1962;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -81,6 +81,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 621, 622, 1686},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 623, 625, 1902},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 626, 633, kNumberWordsFirstSentence},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 634, 634, 1962},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 0, 0, 136},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 1, 163, 543},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 164, 172, 534},

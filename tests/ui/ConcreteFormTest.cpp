@@ -407,3 +407,85 @@ TEST_F(ConcreteForm, TheAdherenceEditorOpensFromTheFormAndADesignWithAChangedMod
     EXPECT_FALSE(reportAfterChange);
     EXPECT_EQ(m_window->RowState(Row::Structure), State::Incomplete);
 }
+
+// A case keeps its materials by their names in the language it was saved in. Opened in the other language,
+// each is found by the Id of its row in that language's design database and shown under this language's
+// name, the engineer told once; the design computes to the same figures. A material neither database names
+// is refused by its stored name.
+TEST_F(ConcreteForm, ACaseSavedInOneLanguageReopensInTheOtherWithItsMaterialsUnderTheirNamesThere)
+{
+    struct Case
+    {
+        const char* savedIn;
+        const char* openedIn;
+        const char* concrete; // as the reopened form shows them
+        const char* joint;
+        const char* soil;
+        bool told;
+    };
+    const Case cases[] = {
+        {"mnuFrancais", "mnuEnglish", "Concrete C35/45", "Dowelled joint", "Medium soil (CBR 10)", true},
+        {"mnuEnglish", "mnuFrancais", "Béton C35/45", "Joint goujonné", "Sol moyennement portant (CBR 10)",
+         true},
+        {"mnuFrancais", "mnuFrancais", "Béton C35/45", "Joint goujonné", "Sol moyennement portant (CBR 10)",
+         false},
+    };
+    StartRigidCase();
+    const std::filesystem::path file = m_tree.CasesFolder() / "Dalle traduite.dca";
+    const auto choose = [](TMatbetForm& form, const char* list, int index)
+    {
+        auto* combo = Control<QComboBox>(form, list);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.savedIn) + " then " + c.openedIn);
+        m_window->Action(c.savedIn)->trigger();
+        QString computed;
+        InConcreteForm(
+            [&](TMatbetForm& form)
+            {
+                choose(form, "cbxClResistanceBeton", 2);
+                choose(form, "cbxTransfertJoint", 0);
+                choose(form, "cbxTypeSol", 2);
+                form.btnCalculClick();
+                computed = Control<QLineEdit>(form, "edtProbRupt")->text();
+            });
+        ASSERT_FALSE(computed.isEmpty()) << m_ui.Errors().join('|').toStdString();
+        m_ui.QueueFile(QString::fromStdString(file.string()));
+        m_window->mnuEnregistrerSousClick();
+
+        m_window->Action(c.openedIn)->trigger();
+        m_ui.QueueInput("Autre");
+        m_window->mnuNouveauClick();
+        m_ui.QueueFile(QString::fromStdString(file.string()));
+        m_window->mnuOuvrirClick();
+        ASSERT_NE(m_window->CurrentCase().Rigide(), nullptr);
+        m_ui.Clear();
+        InConcreteForm(
+            [&](TMatbetForm& form)
+            {
+                EXPECT_EQ(Control<QComboBox>(form, "cbxClResistanceBeton")->currentText(), c.concrete);
+                EXPECT_EQ(Control<QComboBox>(form, "cbxTransfertJoint")->currentText(), c.joint);
+                EXPECT_EQ(Control<QComboBox>(form, "cbxTypeSol")->currentText(), c.soil);
+                EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info).size(), c.told ? 1 : 0);
+                form.btnCalculClick();
+                EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+                EXPECT_EQ(Control<QLineEdit>(form, "edtProbRupt")->text(), computed);
+            });
+    }
+
+    // A concrete that neither database names: no item is shown, and the refusal names it.
+    m_window->CurrentCase().Rigide()->ConcreteName = "Béton C99/115";
+    InConcreteForm(
+        [&](TMatbetForm& form)
+        {
+            EXPECT_EQ(Control<QComboBox>(form, "cbxClResistanceBeton")->currentIndex(), -1);
+            m_ui.Clear();
+            form.btnCalculClick();
+            EXPECT_TRUE(m_ui.Errors().join('|').contains("Béton C99/115"))
+                << m_ui.Errors().join('|').toStdString();
+            EXPECT_FALSE(m_window->CurrentCase().Rigide()->IsComputed);
+        });
+}

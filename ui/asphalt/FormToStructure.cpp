@@ -8,6 +8,7 @@
 #include "foundation/untDimDB.h"
 #include "platform/StratovaError.h"
 #include "ui/asphalt/MataspText.h"
+#include "ui/forms/StoredMaterial.h"
 
 #include <cmath>
 #include <vector>
@@ -179,10 +180,7 @@ private:
     {
         std::vector<TRow> rows;
         const int read = (m_context.db.*load)(0, TDBRequestKind::rkAll, rows);
-        const TRow* found = nullptr;
-        for (const TRow& row : rows)
-            if (row.Nom == name)
-                found = &row;
+        const TRow* found = LastNamed(rows, name);
         if (read != 0 || found == nullptr)
             Stop(-1, Text(kMaterialNotFound) + name, Box::Error, control);
         return *found;

@@ -4,6 +4,7 @@
 #include "foundation/RegionalSettings.h"
 #include "foundation/untDimDB.h"
 #include "ui/concrete/MatbetText.h"
+#include "ui/forms/StoredMaterial.h"
 
 #include <cmath>
 
@@ -110,17 +111,6 @@ public:
     const TConcreteFormContext& m_context;
     TRegionalSettings m_parser;
 };
-
-// The last row carrying the name, as the form has always matched them.
-template <class Row>
-const Row* Named(const std::vector<Row>& rows, const std::string& name)
-{
-    const Row* found = nullptr;
-    for (const Row& row : rows)
-        if (row.Nom == name)
-            found = &row;
-    return found;
-}
 
 struct TRangeCheck
 {
@@ -252,7 +242,8 @@ std::optional<TConcreteReadOutcome> ReadConcrete(TReading& r, const TConcreteFor
     if (e.concrete.byType)
     {
         std::vector<TBeton> rows;
-        const TBeton* row = r.m_context.materials.Beton(rows) < 0 ? nullptr : Named(rows, e.concrete.name);
+        const TBeton* row =
+            r.m_context.materials.Beton(rows) < 0 ? nullptr : LastNamed(rows, e.concrete.name);
         if (row == nullptr)
             return r.NotFound(e.concrete.name, TConcreteControl::ConcreteClass);
         s.ConcreteName = row->Nom;
@@ -282,7 +273,7 @@ std::optional<TConcreteReadOutcome> ReadLean(TReading& r, const TConcreteFormEnt
     {
         std::vector<TFondationL> rows;
         const TFondationL* row =
-            r.m_context.materials.LeanConcretes(rows) < 0 ? nullptr : Named(rows, e.lean.name);
+            r.m_context.materials.LeanConcretes(rows) < 0 ? nullptr : LastNamed(rows, e.lean.name);
         if (row == nullptr)
             return r.NotFound(e.lean.name, TConcreteControl::LeanType);
         s.LeafConcreteName = row->Nom;
@@ -316,7 +307,7 @@ TConcreteReadOutcome ReadSlabMaterials(const TConcreteFormEntries& e, TStructure
 
     std::vector<TTypeTransfertJoint> joints;
     const TTypeTransfertJoint* joint =
-        context.materials.JointTypes(joints) < 0 ? nullptr : Named(joints, e.jointType);
+        context.materials.JointTypes(joints) < 0 ? nullptr : LastNamed(joints, e.jointType);
     if (joint == nullptr)
         return r.NotFound(e.jointType, TConcreteControl::JointType);
     s.JointName = joint->Nom;
@@ -390,7 +381,7 @@ TConcreteReadOutcome ReadFoundationMaterials(const TConcreteFormEntries& e, TStr
         {
             std::vector<TFondationNL> rows;
             const TFondationNL* row =
-                context.materials.Foundations(rows) < 0 ? nullptr : Named(rows, e.foundation.name);
+                context.materials.Foundations(rows) < 0 ? nullptr : LastNamed(rows, e.foundation.name);
             if (row == nullptr)
                 return r.NotFound(e.foundation.name, C::FoundationType);
             s.FoundationName = row->Nom;
@@ -414,7 +405,7 @@ TConcreteReadOutcome ReadFoundationMaterials(const TConcreteFormEntries& e, TStr
         {
             std::vector<TSousFondation> rows;
             const TSousFondation* row =
-                context.materials.Subfoundations(rows) < 0 ? nullptr : Named(rows, e.subfoundation.name);
+                context.materials.Subfoundations(rows) < 0 ? nullptr : LastNamed(rows, e.subfoundation.name);
             if (row == nullptr)
                 return r.NotFound(e.subfoundation.name, C::SubfoundationType);
             s.SubfoundationName = row->Nom;
@@ -433,7 +424,7 @@ TConcreteReadOutcome ReadFoundationMaterials(const TConcreteFormEntries& e, TStr
         }
     }
     std::vector<TSol> soils;
-    const TSol* soil = context.materials.Soils(soils) < 0 ? nullptr : Named(soils, e.soilName);
+    const TSol* soil = context.materials.Soils(soils) < 0 ? nullptr : LastNamed(soils, e.soilName);
     if (soil == nullptr)
         return r.NotFound(e.soilName, C::SoilType);
     s.GroundName = soil->Nom;

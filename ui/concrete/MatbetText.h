@@ -162,7 +162,8 @@ enum Text : std::size_t
     kNotDetermined = 624,
     kOverWidthNotFound = 625,
     kNumberWordsFirst = 626, // to 633: the refusal words of the gradient chooser and the adherence editor
-    kTextCount = 634,
+    kNamesTranslated = 634,  // a case's materials were found under their names in the other language
+    kTextCount = 635,
 };
 
 // Text n of a form's table, or an empty text past its end.
