@@ -66,7 +66,7 @@ const TStructureRigideCls& Rigid(const TCasCls& c)
 {
     if (c.Rigide() == nullptr)
         throw std::invalid_argument("the fixture has no concrete structure");
-    return Rigid(c);
+    return *c.Rigide();
 }
 
 // A section of the flexible or the semi-rigid structure, whichever the fixture holds.
