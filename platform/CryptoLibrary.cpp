@@ -42,13 +42,15 @@ void ShowingFailures(Call&& call)
 }
 
 // Calls a text export with the result buffer of the calling convention and keeps exactly the returned
-// number of characters, never more than the buffer holds, whatever the library reports.
+// number of characters, never more than the buffer holds, whatever the library reports. A call that
+// reports a failure gives no result, whatever it left in the buffer.
 template <typename Export, typename... Arguments>
 std::string CallTextExport(Export function, Arguments... arguments)
 {
     std::array<char, TCryptoLibrary::kResultCapacity> buffer{};
     std::uint16_t length = TCryptoLibrary::kResultCapacity;
-    function(arguments..., buffer.data(), &length);
+    if (function(arguments..., buffer.data(), &length) != 0)
+        return {};
     return std::string(buffer.data(), std::min<std::size_t>(length, buffer.size()));
 }
 
@@ -118,27 +120,25 @@ std::string TCryptoLibrary::FileDigest(const std::filesystem::path& path)
 }
 
 void TCryptoLibrary::CallFileExport(const char* name, const std::filesystem::path& source,
-                                    const std::filesystem::path& destination, const std::string& password)
+                                    const std::filesystem::path& destination, const std::string& password,
+                                    const char* failure)
 {
-    ShowingFailures(
-        [&]
-        {
-            RequireLibrary();
-            const auto function = reinterpret_cast<TFileFunction>(RequireExport(name));
-            function(source.c_str(), destination.c_str(), password.c_str());
-        });
+    RequireLibrary();
+    const auto function = reinterpret_cast<TFileFunction>(RequireExport(name));
+    if (function(source.c_str(), destination.c_str(), password.c_str()) != 0)
+        throw StratovaError("The file [" + source.string() + "] could not be " + failure + "!");
 }
 
 void TCryptoLibrary::DecryptFile(const std::filesystem::path& source,
                                  const std::filesystem::path& destination, const std::string& password)
 {
-    CallFileExport("DECDecryptFromFile", source, destination, password);
+    CallFileExport("DECDecryptFromFile", source, destination, password, "decrypted");
 }
 
 void TCryptoLibrary::EncryptFile(const std::filesystem::path& source,
                                  const std::filesystem::path& destination, const std::string& password)
 {
-    CallFileExport("DECEncryptFromFile", source, destination, password);
+    CallFileExport("DECEncryptFromFile", source, destination, password, "encrypted");
 }
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // The program's access to the encryption library libkestrun.so. The library is loaded once from the
 // program's "bin" folder; each export is looked up by name at every call, so a library without an export
-// fails only the feature that needs it. The four calls show their own failures in an error box and carry
-// on: the text calls then return an empty text, which callers treat as "no result".
+// fails only the feature that needs it. The text calls show their own failures in an error box and carry
+// on with an empty text, which callers treat as "no result". The file calls raise every failure, a refusal
+// by the library included, so that no caller goes on as if a file had been written.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -39,6 +40,8 @@ public:
                             const std::string& password);
     // The MD5 digest of the file as 32 lower-case hexadecimal characters; "" on any failure.
     std::string FileDigest(const std::filesystem::path& path);
+    // Throw StratovaError when the library is not loaded, the export is missing or the call fails ("The
+    // file [source] could not be decrypted!" / "... encrypted!"); the destination is then as it was.
     void DecryptFile(const std::filesystem::path& source, const std::filesystem::path& destination,
                      const std::string& password);
     void EncryptFile(const std::filesystem::path& source, const std::filesystem::path& destination,
@@ -53,7 +56,8 @@ private:
     void RequireLibrary() const;
     void* RequireExport(const char* name) const;
     void CallFileExport(const char* name, const std::filesystem::path& source,
-                        const std::filesystem::path& destination, const std::string& password);
+                        const std::filesystem::path& destination, const std::string& password,
+                        const char* failure);
 
     std::unique_ptr<void, TLibraryClose> m_handle;
 };

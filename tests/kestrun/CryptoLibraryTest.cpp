@@ -4,6 +4,7 @@
 
 #include "tests/kestrun/KestrunTestSupport.h"
 
+#include <functional>
 #include <vector>
 
 using namespace kestruntest;
@@ -18,16 +19,34 @@ constexpr const char* kPasswordEmpty = "The password for decryption is empty!";
 constexpr const char* kTextEmpty = "The string for decryption is empty!";
 constexpr const char* kPathEmpty = "The string is empty!";
 
-// Runs every call of the wrapper once with usable arguments; returns what the text calls gave back.
-std::vector<std::string> CallEverything(TCryptoLibrary& crypto, const testsupport::TempFolder& folder)
+// What every call of the wrapper, run once with usable arguments, gave: the text calls' results, and the
+// failures the file calls raised.
+struct TCalls
+{
+    std::vector<std::string> results;
+    std::vector<std::string> raised;
+};
+
+TCalls CallEverything(TCryptoLibrary& crypto, const testsupport::TempFolder& folder)
 {
     const auto clear = folder.Write("config.ini", "[LANGUAGE]\r\n");
-    std::vector<std::string> results;
-    results.push_back(crypto.DecryptText("00112233445566778899", "::", kPassword));
-    results.push_back(crypto.FileDigest(clear));
-    crypto.DecryptFile(folder / "config.ini.aes", folder / "config.out", kPassword);
-    crypto.EncryptFile(clear, folder / "config.ini.aes", kPassword);
-    return results;
+    TCalls calls;
+    calls.results.push_back(crypto.DecryptText("00112233445566778899", "::", kPassword));
+    calls.results.push_back(crypto.FileDigest(clear));
+    const std::function<void()> fileCalls[] = {
+        [&] { crypto.DecryptFile(folder / "config.ini.aes", folder / "config.out", kPassword); },
+        [&] { crypto.EncryptFile(clear, folder / "config.ini.aes", kPassword); },
+    };
+    for (const auto& call : fileCalls)
+        try
+        {
+            call();
+        }
+        catch (const platform::StratovaError& e)
+        {
+            calls.raised.emplace_back(e.what());
+        }
+    return calls;
 }
 
 } // namespace
@@ -62,16 +81,18 @@ TEST_F(KestrunWrapper, ALibraryThatCannotBeLoadedStopsTheProgram)
 
 TEST_F(KestrunWrapper, WithoutTheLibraryEveryCallSaysItCannotBeUsed)
 {
-    const std::vector<std::string> notLoaded(4, kNotLoaded);
-    EXPECT_EQ(CallEverything(m_crypto, m_folder), std::vector<std::string>(2, ""));
+    const std::vector<std::string> notLoaded(2, kNotLoaded);
+    const TCalls calls = CallEverything(m_crypto, m_folder);
+    EXPECT_EQ(calls.results, std::vector<std::string>(2, ""));
+    EXPECT_EQ(calls.raised, notLoaded) << "the file calls raise, for their caller to show";
     EXPECT_EQ(m_crypto.DecryptText("", "", ""), "") << "checked before the arguments";
     EXPECT_EQ(m_crypto.FileDigest(""), "");
-    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>(6, kNotLoaded));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>(4, kNotLoaded));
 
     m_messages.Clear();
     m_crypto.LoadCryptoLibrary(kLibraryFolder);
     m_crypto.ReleaseCryptoLibrary();
-    CallEverything(m_crypto, m_folder);
+    EXPECT_EQ(CallEverything(m_crypto, m_folder).raised, notLoaded) << "after release";
     EXPECT_EQ(m_messages.Texts(), notLoaded) << "after release";
     EXPECT_FALSE(std::filesystem::exists(m_folder / "config.ini.aes"));
     for (const auto& shown : m_messages.Messages())
@@ -117,13 +138,16 @@ TEST_F(KestrunWrapper, ShortArgumentsAreReportedOneAtATimeInOrder)
 TEST_F(KestrunWrapper, AMissingExportIsNamedAtEachCall)
 {
     m_crypto.LoadCryptoLibrary(kRenamedExportsFolder);
-    EXPECT_EQ(CallEverything(m_crypto, m_folder), std::vector<std::string>(2, ""));
+    const TCalls calls = CallEverything(m_crypto, m_folder);
+    EXPECT_EQ(calls.results, std::vector<std::string>(2, ""));
     EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{
                                       "Could not find the function [DECDecrypt] into the DLL",
                                       "Could not find the function [DECMD5FromFile] into the DLL",
-                                      "Could not find the function [DECDecryptFromFile] into the DLL",
-                                      "Could not find the function [DECEncryptFromFile] into the DLL",
                                   }));
+    EXPECT_EQ(calls.raised, (std::vector<std::string>{
+                                "Could not find the function [DECDecryptFromFile] into the DLL",
+                                "Could not find the function [DECEncryptFromFile] into the DLL",
+                            }));
 
     m_messages.Clear();
     EXPECT_EQ(m_crypto.DecryptText("text", "", kPassword), "");

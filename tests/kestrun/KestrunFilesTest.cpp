@@ -1,5 +1,6 @@
 // Encrypted files: what is encrypted comes back byte for byte, and nothing that fails authentication is
 // ever written as clear text.
+#include "platform/StratovaError.h"
 #include "tests/kestrun/KestrunTestSupport.h"
 
 #include <functional>
@@ -124,7 +125,15 @@ TEST_F(KestrunFiles, AFileThatFailsAuthenticationIsNeverWritten)
                 m_folder.Write("admin.ini", "previous content");
 
             EXPECT_NE(decrypt(source.c_str(), destination.c_str(), c.password.c_str()), 0);
-            m_crypto.DecryptFile(source, destination, c.password);
+            try
+            {
+                m_crypto.DecryptFile(source, destination, c.password);
+                ADD_FAILURE() << "the program's wrapper went on as if the file had been decrypted";
+            }
+            catch (const platform::StratovaError& e)
+            {
+                EXPECT_EQ(e.what(), "The file [" + source.string() + "] could not be decrypted!");
+            }
 
             EXPECT_EQ(std::filesystem::exists(destination), destinationExists);
             if (destinationExists)
@@ -134,7 +143,7 @@ TEST_F(KestrunFiles, AFileThatFailsAuthenticationIsNeverWritten)
             EXPECT_EQ(FilesIn(m_folder.Path()), destinationExists ? 3u : 2u) << "a temporary file was left";
             std::filesystem::remove(destination);
         }
-    EXPECT_TRUE(m_messages.Messages().empty()) << "the program's wrapper shows no message of its own";
+    EXPECT_TRUE(m_messages.Messages().empty()) << "the program's wrapper raises, for its caller to show";
 }
 
 TEST_F(KestrunFiles, MissingSourcesAndUnwritableDestinationsFail)

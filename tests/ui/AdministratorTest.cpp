@@ -3,6 +3,7 @@
 #include "tests/ui/DesignWindowFixture.h"
 
 #include "foundation/AboutTexts.h"
+#include "kestrun/KestrunCore.h"
 #include "platform/FileIO.h"
 
 #include <QThread>
@@ -113,6 +114,48 @@ TEST_F(Administrator, OnlyTheRightPasswordEntersTheModeAndItHoldsForTheNextStart
     ASSERT_FALSE(next.StartupFailed());
     EXPECT_TRUE(m_ui.Boxes().empty());
     EXPECT_TRUE(next.Session().Configuration()->AdministratorMode());
+}
+
+TEST_F(Administrator, SettingsThatCannotBeWrittenAreAFailedLogInAndOnlyThisRunsValuesAreEncrypted)
+{
+    const std::string planted = "[SYSTEM]\r\nComputerName=planted-host\r\n[PLANTED]\r\nKey=1\r\n";
+    struct Case
+    {
+        const char* target;
+        std::function<void()> make;
+        std::string error; // empty: the log-in succeeds
+    };
+    const Case cases[] = {
+        {"a folder where the encrypted settings go",
+         [&] { m_tree.Write("config/config_admin.ini.aes/kept", "x"); },
+         "The file [" + PlainSettings().string() + "] could not be encrypted!"},
+        {"a folder where the plain settings go", [&] { m_tree.Write("config/config_admin.ini/kept", "x"); },
+         "Can not delete the file [" + PlainSettings().string() + "]!"},
+        {"a plain file left with values of its own",
+         [&] { m_tree.Write("config/config_admin.ini", planted); }, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.target);
+        c.make();
+        m_ui.Clear();
+        m_ui.QueueInput(QString::fromStdString(kPassword));
+        m_window->Action("mnuDBConnection")->trigger();
+        EXPECT_EQ(m_ui.Errors(),
+                  c.error.empty() ? QStringList() : QStringList{QString::fromStdString(c.error)});
+        ExpectMode(*m_window, c.error.empty());
+        EXPECT_EQ(m_window->Configuration().AdministratorMode(), c.error.empty());
+        if (c.error.empty())
+        {
+            EXPECT_FALSE(std::filesystem::exists(PlainSettings()));
+            const auto opened = m_tree.Root() / "opened.ini";
+            ASSERT_TRUE(kestrun::DecryptFile(m_tree.AdminSettings(), opened, kPassword));
+            EXPECT_EQ(testsupport::ReadBytes(opened).find("planted"), std::string::npos);
+            EXPECT_EQ(testsupport::ReadBytes(opened).find("PLANTED"), std::string::npos);
+        }
+        std::filesystem::remove_all(m_tree.Root() / "config" / "config_admin.ini");
+        std::filesystem::remove_all(m_tree.AdminSettings());
+    }
 }
 
 TEST_F(Administrator, LoggingOutLeavesTheModeInThisWindowOnly)

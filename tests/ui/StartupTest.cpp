@@ -266,6 +266,74 @@ TEST_F(Startup, AdministratorSettingsHoldOnlyOnTheirOwnMachine)
     }
 }
 
+TEST_F(Startup, OnlyAdministratorSettingsDecryptedByThisRunAreRead)
+{
+    // Settings for this machine in plain text, as an earlier run or another hand could leave them.
+    const std::string planted =
+        "[SOFTWARE]\r\nDisplay_concrete=1\r\n[SYSTEM]\r\nVolumeSerialNumber=" + kThisMachine.VolumeSerial +
+        "\r\nComputerName=" + kThisMachine.ComputerName + "\r\n";
+    const std::string loadingFailed = "The loading of the [config_admin.ini.aes] file has failed: ";
+    const std::string notUsed = " - The administrator parameters are not used!";
+    struct Case
+    {
+        const char* fault;
+        std::function<void(const TInstalledTree&)> make;
+        std::function<std::string(const TInstalledTree&)> error; // empty: no message
+    };
+    const auto plain = [](const TInstalledTree& t) { return t.Root() / "config" / "config_admin.ini"; };
+    const Case cases[] = {
+        {"damaged settings beside a plain file for this machine",
+         [&](const TInstalledTree& t)
+         {
+             t.Write("config/config_admin.ini.aes", "KESTRUN\x01 damaged");
+             t.Write("config/config_admin.ini", planted);
+         },
+         [&](const TInstalledTree& t)
+         {
+             return loadingFailed + "The file [" + t.AdminSettings().string() + "] could not be decrypted!" +
+                    notUsed;
+         }},
+        {"another machine's settings beside a plain file for this machine",
+         [&](const TInstalledTree& t)
+         {
+             t.WriteAdminSettings("FFFF-0000", kThisMachine.ComputerName, true);
+             t.Write("config/config_admin.ini", planted);
+         },
+         [&](const TInstalledTree&)
+         { return loadingFailed + "The Volume serial numbers are not the same!" + notUsed; }},
+        {"a plain file for this machine alone",
+         [&](const TInstalledTree& t) { t.Write("config/config_admin.ini", planted); },
+         [](const TInstalledTree&) { return std::string(); }},
+        {"a folder where the decrypted settings go",
+         [&](const TInstalledTree& t)
+         {
+             t.WriteAdminSettings(kThisMachine.VolumeSerial, kThisMachine.ComputerName, true);
+             t.Write("config/config_admin.ini/kept", planted);
+         },
+         [&](const TInstalledTree& t)
+         { return loadingFailed + "Can not delete the file [" + plain(t).string() + "]!" + notUsed; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        TInstalledTree tree;
+        c.make(tree);
+        m_ui.Clear();
+        TMainChoiceFrm form(tree.Environment());
+        ASSERT_FALSE(form.StartupFailed());
+        EXPECT_FALSE(form.Session().Configuration()->AdministratorMode());
+        const std::string error = c.error(tree);
+        EXPECT_EQ(m_ui.Errors(), error.empty() ? QStringList() : QStringList{QString::fromStdString(error)});
+        // Settings that could not be used are deleted; a plain file is never taken for them.
+        EXPECT_FALSE(std::filesystem::exists(tree.AdminSettings()));
+        if (std::filesystem::is_regular_file(plain(tree)))
+        {
+            EXPECT_EQ(testsupport::ReadBytes(plain(tree)), planted)
+                << "left unread where nothing was decrypted";
+        }
+    }
+}
+
 TEST_F(Startup, AdministratorSettingsThatCannotBeDeletedEndTheProgram)
 {
     // A folder in place of the settings file: unreadable, and it cannot be deleted while it holds a file.

@@ -1,5 +1,7 @@
 #include "ui/startup/StartupSession.h"
 
+#include "ui/startup/AdministratorSettings.h"
+
 #include "foundation/AboutTexts.h"
 #include "foundation/HardwareToolsFct.h"
 #include "platform/NumberSyntax.h"
@@ -108,19 +110,20 @@ std::unique_ptr<TConfigAdminINIFileCls> LoadAdminParameters(platform::TCryptoLib
     std::filesystem::path plainPath = encryptedPath;
     if (plainPath.extension() == extension)
         plainPath.replace_extension();
-    crypto.DecryptFile(encryptedPath, plainPath, password);
+    // A plain file that is there before the decryption was not made by it: whatever it says, it goes.
+    RemovePlainAdministratorSettings(plainPath);
     try
     {
+        crypto.DecryptFile(encryptedPath, plainPath, password);
         settings->LoadFromFile(plainPath);
     }
     catch (...)
     {
-        // The decrypted settings never stay on disk; the reading's failure is what the user needs to see.
+        // The decrypted settings never stay on disk; the failure is what the user needs to see.
         RemoveFile(plainPath);
         throw;
     }
-    if (!RemoveFile(plainPath))
-        throw StratovaError(CannotDelete(plainPath));
+    RemovePlainAdministratorSettings(plainPath);
     return settings;
 }
 

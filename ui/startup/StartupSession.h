@@ -79,7 +79,8 @@ void CheckConfigIntegrity(platform::TCryptoLibrary& crypto, const std::filesyste
                           const std::string& password);
 
 // Decrypts the administrator settings next to the encrypted file, reads them and deletes the plain file,
-// which never stays on disk, whether the reading succeeded or not.
+// which never stays on disk, whether the reading succeeded or not. A plain file found there beforehand is
+// removed unread, and a decryption that fails is raised: only what this call decrypted is ever read.
 std::unique_ptr<TConfigAdminINIFileCls> LoadAdminParameters(platform::TCryptoLibrary& crypto,
                                                             const std::filesystem::path& encryptedPath,
                                                             const std::string& password,
