@@ -2,9 +2,11 @@
 
 #include "platform/StratovaError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,6 +92,49 @@ bool IsWritable(const std::filesystem::path& file, const struct stat& info)
     return (info.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
+// The hidden name of a write's temporary file: "." + the file's name + "." + the six letters and digits the
+// system chooses.
+constexpr std::size_t kTemporarySuffixSize = 6;
+
+bool IsTemporaryNameOf(const std::string& name, const std::string& fileName)
+{
+    const std::string prefix = "." + fileName + ".";
+    return name.size() == prefix.size() + kTemporarySuffixSize && name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                       });
+}
+
+// A temporary file of ours whose writer is gone: a plain file of this user that nobody holds locked. A
+// write keeps its temporary file locked until the rename, and the system releases the lock when the
+// writer ends, however it ends.
+bool IsStaleTemporary(const std::filesystem::path& candidate)
+{
+    FileDescriptor fd(::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info
+    {
+    };
+    return fd.Get() >= 0 && ::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_uid == ::geteuid() && ::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0;
+}
+
+// Removes what writes of the file that were killed before their rename left beside it; nothing else. A
+// failure here never fails the write: the leftovers are then removed by a later one.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& fileName,
+                            const std::filesystem::path& own)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error))
+    {
+        const std::filesystem::path candidate = entry->path();
+        if (candidate != own && IsTemporaryNameOf(candidate.filename().string(), fileName) &&
+            IsStaleTemporary(candidate))
+            ::unlink(candidate.c_str());
+    }
+}
+
 } // namespace
 
 std::string SystemErrorText(int errorNumber)
@@ -138,12 +183,16 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         Fail("Cannot write file", path, EACCES);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    FileDescriptor fd(::mkstemp(pattern.data()));
+    FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
     if (fd.Get() < 0)
         Fail("Cannot create file", path, errno);
     const std::filesystem::path temporary = pattern;
     try
     {
+        // Held until the rename, so that no other write takes this file for a leftover. Where the file
+        // system knows no locks, leftovers cannot be told from live writes and stay.
+        if (::flock(fd.Get(), LOCK_EX) == 0)
+            RemoveStaleTemporaries(folder, target.filename().string(), temporary);
         WriteAll(fd.Get(), bytes, path);
         ::fchmod(fd.Get(), exists ? (existing.st_mode & 07777) : 0644);
         if (::fsync(fd.Get()) != 0)

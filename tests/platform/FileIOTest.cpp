@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace platform;
 using testsupport::TempFolder;
 
@@ -111,4 +115,50 @@ TEST(FileIO, ReadingAMissingFileOrAFolderNamesIt)
         EXPECT_NE(std::string(e.what()).find("nothing.txt"), std::string::npos);
     }
     EXPECT_THROW(ReadFileBytes(folder.Path()), StratovaError);
+}
+
+TEST(FileIO, AWriteRemovesWhatKilledWritesOfTheSameFileLeftAndNothingElse)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const auto path = folder.Write("case.dca", "old");
+    struct Entry
+    {
+        const char* name;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {".case.dca.Ab12Cd", true},      // a save killed after its temporary file existed
+        {".case.dca.zzzzzz", true},      //
+        {".case.dca.Ab12C", false},      // not the system's six characters
+        {".case.dca.Ab12Cde", false},    //
+        {".case.dca.Ab_2Cd", false},     //
+        {".case.dca.Ab12Cd.bak", false}, // somebody's copy
+        {"case.dca.Ab12Cd", false},      // not hidden
+        {".case.dcb.Ab12Cd", false},     // another file's
+        {".other.dca.Ab12Cd", false},    //
+    };
+    // A killed save leaves its partial content, however large.
+    const std::string partial(2 * 1024 * 1024, 'x');
+    for (const Entry& e : entries)
+        folder.Write(e.name, partial);
+    // A write in progress holds its temporary file locked; a folder and a link of that form are not ours.
+    const auto live = folder.Write(".case.dca.L1ve00", partial);
+    const int liveFd = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(liveFd, 0);
+    ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
+    fs::create_directory(folder / ".case.dca.F0lder");
+    fs::create_symlink(folder / ".case.dca.Ab12Cd.bak", folder / ".case.dca.L1nk00");
+
+    WriteFileAtomically(path, "new");
+
+    EXPECT_EQ(ReadFileBytes(path), "new");
+    for (const Entry& e : entries)
+    {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(fs::exists(folder / e.name), !e.removed);
+    }
+    for (const char* kept : {".case.dca.L1ve00", ".case.dca.F0lder", ".case.dca.L1nk00"})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / kept))) << kept;
+    ::close(liveFd);
 }
