@@ -81,13 +81,25 @@ bool IsAsphaltAt(const TMaterialLayerCls& layer, std::uint8_t position)
     return layer.MaterialType == TMaterialType::matBituminousMixture && layer.Position == position;
 }
 
+constexpr int kNotAsphalt = 420;
+constexpr int kFormerWearingCourse = 462;
+
+// Why a layer is not the asphalt layer the note expects there: another material, or an existing wearing
+// course that the new layers now cover.
+int MisplacedLayerText(const TMaterialLayerCls& layer, std::uint8_t position)
+{
+    const bool formerWearingCourse =
+        layer.MaterialType == TMaterialType::matBituminousMixture && layer.Position == 0 && position == 1;
+    return formerWearingCourse ? kFormerWearingCourse : kNotAsphalt;
+}
+
 // Layers 1 to 3: asphalt at the expected position and a listed product; true when it is listed.
 bool CheckListedAsphalt(TNoteWalk& walk, const TMaterialLayerCls& layer, std::uint8_t position, int nameText,
                         const TProductList& list)
 {
     if (!IsAsphaltAt(layer, position))
     {
-        walk.lines.push_back(SimplifiedText(nameText) + SimplifiedText(420));
+        walk.lines.push_back(SimplifiedText(nameText) + SimplifiedText(MisplacedLayerText(layer, position)));
         return false;
     }
     ++walk.asphaltCount;
@@ -226,7 +238,37 @@ std::string ProductThicknessRefusal(const TProductThicknessRow& row)
            std::string(row.wording);
 }
 
+// ---- bound families ------------------------------------------------------------------------------------
+
+constexpr std::uint8_t kFromCatalogue = 0;
+constexpr std::uint8_t kFromDesignDatabase = 1;
+
+struct TBoundProductFamily
+{
+    std::uint8_t origin;
+    std::int32_t productId;
+    TLayerFamily family;
+};
+
+// The shipped bound foundations of the two bound families, by identity: the catalogue's (existing layers)
+// and the design database's (new layers). Ids are the same in every language.
+constexpr TBoundProductFamily kBoundProductFamilies[] = {
+    {kFromCatalogue, 1, TLayerFamily::LeanConcrete},      // lean concrete
+    {kFromCatalogue, 2, TLayerFamily::LeanConcrete},      // roller-compacted concrete
+    {kFromCatalogue, 3, TLayerFamily::StabilisedMacadam}, // cement-stabilised macadam
+    {kFromDesignDatabase, 2, TLayerFamily::LeanConcrete}, // lean concrete
+};
+
 } // namespace
+
+std::optional<TLayerFamily> BoundFoundationFamily(const TMaterialLayerCls& layer)
+{
+    if (layer.MaterialType == TMaterialType::matPerviousLeanConcrete)
+        for (const TBoundProductFamily& product : kBoundProductFamilies)
+            if (product.origin == layer.Origin && product.productId == layer.ProductId)
+                return product.family;
+    return std::nullopt;
+}
 
 std::string DelimitedSummary(const std::vector<std::string>& lines)
 {
@@ -290,12 +332,14 @@ TFamilyThicknesses FamilyThicknesses(const TMaterialLayersCls& resultLayers)
                 totals.Unbound += layer.Thickness;
                 break;
             case TMaterialType::matPerviousLeanConcrete:
-                if (Contains(layer.ProductName, "IA") || Contains(layer.ProductName, "IIA"))
-                    totals.StabilisedMacadam += layer.Thickness;
-                if (Contains(layer.ProductName, "Béton maigre") ||
-                    Contains(layer.ProductName, "Béton Sec Compacté"))
+            {
+                const std::optional<TLayerFamily> family = BoundFoundationFamily(layer);
+                if (family == TLayerFamily::LeanConcrete)
                     totals.LeanConcrete += layer.Thickness;
+                else if (family == TLayerFamily::StabilisedMacadam)
+                    totals.StabilisedMacadam += layer.Thickness;
                 break;
+            }
             default:
                 break;
         }

@@ -8,6 +8,7 @@
 #include "simplified/ThicknessBounds.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,14 @@ TNoteCheck CheckTechnicalNote31(const TMaterialLayersCls& resultLayers, const TN
 // character, "|" or "#" (a "|" inside doubled); a list of one empty line gives "||".
 std::string DelimitedSummary(const std::vector<std::string>& lines);
 
-// Total thickness (mm) of each family of the final structure: asphalt layers, unbound foundations, bound
-// foundations of lean or roller-compacted concrete ("Béton maigre", "Béton Sec Compacté") and of
-// stabilised macadam ("IA", "IIA"); a bound foundation may feed both, sub-foundations none.
+// The bound family a bound foundation counts in, decided by the product's identity (where it comes from and
+// its id there), never by its name, which is the catalogue's or the database's wording in the session's
+// language: lean and roller-compacted concrete, stabilised macadam, or none (other bound mixtures and any
+// layer that is not a bound foundation).
+std::optional<TLayerFamily> BoundFoundationFamily(const TMaterialLayerCls& layer);
+
+// Total thickness (mm) of each family of the final structure: asphalt layers, unbound foundations, and the
+// bound foundations of the two bound families (BoundFoundationFamily); sub-foundations count nowhere.
 struct TFamilyThicknesses
 {
     std::int32_t Asphalt = 0;

@@ -7,7 +7,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kImageManagementFrmTexts = JoinTexts<14>({
+inline constexpr auto kImageManagementFrmTexts = JoinTexts<17>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Gestionnaire de photos", // 1
@@ -23,6 +23,9 @@ inline constexpr auto kImageManagementFrmTexts = JoinTexts<14>({
         "Type d'objet représenté :", // 11
         "Ok", // 12
         "La liste des dénominations des types d'objet représenté est en inadéquation avec les énumérations disponibles !", // 13
+        "La photo \"%1\" (%2 ko) ne peut être lue : ce n'est pas une image JPEG, BMP ou ICO valide, ou elle est endommagée !", // 14
+        "La photo \"%1\" (%2 x %3 pixels, %4 ko) ne peut être lue : elle est endommagée ou trop grande pour la mémoire disponible !", // 15
+        "La photo \"%1\" est un métafichier Windows (WMF ou EMF), que ce programme ne sait pas lire : enregistrez-la en JPEG ou en BMP et ajoutez ce fichier.", // 16
     }),
 });
 // clang-format on

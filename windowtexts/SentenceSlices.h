@@ -38,7 +38,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1962;
+inline constexpr int kHighestSentence = 1985;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -171,10 +171,12 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 433, 449, 1847},
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 450, 453, 1206},
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 454, 461, 1954},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 462, 481, 1963},
     TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 0, 0, 136},
     TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 1, 38, 1864},
     TSentenceSlice{"TImageManagementFrm", kImageManagementFrmTexts, 0, 0, 136},
     TSentenceSlice{"TImageManagementFrm", kImageManagementFrmTexts, 1, 13, 1905},
+    TSentenceSlice{"TImageManagementFrm", kImageManagementFrmTexts, 14, 16, 1983},
     TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 0, 0, 136},
     TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 1, 1, 1918},
     TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 3, 37, 1919},

@@ -4,7 +4,9 @@
 // result text). The window is handed no sentences: it always shows these texts, while the catalogue's
 // terms come in the current language. Entry k is text k of the window. Texts 71 to 77, 384, 416 and 417
 // are the method's own wording of the plain result and of the justification editor; texts 454 to 461 its
-// own refusals of design data that cannot be read.
+// own refusals of design data that cannot be read; 462 to 464 its own wording of a former wearing course
+// under the new layers, a new layer's thickness that is not a whole number and a remaining thickness out of
+// its bounds; 465 to 481 the texts of the justification editor's formatting tool bar.
 #include "windowtexts/HTMLTexts.h"
 #include "windowtexts/SolutionGeliviteFormTexts.h"
 #include "windowtexts/TextTable.h"
@@ -14,7 +16,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<462>({
+inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<482>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Calcul simplifié", // 1
@@ -215,6 +217,26 @@ inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<462>({
         "Le produit \"%1\" est introuvable dans la base de données !", // 459
         "Le catalogue ne donne aucun produit \"%1\" pour l'état et l'ancienneté choisis !", // 460
         "Le trafic cumulé sur la durée de vie n'est pas positif : le calcul ne peut être effectué !", // 461
+        " est l'ancienne couche de roulement conservée sous le renforcement, non une couche de liaison ou de base !", // 462
+        "L'épaisseur de la nouvelle couche %1 (\"%2\") n'est pas un nombre entier de millimètres !", // 463
+        "L'épaisseur restante de la couche %1, fraisée en partie, doit être supérieure à 0 mm et inférieure à son épaisseur de %2 mm (%3 mm saisis) !", // 464
+        "Cou&per", // 465
+        "Supprime la sélection et la place dans le presse-papiers", // 466
+        "&Copier", // 467
+        "Copie la sélection dans le presse-papiers", // 468
+        "C&oller", // 469
+        "Colle le contenu du presse-papiers", // 470
+        "&Annuler", // 471
+        "Annule la dernière modification", // 472
+        "Police", // 473
+        "Choisit la police du texte", // 474
+        "Gras", // 475
+        "Italique", // 476
+        "Souligné", // 477
+        "Aligner à gauche", // 478
+        "Centrer", // 479
+        "Aligner à droite", // 480
+        "Puces", // 481
     }),
 });
 // clang-format on

@@ -24,29 +24,38 @@ namespace simplifiedtest
 inline constexpr std::int32_t kBadHistogramModel = 90;
 inline constexpr char kKey[] = "0123456789abcdef0123";
 
+// The shipped design database of one language: the common rows, renamed by the language's own rows.
+inline std::filesystem::path BuildShippedDesignDatabase(const std::filesystem::path& file,
+                                                        const char* language,
+                                                        const std::string& extraRows = {})
+{
+    const std::filesystem::path data = std::filesystem::path(STRATOVA_DATA_DIR) / "database";
+    std::vector<std::string> scripts;
+    for (const auto& schema : DesignSchemaFiles(data / "schema"))
+        scripts.push_back(platform::ReadFileBytes(schema));
+    for (const auto& rows : DesignSchemaFiles(data / "rows" / "common"))
+        scripts.push_back(platform::ReadFileBytes(rows));
+    if (std::string(language) == "English")
+        for (const auto& rows : DesignSchemaFiles(data / "rows" / "English"))
+            scripts.push_back(platform::ReadFileBytes(rows));
+    if (!extraRows.empty())
+        scripts.push_back(extraRows);
+    BuildDatabase(file, kKey, scripts);
+    return file;
+}
+
 inline const std::filesystem::path& DesignDatabaseFile()
 {
     static const testsupport::TempFolder folder;
-    static const std::filesystem::path file = []
-    {
-        const std::filesystem::path data = std::filesystem::path(STRATOVA_DATA_DIR) / "database";
-        std::vector<std::string> scripts;
-        for (const auto& schema : DesignSchemaFiles(data / "schema"))
-            scripts.push_back(platform::ReadFileBytes(schema));
-        for (const auto& rows : DesignSchemaFiles(data / "rows" / "common"))
-            scripts.push_back(platform::ReadFileBytes(rows));
-        scripts.push_back(
-            "INSERT INTO Trafics (Id, Nom, TypeHistogramme, NbPLComptes, NbPLJour, NbJoursOuvrables, "
-            "TauxAccroissement, DureeService, NbMoyEssieuxPL, Locked, Etat, CTDNParamsId, CTDNManuel, "
-            "CTDN_CSR_CS, CTDN_CR) VALUES (90, 'Histogramme à 98 %', 1, 0, 300, 300, 2.0, 20, 4, 0, 10, "
-            "NULL, 1, 300, 300);"
-            "INSERT INTO HistogrammesTrafic (Id, TraficId, ChargeEssieu, Frequence, NbEssieuxSimples, "
-            "NbEssieuxTandem, NbEssieuxTridem) VALUES (9001, 90, 100, 60, 0, 0, 0), "
-            "(9002, 90, 130, 38, 0, 0, 0);");
-        const std::filesystem::path built = folder / "dimension.sqlite";
-        BuildDatabase(built, kKey, scripts);
-        return built;
-    }();
+    static const std::filesystem::path file = BuildShippedDesignDatabase(
+        folder / "dimension.sqlite", "Francais",
+        "INSERT INTO Trafics (Id, Nom, TypeHistogramme, NbPLComptes, NbPLJour, NbJoursOuvrables, "
+        "TauxAccroissement, DureeService, NbMoyEssieuxPL, Locked, Etat, CTDNParamsId, CTDNManuel, "
+        "CTDN_CSR_CS, CTDN_CR) VALUES (90, 'Histogramme à 98 %', 1, 0, 300, 300, 2.0, 20, 4, 0, 10, "
+        "NULL, 1, 300, 300);"
+        "INSERT INTO HistogrammesTrafic (Id, TraficId, ChargeEssieu, Frequence, NbEssieuxSimples, "
+        "NbEssieuxTandem, NbEssieuxTridem) VALUES (9001, 90, 100, 60, 0, 0, 0), "
+        "(9002, 90, 130, 38, 0, 0, 0);");
     return file;
 }
 

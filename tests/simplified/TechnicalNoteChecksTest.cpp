@@ -1,9 +1,11 @@
 #include "simplified/TechnicalNoteChecks.h"
 #include "platform/StratovaError.h"
+#include "tests/simplified/SimplifiedDesignFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace
 {
@@ -44,6 +46,15 @@ const TNetworkTrafficCls kCategoryII = Category(500);  // RIIb
 const TNetworkTrafficCls kCategoryIII = Category(100); // RIIIa
 
 const TMaterialLayerCls kUnbound = Layer(TMaterialType::matUnboundGranular, 2, "GNT", 250);
+
+// A bound foundation known by where it comes from (0 catalogue, 1 design database) and its id there.
+TMaterialLayerCls Bound(std::uint8_t origin, std::int32_t id, const std::string& name, std::int32_t thickness)
+{
+    TMaterialLayerCls layer = Layer(TMaterialType::matPerviousLeanConcrete, 2, name, thickness);
+    layer.Origin = origin;
+    layer.ProductId = id;
+    return layer;
+}
 
 std::string RefusalOf(const std::function<void()>& check)
 {
@@ -145,6 +156,37 @@ TEST(TechnicalNote, WrongMaterialsAndUnlistedProductsAreNamed)
               "\r\n");
 }
 
+TEST(TechnicalNote, ALayerOutOfPlaceIsNamedByWhatItIs)
+{
+    const std::string formerWearingCourse =
+        " est l'ancienne couche de roulement conservée sous le renforcement, non une couche de liaison ou de "
+        "base !";
+    const TMaterialLayerCls existingWearingCourse = Asphalt(0, "AC-14base3-x", 40);
+    struct Case
+    {
+        const char* what;
+        TMaterialLayerCls binder;
+        TMaterialLayerCls base;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"a former wearing course as binder course", existingWearingCourse, Asphalt(1, "AC-14base3-x", 60),
+         "La couche de liaison (EB)" + formerWearingCourse},
+        {"a former wearing course as base course", Asphalt(1, "AC-14base3-x", 60), existingWearingCourse,
+         "La couche de base (EB)" + formerWearingCourse},
+        {"an unbound base as binder course", kUnbound, Asphalt(1, "AC-14base3-x", 60),
+         "La couche de liaison (EB) n'est pas de l'enrobé bitumineux!"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const TNoteCheck check =
+            CheckTechnicalNote31(Layers({Asphalt(0, "AC-14Surf1-x", 40), c.binder, c.base}), kCategoryII);
+        EXPECT_EQ(check.Passed, 0);
+        EXPECT_NE(check.Lines.find(c.line + "\r\n"), std::string::npos) << check.Lines;
+    }
+}
+
 TEST(TechnicalNote, AFourthFoundationLayerCountsAsAsphaltOutsideCategoryIOnly)
 {
     const TMaterialLayersCls layers = Layers({Asphalt(0, "SMA-10-7", 40), Asphalt(1, "AC-14base3-x", 60),
@@ -169,8 +211,7 @@ TEST(TechnicalNote, SummaryQuotesLinesWithBlanksOrDelimiters)
 TEST(RoadCategory, FamiliesOutOfBoundsAreCollectedWithTheEmptyLineOfAPassingFamily)
 {
     const TMaterialLayersCls layers =
-        Layers({Asphalt(0, "AC", 60), Asphalt(1, "AC", 60), kUnbound,
-                Layer(TMaterialType::matPerviousLeanConcrete, 2, "Béton maigre", 100),
+        Layers({Asphalt(0, "AC", 60), Asphalt(1, "AC", 60), kUnbound, Bound(0, 1, "Béton maigre", 100),
                 Layer(TMaterialType::matSubBase, 2, "Sable", 500)});
     const TFamilyThicknesses totals = FamilyThicknesses(layers);
     EXPECT_EQ(totals.Asphalt, 120);
@@ -193,13 +234,93 @@ TEST(RoadCategory, FamiliesOutOfBoundsAreCollectedWithTheEmptyLineOfAPassingFami
     EXPECT_EQ(RefusalOf([&] { CheckRoadCategoryFamilies({200, 300, 0, 0}, kCategoryI); }), "");
 }
 
-TEST(RoadCategory, ABoundFoundationNameCanFeedBothBoundFamilies)
+TEST(RoadCategory, ABoundFoundationCountsInTheFamilyOfItsProductWhateverItsName)
 {
-    const TFamilyThicknesses totals =
-        FamilyThicknesses(Layers({Layer(TMaterialType::matPerviousLeanConcrete, 2, "Béton maigre IIA", 150),
-                                  Layer(TMaterialType::matPerviousLeanConcrete, 2, "Grave-ciment", 150)}));
-    EXPECT_EQ(totals.LeanConcrete, 150);
-    EXPECT_EQ(totals.StabilisedMacadam, 150);
+    struct Case
+    {
+        TMaterialLayerCls layer;
+        std::int32_t leanConcrete;
+        std::int32_t macadam;
+    };
+    const Case cases[] = {
+        {Bound(0, 1, "Lean concrete", 150), 150, 0},  // the catalogue's lean concrete
+        {Bound(0, 2, "RCC", 150), 150, 0},            // and its roller-compacted concrete
+        {Bound(0, 3, "Macadam", 150), 0, 150},        // and its stabilised macadam
+        {Bound(0, 0, "Béton maigre IIA", 150), 0, 0}, // a cement-bound mixture, whatever its name says
+        {Bound(1, 2, "Lean concrete", 150), 150, 0},  // the design database's lean concrete
+        {Bound(1, 1, "Béton maigre", 150), 0, 0},     // the design database's cement-bound mixture
+        {Bound(2, 1, "Béton maigre", 150), 0, 0},     // a layer of no known origin
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.layer.Origin) + "/" + std::to_string(c.layer.ProductId));
+        const TFamilyThicknesses totals = FamilyThicknesses(Layers({c.layer}));
+        EXPECT_EQ(totals.LeanConcrete, c.leanConcrete);
+        EXPECT_EQ(totals.StabilisedMacadam, c.macadam);
+    }
+}
+
+// The bound foundations as the engineer picks them in each language: the catalogue's (existing layers) and
+// the design database's (new layers), named as the shipped data of that language names them.
+std::map<std::pair<int, int>, std::string> ShippedBoundNames(std::uint8_t language)
+{
+    std::map<std::pair<int, int>, std::string> names;
+    TSimplifiedComputationDBCls catalogue;
+    catalogue.LoadFromFile(std::filesystem::path(STRATOVA_DATA_DIR) / "database" /
+                           "simplified_computation.xml");
+    catalogue.SetLanguage(language);
+    TCtrlLinkList products;
+    catalogue.GetBoundFoundationNames(products);
+    for (const TCtrlLinkItem& product : products)
+        names[{0, product.Link.Id}] = product.Text;
+    const testsupport::TempFolder folder;
+    const std::filesystem::path file = simplifiedtest::BuildShippedDesignDatabase(
+        folder / "dimension.sqlite", language == 0 ? "Francais" : "English");
+    TDimensionDB db;
+    EXPECT_EQ(db.Open(file, simplifiedtest::kKey), 0);
+    std::vector<TFondationL> rows;
+    EXPECT_EQ(db.LoadFondationLiee(0, TDBRequestKind::rkAll, rows), 0);
+    for (const TFondationL& row : rows)
+        names[{1, row.Id}] = row.Nom;
+    return names;
+}
+
+TEST(RoadCategory, BothLanguagesGiveTheSameVerdictOnTheSameStructure)
+{
+    const std::map<std::pair<int, int>, std::string> french = ShippedBoundNames(0);
+    const std::map<std::pair<int, int>, std::string> english = ShippedBoundNames(1);
+    ASSERT_EQ(french.size(), english.size());
+    // 150 mm of asphalt on a bound foundation, at RIIb: lean concrete and macadam 200 to 250 mm.
+    struct Case
+    {
+        std::uint8_t origin;
+        std::int32_t id;
+        std::int32_t thickness;
+        const char* refusal; // the start of the refusal, or "" for none
+    };
+    const char* leanConcrete = "L'épaisseur totale de la fondation en Béton maigre";
+    const char* macadam = "L'épaisseur totale de la fondation en empierrement stabilisé (300)";
+    const Case cases[] = {
+        {0, 1, 300, leanConcrete}, {0, 1, 220, ""}, {0, 2, 300, leanConcrete},
+        {0, 3, 300, macadam},      {0, 3, 220, ""}, {0, 0, 300, ""},
+        {1, 2, 300, leanConcrete}, {1, 2, 250, ""}, {1, 1, 300, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(french.at({c.origin, c.id}) + " " + std::to_string(c.thickness) + " mm");
+        std::string verdicts[2];
+        for (const std::uint8_t language : {0, 1})
+        {
+            const std::string& name = (language == 0 ? french : english).at({c.origin, c.id});
+            const TMaterialLayersCls layers =
+                Layers({Asphalt(0, "AC", 150), Bound(c.origin, c.id, name, c.thickness)});
+            verdicts[language] =
+                RefusalOf([&] { CheckRoadCategoryFamilies(FamilyThicknesses(layers), kCategoryII); });
+        }
+        EXPECT_EQ(verdicts[0], verdicts[1]);
+        EXPECT_TRUE(verdicts[0].starts_with(c.refusal)) << verdicts[0];
+        EXPECT_EQ(verdicts[0].empty(), *c.refusal == '\0') << verdicts[0];
+    }
 }
 
 TEST(ProductThickness, FixedThicknessesApplyToNewWearingCoursesOnly)

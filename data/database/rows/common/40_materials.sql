@@ -57,7 +57,10 @@ INSERT INTO CouchesRoulEnrobe (Id, Nom, BinderInMass, VoidsInVol, Penetration, R
 -- of 55 °C, since the polymer raises the softening point without stiffening the bitumen as a harder grade
 -- would, which is what the law reads from it. Stone mastic asphalt is softer than asphalt concrete of the
 -- same binder (its rich mastic); E 10455 / 4216 / 1084.
-(4, 'Enrobé SMA 11 surf PmB 45/80-55', 6.2, 4.0, 62, 55, 1, 0, 10, 120);
+(4, 'Enrobé SMA 11 surf PmB 45/80-55', 6.2, 4.0, 62, 55, 1, 0, 10, 120),
+-- The mix of row 3 under the designation of the regional specification for road works, as the simplified
+-- method's technical note lists it and as its fixed thicknesses (40 to 60 mm) are laid; E as row 3.
+(5, 'Béton bitumineux AC-14Surf1-x 35/50', 5.8, 5.5, 42, 54, 0, 0, 10, 95);
 
 INSERT INTO SousCouchesEnrobe (Id, Nom, BinderInMass, VoidsInVol, Penetration, RandBTemp, RheoData, Locked, Etat, Epsi6) VALUES
 -- E 17752 / 8135 / 1899
@@ -68,7 +71,10 @@ INSERT INTO SousCouchesEnrobe (Id, Nom, BinderInMass, VoidsInVol, Penetration, R
 (3, 'Béton bitumineux AC 20 base 50/70', 4.8, 7.0, 60, 50, 0, 0, 10, 95),
 -- High-modulus base with a hard 10/20 binder: pen 10-20, R&B 58-78 °C (EN13924), richer in binder
 -- (EN13108 high-modulus mixes, about 5.5 % binder) and of better fatigue resistance; E 22860 / 14350 / 5904
-(4, 'Enrobé à module élevé AC 14 base 10/20', 5.5, 4.0, 15, 65, 0, 0, 10, 130);
+(4, 'Enrobé à module élevé AC 14 base 10/20', 5.5, 4.0, 15, 65, 0, 0, 10, 130),
+-- The base-course mix of row 2 under the regional designation that the simplified method's technical note
+-- lists for the binder and base courses; E as row 2.
+(5, 'Grave-bitume AC-14base3-x 35/50', 4.8, 7.0, 42, 54, 0, 0, 10, 90);
 
 -- ---- concretes and joints -----------------------------------------------------------------------------
 -- Characteristic cylinder compressive strength fck (N/mm²) of the strength classes (EC2 Table 3.1).
