@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -434,22 +435,8 @@ TEST_F(SimplifiedWindow, FourExistingLayersTakeTheDefaultTypesAndBoundTheOtherSt
     EXPECT_TRUE(Child<QLineEdit>(W(), "edtRLRemainingThickness")->isEnabled());
 }
 
-// A catalogue whose second unbound foundation is the paving stones (product 8).
-class SimplifiedWindowWithPavingStones : public SimplifiedWindow
-{
-protected:
-    std::filesystem::path CataloguePath() override
-    {
-        std::string xml = platform::ReadFileBytes(SimplifiedWindow::CataloguePath());
-        const std::string unbound = "<product_definition mat=\"2\" id=\"1\"";
-        xml.replace(xml.find(unbound), unbound.size(), "<product_definition mat=\"2\" id=\"8\"");
-        return m_folder.Write("simplified_computation.xml", xml);
-    }
-
-    testsupport::TempFolder m_folder;
-};
-
-TEST_F(SimplifiedWindowWithPavingStones, PavingStonesKeepTheirOwnBoundsAndAreExplainedOnce)
+// The shipped catalogue's paving stones (product 8).
+TEST_F(SimplifiedWindow, PavingStonesKeepTheirOwnBoundsAndAreExplainedOnce)
 {
     ChooseIndex(W(), "cbxELLayerNr", 1); // asphalt over an unbound foundation
     ASSERT_EQ(Child<QComboBox>(W(), "cbxELLayerMaterialTypes2")->currentIndex(), 2);
@@ -549,4 +536,44 @@ TEST_F(SimplifiedWindow, GoingStraightToTheNewLayersChecksTheMillingAgainstTheLa
     EXPECT_EQ(m_case->RemovedLayerCount, 0);
     m_case->BuildResultLayers();
     EXPECT_EQ(m_case->ResultLayers.Count(), m_case->ExistingLayers.Count() + m_case->NewLayers.Count());
+}
+
+TEST_F(SimplifiedWindow, ShippedProductsThatTheTechnicalNoteListsLeaveNothingToJustify)
+{
+    AnswerInspection(W());
+    Type("edtELCurrentDailyTruckNr", "500"); // RIIb: 140 to 240 mm of asphalt, the note's category II
+    ASSERT_TRUE(m_window->GoToStep(2));
+    ChooseIndex(W(), "cbxALLayerNr", 3);
+    // The shipped wearing course under the regional designation is laid in fixed thicknesses only.
+    Choose(W(), "cbxALLayerProductTypes1", 5);
+    ASSERT_TRUE(Child<QComboBox>(W(), "cbxALLayerProductTypes1")->currentText().contains("AC-14Surf1-x"));
+    EXPECT_FALSE(Child<QWidget>(W(), "cbxALLayerThickness1")->isHidden());
+    EXPECT_TRUE(Child<QWidget>(W(), "edtALLayerThickness1")->isHidden());
+    EXPECT_EQ(Items(W(), "cbxALLayerThickness1"), QStringList({"40", "45", "50", "55", "60"}));
+    ChooseIndex(W(), "cbxALLayerThickness1", 1);
+    EXPECT_EQ(m_case->NewLayers.GetItem(0).Thickness, 45);
+    for (const char* row : {"2", "3"})
+    {
+        ChooseIndex(W(), QStringLiteral("cbxALLayerMaterialTypes") + row, 0);
+        Choose(W(), QStringLiteral("cbxALLayerProductTypes") + row, 5);
+        ASSERT_TRUE(Child<QComboBox>(W(), QStringLiteral("cbxALLayerProductTypes") + row)
+                        ->currentText()
+                        .contains("AC-14base3-x"));
+        Type((std::string("edtALLayerThickness") + row).c_str(), "60");
+    }
+    // Any dialog that opens is noted and closed: the justification editor must not be one of them.
+    QStringList dialogs;
+    TModalScript script;
+    for (int i = 0; i < 3; ++i)
+        script.Then<QDialog>(
+            [&](QDialog& dialog)
+            {
+                dialogs.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+                dialog.reject();
+            });
+    script.Run([this] { Child<QPushButton>(W(), "btnALAnalyze")->click(); });
+    EXPECT_FALSE(dialogs.contains("TTechnicalNoteEditorFrm")) << dialogs.join(", ").toStdString();
+    EXPECT_EQ(m_case->NoteCheckPassed, 1);
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join(" | ").toStdString();
+    EXPECT_TRUE(Child<QAction>(W(), "mnuRSimplified")->isEnabled());
 }
