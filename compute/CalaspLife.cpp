@@ -103,13 +103,14 @@ double CrackedDamage(double remainingTraffic, double remainder)
     return remainder > 0 ? remainingTraffic / remainder : 0.0;
 }
 
-// The combined probability replaces the one of the governing life; its failure keeps that one.
+// The combined probability replaces the one of the governing life; its failure keeps that one. Over
+// concrete the soil is left out of it as it is of the lives.
 void CombineProbability(TSemiRigidDesignResults& r, const TAllowedTrucks& n, const TDamageParameters& p,
-                        double t)
+                        double t, bool concrete)
 {
     const TProbabilityRecord record{
         n.base,        n.boundLayer,        n.crackedBoundLayer, n.soil, n.crackedSoil,
-        p.soilScatter, p.boundLayerScatter, p.baseScatter,       t};
+        p.soilScatter, p.boundLayerScatter, p.baseScatter,       t,      !concrete};
     try
     {
         const TCombinedProbability combined = CombinedFailureProbability(record);
@@ -196,8 +197,12 @@ TFlexibleDesignResults FlexibleResults(const TAllowedTrucks& n, const TDamagePar
     r.SoilAllowedTrucks = n.soil;
     r.BoundLayerProbability = 100 * Probability(t, n.boundLayer, p.boundLayerScatter);
     r.SoilProbability = 100 * Probability(t, n.soil, p.soilScatter);
-    r.FinalFailureProbability =
-        r.BoundLayerProbability > r.SoilProbability ? r.BoundLayerProbability : r.SoilProbability;
+    // The probability follows the criteria the lives follow: under a concrete wearing course the soil's is
+    // reported beside it, not taken.
+    const bool soilCounts = !in.firstSurfaceLayerIsConcrete;
+    r.FinalFailureProbability = soilCounts && r.SoilProbability >= r.BoundLayerProbability
+                                    ? r.SoilProbability
+                                    : r.BoundLayerProbability;
 
     const double u = in.userFailureProbability / 100;
     r.BoundLayerTrucksAtUserProbability = Inverse(u, n.boundLayer, p.boundLayerScatter);
@@ -205,7 +210,6 @@ TFlexibleDesignResults FlexibleResults(const TAllowedTrucks& n, const TDamagePar
     r.BoundLayerDamageAtUserProbability = t / r.BoundLayerTrucksAtUserProbability;
     r.SoilDamageAtUserProbability = t / r.SoilTrucksAtUserProbability;
 
-    const bool soilCounts = !in.firstSurfaceLayerIsConcrete;
     const bool soilFirst = soilCounts && n.soil < n.boundLayer;
     r.AllowedTrucks = soilFirst ? n.soil : n.boundLayer;
     r.FailureMode = soilFirst ? TFailureMode::Soil : TFailureMode::BoundLayer;
@@ -252,11 +256,12 @@ TSemiRigidDesignResults SemiRigidResults(const TAllowedTrucks& n, const TDamageP
         r.Code = TComputeAsphalteResult::SoilGovernsConcrete;
     }
 
-    const bool boundLayerGoverns =
-        median.mode == TFailureMode::BoundLayer || median.mode == TFailureMode::BaseThenBoundLayer;
+    // Over concrete the life is the bound layer's whatever the mode says of the soil.
+    const bool boundLayerGoverns = concrete || median.mode == TFailureMode::BoundLayer ||
+                                   median.mode == TFailureMode::BaseThenBoundLayer;
     r.FinalFailureProbability =
         100 * Probability(t, r.AllowedTrucks, boundLayerGoverns ? p.boundLayerScatter : p.soilScatter);
-    CombineProbability(r, n, p, t);
+    CombineProbability(r, n, p, t, concrete);
 
     const double u = in.userFailureProbability / 100;
     r.BituminousAllowedVehicles = Inverse(u, n.boundLayer, p.boundLayerScatter);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace
 
 // Below this a median life counts as absent.
 constexpr double kPositivity = 1e-9;
+// The life of a criterion that does not count: it never fails first.
+constexpr double kNeverFails = std::numeric_limits<double>::infinity();
 
 // Positions of the three lives of the sound base, in the order the minimum is searched.
 enum class TCriterion : std::size_t
@@ -101,13 +104,15 @@ TSearchRow EvaluateAtProbability(const TProbabilityRecord& r, double p)
 {
     const double base = Inverse(p, r.baseLife, r.baseScatter);
     const double boundLayer = Inverse(p, r.boundLayerLife, r.boundLayerScatter);
-    const double soil = Inverse(p, r.soilLife, r.soilScatter);
+    const double soil = r.soilCounts ? Inverse(p, r.soilLife, r.soilScatter) : kNeverFails;
     double total = 0.0;
     if (base <= boundLayer && base <= soil)
     {
         const double crackedBoundLayer =
             RemainingLife(p, (1 - base / boundLayer) * r.crackedBoundLayerLife, r.boundLayerScatter);
-        const double crackedSoil = RemainingLife(p, (1 - base / soil) * r.crackedSoilLife, r.soilScatter);
+        const double crackedSoil =
+            r.soilCounts ? RemainingLife(p, (1 - base / soil) * r.crackedSoilLife, r.soilScatter)
+                         : kNeverFails;
         total = base + std::min(crackedBoundLayer, crackedSoil);
     }
     else
@@ -202,21 +207,22 @@ TSearchRow SearchProbability(const TProbabilityRecord& r, TSearchTable& bracket,
 std::array<double, 2> StartingProbabilities(const TProbabilityRecord& r)
 {
     const double t = r.designTraffic;
-    const std::array<double, 3> lives = {r.baseLife, r.boundLayerLife, r.soilLife};
+    const std::array<double, 3> lives = {r.baseLife, r.boundLayerLife,
+                                         r.soilCounts ? r.soilLife : kNeverFails};
     std::size_t first = 0;
     const double firstLife = MinWithIndex(lives, first);
     double remaining = 0.0;
     std::size_t remainingIndex = 0;
     if (static_cast<TCriterion>(first) == TCriterion::Base)
     {
-        const std::array<double, 2> remainders = {(1 - firstLife / r.boundLayerLife) *
-                                                      r.crackedBoundLayerLife,
-                                                  (1 - firstLife / r.soilLife) * r.crackedSoilLife};
+        const std::array<double, 2> remainders = {
+            (1 - firstLife / r.boundLayerLife) * r.crackedBoundLayerLife,
+            r.soilCounts ? (1 - firstLife / r.soilLife) * r.crackedSoilLife : kNeverFails};
         remaining = MinWithIndex(remainders, remainingIndex);
     }
-    const double largest =
-        std::max({Probability(t, r.boundLayerLife, r.boundLayerScatter),
-                  Probability(t, r.soilLife, r.soilScatter), Probability(t, r.baseLife, r.baseScatter)});
+    const double largest = std::max({Probability(t, r.boundLayerLife, r.boundLayerScatter),
+                                     r.soilCounts ? Probability(t, r.soilLife, r.soilScatter) : 0.0,
+                                     Probability(t, r.baseLife, r.baseScatter)});
     double scatter = ScatterOf(r, static_cast<TCriterion>(first));
     double pa = largest;
     if (remaining > kPositivity)
@@ -231,14 +237,14 @@ std::array<double, 2> StartingProbabilities(const TProbabilityRecord& r)
 TCombinedProbability CombinedFailureProbability(const TProbabilityRecord& r)
 {
     const double t = r.designTraffic;
-    if (r.boundLayerLife <= kPositivity || r.soilLife <= kPositivity)
+    if (r.boundLayerLife <= kPositivity || (r.soilCounts && r.soilLife <= kPositivity))
     {
         return {1.0, false, 0};
     }
     if (r.baseLife <= kPositivity)
     {
         return {std::max(Probability(t, r.crackedBoundLayerLife, r.boundLayerScatter),
-                         Probability(t, r.crackedSoilLife, r.soilScatter)),
+                         r.soilCounts ? Probability(t, r.crackedSoilLife, r.soilScatter) : 0.0),
                 false, 0};
     }
     if (!std::isfinite(t) || t <= 0)

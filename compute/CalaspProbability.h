@@ -26,6 +26,10 @@ struct TProbabilityRecord
     double boundLayerScatter = 0.0;     // parameter 110
     double baseScatter = 0.0;           // parameter 113
     double designTraffic = 0.0;         // T: the traffic's cumulative trucks
+    // False over a concrete bound layer: the soil's permanent deformation is reported but does not end the
+    // life (a dowelled or reinforced slab carries it), so the combined life and its probability leave the
+    // soil out, as the lives at the user's probability do.
+    bool soilCounts = true;
 };
 
 // One point of the search: a probability, the combined life at it, and its relative error against the

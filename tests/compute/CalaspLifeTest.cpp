@@ -286,6 +286,57 @@ TEST(SemiRigidResults, SplitTheLifeAtTheCrackingOfTheBase)
     }
 }
 
+// The failure probability at the design traffic T and the trucks to the user's probability u must tell
+// the same story: P(T) <= u exactly when the life at u reaches T. Under concrete the soil is reported but
+// does not end the life (it is left out of the lives at u and of the modes), so it must be left out of the
+// probability too. The first row is a residual-life overlay computed from its form (existing concrete
+// 220 mm of modulus 30 000 on a 200 mm bound base, shipped scatters 0.45, 0.45 and 1.1, weigh-in-motion
+// traffic of 3.286e7 trucks): the base cracks at once and the bound layer then allows 5.6e8 trucks, the
+// soil 2.8e7. Its probability read 55.5 %, the soil's, beside 1.02e8 trucks to 5 % and a life beyond the
+// 30 years; over concrete it is the bound layer's, below the search's 0.5 %. The same structure in asphalt
+// fails by its soil: 55.5 %, and 5.2e6 trucks to 5 %.
+TEST(DesignResults, TheProbabilityAtTheDesignTrafficAgreesWithTheLifeAtTheUsersProbability)
+{
+    struct Case
+    {
+        const char* name;
+        bool semiRigid;
+        TAllowedTrucks trucks;
+        TDamageParameters scatters;
+        double designTraffic;
+        bool concrete;
+        double probability; // %, with its tolerance
+        double tolerance;
+    };
+    TDamageParameters shipped;
+    shipped.soilScatter = 0.45;
+    shipped.boundLayerScatter = 0.45;
+    shipped.baseScatter = 1.1;
+    const TAllowedTrucks residual = SemiRigid(220.9, 7.118e12, 2.871e8, 5.605e8, 2.846e7);
+    // Flexible: bound layer 1e9, soil 1e6 (scatters 1 and 0.5), T = 1e7: Phi(-2) and Phi(2).
+    const Case cases[] = {
+        {"residual life over concrete", true, residual, shipped, 3.286e7, true, 0.0, 1e-9},
+        {"the same structure in asphalt", true, residual, shipped, 3.286e7, false, 55.5, 0.6},
+        {"flexible, concrete wearing course", false, Flexible(1e9, 1e6), Scatters(), 1e7, true, 100 * Phi(-2),
+         1e-7},
+        {"flexible, asphalt wearing course", false, Flexible(1e9, 1e6), Scatters(), 1e7, false, 100 * Phi(2),
+         1e-7},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TLifeInputs in = Inputs(c.designTraffic, 5);
+        in.criticalLayerIsConcrete = c.concrete;
+        in.firstSurfaceLayerIsConcrete = c.concrete;
+        const TStructureResults r = c.semiRigid
+                                        ? TStructureResults(SemiRigidResults(c.trucks, c.scatters, in))
+                                        : TStructureResults(FlexibleResults(c.trucks, c.scatters, in));
+        EXPECT_NEAR(r.FinalFailureProbability, c.probability, c.tolerance);
+        EXPECT_EQ(r.FinalFailureProbability <= 5.0, r.VehiclesToUserProbability >= c.designTraffic)
+            << r.FinalFailureProbability << " % at T, " << r.VehiclesToUserProbability << " trucks to 5 %";
+    }
+}
+
 // Base first, T = 1e6 > N_base = 2e5: first terms phase life 0 / L (2e5 / 1e6, 2e5 / 4e6, 2e5 / 2e5),
 // second terms (T - L_base) / remainder (8e5 / 4e5, 8e5 / 1.9e6). Otherwise T / L and no second terms.
 TEST(SemiRigidResults, GiveTheDamageOfEachPhase)

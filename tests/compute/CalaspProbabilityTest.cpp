@@ -131,6 +131,34 @@ TEST(EvaluateAtProbability, AddsTheShorterCrackedRemainderWhenTheBaseCracksFirst
     EXPECT_DOUBLE_EQ(together.life, 1e6);
 }
 
+// Over concrete the soil does not end the life: neither its short cracked remainder (4e4 here, against the
+// bound layer's 1.8e6) nor its failing before the base (1e5 < 2e5) counts; the base cracks, then the bound
+// layer spends (1 - 2e5 / 1e6) x 2e6.
+TEST(EvaluateAtProbability, LeavesTheSoilOutWhereItDoesNotCount)
+{
+    struct Case
+    {
+        const char* name;
+        TProbabilityRecord record;
+        double counted;   // the life with the soil
+        double uncounted; // without it
+    };
+    const Case cases[] = {
+        {"short cracked soil", Record(1e5, 1e6, 2e6, 3e6, 4e4, 0.5, 0.3, 0.8, 2e6),
+         1e5 + (1 - 1e5 / 3e6) * 4e4, 1e5 + 1.8e6},
+        {"soil before the base", Record(2e5, 1e6, 2e6, 1e5, 4e6, 0.5, 0.3, 0.8, 2e6), 1e5, 2e5 + 1.6e6},
+        {"soil before the bound layer", Record(2e6, 1e6, 2e6, 5e5, 4e6, 0.5, 0.3, 0.8, 2e6), 5e5, 1e6},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TProbabilityRecord r = c.record;
+        EXPECT_DOUBLE_EQ(EvaluateAtProbability(r, 0.5).life, c.counted);
+        r.soilCounts = false;
+        EXPECT_DOUBLE_EQ(EvaluateAtProbability(r, 0.5).life, c.uncounted);
+    }
+}
+
 // The crossing is reached within the tolerance, next to the one a plain scan finds; no notice.
 TEST(CombinedFailureProbability, FindsTheCrossingWhereTheEarlierSecantWentAstray)
 {
