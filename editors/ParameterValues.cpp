@@ -1,10 +1,9 @@
 #include "editors/ParameterValues.h"
 
+#include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 
 namespace
@@ -24,21 +23,7 @@ std::string ShowParameterValue(double value, char separator, const std::string& 
 {
     if (value == kParameterNotDefined)
         return notDefined;
-    if (!std::isfinite(value))
-        return value != value ? "NAN" : (value < 0 ? "-INF" : "INF");
-    // Three significant digits, correctly rounded whatever the process locale, then the exponent written
-    // with its sign and three digits.
-    char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 2);
-    std::string shown(text, written.ptr);
-    const std::size_t e = shown.find('e');
-    const int exponent = std::atoi(shown.c_str() + e + 1);
-    const std::string digits = std::to_string(std::abs(exponent));
-    shown = shown.substr(0, e) + "E" + (exponent < 0 ? "-" : "+") +
-            std::string(3 - std::min<std::size_t>(3, digits.size()), '0') + digits;
-    if (const std::size_t point = shown.find('.'); point != std::string::npos)
-        shown[point] = separator;
-    return shown;
+    return FormatScientific(value, 3, 3, separator);
 }
 
 TCellEdit EditParameterValue(TParametre& parameter, std::string_view text, const TParameterValueTexts& texts,

@@ -92,6 +92,46 @@ std::string FormatFixed(double x, int decimals, char separator)
     return text;
 }
 
+std::string FormatScientific(double x, int significantDigits, int exponentDigits, char separator)
+{
+    if (!std::isfinite(x))
+        return NonFiniteText(x);
+    const auto count = static_cast<std::size_t>(significantDigits > 1 ? significantDigits : 1);
+    std::string digits(count, '0');
+    int exponent = 0;
+    if (x != 0.0)
+    {
+        // The exact expansion "d.ddd...e+XX", rounded on the first dropped digit as FormatFixed rounds.
+        std::array<char, kExactBufferSize> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
+                                          std::chars_format::scientific, kExactPrecision);
+        const std::string_view exact(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+        const std::size_t e = exact.find('e');
+        std::string all(1, exact[0]);
+        all.append(exact.substr(2, e - 2));
+        all.append(count + 1 > all.size() ? count + 1 - all.size() : 0, '0');
+        std::from_chars(exact.data() + e + 1 + (exact[e + 1] == '+' ? 1 : 0), exact.data() + exact.size(),
+                        exponent);
+        digits = all.substr(0, count);
+        if (all[count] >= '5' && !IncrementDigits(digits))
+        {
+            // 9.99... rounded up to 10.0: one more power of ten, the same number of digits.
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+    std::string text = std::signbit(x) && x != 0.0 ? "-" : "";
+    text += digits[0];
+    if (count > 1)
+        text += separator + digits.substr(1);
+    text += exponent < 0 ? "E-" : "E+";
+    const std::string magnitude = std::to_string(exponent < 0 ? -exponent : exponent);
+    if (magnitude.size() < static_cast<std::size_t>(exponentDigits))
+        text.append(static_cast<std::size_t>(exponentDigits) - magnitude.size(), '0');
+    return text + magnitude;
+}
+
 double RoundHalfEven(double x)
 {
     if (!std::isfinite(x))

@@ -15,6 +15,12 @@ char UserDecimalSeparator();
 // A result that rounds to zero never carries a minus sign. Infinities and NaN give "INF", "-INF", "NAN".
 std::string FormatFixed(double x, int decimals, char separator);
 
+// x in scientific notation: `significantDigits` digits (at least 1) with the separator after the first,
+// "E", the exponent's sign and at least `exponentDigits` digits; 1234567 with 3 and 3 gives "1.23E+006".
+// Rounds the exact binary value half away from zero, as FormatFixed does; 0 gives "0.00E+000".
+// Infinities and NaN give "INF", "-INF", "NAN".
+std::string FormatScientific(double x, int significantDigits, int exponentDigits, char separator);
+
 // The nearest integer, halves going to the even neighbour (2.5 gives 2, 3.5 gives 4, -2.5 gives -2).
 double RoundHalfEven(double x);
 

@@ -1,5 +1,7 @@
 #include "kestrun/KestrunCore.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -62,32 +64,6 @@ struct TDigestContextFree
     void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
 using TDigestContext = std::unique_ptr<EVP_MD_CTX, TDigestContextFree>;
-
-class TFileDescriptor
-{
-public:
-    explicit TFileDescriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~TFileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
-    int Get() const { return m_fd; }
-    int Release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
 
 // The parts of one encryption; every part is raw bytes.
 struct TSealed
@@ -249,7 +225,7 @@ std::optional<std::string> TakeField(std::string_view& text, std::size_t length,
 template <typename Consumer>
 bool ReadBlocks(const std::filesystem::path& path, Consumer&& consume)
 {
-    const TFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const platform::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info
     {
     };
@@ -304,7 +280,7 @@ bool WriteThroughTemporary(const std::filesystem::path& destination, std::string
     std::string hiddenName(".");
     hiddenName.append(destination.filename().string()).append(".XXXXXX");
     std::string temporary = (folder / hiddenName).string();
-    TFileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    platform::FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.Get() < 0)
         return false;
     const bool written = WriteAll(fd.Get(), bytes) && ::fchmod(fd.Get(), mode) == 0 &&

@@ -1,5 +1,6 @@
 #include "platform/FileIO.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/StratovaError.h"
 
 #include <algorithm>
@@ -14,32 +15,6 @@ namespace platform
 {
 namespace
 {
-
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return m_fd; }
-    int Release()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
 
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int errorNumber)
 {

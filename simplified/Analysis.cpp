@@ -2,13 +2,13 @@
 
 #include "compute/Calasp.h"
 #include "foundation/ApplicationCls.h"
+#include "foundation/NumberFormat.h"
 #include "platform/StratovaError.h"
 #include "simplified/SimplifiedTexts.h"
 #include "simplified/StepValidation.h"
 #include "simplified/ThicknessBounds.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -80,36 +80,10 @@ void ReplaceAll(std::string& text, const std::string& placeholder, const std::st
         text.replace(at, placeholder.size(), value);
 }
 
-std::string WithSeparator(std::string text, char decimalSeparator)
-{
-    for (char& c : text)
-        if (c == '.')
-            c = decimalSeparator;
-    return text;
-}
-
-// The number with `decimals` decimals in fixed or scientific form, "." as separator whatever the
-// process locale says.
-std::string Chars(double value, std::chars_format format, int decimals)
-{
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, decimals);
-    return std::string(buffer.data(), result.ptr);
-}
-
 // "%.Ne": the mantissa with N decimals, "E", the exponent's sign and at least three digits.
 std::string Scientific(double value, int decimals, char decimalSeparator)
 {
-    if (!std::isfinite(value))
-        return value > 0 ? "INF" : value < 0 ? "-INF" : "NAN";
-    const std::string text = Chars(value, std::chars_format::scientific, decimals);
-    const std::size_t e = text.find('e');
-    const std::string mantissa = text.substr(0, e);
-    const char sign = text[e + 1];
-    std::string digits = text.substr(e + 2);
-    while (digits.size() < 3)
-        digits.insert(digits.begin(), '0');
-    return WithSeparator(mantissa, decimalSeparator) + "E" + sign + digits;
+    return FormatScientific(value, decimals + 1, 3, decimalSeparator);
 }
 
 // "%W.Nf": N decimals, padded with blanks on the left to W characters.
@@ -118,11 +92,7 @@ std::string Fixed(double value, const std::string& spec, char decimalSeparator)
     const std::size_t dot = spec.find('.');
     const int width = dot == 0 || spec.empty() ? 0 : std::stoi(spec.substr(0, dot));
     const int decimals = dot == std::string::npos ? 6 : std::stoi(spec.substr(dot + 1));
-    std::string text = std::isfinite(value)
-                           ? WithSeparator(Chars(value, std::chars_format::fixed, decimals), decimalSeparator)
-                           : (value > 0   ? "INF"
-                              : value < 0 ? "-INF"
-                                          : "NAN");
+    std::string text = FormatFixed(value, decimals, decimalSeparator);
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;

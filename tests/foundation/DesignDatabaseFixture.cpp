@@ -11,13 +11,23 @@ std::filesystem::path DataFolder()
 
 void DesignDatabaseTest::Build(const std::string& rowsSql)
 {
-    const auto file = m_folder / "dimension.sqlite";
+    BuildInto(m_db, "dimension.sqlite", rowsSql);
+}
+
+void DesignDatabaseTest::BuildDefaults(const std::string& rowsSql)
+{
+    BuildInto(m_default, "dimbydefault.sqlite", rowsSql);
+}
+
+void DesignDatabaseTest::BuildInto(TDimensionDB& db, const std::string& fileName, const std::string& rowsSql)
+{
+    const auto file = m_folder / fileName;
     std::vector<std::string> scripts;
     for (const auto& schema : DesignSchemaFiles(DataFolder() / "database" / "schema"))
         scripts.push_back(platform::ReadFileBytes(schema));
     scripts.push_back(rowsSql);
     BuildDatabase(file, kKey, scripts);
-    ASSERT_EQ(m_db.Open(file, kKey), 0);
+    ASSERT_EQ(db.Open(file, kKey), 0);
 }
 
 void DesignDatabaseTest::Sql(const std::string& sql)
@@ -31,6 +41,17 @@ int DesignDatabaseTest::Count(const std::string& table)
     auto statement = db->Prepare("SELECT count(*) FROM " + table);
     statement.Step();
     return static_cast<int>(std::get<std::int64_t>(statement.Column(0)));
+}
+
+std::vector<platform::SqlValue> DesignDatabaseTest::RawRow(const std::string& table, std::int32_t id)
+{
+    auto db = platform::TSqlDatabase::OpenExisting(m_db.DatabasePath(), kKey);
+    auto statement = db->Prepare("SELECT * FROM " + table + " WHERE rowid = " + std::to_string(id));
+    std::vector<platform::SqlValue> columns;
+    if (statement.Step())
+        for (int c = 0; c < statement.ColumnCount(); ++c)
+            columns.push_back(statement.Column(c));
+    return columns;
 }
 
 void DesignDatabaseTest::AllowNulls(const std::string& table)

@@ -174,18 +174,6 @@ std::string InsertSql(const TMaterialTable& t, std::int32_t id, int nullColumn =
 
 class MaterialTablesTest : public DesignDatabaseTest
 {
-protected:
-    // A row as stored, read past the layer.
-    Columns RawRow(const std::string& table, std::int32_t id)
-    {
-        auto db = platform::TSqlDatabase::OpenExisting(m_db.DatabasePath(), kKey);
-        auto statement = db->Prepare("SELECT * FROM " + table + " WHERE rowid = " + std::to_string(id));
-        Columns columns;
-        if (statement.Step())
-            for (int c = 0; c < statement.ColumnCount(); ++c)
-                columns.push_back(statement.Column(c));
-        return columns;
-    }
 };
 
 TEST_F(MaterialTablesTest, EveryTableFollowsTheReadWriteAndDeleteProtocol)

@@ -82,18 +82,6 @@ double Gradient(int layer, int period)
 class ThermalGradientTablesTest : public DesignDatabaseTest
 {
 protected:
-    // A row as stored, read past the layer.
-    Columns RawRow(const std::string& table, std::int32_t id)
-    {
-        auto db = platform::TSqlDatabase::OpenExisting(m_db.DatabasePath(), kKey);
-        auto statement = db->Prepare("SELECT * FROM " + table + " WHERE rowid = " + std::to_string(id));
-        Columns columns;
-        if (statement.Step())
-            for (int c = 0; c < statement.ColumnCount(); ++c)
-                columns.push_back(statement.Column(c));
-        return columns;
-    }
-
     std::int32_t FreeId(const char* table)
     {
         std::int32_t id = 0;

@@ -118,6 +118,31 @@ TEST(NumberFormat, RoundsHalvesToEven)
     EXPECT_TRUE(std::signbit(RoundHalfEven(-0.4)));
 }
 
+// The reports' tests hold the rounding cases; these hold the shapes the other writers ask for.
+TEST(NumberFormat, ScientificNotationHasTheAskedDigitsAndExponentWidth)
+{
+    struct Case
+    {
+        double x;
+        int significant;
+        int exponentDigits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12345, 1, 3, "1E+004"},       {1.5, 1, 3, "2E+000"},       {95, 1, 2, "1E+02"},
+        {123456789, 3, 2, "1,23E+08"}, {6.02e23, 3, 1, "6,02E+23"}, {-0.0, 3, 3, "0,00E+000"},
+        {-1.125, 3, 3, "-1,13E+000"},  {1e-100, 2, 3, "1,0E-100"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatScientific(c.x, c.significant, c.exponentDigits, ','), c.text);
+    }
+    EXPECT_EQ(FormatScientific(std::numeric_limits<double>::infinity(), 3, 3, ','), "INF");
+    EXPECT_EQ(FormatScientific(-std::numeric_limits<double>::infinity(), 3, 3, ','), "-INF");
+    EXPECT_EQ(FormatScientific(std::nan(""), 3, 3, ','), "NAN");
+}
+
 TEST(NumberFormat, GeneralFormatKeepsFifteenSignificantDigits)
 {
     struct Case

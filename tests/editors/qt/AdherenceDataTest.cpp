@@ -31,16 +31,6 @@ protected:
         return std::make_unique<TfrmAdherence>(administrator, nullptr, m_db,
                                                m_default.Connected() ? &m_default : nullptr);
     }
-    // A default-values database holding these rows.
-    void BuildDefaults(const std::string& rows)
-    {
-        std::vector<std::string> scripts;
-        for (const auto& schema : DesignSchemaFiles(DataFolder() / "database" / "schema"))
-            scripts.push_back(platform::ReadFileBytes(schema));
-        scripts.push_back(rows);
-        BuildDatabase(m_folder / "dimbydefault.sqlite", kKey, scripts);
-        ASSERT_EQ(m_default.Open(m_folder / "dimbydefault.sqlite", kKey), 0);
-    }
     // A fresh design database for each case of a table.
     void Rebuild(const std::string& rows)
     {
@@ -91,8 +81,6 @@ protected:
         EXPECT_EQ(ReadAdherenceGrid(m_db, id, grid), 0);
         return grid;
     }
-
-    TDimensionDB m_default;
 };
 
 TEST_F(AdherenceEditor, AnAddedModelGetsTenKindsAndFortyCoefficientsAsTyped)

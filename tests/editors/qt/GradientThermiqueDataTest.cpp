@@ -32,16 +32,6 @@ protected:
         return std::make_unique<TfrmGradientThermiqueData>(m_folder.Path(), nullptr, administrator, m_db,
                                                            m_default.Connected() ? &m_default : nullptr);
     }
-    // A default-values database holding model 7 with other values.
-    void BuildDefaults(const std::string& rows)
-    {
-        std::vector<std::string> scripts;
-        for (const auto& schema : DesignSchemaFiles(DataFolder() / "database" / "schema"))
-            scripts.push_back(platform::ReadFileBytes(schema));
-        scripts.push_back(rows);
-        BuildDatabase(m_folder / "dimbydefault.sqlite", kKey, scripts);
-        ASSERT_EQ(m_default.Open(m_folder / "dimbydefault.sqlite", kKey), 0);
-    }
     static void Show(TfrmGradientThermiqueData& editor, int row)
     {
         Find<QListWidget>(editor, "lbxGTModels")->setCurrentRow(row);
@@ -82,8 +72,6 @@ protected:
         m_db.LoadGrThModels(id, TDBRequestKind::rkGrThModels, rows);
         return rows.empty() ? -1 : rows.front().Etat;
     }
-
-    TDimensionDB m_default;
 };
 
 TEST_F(GradientEditor, AnAddedModelIsWrittenWithItsRowsAndLinks)

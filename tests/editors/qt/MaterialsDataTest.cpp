@@ -150,16 +150,6 @@ protected:
         QTableView* grid = Grid(browser, kind.SubFamily);
         grid->setCurrentIndex(grid->model()->index(row, 0));
     }
-    // The default-values database: the shipped schema with the same rows.
-    void BuildDefaults()
-    {
-        std::vector<std::string> scripts;
-        for (const auto& schema : DesignSchemaFiles(DataFolder() / "database" / "schema"))
-            scripts.push_back(platform::ReadFileBytes(schema));
-        scripts.push_back(Rows());
-        BuildDatabase(m_folder / "dimbydefault.sqlite", kKey, scripts);
-        ASSERT_EQ(m_default.Open(m_folder / "dimbydefault.sqlite", kKey), 0);
-    }
     TMaterialRecord Stored(TMaterialKind kind, std::int32_t id)
     {
         const auto record = ReadMaterial(m_db, kind, id);
@@ -168,7 +158,6 @@ protected:
     }
 
     TParametresCls m_parameters{kHighestParameterNumber + 1};
-    TDimensionDB m_default;
 };
 
 TEST_F(MaterialsBrowser, EveryFamilyShowsItsGridsWithTheirTitlesAndFormats)
@@ -421,7 +410,7 @@ TEST_F(MaterialsBrowser, KnownModuliAreShownAndSavedAtTheirTemperatures)
 TEST_F(MaterialsBrowser, DefaultRestoresTheDeliveredValuesToTheBitAndStateTen)
 {
     Build(Rows());
-    BuildDefaults();
+    BuildDefaults(Rows());
     // The user changed the delivered soil; the default-values database still holds k = 0.025.
     Sql("UPDATE Sol SET Modulus = 35, PoissonCoefficient = 0.45, WestergaardK = 0.03, Etat = 11 WHERE Id = "
         "1;");

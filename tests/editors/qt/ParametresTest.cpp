@@ -39,17 +39,12 @@ protected:
     void SetUp() override
     {
         Build(kParameters);
-        std::vector<std::string> scripts;
-        for (const auto& schema : DesignSchemaFiles(DataFolder() / "database" / "schema"))
-            scripts.push_back(platform::ReadFileBytes(schema));
-        scripts.push_back(kDelivered);
-        BuildDatabase(m_folder / "dimbydefault.sqlite", kKey, scripts);
-        ASSERT_EQ(m_defaults.Open(m_folder / "dimbydefault.sqlite", kKey), 0);
+        BuildDefaults(kDelivered);
     }
 
     TfrmParametres& Open(bool administrator)
     {
-        m_window = std::make_unique<TfrmParametres>(administrator, m_db, &m_defaults, nullptr);
+        m_window = std::make_unique<TfrmParametres>(administrator, m_db, &m_default, nullptr);
         m_window->show();
         m_grid = m_window->findChild<QTableView*>("sgdParametres");
         return *m_window;
@@ -69,7 +64,6 @@ protected:
         return rows;
     }
 
-    TDimensionDB m_defaults;
     ui::TScriptedUiServices m_ui;
     ui::ScopedUiServices m_scope{m_ui};
     std::unique_ptr<TfrmParametres> m_window;

@@ -84,8 +84,6 @@ protected:
     }
     static void Press(QWidget& window, const char* button) { Find<QPushButton>(window, button)->click(); }
     int Rows() { return Count("Villes") + Count("HistoTemperatures") + Count("RayonnementMensuel"); }
-
-    TDimensionDB m_default;
 };
 
 TEST_F(ClimateBrowser, ALocalityShowsItsOwnMonthsOrNone)
@@ -202,13 +200,7 @@ TEST_F(ClimateBrowser, TheEditorRefusesWhatCannotBeWritten)
 
 TEST_F(ClimateBrowser, ModifyStartsFromTheStoredValuesAndWritesTheStateOfTheChange)
 {
-    std::vector<std::string> rows = {LocalitySql(1, "Plaine Nord", 79.5, 3, 8, 10)};
-    std::vector<std::string> scripts;
-    for (const auto& schema : DesignSchemaFiles(DataFolder() / "database" / "schema"))
-        scripts.push_back(platform::ReadFileBytes(schema));
-    scripts.push_back(rows[0]);
-    BuildDatabase(m_folder / "dimbydefault.sqlite", kKey, scripts);
-    ASSERT_EQ(m_default.Open(m_folder / "dimbydefault.sqlite", kKey), 0);
+    BuildDefaults(LocalitySql(1, "Plaine Nord", 79.5, 3, 8, 10));
     struct Case
     {
         const char* what;

@@ -40,18 +40,13 @@ protected:
     void SetUp() override
     {
         Build(std::string(kModels) + kLockedModel);
-        std::vector<std::string> scripts;
-        for (const auto& schema : DesignSchemaFiles(DataFolder() / "database" / "schema"))
-            scripts.push_back(platform::ReadFileBytes(schema));
-        scripts.push_back(kDelivered);
-        BuildDatabase(m_folder / "dimbydefault.sqlite", kKey, scripts);
-        ASSERT_EQ(m_defaults.Open(m_folder / "dimbydefault.sqlite", kKey), 0);
+        BuildDefaults(kDelivered);
     }
 
     TfrmTraficData& Open(bool administrator)
     {
-        m_window = std::make_unique<TfrmTraficData>(nullptr, administrator, m_db, &m_defaults, m_parameters,
-                                                    nullptr);
+        m_window =
+            std::make_unique<TfrmTraficData>(nullptr, administrator, m_db, &m_default, m_parameters, nullptr);
         m_window->show();
         return *m_window;
     }
@@ -64,7 +59,6 @@ protected:
         return model;
     }
 
-    TDimensionDB m_defaults;
     std::unique_ptr<TfrmTraficData> m_window;
 };
 
