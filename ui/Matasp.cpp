@@ -325,8 +325,8 @@ QWidget* TMataspForm::CreateFriction()
 
 QWidget* TMataspForm::CreateConcrete()
 {
-    // Joint transfer and thermal gradient of concrete surface layers: the group stays hidden and keeps its
-    // values (the thermal gradient is then never taken into account).
+    // Joint transfer and thermal gradient of concrete surface layers: shown while the surfacing holds a
+    // layer of existing or new concrete; hidden, it keeps its values and the design takes no gradient.
     m_gbxConcrete = Named(new QGroupBox(this), "gbxConcrete");
     auto* grid = new QGridLayout(m_gbxConcrete);
     m_cbxJointTransfer = PickList(m_gbxConcrete, "cbxJointTransfer");
@@ -612,7 +612,7 @@ void TMataspForm::FormActivate()
         }
     } restore{m_isActivated, wasActivated};
     ApplyFoundationLimits();
-    if (m_cbxGTModels->count() == 0 && m_gbxConcrete->isVisible())
+    if (m_cbxGTModels->count() == 0)
         ui::UiServices().Warning(this, Q(kNoGradientModels));
     TCasCls& cas = Case();
     switch (cas.ReinforceType)
@@ -657,7 +657,11 @@ void TMataspForm::FormActivate()
     {
         btnSurfaceLayerChoiceClick();
         cas.GradientThermique.Clear();
+        // A new concrete surface layer takes the thermal gradient into account from the list's first model,
+        // so that the box the engineer sees checked is what the design computes.
         m_ckxGTH->setChecked(true);
+        if (!m_gbxConcrete->isHidden())
+            ckxGTHClick();
     }
     else if (structure != nullptr)
     {

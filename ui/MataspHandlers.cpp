@@ -281,6 +281,7 @@ void TMataspForm::cbxNbrCouchesEnrobeChange()
             m_rows[r].label->setText(Q(kWearingCourseRow + r));
         m_lblTitreTypeEnrobe->hide();
         m_lblTitreHauteurEnrobe->hide();
+        m_gbxConcrete->hide();
     }
     else
     {
@@ -294,6 +295,7 @@ void TMataspForm::cbxNbrCouchesEnrobeChange()
                                                         : kAsphaltRowLabel));
             row.knownModuli->setVisible(code >= 3 && code != 5);
         }
+        m_gbxConcrete->setVisible(m_layerTypes.HasConcreteLayer());
         if (m_layerTypes.HasConcreteLayer())
         {
             m_ckxGTH->setChecked(Case().GradientThermique.IsUsed);

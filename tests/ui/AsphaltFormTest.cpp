@@ -23,6 +23,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +99,7 @@ protected:
                 m_tree.Root() / "templates" / "images" / language / "dimension" / "multilayer";
             WritePicture(pictures / "1", "_3");
             WritePicture(pictures / "2", "_4_3");
+            WritePicture(pictures / "2", "_5_3");
             WritePicture(pictures / "3", "_4_4_3");
             WritePicture(pictures / "4", "_4_4_4_3");
         }
@@ -279,6 +281,75 @@ TEST_F(AsphaltForm, TheGradientChooserGivesTheCaseTheAcceptedModelWithTheEnginee
     EXPECT_TRUE(compared.IsModified) << "the adjusted values differ from the stored model's";
     EXPECT_EQ(listed, accepted);
     EXPECT_TRUE(modifiedMark);
+}
+
+// A concrete surface layer shows the concrete group, and its thermal-gradient box decides what the design
+// computes: checked (as a new concrete layer starts), the curling stresses of the list's model enter the
+// concrete's fatigue and the report names the model; unchecked, the same structure has no thermal stress
+// and the report says that the gradient is not taken into account.
+TEST_F(AsphaltForm, AConcreteSurfaceLayerIsDesignedWithOrWithoutItsThermalGradient)
+{
+    m_start->Session().Configuration()->SetDisplayConcrete(true);
+    NewCase(false);
+    TCasCls& cas = m_window->CurrentCase();
+    struct Run
+    {
+        bool groupShown = false;
+        bool boxChecked = false;
+        std::array<double, 3> stress{};
+        double probability = 0;
+        std::string report;
+    };
+    Run with, without;
+    const auto compute = [&cas](TMataspForm& w, Run& run)
+    {
+        run.groupShown = !Child<QGroupBox>(w, "gbxConcrete")->isHidden();
+        run.boxChecked = Child<QCheckBox>(w, "ckxGTH")->isChecked();
+        Child<QPushButton>(w, "bbtnCalcul")->click();
+        for (int season = 1; season <= 3; ++season)
+            run.stress.at(static_cast<std::size_t>(season - 1)) =
+                cas.GradientThermique.GetThermalStress(season, 1);
+        run.probability = cas.Souple()->Results().FinalFailureProbability;
+        Child<QAction>(w, "mnuRapEleHTML")->trigger();
+        run.report = platform::ReadFileBytes(w.LastReport());
+    };
+    std::string model;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_5_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            FillFlexible(w); // the concrete is sub-layer 1 under the asphalt wearing course
+            Type(w, "edtSousCouche1", "220");
+            model = Child<QComboBox>(w, "cbxGTModels")->currentText().toStdString();
+            compute(w, with);
+            Child<QCheckBox>(w, "ckxGTH")->click();
+            compute(w, without);
+            w.close();
+        });
+    for (int report = 0; report < 2; ++report)
+        m_script.Then<TfrmWebBrowser>([](TfrmWebBrowser& viewer) { viewer.close(); });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
+
+    EXPECT_TRUE(with.groupShown);
+    EXPECT_TRUE(with.boxChecked);
+    EXPECT_FALSE(model.empty());
+    EXPECT_TRUE(std::any_of(with.stress.begin(), with.stress.end(), [](double s) { return s != 0.0; }));
+    EXPECT_EQ(without.stress, (std::array<double, 3>{}));
+    EXPECT_NE(with.probability, without.probability);
+    // The report writer's "not taken into account" and "model: ", texts 318 and 319 of the form's table.
+    const std::string notUsed = "<p>Phrase " + std::to_string(MataspSentence(318)) + "<";
+    // The model's name up to its first accent, which the report writes as an entity.
+    const auto accent = std::find_if(model.begin(), model.end(), [](char c) { return (c & 0x80) != 0; });
+    const std::string modelLine =
+        "<p>Phrase " + std::to_string(MataspSentence(319)) + std::string(model.begin(), accent);
+    EXPECT_NE(with.report.find(modelLine), std::string::npos);
+    EXPECT_EQ(with.report.find(notUsed), std::string::npos);
+    EXPECT_NE(without.report.find(notUsed), std::string::npos);
+    EXPECT_EQ(without.report.find(modelLine), std::string::npos);
+    EXPECT_TRUE(without.groupShown);
+    EXPECT_FALSE(without.boxChecked);
+    EXPECT_FALSE(cas.GradientThermique.IsUsed);
 }
 
 // The computation's own refusals read in the session's language: in English, the sentence table's English
