@@ -217,6 +217,13 @@ void TDesignState::ShowStructureRows(std::optional<TDesignRowContent> row0, TDes
     SetRow(TDesignRow::Structure, std::move(row3));
 }
 
+void TDesignState::ReinforcementSwitched(TDesignChoice choice)
+{
+    Check(C::Westergaard, choice == TDesignChoice::Westergaard);
+    Check(C::Overlay, choice == TDesignChoice::Overlay);
+    Check(C::Inlay, choice == TDesignChoice::Inlay);
+}
+
 void TDesignState::SetAdministratorMode(bool on)
 {
     m_administratorMode = on;

@@ -125,6 +125,10 @@ public:
     void SetAdministratorMode(bool on);
     // A structure form changed what rows 0 (when given) and 3 show.
     void ShowStructureRows(std::optional<TDesignRowContent> row0, TDesignRowContent row3);
+    // The asphalt form switched the case between an overlay and an inlay: that item of the strengthening
+    // menu is checked and its other items (Westergaard, Overlay, Inlay) unchecked, so that choosing the
+    // other one from the menu acts again.
+    void ReinforcementSwitched(TDesignChoice choice);
 
     // ---- what the window shows ------------------------------------------------------------------------
     // On when the rules ask for the command and its window exists.

@@ -86,6 +86,7 @@ public:
     void ApplyAdministratorMode(bool on);
     // What the structure forms ask of the window.
     void ShowStructureRows(std::optional<TDesignRowContent> row0, TDesignRowContent row3) override;
+    void ShowReinforcementChoice(TDesignChoice choice) override;
     void FileSave() override;
     void FileOpen() override;
     TDimensionDB* OtherLanguageDesignDatabase() override;

@@ -71,6 +71,12 @@ void TMainform::ShowStructureRows(std::optional<TDesignRowContent> row0, TDesign
     ShowDesignState();
 }
 
+void TMainform::ShowReinforcementChoice(TDesignChoice choice)
+{
+    m_design.ReinforcementSwitched(choice);
+    ShowDesignState();
+}
+
 void TMainform::FileSave()
 {
     mnuEnregistrerClick();

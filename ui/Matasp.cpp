@@ -411,9 +411,10 @@ QWidget* TMataspForm::CreateResults()
     m_lblFrostComment->setWordWrap(true);
     m_lblFrostComment->setFont(strong);
     column->addWidget(m_lblFrostComment);
-    auto* rheoHint = Named(new QLabel(right), "lblRheoComment1");
-    rheoHint->hide();
-    column->addWidget(rheoHint);
+    m_lblRheoComment1 = Named(new QLabel(right), "lblRheoComment1");
+    m_lblRheoComment1->setWordWrap(true);
+    m_lblRheoComment1->hide();
+    column->addWidget(m_lblRheoComment1);
     column->addStretch(1);
     m_pbrProgression = Named(new QProgressBar(right), "pbrProgression");
     m_pbrProgression->setMaximum(51);
@@ -425,6 +426,11 @@ QWidget* TMataspForm::CreateResults()
     // The rut prediction needs a structure computed in this window; a computation enables it when allowed.
     m_bbtnOrnierage->setEnabled(false);
     m_bbtnSortie = NewButton("bbtnSortie", kBbtnSortie);
+    // The pointer's moves over the rutting button (disabled ones pass them to their parent) show its hint.
+    right->setMouseTracking(true);
+    m_bbtnOrnierage->setMouseTracking(true);
+    right->installEventFilter(this);
+    m_bbtnOrnierage->installEventFilter(this);
     buttons->addWidget(m_bbtnCalcul);
     buttons->addWidget(m_bbtnOrnierage);
     buttons->addStretch(1);

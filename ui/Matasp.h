@@ -87,6 +87,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The pointer over the rutting button shows why it is disabled for a modified binder.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // One row of the surface-layer block, from the top.
@@ -177,6 +179,7 @@ private:
     void AfterComputation(const TDesignOutcome& outcome);
     void FrostCheck();
     bool ModifiedBinderShown();
+    void ShowRuttingHint(QObject* watched, const QPoint& position);
     void WriteReport(TAsphaltReportKind kind);
     // The one place that shows a written report.
     void ShowReport(const std::filesystem::path& path, const std::string& caption);
@@ -253,6 +256,7 @@ private:
     QLabel* m_lblDamageMsg = nullptr;
     QLabel* m_imgDamageMsg = nullptr;
     QLabel* m_lblFrostComment = nullptr;
+    QLabel* m_lblRheoComment1 = nullptr;
     QProgressBar* m_pbrProgression = nullptr;
     QPushButton* m_bbtnCalcul = nullptr;
     QPushButton* m_bbtnOrnierage = nullptr;

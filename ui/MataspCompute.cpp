@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -261,6 +262,34 @@ void TMataspForm::AfterComputation(const TDesignOutcome& outcome)
         window.LoadFrom(solutions);
         window.exec();
     }
+}
+
+// ---- the rutting hint ------------------------------------------------------------------------------
+
+bool TMataspForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove)
+        ShowRuttingHint(watched, static_cast<QMouseEvent*>(event)->position().toPoint());
+    else if (event->type() == QEvent::Leave && watched != m_bbtnOrnierage)
+        m_lblRheoComment1->hide();
+    return TLanguageForm::eventFilter(watched, event);
+}
+
+void TMataspForm::ShowRuttingHint(QObject* watched, const QPoint& position)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr)
+        return;
+    // Strictly inside the button's bounds, with a material list showing a modified binder.
+    const QPoint onButton = m_bbtnOrnierage->mapFromGlobal(widget->mapToGlobal(position));
+    const bool inside = m_bbtnOrnierage->rect().adjusted(1, 1, 0, 0).contains(onButton);
+    if (inside && ModifiedBinderShown())
+    {
+        m_lblRheoComment1->setText(Q(kRuttingDisabledHint));
+        m_lblRheoComment1->show();
+    }
+    else
+        m_lblRheoComment1->hide();
 }
 
 // ---- reports ----------------------------------------------------------------------------------------

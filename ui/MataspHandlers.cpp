@@ -552,8 +552,9 @@ void TMataspForm::SoilModeClick()
 
 void TMataspForm::SetReinforceCaption(std::size_t prefix, std::size_t kindText)
 {
-    setWindowTitle(Q(prefix) + QStringLiteral(" - ") + Q(kindText));
-    m_lblTypeStructure->setText(S(StructureLabel(windowTitle().toStdString())));
+    const std::string caption = ReinforceCaption(T(prefix), T(kindText));
+    setWindowTitle(S(caption));
+    m_lblTypeStructure->setText(S(StructureLabel(caption)));
 }
 
 void TMataspForm::rdnOverlayClick()
@@ -577,6 +578,7 @@ void TMataspForm::rdnOverlayClick()
                                                  ? kOverlayOnConcrete + 1
                                                  : kOverlayOnKnownModuli);
     InvalidateResults();
+    m_host.ShowReinforcementChoice(TDesignChoice::Overlay);
 }
 
 void TMataspForm::rdnInlayClick()
@@ -601,6 +603,7 @@ void TMataspForm::rdnInlayClick()
                                                  ? kOverlayOnConcrete + 4
                                                  : kInlayOnKnownModuli);
     InvalidateResults();
+    m_host.ShowReinforcementChoice(TDesignChoice::Inlay);
 }
 
 void TMataspForm::btnSurfaceLayerChoiceClick()
@@ -643,10 +646,11 @@ void TMataspForm::btnSurfaceLayerChoiceClick()
     const std::size_t kindText = k <= 6   ? kOverlayOnConcrete + static_cast<std::size_t>(k - 2)
                                  : k == 7 ? kOverlayOnKnownModuli
                                           : kInlayOnKnownModuli;
-    setWindowTitle(Q(prefix) + QStringLiteral(" - ") + Q(kindText));
+    const std::string caption = ReinforceCaption(T(prefix), T(kindText));
+    setWindowTitle(S(caption));
     if ((k == 2 || k == 3 || k == 7) && now != before)
         m_cbxModuleEnr->setEditText(QString());
-    m_lblTypeStructure->setText(label ? Q(*label) : S(StructureLabel(windowTitle().toStdString())));
+    m_lblTypeStructure->setText(label ? Q(*label) : S(StructureLabel(caption)));
 }
 
 bool TMataspForm::ModifiedBinderShown()

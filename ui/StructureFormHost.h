@@ -14,6 +14,8 @@ public:
     virtual TCasCls& CurrentCase() = 0;
     // Rows 0 (when given) and 3 of the overview list.
     virtual void ShowStructureRows(std::optional<TDesignRowContent> row0, TDesignRowContent row3) = 0;
+    // The check marks of the strengthening menu after the form switched between overlay and inlay.
+    virtual void ShowReinforcementChoice(TDesignChoice choice) = 0;
     // File > Save of the design window.
     virtual void FileSave() = 0;
     // File > Open of the design window, taking only a case of the current structure kind.

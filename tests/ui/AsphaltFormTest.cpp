@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -350,6 +351,65 @@ TEST_F(AsphaltForm, AConcreteSurfaceLayerIsDesignedWithOrWithoutItsThermalGradie
     EXPECT_TRUE(without.groupShown);
     EXPECT_FALSE(without.boxChecked);
     EXPECT_FALSE(cas.GradientThermique.IsUsed);
+}
+
+// The form in the shipped sentences, whose captions carry the program's own separators.
+class AsphaltFormInShippedWords : public AsphaltForm
+{
+protected:
+    void SetUp() override
+    {
+        m_tree.UseShippedSentences();
+        AsphaltForm::SetUp();
+    }
+};
+
+// The overlay and inlay radios of a strengthening: the caption with one separator, the header label with
+// the kind alone, and the design window's strengthening items checked as the form's kind, so that the
+// menu's other item acts again once the form is closed.
+TEST_F(AsphaltFormInShippedWords, TheOverlayAndInlayRadiosSetTheCaptionTheLabelAndTheMenuChecks)
+{
+    NewCase(false);
+    m_window->mnuOverlayClick();
+    ASSERT_EQ(m_window->CurrentCase().ReinforceType, TReinforceKind::OverlayOnConcrete);
+    struct Step
+    {
+        const char* radio;
+        const char* caption;
+        const char* label;
+        bool westergaard, overlay, inlay;
+    };
+    const Step steps[] = {
+        {"rdnOverlay", "Renforcement - Overlay sur béton existant", "Overlay sur béton existant", false, true,
+         false},
+        {"rdnOverlay", "Renforcement - Overlay sur béton existant", "Overlay sur béton existant", false, true,
+         false},
+        {"rdnInlay", "Renforcement - Inlay Enrobé bitumineux", "Inlay Enrobé bitumineux", false, false, true},
+        {"rdnOverlay", "Renforcement - Overlay sur béton existant", "Overlay sur béton existant", false, true,
+         false},
+    };
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { Child<QPushButton>(w, "btnBack")->click(); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            for (const Step& step : steps)
+            {
+                SCOPED_TRACE(step.radio);
+                Child<QRadioButton>(w, step.radio)->click();
+                EXPECT_EQ(w.windowTitle().toStdString(), step.caption);
+                EXPECT_EQ(Child<QLabel>(w, "lblTypeStructure")->text().toStdString(), step.label);
+                EXPECT_EQ(Checked("mnuWestergaard"), step.westergaard);
+                EXPECT_EQ(Checked("mnuOverlay"), step.overlay);
+                EXPECT_EQ(Checked("mnuInlay"), step.inlay);
+            }
+            Child<QRadioButton>(w, "rdnInlay")->click();
+            w.close();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    // The menu's overlay, unchecked by the form's inlay, turns the case back into an overlay.
+    m_window->Action("mnuOverlay")->trigger();
+    EXPECT_EQ(m_window->CurrentCase().ReinforceType, TReinforceKind::OverlayOnConcrete);
+    EXPECT_TRUE(Checked("mnuOverlay"));
 }
 
 // The computation's own refusals read in the session's language: in English, the sentence table's English

@@ -174,6 +174,14 @@ std::string StructureLabel(const std::string& caption)
     return caption.substr(dash + 3);
 }
 
+std::string ReinforceCaption(const std::string& prefix, const std::string& kindText)
+{
+    std::string head = prefix;
+    while (!head.empty() && (head.back() == ' ' || head.back() == '-'))
+        head.pop_back();
+    return head + " - " + kindText;
+}
+
 int LoadAdhesionModel(TDimensionDB& db, std::int32_t modelId, const std::string& modelName,
                       TAdherenceCls& adherence)
 {

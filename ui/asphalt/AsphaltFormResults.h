@@ -87,6 +87,10 @@ double ShownUserProbability(const TParametresCls& parameters, double stored);
 // The structure label of a caption: its part after the first " - ", or the whole caption when it has none.
 std::string StructureLabel(const std::string& caption);
 
+// The caption of a strengthening: the prefix, one " - " and the kind's text. A prefix that already ends in
+// the separator ("Renforcement - ") is not given a second one.
+std::string ReinforceCaption(const std::string& prefix, const std::string& kindText);
+
 // Loads an adherence model of the design database into the case's adherence: 0 done, -1 the model's
 // interface rows cannot be read, -2 the coefficients of a row cannot be read (the other rows are loaded).
 int LoadAdhesionModel(TDimensionDB& db, std::int32_t modelId, const std::string& modelName,

@@ -95,6 +95,7 @@ enum TMataspText : std::size_t
     kMustBeInteger = 119,
     kMustBeReal = 120,
     kInitialisationError = 121,
+    kRuttingDisabledHint = 122,
     kRenforcementPrefix = 133,
     kInlayConcrete = 134,
     kInlayAsphalt = 135,

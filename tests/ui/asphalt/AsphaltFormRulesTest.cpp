@@ -177,6 +177,31 @@ TEST(AsphaltFormResults, ShowYearsFailureModesAndTheStoredProbability)
     EXPECT_EQ(StructureLabel("Flexible design"), "Flexible design");
 }
 
+// A strengthening's caption carries one separator whether its prefix ends in one or not, and its label is
+// the kind alone.
+TEST(AsphaltFormResults, JoinAStrengtheningCaptionWithOneSeparator)
+{
+    struct Case
+    {
+        const char* prefix;
+        const char* kind;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Renforcement - ", "Inlay", "Renforcement - Inlay"},
+        {"Renforcement", "Overlay sur enrobé existant", "Renforcement - Overlay sur enrobé existant"},
+        {"Strengthening -", "Asphalt inlay", "Strengthening - Asphalt inlay"},
+        {"Durée de vie résiduelle", "Inlay sur béton existant",
+         "Durée de vie résiduelle - Inlay sur béton existant"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.prefix);
+        EXPECT_EQ(ReinforceCaption(c.prefix, c.kind), c.caption);
+        EXPECT_EQ(StructureLabel(ReinforceCaption(c.prefix, c.kind)), c.kind);
+    }
+}
+
 TEST(AsphaltFormResults, NameEachComputationCode)
 {
     const TLanguageMessages texts = Texts();
