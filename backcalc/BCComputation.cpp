@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -16,6 +17,15 @@ namespace
 constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 constexpr double kLowestModulus = 1.0; // N/mm²
 constexpr double kStagnation = 1e-4;   // µm of average difference
+// The longest move of one modulus in one pass, on ln E (a factor 10), and the halvings of an update that
+// does not lower the misfit before the moduli reached count as the best fit.
+constexpr double kLongestLogStep = 2.302585092994046;
+constexpr int kStepHalvings = 10;
+// An update that changes no modulus by more than 0.1 % cannot run away.
+constexpr double kNegligibleLogStep = 1e-3;
+// The widest perturbation of a modulus (a factor either way), and the small one of a second look.
+constexpr double kWidestPerturbation = 10.0;
+constexpr double kFinePerturbation = 0.95;
 
 using TSquare =
     std::array<std::array<double, TBCComputation::kMaxLayers + 1>, TBCComputation::kMaxLayers + 1>;
@@ -77,18 +87,24 @@ int TBCComputation::Run()
     std::feclearexcept(kFaults);
     m_failure = TBCFailure::None;
     m_failureText.clear();
+    m_failureSensor = 0;
+    m_failureNearerSensor = 0;
     try
     {
         CheckCounts();
         CopyInputs();
         ChooseVariant();
         CheckReferenceDeflections();
+        CheckBasinShape();
         Iterate();
+        CheckFittedBasin();
     }
     catch (const TBCRunError& error)
     {
         m_failure = error.Failure();
         m_failureText = error.what();
+        m_failureSensor = error.Sensor();
+        m_failureNearerSensor = error.NearerSensor();
     }
     catch (const std::exception& error)
     {
@@ -198,22 +214,90 @@ void TBCComputation::CheckReferenceDeflections() const
     }
 }
 
+// A deflection basin falls with the distance from the load: a basin whose sensors all sit at one distance
+// has no shape to fit, and one that rises, overall or between two sensors by more than the readings'
+// scatter, was not measured under this load (a sensor out of place, a reading typed in the wrong row). A
+// fit of either ends in absurd moduli, so it is refused before it starts, naming the sensors.
+void TBCComputation::CheckBasinShape() const
+{
+    std::array<int, kMaxSensors> order{};
+    std::array<double, kMaxSensors + 1> distance{};
+    for (int j = 1; j <= m_sensorCount; ++j)
+    {
+        order[static_cast<std::size_t>(j - 1)] = j;
+        distance[j] = std::hypot(m_sensorX[j] - m_loadX, m_sensorY[j] - m_loadY);
+    }
+    const auto end = order.begin() + m_sensorCount;
+    std::stable_sort(order.begin(), end, [&distance](int a, int b) { return distance[a] < distance[b]; });
+    const int nearest = order.front();
+    const int farthest = *(end - 1);
+    if (distance[farthest] == distance[nearest])
+        throw TBCRunError(TBCFailure::SensorsAtOneDistance,
+                          "Every sensor is at the same distance from the load centre: the basin has no shape "
+                          "to fit. Place the sensors at different distances.");
+    if (m_measured[farthest] >= m_measured[nearest])
+        throw TBCRunError(TBCFailure::BasinRises,
+                          "The basin rises with distance from the load: sensor " + std::to_string(farthest) +
+                              ", the farthest, reads at least as much as sensor " + std::to_string(nearest) +
+                              ", the nearest. Check the sensor positions and readings.",
+                          farthest, nearest);
+    // Each reading against the lowest reading of the sensors strictly nearer the load (sensors at one
+    // distance, on either side of the load, may read differently).
+    int lowestNearer = 0;
+    for (auto group = order.begin(); group != end;)
+    {
+        auto next = group;
+        while (next != end && distance[*next] == distance[*group])
+            ++next;
+        int lowestHere = 0;
+        for (auto at = group; at != next; ++at)
+        {
+            const int j = *at;
+            if (lowestNearer != 0 && m_measured[j] > m_measured[lowestNearer] + kReadingScatter)
+                throw TBCRunError(TBCFailure::BasinNotFalling,
+                                  "Sensor " + std::to_string(j) + " reads more than sensor " +
+                                      std::to_string(lowestNearer) +
+                                      ", which is nearer the load: a basin falls with distance from the "
+                                      "load. Check that sensor's position and reading.",
+                                  j, lowestNearer);
+            if (lowestHere == 0 || m_measured[j] < m_measured[lowestHere])
+                lowestHere = j;
+        }
+        if (lowestNearer == 0 || m_measured[lowestHere] < m_measured[lowestNearer])
+            lowestNearer = lowestHere;
+        group = next;
+    }
+}
+
 void TBCComputation::Iterate()
 {
     EvaluateMicrons(m_W0);
+    bool startKept = true;
     for (int k = 1; k <= m_freeCount; ++k)
+    {
         m_current[k] = std::max(m_modulus[m_freeLayer[k]], kLowestModulus);
+        startKept = startKept && m_current[k] == m_modulus[m_freeLayer[k]];
+    }
     Perturb(m_W0);
+    // The deflections of the moduli a pass starts from are those the previous pass ended with (or those of
+    // the start): the model is evaluated once per set of moduli.
+    bool currentEvaluated = startKept;
+    m_Wc = m_W0;
+    m_currentDeflection = m_deflection;
 
     double previousAverage = 0.0;
+    bool finelyPerturbed = false;
     m_loopsDone = 0;
     m_criterion = 0;
     do
     {
         ++m_loopsDone;
-        SetFreeModuli(m_current);
-        EvaluateMicrons(m_Wc);
-        m_currentDeflection = m_deflection;
+        if (!currentEvaluated)
+        {
+            SetFreeModuli(m_current);
+            EvaluateMicrons(m_Wc);
+            m_currentDeflection = m_deflection;
+        }
         bool equal = false;
         for (int k = 1; k <= m_freeCount; ++k)
         {
@@ -223,26 +307,39 @@ void TBCComputation::Iterate()
             EvaluateMicrons(m_Wk[k]);
             equal = equal || m_current[k] == m_perturbed[k];
         }
+        bool retrying = false;
         if (equal)
         {
             // No perturbation left to size a step: report the current moduli with their own deflections.
             m_criterion = static_cast<std::int32_t>(TBCCriterion::TwoEqualModuli);
-            m_Wn = m_Wc;
-            m_reported = m_currentDeflection;
+            Stay();
+        }
+        else if (Step())
+        {
+            Perturb(m_Wn);
+            finelyPerturbed = false;
         }
         else
         {
-            Update();
-            SetFreeModuli(m_current);
-            EvaluateMicrons(m_Wn);
-            m_reported = m_deflection;
-            Perturb(m_Wn);
+            // No step along the update lowers the misfit. The perturbations sized by the deflection ratios
+            // may span too wide a range to give the slopes here: try once more with small ones; when even
+            // those find no lower misfit the moduli reached are the best fit.
+            Stay();
+            retrying = !finelyPerturbed;
+            if (retrying)
+                PerturbFinely();
+            else
+                m_criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
+            finelyPerturbed = true;
         }
+        m_Wc = m_Wn;
+        m_currentDeflection = m_reported;
+        currentEvaluated = true;
         double sum = 0.0;
         for (int j = 1; j <= m_sensorCount; ++j)
             sum += std::fabs(m_measured[j] - m_Wn[j]);
         m_averageDifference = sum / m_sensorCount;
-        if (std::fabs(m_averageDifference - previousAverage) < kStagnation)
+        if (!retrying && std::fabs(m_averageDifference - previousAverage) < kStagnation)
             m_criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
         previousAverage = m_averageDifference;
         if (m_loopsDone > m_maxLoops)
@@ -255,9 +352,34 @@ void TBCComputation::Iterate()
         m_resultModulus[m_freeLayer[k]] = m_current[k];
 }
 
-// One Gauss-Newton step on ln E: the sensitivities from the perturbed evaluations, the normal equations,
-// and the new moduli, none below 1 N/mm².
-void TBCComputation::Update()
+// A surface that rises under a downward load is no pavement's: moduli whose computed basin goes below 0
+// (the model's integral out of its depth, far sensors over a very stiff top) are no fit, however small
+// the difference.
+void TBCComputation::CheckFittedBasin() const
+{
+    for (int j = 1; j <= m_sensorCount; ++j)
+        if (m_reported[j] < 0.0)
+            throw TBCRunError(TBCFailure::NegativeDeflection,
+                              "The moduli found compute a deflection below 0 at sensor " + std::to_string(j) +
+                                  ": the fit failed. Check the structure and the readings.",
+                              j);
+}
+
+// The pass ends on the moduli it started from.
+void TBCComputation::Stay()
+{
+    m_Wn = m_Wc;
+    m_reported = m_currentDeflection;
+}
+
+// The Gauss-Newton update on ln E from the sensitivities of the perturbed evaluations, taken whole when it
+// lowers the misfit (the sum of squared differences). From a start far from the fit the whole update
+// overshoots by orders of magnitude: no modulus moves by more than kLongestLogStep in one pass, and an
+// update that does not lower the misfit, or whose moduli the model cannot evaluate, is halved until one
+// does (a negligible update is taken whole). A modulus the update takes below 1 N/mm² is held at 1 and ends
+// the iteration (criterion 4). True with the new moduli in m_current, their deflections in m_Wn and
+// m_reported; false when no step lowers the misfit.
+bool TBCComputation::Step()
 {
     const int K = m_freeCount;
     std::array<double, kMaxLayers + 1> logCurrent{};
@@ -287,31 +409,96 @@ void TBCComputation::Update()
         throw TBCRunError(TBCFailure::SingularSystem,
                           "The deflections do not tell the free moduli apart (the sensitivities are not "
                           "independent): fix a modulus or move the sensors.");
+    std::array<double, kMaxLayers + 1> update{};
+    double longest = 0.0;
     for (int k = 1; k <= K; ++k)
     {
         TSquare replaced = normal;
         for (int l = 1; l <= K; ++l)
             replaced[l][k] = rhs[l];
-        m_current[k] = std::exp(Determinant(replaced, K) / det);
-        if (m_current[k] < kLowestModulus)
-        {
-            m_current[k] = kLowestModulus;
-            m_criterion = static_cast<std::int32_t>(TBCCriterion::UnsuitableModuli);
-        }
+        update[k] = Determinant(replaced, K) / det - logCurrent[k];
+        longest = std::max(longest, std::fabs(update[k]));
     }
-    if (std::fetestexcept(kFaults) != 0)
+    if (std::fetestexcept(kFaults) != 0 || !std::isfinite(longest))
         throw TBCRunError(TBCFailure::ArithmeticFault,
                           "The iteration cannot go on: updating the moduli overflowed or divided by zero.");
+
+    for (int k = 1; k <= K; ++k)
+        update[k] = std::clamp(update[k], -kLongestLogStep, kLongestLogStep);
+    const double misfit = SquaredMisfit(m_Wc);
+    double fraction = 1.0;
+    for (int halving = 0; halving <= kStepHalvings; ++halving, fraction *= 0.5)
+    {
+        std::array<double, kMaxLayers + 1> trial{};
+        bool held = false;
+        for (int k = 1; k <= K; ++k)
+        {
+            trial[k] = std::exp(logCurrent[k] + fraction * update[k]);
+            if (trial[k] < kLowestModulus)
+            {
+                trial[k] = kLowestModulus;
+                held = true;
+            }
+        }
+        if (!EvaluateTrial(trial))
+            continue;
+        // A negligible update is taken as it is: at the best fit of a basin that no moduli reproduce, the
+        // misfit no longer falls by more than its rounding.
+        if (!(SquaredMisfit(m_Wn) < misfit) && !(halving == 0 && longest <= kNegligibleLogStep))
+            continue;
+        m_current = trial;
+        m_reported = m_deflection;
+        if (held)
+            m_criterion = static_cast<std::int32_t>(TBCCriterion::UnsuitableModuli);
+        return true;
+    }
+    return false;
 }
 
-// V_k: the current modulus scaled by the ratio of computed to measured deflection at its reference sensor.
+// The deflections of trial moduli into m_Wn; false when the model cannot compute them (the trial is then
+// too far from the moduli that could).
+bool TBCComputation::EvaluateTrial(const std::array<double, kMaxLayers + 1>& trial)
+{
+    SetFreeModuli(trial);
+    try
+    {
+        EvaluateMicrons(m_Wn);
+        return true;
+    }
+    catch (const TBCRunError&)
+    {
+        std::feclearexcept(kFaults);
+        return false;
+    }
+}
+
+double TBCComputation::SquaredMisfit(const std::array<double, kMaxSensors + 1>& microns) const
+{
+    double sum = 0.0;
+    for (int j = 1; j <= m_sensorCount; ++j)
+        sum += (m_measured[j] - microns[j]) * (m_measured[j] - microns[j]);
+    return sum;
+}
+
+// V_k: the current modulus scaled by the ratio of computed to measured deflection at its reference sensor,
+// that ratio kept within a factor kWidestPerturbation either way so that no trial set of moduli runs far
+// beyond what the model can evaluate.
 void TBCComputation::Perturb(const std::array<double, kMaxSensors + 1>& microns)
 {
     for (int k = 1; k <= m_freeCount; ++k)
     {
         const int j = m_referenceSensor[k];
-        m_perturbed[k] = std::max(m_current[k] * microns[j] / m_measured[j], kLowestModulus);
+        const double ratio =
+            std::clamp(microns[j] / m_measured[j], 1.0 / kWidestPerturbation, kWidestPerturbation);
+        m_perturbed[k] = std::max(m_current[k] * ratio, kLowestModulus);
     }
+}
+
+// Small perturbations, for the slopes at the current moduli themselves.
+void TBCComputation::PerturbFinely()
+{
+    for (int k = 1; k <= m_freeCount; ++k)
+        m_perturbed[k] = m_current[k] * kFinePerturbation;
 }
 
 void TBCComputation::SetFreeModuli(const std::array<double, kMaxLayers + 1>& values)

@@ -6,8 +6,9 @@
 //
 // The forward model is its own: the classical Hankel-transform solution with a partial-bond spring at
 // each interface and an anisotropic subgrade, integrated over the wave number by Weddle's rule with an
-// adaptive step. Its kernel runs in extended precision (long double): a sliding interface makes the
-// surface determinant so small that it vanishes in double precision on ordinary pavements.
+// adaptive step. Its kernel runs in double precision until the surface determinant loses too many digits
+// to cancellation, and in extended precision (long double) from there on: a sliding interface makes that
+// determinant so small that it vanishes in double precision on ordinary pavements.
 //
 // Units: moduli and pressures in N/mm², lengths in mm; the model's deflections are in mm, the measured
 // deflections in µm.
@@ -31,21 +32,32 @@ enum class TBCFailure : int
     SlidingInterfaces = 7,     // the surface determinant vanished on sliding interfaces
     EvaluationCap = 8,         // the integration did not settle within kMaxEvaluations
     SingularSystem = 9,        // the sensitivities of the free moduli are not independent
+    BasinRises = 10,           // the farthest sensor reads at least as much as the nearest
+    BasinNotFalling = 11,      // a sensor reads more than a sensor nearer the load
+    SensorsAtOneDistance = 12, // every sensor at the same distance from the load centre
+    NegativeDeflection = 13,   // the fitted moduli compute a deflection below 0 at a sensor
 };
 
 // A refused or failed run, with its reason and a text for the engineer.
 class TBCRunError : public platform::StratovaError
 {
 public:
-    TBCRunError(TBCFailure failure, const std::string& text)
+    // `sensor` and `nearerSensor`: the sensors (numbered from 1) that the failure is about, 0 for none.
+    TBCRunError(TBCFailure failure, const std::string& text, int sensor = 0, int nearerSensor = 0)
         : platform::StratovaError(text)
         , m_failure(failure)
+        , m_sensor(sensor)
+        , m_nearerSensor(nearerSensor)
     {
     }
     TBCFailure Failure() const { return m_failure; }
+    int Sensor() const { return m_sensor; }
+    int NearerSensor() const { return m_nearerSensor; }
 
 private:
     TBCFailure m_failure;
+    int m_sensor;
+    int m_nearerSensor;
 };
 
 class TBCComputation
@@ -66,6 +78,13 @@ public:
     int Run();
     TBCFailure Failure() const { return m_failure; }
     const std::string& FailureText() const { return m_failureText; }
+    // The sensors the failure is about (numbered from 1), 0 for none.
+    int FailureSensor() const { return m_failureSensor; }
+    int FailureNearerSensor() const { return m_failureNearerSensor; }
+
+    // Readings may rise this much (µm) from a nearer sensor to a farther one before the basin counts as
+    // not falling with distance: the scatter of two readings of ±1 µm each.
+    static constexpr double kReadingScatter = 2.0;
 
     // The free moduli a structure leaves with its fixed ones, or -1 when it fixes more than its layer
     // count allows (one of three layers, two of four; none is always allowed).
@@ -87,12 +106,18 @@ private:
     void CopyInputs();
     void ChooseVariant();
     void CheckReferenceDeflections() const;
+    void CheckBasinShape() const;
     void Iterate();
+    void CheckFittedBasin() const;
     void WriteBack();
 
     // The Gauss-Newton iteration.
-    void Update();
+    bool Step();
+    void Stay();
+    bool EvaluateTrial(const std::array<double, kMaxLayers + 1>& trial);
+    double SquaredMisfit(const std::array<double, kMaxSensors + 1>& microns) const;
     void Perturb(const std::array<double, kMaxSensors + 1>& microns);
+    void PerturbFinely();
     void SetFreeModuli(const std::array<double, kMaxLayers + 1>& values);
     void EvaluateMicrons(std::array<double, kMaxSensors + 1>& microns);
 
@@ -108,6 +133,8 @@ private:
     void AddPanelPoint(TReal weight);
     void Integrand(TReal m);
     void BuildKernel(TReal m);
+    template <typename T>
+    bool KernelIn(TReal wave);
     void LoadTerms(TReal m);
     void AddHalfSpaceTerms();
     TReal HalfSpaceFactor(TReal rho) const;
@@ -119,6 +146,8 @@ private:
     TBCLoad_Deflexions& m_measurement;
     TBCFailure m_failure = TBCFailure::None;
     std::string m_failureText;
+    int m_failureSensor = 0;
+    int m_failureNearerSensor = 0;
 
     // Working arrays, 1-based as layers and sensors are numbered (slot 0 unused).
     int m_layerCount = 0;  // n
@@ -181,4 +210,5 @@ private:
     TReal m_D2 = 0.0L;
     TReal m_f1 = 0.0L; // exp(-m z_1) at the last evaluated point
     long m_evaluations = 0;
+    bool m_extended = false; // the rest of the integral's kernel in extended precision
 };

@@ -13,13 +13,15 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace
 {
 
 using TReal = long double;
-using TMatrix42 = std::array<std::array<TReal, 2>, 4>;
-using TMatrix44 = std::array<std::array<TReal, 4>, 4>;
+// The share of the surface determinant's largest terms that must survive their cancellation for the
+// kernel's double-precision value to be kept.
+constexpr double kFewestKeptDigits = 1e-8;
 
 constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 constexpr TReal kLowestAdherence = 0.001L;
@@ -35,9 +37,10 @@ TReal WorkingAdherence(double adherence)
 // P_i × X for a 4 × 2 matrix X, P_i being, by rows (x = m z_i, nu the Poisson's ratio of the layer above):
 // (-1 - x, 4 nu - 2 + x, -2 nu - x, 2 nu - 1 + x), (1, -1, 1, -1), (x - 1, 2 - 4 nu + x, 2 nu - x,
 // 2 nu - 1 - x), (-1, -1, 1, 1).
-TMatrix42 TimesUpperMatrix(TReal x, TReal nu, const TMatrix42& X)
+template <typename T>
+std::array<std::array<T, 2>, 4> TimesUpperMatrix(T x, T nu, const std::array<std::array<T, 2>, 4>& X)
 {
-    TMatrix42 product{};
+    std::array<std::array<T, 2>, 4> product{};
     for (int c = 0; c < 2; ++c)
     {
         product[0][c] = (-1 - x) * X[0][c] + (4 * nu - 2 + x) * X[1][c] + (-2 * nu - x) * X[2][c] +
@@ -171,6 +174,7 @@ void TBCComputation::StartIntegration()
     m_Dmax = m_c * (1.0L + nu1) / (1.0L + m_poisson[2]) * m_modulus[2] / m_modulus[1];
     m_D = m_Dmax;
     m_evaluations = 0;
+    m_extended = false;
 }
 
 // Weddle's rule over panels of six steps. The step doubles at the end of a panel where the kernel measure
@@ -248,23 +252,48 @@ void TBCComputation::LoadTerms(TReal m)
         m_G[j] = BesselJ0(static_cast<double>(m * m_rho[j])) * load;
 }
 
-// The transfer chain from the subgrade up to the first interface, the surface conditions and the
-// coefficients A_1, B_1 (integrand) and A_2, B_2, C_2, D_2 (convergence measure).
+// The kernel is first computed in double precision, which is several times faster; where that loses
+// the surface conditions to cancellation (sliding interfaces make the surface determinant a small
+// difference of large terms, the more so the larger the wave number) or raises a fault, the point and
+// every later point of the integral are computed in extended precision, which alone decides whether the
+// determinant vanishes.
 void TBCComputation::BuildKernel(TReal m)
 {
+    if (!m_extended)
+    {
+        std::fexcept_t before{};
+        std::fegetexceptflag(&before, kFaults);
+        if (KernelIn<double>(m) && std::fetestexcept(kFaults) == 0)
+            return;
+        std::fesetexceptflag(&before, kFaults);
+        m_extended = true;
+    }
+    KernelIn<TReal>(m);
+}
+
+// The transfer chain from the subgrade up to the first interface, the surface conditions and the
+// coefficients A_1, B_1 (integrand) and A_2, B_2, C_2, D_2 (convergence measure), in the precision T.
+// False when T keeps too few digits of the surface conditions.
+template <typename T>
+bool TBCComputation::KernelIn(TReal wave)
+{
+    using TM42 = std::array<std::array<T, 2>, 4>;
+    using TM44 = std::array<std::array<T, 4>, 4>;
+    const T m = static_cast<T>(wave);
     const int n = m_layerCount;
-    const TReal kappa = m_anisotropy[n];
-    TMatrix42 T{};
-    TMatrix42 T2{};
+    const T kappa = static_cast<T>(m_anisotropy[n]);
+    const T s = static_cast<T>(m_s);
+    TM42 Tc{};
+    TM42 T2{};
     for (int i = n - 1; i >= 1; --i)
     {
-        const TReal x = m * m_z[i];
-        const TReal nuB = m_poisson[i + 1];
-        const TReal r = m_r[i];
-        const TReal mq = m * m_q[i];
+        const T x = m * static_cast<T>(m_z[i]);
+        const T nuB = static_cast<T>(m_poisson[i + 1]);
+        const T r = static_cast<T>(m_r[i]);
+        const T mq = m * static_cast<T>(m_q[i]);
         // N_i by columns; the last interface keeps only columns 3 and 4 (the subgrade's decaying terms).
-        TMatrix44 N{};
-        const auto setColumn = [&N](int c, TReal a, TReal b, TReal e, TReal f)
+        TM44 N{};
+        const auto setColumn = [&N](int c, T a, T b, T e, T f)
         {
             N[0][c] = a;
             N[1][c] = b;
@@ -273,11 +302,11 @@ void TBCComputation::BuildKernel(TReal m)
         };
         setColumn(0, 1, 1, r, r + mq);
         setColumn(1, 2 * nuB - 1 + x, 2 * nuB + x, -r * (2 - 4 * nuB - x), r * (1 + x) + mq * (2 * nuB + x));
-        if (i == n - 1 && kappa != 1.0L)
+        if (i == n - 1 && kappa != T(1))
         {
-            const TReal ratio = (kappa + nuB) / (1 + nuB);
+            const T ratio = (kappa + nuB) / (1 + nuB);
             setColumn(2, 1, -1, -r, r * ratio - mq);
-            setColumn(3, 1, -m_s, -r * m_s * ratio, r - m_s * mq);
+            setColumn(3, 1, -s, -r * s * ratio, r - s * mq);
         }
         else
         {
@@ -287,7 +316,7 @@ void TBCComputation::BuildKernel(TReal m)
         }
         // X = N_i (columns 3 and 4) at the last interface, else N_i diag(g_i, g_i, 1, 1) T_(i+1); then
         // T_i = P_i X / (4 (nu_i - 1)).
-        TMatrix42 X{};
+        TM42 X{};
         if (i == n - 1)
         {
             for (int row = 0; row < 4; ++row)
@@ -296,46 +325,63 @@ void TBCComputation::BuildKernel(TReal m)
         }
         else
         {
-            const TReal g = std::exp(-2.0L * m * (m_z[i + 1] - m_z[i]));
+            const T g = std::exp(-2 * m * static_cast<T>(m_z[i + 1] - m_z[i]));
             for (int row = 0; row < 4; ++row)
                 for (int col = 0; col < 2; ++col)
-                    X[row][col] = g * (N[row][0] * T[0][col] + N[row][1] * T[1][col]) +
-                                  N[row][2] * T[2][col] + N[row][3] * T[3][col];
+                    X[row][col] = g * (N[row][0] * Tc[0][col] + N[row][1] * Tc[1][col]) +
+                                  N[row][2] * Tc[2][col] + N[row][3] * Tc[3][col];
         }
-        const TReal divisor = 4.0L * (m_poisson[i] - 1.0L);
-        T = TimesUpperMatrix(x, m_poisson[i], X);
-        for (auto& row : T)
-            for (TReal& value : row)
+        const T divisor = 4 * (static_cast<T>(m_poisson[i]) - 1);
+        Tc = TimesUpperMatrix(x, static_cast<T>(m_poisson[i]), X);
+        for (auto& row : Tc)
+            for (T& value : row)
                 value /= divisor;
         if (i == 2)
-            T2 = T;
+            T2 = Tc;
     }
 
     // Surface conditions on R = T_1 (R[r][c] is R_(r+1)(c+1)).
-    const TMatrix42& R = T;
-    const TReal nu = m_poisson[1];
-    const TReal f1 = std::exp(-m * m_z[1]);
-    const TReal e = f1 * f1;
-    const TReal S =
-        e * e * (R[0][0] * R[1][1] - R[0][1] * R[1][0]) +
-        e * ((1 - 4 * nu) * (R[0][1] * R[3][0] - R[0][0] * R[3][1] + R[2][1] * R[1][0] - R[2][0] * R[1][1]) +
-             2 * (R[0][1] * R[2][0] - R[0][0] * R[2][1]) +
-             4 * nu * (1 - 2 * nu) * (R[1][1] * R[3][0] - R[1][0] * R[3][1])) +
-        R[2][0] * R[3][1] - R[2][1] * R[3][0];
-    if (!(std::fabs(S) >= std::numeric_limits<TReal>::min()))
-        FailOnVanishingDeterminant(m);
-    const TReal c1 = (R[2][1] - 2 * nu * R[3][1] - e * (2 * nu * R[1][1] + R[0][1])) / S;
-    const TReal c2 = (2 * nu * R[3][0] - R[2][0] + e * (2 * nu * R[1][0] + R[0][0])) / S;
+    const TM42& R = Tc;
+    const T nu = static_cast<T>(m_poisson[1]);
+    const T f1 = std::exp(-m * static_cast<T>(m_z[1]));
+    const T e = f1 * f1;
+    const std::array<T, 8> terms = {
+        e * e * R[0][0] * R[1][1],
+        -e * e * R[0][1] * R[1][0],
+        e * (1 - 4 * nu) * (R[0][1] * R[3][0] - R[0][0] * R[3][1]),
+        e * (1 - 4 * nu) * (R[2][1] * R[1][0] - R[2][0] * R[1][1]),
+        e * 2 * (R[0][1] * R[2][0] - R[0][0] * R[2][1]),
+        e * 4 * nu * (1 - 2 * nu) * (R[1][1] * R[3][0] - R[1][0] * R[3][1]),
+        R[2][0] * R[3][1],
+        -R[2][1] * R[3][0],
+    };
+    T S = 0;
+    T size = 0;
+    for (const T term : terms)
+    {
+        S += term;
+        size += std::fabs(term);
+    }
+    if constexpr (std::is_same_v<T, TReal>)
+    {
+        if (!(std::fabs(S) >= std::numeric_limits<TReal>::min()))
+            FailOnVanishingDeterminant(wave);
+    }
+    else if (!(std::fabs(S) >= kFewestKeptDigits * size) || !(std::fabs(S) >= std::numeric_limits<T>::min()))
+        return false;
+    const T c1 = (R[2][1] - 2 * nu * R[3][1] - e * (2 * nu * R[1][1] + R[0][1])) / S;
+    const T c2 = (2 * nu * R[3][0] - R[2][0] + e * (2 * nu * R[1][0] + R[0][0])) / S;
 
-    const auto row = [c1, c2](const TMatrix42& X, int r) { return X[r][0] * c1 + X[r][1] * c2; };
-    const TReal f2 = std::exp(-m * m_z[2]);
+    const auto row = [c1, c2](const TM42& X, int r) { return X[r][0] * c1 + X[r][1] * c2; };
+    const T f2 = std::exp(-m * static_cast<T>(m_z[2]));
     m_f1 = f1;
-    m_A1 = f1 * row(T, 0);
-    m_B1 = f1 * row(T, 1);
+    m_A1 = f1 * row(Tc, 0);
+    m_B1 = f1 * row(Tc, 1);
     m_A2 = f2 * row(T2, 0);
     m_B2 = f2 * row(T2, 1);
     m_C2 = f1 * row(T2, 2);
     m_D2 = f1 * row(T2, 3);
+    return true;
 }
 
 // S = 0 with sound inputs happens when sliding interfaces make the determinant smaller than the

@@ -99,6 +99,8 @@ TBCComputationResult ComputationCommand(const TBCStructureFields& structure, con
         TBCComputationResult result = Refused(TBCCommandStep::RunFailed, 0, layers, measurement);
         result.failure = computation.Failure();
         result.failureText = computation.FailureText();
+        result.failureSensor = computation.FailureSensor();
+        result.failureNearerSensor = computation.FailureNearerSensor();
         return result;
     }
     TakeResults(working, measurement);
@@ -108,9 +110,10 @@ TBCComputationResult ComputationCommand(const TBCStructureFields& structure, con
     for (int i = 0; i < layers.Count(); ++i)
         result.moduli[static_cast<std::size_t>(i)] = layers.GetLayer(i).ComputedModulus;
     const auto criterion = static_cast<TBCCriterion>(measurement.Criterion);
-    result.kept = criterion == TBCCriterion::Convergence || criterion == TBCCriterion::TwoEqualModuli;
+    result.kept = criterion != TBCCriterion::UnsuitableModuli;
     if (!result.kept)
         layers.Clear();
+    layers.IterationLimitReached = criterion == TBCCriterion::Divergence;
     return result;
 }
 

@@ -33,11 +33,14 @@ struct TBCComputationResult
     int code = 0; // the reader's code of a refusal
     TBCFailure failure = TBCFailure::None;
     std::string failureText;
+    int failureSensor = 0; // the sensors a failure names (from 1), 0 for none
+    int failureNearerSensor = 0;
     // After a run: the moduli found, layer by layer (the fixed ones as given), shown even when not kept.
     int layerCount = 0;
     std::array<double, 4> moduli{};
-    // The moduli stay in the case for the design forms only when the iteration converged or stopped on
-    // two equal moduli; after the iteration limit or a modulus below 1 N/mm² the layers are removed.
+    // The moduli stay in the case for the design forms unless the update asked for a modulus below
+    // 1 N/mm² (criterion 4), whose moduli are unsuitable; after the iteration limit (criterion 3) they
+    // stay marked, and the forms offer them with a warning.
     bool kept = false;
 };
 

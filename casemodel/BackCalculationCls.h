@@ -32,7 +32,16 @@ public:
     const TBCLayerCls& GetLayer(int index) const;
     int Count() const { return static_cast<int>(m_layers.size()); }
     bool IsEmpty() const { return m_layers.empty(); }
-    void Clear() { m_layers.clear(); }
+    // Removes the layers and the iteration-limit mark.
+    void Clear()
+    {
+        m_layers.clear();
+        IterationLimitReached = false;
+    }
+
+    // The computed moduli come from a run that stopped at its iteration limit: often usable, but offered
+    // with a warning that the fit had not settled.
+    bool IterationLimitReached = false;
 
 private:
     std::vector<std::unique_ptr<TBCLayerCls>> m_layers;

@@ -7,7 +7,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kBackCalculationFrmTexts = JoinTexts<89>({
+inline constexpr auto kBackCalculationFrmTexts = JoinTexts<94>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Calcul inverse", // 1
@@ -102,6 +102,15 @@ inline constexpr auto kBackCalculationFrmTexts = JoinTexts<89>({
         "Les interfaces glissent trop (adhérence proche de 0) pour le modèle multicouche : augmentez les adhérences.", // 86
         "L'intégrale des déflexions ne converge pas en un million d'évaluations : vérifiez les épaisseurs et les positions des capteurs.", // 87
         "Les déflexions ne permettent pas de distinguer les modules à calculer : fixez un module ou déplacez les capteurs.", // 88
+    }),
+    // Why a run was refused or failed (failure codes 10 to 13), and the warning after a run that stopped
+    // at the iteration limit.
+    Own({
+        "Le bassin croît avec la distance : le capteur %1, le plus éloigné de la charge, mesure au moins autant que le capteur %2, le plus proche. Vérifiez les positions et les déflexions des capteurs.", // 89
+        "Le capteur %1 mesure plus que le capteur %2, plus proche de la charge : un bassin de déflexion décroît avec la distance. Vérifiez la position et la déflexion du capteur %1.", // 90
+        "Tous les capteurs sont à la même distance du centre de la charge : le bassin n'a pas de forme à ajuster. Placez les capteurs à des distances différentes.", // 91
+        "Les modules obtenus donnent une déflexion calculée négative au capteur %1 : l'ajustement a échoué. Vérifiez la structure et les déflexions mesurées.", // 92
+        "Le calcul inverse s'est arrêté au nombre maximum d'itérations : les modules obtenus sont retenus, mais l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne avant de les utiliser.", // 93
     }),
 });
 // clang-format on

@@ -38,7 +38,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1985;
+inline constexpr int kHighestSentence = 1990;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -108,6 +108,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 768, 775, kNumberWordsFirstSentence},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 0, 74, 189},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 75, 88, 1661},
+    TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 89, 93, 1986},
     TSentenceSlice{"TAboutForm", kAboutFormTexts, 0, 7, 136},
     TSentenceSlice{"TAboutForm", kAboutFormTexts, 8, 10, 1136},
     TSentenceSlice{"TAboutForm", kAboutFormTexts, 11, 15, 1383},

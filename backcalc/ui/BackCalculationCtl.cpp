@@ -58,6 +58,13 @@ QString Fixed(double value, int decimals)
     return ToQString(FormatFixed(value, decimals, UserDecimalSeparator()));
 }
 
+// A stored input shown again as the engineer typed it: rounded to a format's decimals, a pressure of 0.707
+// would come back as 0.71 and a new computation would silently use another load.
+QString AsTyped(double value)
+{
+    return ToQString(FormatGeneral15(value, UserDecimalSeparator()));
+}
+
 // The iteration limit takes a whole number written with digits only (a sign allowed).
 bool IsStrictInteger(const QString& text)
 {
@@ -491,18 +498,18 @@ void TBackCalculationFrm::ShowStoredBackCalculation()
     for (int i = 0; i < n; ++i)
     {
         const TBCLayerCls& layer = m_backCalculations.GetLayer(i);
-        m_edtModulus[i]->setText(Fixed(layer.Modulus, 0));
+        m_edtModulus[i]->setText(AsTyped(layer.Modulus));
         if (layer.ModulusKnown)
         {
             m_ckxModulusKnown[i]->setChecked(true);
             ckxModulusKnownClick(i + 1);
         }
-        m_edtEvEh[i]->setText(Fixed(layer.EvEh, 2));
-        m_edtPoissonCoef[i]->setText(Fixed(layer.PoissonRatio, 2));
+        m_edtEvEh[i]->setText(AsTyped(layer.EvEh));
+        m_edtPoissonCoef[i]->setText(AsTyped(layer.PoissonRatio));
         if (i < n - 1)
         {
-            m_edtThickness[i]->setText(Fixed(layer.Thickness, 0));
-            m_edtFriction[i]->setText(Fixed(layer.Adherence, 2));
+            m_edtThickness[i]->setText(AsTyped(layer.Thickness));
+            m_edtFriction[i]->setText(AsTyped(layer.Adherence));
         }
     }
     if (m_measurement.Deflexions.Count() > 0)
@@ -529,10 +536,10 @@ void TBackCalculationFrm::ShowStoredBackCalculation()
         SelectSensorCount(0);
         return;
     }
-    m_edtRadius->setText(Fixed(m_measurement.Radius, 2));
-    m_edtPressure->setText(Fixed(m_measurement.Pressure, 2));
-    m_edtLoadDistanceX->setText(Fixed(m_measurement.LoadX, 0));
-    m_edtLoadDistanceY->setText(Fixed(m_measurement.LoadY, 0));
+    m_edtRadius->setText(AsTyped(m_measurement.Radius));
+    m_edtPressure->setText(AsTyped(m_measurement.Pressure));
+    m_edtLoadDistanceX->setText(AsTyped(m_measurement.LoadX));
+    m_edtLoadDistanceY->setText(AsTyped(m_measurement.LoadY));
     SelectSensorCount(m_measurement.Deflexions.Count());
 }
 
@@ -575,6 +582,26 @@ void TBackCalculationFrm::ShowEstimatedHeadings()
         headings << Text(kFixedModulusHeading + 2 * static_cast<std::size_t>(i) +
                          (m_known.IsTicked(i + 1) ? 0 : 1));
     m_sgdEstimatedModuli->setHorizontalHeaderLabels(headings);
+    FitEstimatedModuli();
+}
+
+// The columns share the grid's width; the grid is kept wide enough for the widest heading or modulus in
+// every column, so that no modulus is cut ("1…" for 12345678).
+void TBackCalculationFrm::FitEstimatedModuli()
+{
+    const QFontMetrics cells = m_sgdEstimatedModuli->fontMetrics();
+    const QFontMetrics headings = m_sgdEstimatedModuli->horizontalHeader()->fontMetrics();
+    int widest = 0;
+    for (int c = 0; c < m_sgdEstimatedModuli->columnCount(); ++c)
+    {
+        if (const QTableWidgetItem* heading = m_sgdEstimatedModuli->horizontalHeaderItem(c))
+            widest = std::max(widest, headings.horizontalAdvance(heading->text()));
+        widest = std::max(widest, cells.horizontalAdvance(CellText(m_sgdEstimatedModuli, 0, c)));
+    }
+    const int column = widest + 16;
+    m_sgdEstimatedModuli->horizontalHeader()->setMinimumSectionSize(column);
+    m_sgdEstimatedModuli->setMinimumWidth(column * m_sgdEstimatedModuli->columnCount() +
+                                          2 * m_sgdEstimatedModuli->frameWidth() + 2);
 }
 
 // ---- handlers -------------------------------------------------------------------------------------------
@@ -762,9 +789,9 @@ void TBackCalculationFrm::cbxCaptorsNrChange()
     {
         const TBCSensorRow& row = rows[static_cast<std::size_t>(r)];
         m_sgdDeflectionPositions->setItem(r, 0, Cell(QString::number(r + 1), false));
-        m_sgdDeflectionPositions->setItem(r, 1, Cell(Fixed(row.x, 0), true));
-        m_sgdDeflectionPositions->setItem(r, 2, Cell(Fixed(row.y, 0), true));
-        m_sgdDeflectionPositions->setItem(r, 3, Cell(Fixed(row.deflection, 0), true));
+        m_sgdDeflectionPositions->setItem(r, 1, Cell(AsTyped(row.x), true));
+        m_sgdDeflectionPositions->setItem(r, 2, Cell(AsTyped(row.y), true));
+        m_sgdDeflectionPositions->setItem(r, 3, Cell(AsTyped(row.deflection), true));
         m_sgdDeflResults->setItem(r, 0, Cell(QString::number(r + 1), false));
         m_sgdDeflResults->setItem(r, 1, Cell({}, false));
         m_sgdDeflResults->setItem(r, 2, Cell({}, false));
@@ -841,12 +868,16 @@ TBCLoadFields TBackCalculationFrm::LoadFields() const
     return fields;
 }
 
-std::string TBackCalculationFrm::FailureReason(TBCFailure failure) const
+// The reason of a failed or refused run, with the sensors it names.
+QString TBackCalculationFrm::FailureReason(const TBCComputationResult& result) const
 {
-    const int code = static_cast<int>(failure);
-    if (code < 1 || code > 9)
+    const int code = static_cast<int>(result.failure);
+    if (code < 1 || code > kFailureReasonCount)
         return {};
-    return Message(kFailureReasons + static_cast<std::size_t>(code - 1));
+    QString reason = Text(kFailureReasons + static_cast<std::size_t>(code - 1));
+    reason.replace(QStringLiteral("%1"), QString::number(result.failureSensor));
+    reason.replace(QStringLiteral("%2"), QString::number(result.failureNearerSensor));
+    return reason;
 }
 
 void TBackCalculationFrm::bbtnComputationClick()
@@ -869,14 +900,15 @@ void TBackCalculationFrm::bbtnComputationClick()
         case TBCCommandStep::SurfaceModuliFailed:
             return ui::UiServices().Error(this, Text(kSurfaceModuliFailed));
         case TBCCommandStep::RunFailed:
-            return ui::UiServices().Error(this, Text(kRunFailed) + QLatin1Char('\n') +
-                                                    ToQString(FailureReason(result.failure)));
+            return ui::UiServices().Error(this, Text(kRunFailed) + QLatin1Char('\n') + FailureReason(result));
         case TBCCommandStep::Done:
             break;
     }
-    if (!result.kept)
+    const bool unsettled = m_backCalculations.IterationLimitReached;
+    if (!result.kept || unsettled)
         ui::UiServices().Warning(
-            this, Text(kNotConverged) + QStringLiteral("\n\n") + Text(40) + QStringLiteral(" ") +
+            this, Text(unsettled ? kIterationLimitKept : kNotConverged) + QStringLiteral("\n\n") + Text(40) +
+                      QStringLiteral(" ") +
                       Text(kCriterionLines + static_cast<std::size_t>(m_measurement.Criterion) - 1));
 }
 
@@ -890,6 +922,7 @@ void TBackCalculationFrm::ShowResults(const TBCComputationResult& result)
             0, i,
             Cell(ToQString(FormatEstimatedModulus(result.moduli[static_cast<std::size_t>(i)], separator)),
                  false));
+    FitEstimatedModuli();
     m_edtDiffAverage->setText(Fixed(m_measurement.AverageDifference, 2));
     m_edtLoopsNr->setText(QString::number(m_measurement.LoopsDone));
     m_edtCriterion->setText(QString::number(m_measurement.Criterion));

@@ -63,9 +63,11 @@ public:
         kDistanceAxis = 77,
         kDeflectionAxis = 78,
         kNotConverged = 79,
-        kFailureReasons = 80, // 80 + failure code - 1, codes 1 to 9
+        kFailureReasons = 80, // 80 + failure code - 1, codes 1 to 13
+        kIterationLimitKept = 93,
     };
-    static constexpr std::size_t kMessageCount = 89;
+    static constexpr int kFailureReasonCount = 13;
+    static constexpr std::size_t kMessageCount = 94;
 
     // Keeps the three objects (it owns none); shows the stored back-calculation when the case's list
     // holds one, the defaults otherwise.
@@ -104,12 +106,13 @@ private:
     void SelectSensorCount(int count);
     void ShowKnownModuli();
     void ShowEstimatedHeadings();
+    void FitEstimatedModuli();
     void ShowResults(const TBCComputationResult& result);
     void ShowSurfaceModuli();
     void ShowDeviceHint();
     TBCStructureFields StructureFields() const;
     TBCLoadFields LoadFields() const;
-    std::string FailureReason(TBCFailure failure) const;
+    QString FailureReason(const TBCComputationResult& result) const;
     QString Text(std::size_t entry) const;
     bool HoldsStoredBackCalculation() const;
 

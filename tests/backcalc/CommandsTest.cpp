@@ -169,23 +169,42 @@ TEST(BackCalculationCommands, RefusalsAndFailuresLeaveNoLayersAndNoMeasurement)
     }
 }
 
-// From the window's default moduli the first update asks for a modulus below 1 N/mm²: the moduli reached
-// are shown, but not left in the case, where the design forms would offer them as back-calculated.
-TEST(BackCalculationCommands, MovesThatDidNotConvergeAreShownButNotKept)
+// A run stopped at the iteration limit keeps its moduli, marked for the forms' warning; a run whose update
+// asks for a modulus below 1 N/mm² shows its moduli but keeps none.
+TEST(BackCalculationCommands, KeepsTheModuliOfTheIterationLimitMarkedButNotUnsuitableOnes)
 {
-    TRegionalSettings numbers('.');
-    TBackCalculationCls layers;
-    TBCLoad_Deflexions measurement;
-    const TBCComputationResult result =
-        ComputationCommand(StructureFields({15000.0, 5000.0, 1000.0}), LoadFields(false, 1.0), Parameters(),
-                           numbers, layers, measurement);
-    ASSERT_EQ(result.step, TBCCommandStep::Done) << result.failureText;
-    EXPECT_EQ(measurement.Criterion, static_cast<int>(TBCCriterion::UnsuitableModuli));
-    EXPECT_FALSE(result.kept);
-    EXPECT_TRUE(layers.IsEmpty());
-    EXPECT_EQ(result.layerCount, 3);
-    EXPECT_EQ(result.moduli[1], 1.0);
-    EXPECT_EQ(measurement.Deflexions.Count(), 9);
+    struct Case
+    {
+        const char* name;
+        const char* maxLoops;
+        double readingFactor; // the readings, times the pavement's basin
+        TBCCriterion criterion;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the iteration limit", "1", 1.0, TBCCriterion::Divergence, true},
+        {"a basin a hundred times the pavement's", "30", 100.0, TBCCriterion::UnsuitableModuli, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TRegionalSettings numbers('.');
+        TBackCalculationCls layers;
+        TBCLoad_Deflexions measurement;
+        TBCLoadFields load = LoadFields(false, c.readingFactor);
+        load.maxLoops = c.maxLoops;
+        const TBCComputationResult result = ComputationCommand(StructureFields({2000.0, 100.0, 20.0}), load,
+                                                               Parameters(), numbers, layers, measurement);
+        ASSERT_EQ(result.step, TBCCommandStep::Done) << result.failureText;
+        EXPECT_EQ(measurement.Criterion, static_cast<int>(c.criterion));
+        EXPECT_EQ(result.kept, c.kept);
+        EXPECT_EQ(result.layerCount, 3);
+        EXPECT_EQ(measurement.Deflexions.Count(), 9);
+        EXPECT_EQ(layers.Count(), c.kept ? 3 : 0);
+        EXPECT_EQ(layers.IterationLimitReached, c.criterion == TBCCriterion::Divergence);
+        for (int i = 0; i < layers.Count(); ++i)
+            EXPECT_EQ(layers.GetLayer(i).ComputedModulus, result.moduli[static_cast<std::size_t>(i)]);
+    }
 }
 
 // The curviameter's typed readings enter the fit halved, once: they stay as typed in the measurement, and

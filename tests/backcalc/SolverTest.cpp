@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,70 @@ TEST(BackCalculationSolver, RecoversTheModuliOfANoiseFreeBasin)
     }
 }
 
+// From the window's default starting moduli (15000, 5000, 1000 and 60 N/mm²), far from most pavements,
+// the whole Gauss-Newton update overshoots by orders of magnitude; the iteration must still recover every
+// modulus of a noise-free basin within 1 %, and converge on the same basins read to ±1 µm.
+TEST(BackCalculationSolver, ConvergesFromTheWindowsDefaultModuli)
+{
+    const std::vector<double> threeDefaults = {15000.0, 5000.0, 1000.0};
+    const std::vector<double> fourDefaults = {15000.0, 5000.0, 1000.0, 60.0};
+    struct Case
+    {
+        const char* name;
+        std::vector<TLayer> truth;
+    };
+    const Case cases[] = {
+        {"3 layers, thick asphalt", {{5000.0, 0.35, 200.0}, {250.0, 0.35, 300.0}, {50.0, 0.35, 0.0}}},
+        {"3 layers, 30 mm surfacing", {{4000.0, 0.35, 30.0}, {300.0, 0.35, 250.0}, {80.0, 0.35, 0.0}}},
+        {"3 layers, stiff subgrade", {{6000.0, 0.35, 120.0}, {400.0, 0.35, 300.0}, {200.0, 0.35, 0.0}}},
+        {"3 layers, soft subgrade", {{6000.0, 0.35, 120.0}, {400.0, 0.35, 300.0}, {20.0, 0.40, 0.0}}},
+        {"3 layers, partly bonded", {{6000.0, 0.35, 120.0, 0.3}, {400.0, 0.35, 300.0}, {60.0, 0.40, 0.0}}},
+        {"3 layers, anisotropic subgrade",
+         {{6000.0, 0.35, 120.0}, {400.0, 0.35, 300.0}, {60.0, 0.40, 0.0, 1.0, 1.5}}},
+        {"4 layers, 30 mm surfacing",
+         {{5000.0, 0.35, 30.0}, {8000.0, 0.35, 150.0}, {200.0, 0.35, 300.0}, {40.0, 0.35, 0.0}}},
+        {"4 layers, thick asphalt, stiff subgrade",
+         {{7000.0, 0.35, 100.0}, {5000.0, 0.35, 200.0}, {300.0, 0.35, 300.0}, {100.0, 0.35, 0.0}}},
+        {"4 layers, partly bonded",
+         {{7000.0, 0.35, 80.0, 0.5}, {5000.0, 0.35, 200.0}, {300.0, 0.35, 300.0}, {60.0, 0.35, 0.0}}},
+        {"4 layers, anisotropic subgrade",
+         {{7000.0, 0.35, 80.0}, {5000.0, 0.35, 200.0}, {300.0, 0.35, 300.0}, {60.0, 0.35, 0.0, 1.0, 2.0}}},
+    };
+    // Deterministic pseudo-noise in [-1, 1] µm.
+    std::uint32_t state = 12345u;
+    const auto noise = [&state]
+    {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / static_cast<double>(1u << 23) - 1.0;
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<double>& start = c.truth.size() == 3 ? threeDefaults : fourDefaults;
+        const std::vector<double> clean = BasinMicrons(c.truth, kNineSensors);
+        std::vector<double> noisy = clean;
+        for (double& reading : noisy)
+            reading += noise();
+        for (const bool withNoise : {false, true})
+        {
+            SCOPED_TRACE(withNoise ? "read to 1 µm" : "noise-free");
+            TRun run;
+            BackCalculate(run, WithModuli(c.truth, start), kNineSensors, withNoise ? noisy : clean, 10);
+            ASSERT_EQ(run.result, 0) << run.text;
+            EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Convergence));
+            if (withNoise)
+            {
+                EXPECT_LE(run.measurement.AverageDifference, 1.0);
+                continue;
+            }
+            for (std::size_t i = 0; i < c.truth.size(); ++i)
+                EXPECT_NEAR(run.layers.GetLayer(static_cast<int>(i)).ComputedModulus, c.truth[i].modulus,
+                            0.01 * c.truth[i].modulus)
+                    << "layer " << i + 1;
+        }
+    }
+}
+
 // Readings off by up to 1 µm move each back-calculated ln E where the least-squares problem at the true
 // moduli says, to first order: the shift stays within the bound of any such errors, and is the one these
 // errors predict to a tenth of that bound (the rest is the problem's nonlinearity).
@@ -253,7 +318,7 @@ TEST(BackCalculationSolver, EndsWithTheCriterionOfItsLastIteration)
         // The first perturbation vanishes while the rest of the basin is not fitted.
         {"first reading reproduced by the start",
          kFourLayers,
-         {15000.0, 5000.0, 1000.0, 60.0},
+         {3000.0, 1000.0, 100.0, 20.0},
          true,
          10,
          TBCCriterion::TwoEqualModuli,
@@ -266,14 +331,14 @@ TEST(BackCalculationSolver, EndsWithTheCriterionOfItsLastIteration)
          1,
          TBCCriterion::Divergence,
          2},
-        // From the window's defaults the first update asks the base for less than 1 N/mm².
+        // A basin under a subgrade of 0.5 N/mm²: the update asks the subgrade for less than 1 N/mm².
         {"modulus below 1 N/mm²",
-         kThreeLayers,
-         {15000.0, 5000.0, 1000.0},
+         WithModuli(kThreeLayers, {6000.0, 400.0, 0.5}),
+         {3000.0, 150.0, 30.0},
          false,
          10,
          TBCCriterion::UnsuitableModuli,
-         1},
+         2},
     };
     for (const Case& c : cases)
     {
@@ -321,7 +386,13 @@ TEST(BackCalculationSolver, RefusesOrFailsWithItsReasonAndWritesNothingBack)
         std::vector<double> sensorX;
         std::vector<double> deflections;
         TBCFailure failure;
+        int sensor = 0; // the sensors the failure names
+        int nearerSensor = 0;
     };
+    std::vector<double> bump = basin;
+    bump[3] = basin[2] + 2.5; // sensor 4 (900 mm) above sensor 3 (600 mm) by more than two readings' 1 µm
+    std::vector<double> within = basin;
+    within[6] = basin[5] + 1.5; // sensor 7 above sensor 6 within the readings' scatter: not refused here
     const Case cases[] = {
         {"two layers", {{6000.0, 0.35, 120.0}, {60.0, 0.35, 0.0}}, seven, basin, TBCFailure::LayerCount},
         {"five layers",
@@ -358,6 +429,28 @@ TEST(BackCalculationSolver, RefusesOrFailsWithItsReasonAndWritesNothingBack)
          seven,
          {400.0, 300.0, 250.0, 200.0, 150.0, 120.0, -3.0},
          TBCFailure::NonPositiveDeflection},
+        {"a basin rising with distance",
+         kFourLayers,
+         seven,
+         {100.0, 110.0, 120.0, 130.0, 140.0, 150.0, 160.0},
+         TBCFailure::BasinRises,
+         7,
+         1},
+        {"sensor 4 reading more than sensor 3", kFourLayers, seven, bump, TBCFailure::BasinNotFalling, 4, 3},
+        {"sensors on both sides, the farther pair reading more",
+         kFourLayers,
+         {-300.0, 300.0, -600.0, 600.0, 900.0},
+         {300.0, 290.0, 200.0, 295.0, 100.0},
+         TBCFailure::BasinNotFalling,
+         4,
+         2},
+        {"every sensor 300 mm from the load", kFourLayers, std::vector<double>(7, 300.0), basin,
+         TBCFailure::SensorsAtOneDistance},
+        {"every sensor 300 mm away, some on each side",
+         kFourLayers,
+         {-300.0, 300.0, -300.0, 300.0, 300.0},
+         {300.0, 290.0, 280.0, 270.0, 260.0},
+         TBCFailure::SensorsAtOneDistance},
         {"zero modulus", WithModuli(kFourLayers, {9000.0, 0.0, 300.0, 50.0}), seven, basin,
          TBCFailure::ArithmeticFault},
         {"Poisson's ratio not a number",
@@ -395,6 +488,8 @@ TEST(BackCalculationSolver, RefusesOrFailsWithItsReasonAndWritesNothingBack)
         EXPECT_EQ(computation.Run(), 1);
         EXPECT_EQ(computation.Failure(), c.failure);
         EXPECT_FALSE(computation.FailureText().empty());
+        EXPECT_EQ(computation.FailureSensor(), c.sensor);
+        EXPECT_EQ(computation.FailureNearerSensor(), c.nearerSensor);
         for (int i = 0; i < run.layers.Count(); ++i)
             EXPECT_EQ(run.layers.GetLayer(i).ComputedModulus, -7.0);
         for (int j = 0; j < run.measurement.Deflexions.Count(); ++j)
@@ -402,4 +497,32 @@ TEST(BackCalculationSolver, RefusesOrFailsWithItsReasonAndWritesNothingBack)
         EXPECT_EQ(run.measurement.Criterion, -7);
         EXPECT_EQ(run.measurement.LoopsDone, -7);
     }
+}
+
+// Readings that rise from one sensor to a farther one by no more than two readings' scatter are noise and
+// are fitted; a fit whose computed basin goes below 0 somewhere is no fit and fails naming the sensor.
+TEST(BackCalculationSolver, FitsReadingsWithinTheirScatterButNoBasinBelowZero)
+{
+    const std::vector<double> seven = {0.0, 300.0, 600.0, 900.0, 1200.0, 1500.0, 1800.0};
+    std::vector<double> basin = BasinMicrons(kFourLayers, seven);
+    basin[6] = basin[5] + 1.5;
+    TRun fitted;
+    BackCalculate(fitted, kFourLayers, seven, basin);
+    EXPECT_EQ(fitted.result, 0) << fitted.text;
+
+    // A start whose own basin dips below 0 at sensor 5 (a soft anisotropic subgrade, Ev/Eh 0.5, under a
+    // nearly incompressible structure), the first reading being the start's: the first perturbation
+    // vanishes and the run reports the start, whose basin is no fit.
+    const std::vector<TLayer> sinking = {
+        {1000.0, 0.45, 50.0}, {10.0, 0.45, 200.0}, {1.0, 0.45, 0.0, 1.0, 0.5}};
+    const std::vector<double> own = BasinMicrons(sinking, seven);
+    ASSERT_LT(own[4], 0.0);
+    std::vector<double> readings = {own[0]};
+    for (std::size_t j = 1; j < seven.size(); ++j)
+        readings.push_back(readings.back() * 0.7);
+    TRun run;
+    BackCalculate(run, sinking, seven, readings);
+    EXPECT_EQ(run.result, 1);
+    EXPECT_EQ(run.failure, TBCFailure::NegativeDeflection) << run.text;
+    EXPECT_EQ(run.layers.GetLayer(0).ComputedModulus, 0.0);
 }

@@ -318,8 +318,9 @@ TEST_F(BackCalculationWindow, ASuccessfulComputationFillsTheCaseAndShowsTheFit)
     EXPECT_EQ(chart->MeasuredCount(), 0);
 }
 
-// A reopened window shows the starting moduli and fixed boxes of the last computation with its sensors,
-// and no results.
+// A reopened window shows the starting moduli and fixed boxes of the last computation with its load and
+// sensors as they were typed (rounded, a pressure of 0.707 would come back as 0.71 and a new computation
+// would use another load), and no results.
 TEST_F(BackCalculationWindow, AReopenedWindowShowsTheStoredBackCalculation)
 {
     {
@@ -329,6 +330,8 @@ TEST_F(BackCalculationWindow, AReopenedWindowShowsTheStoredBackCalculation)
         for (int i = 0; i < 4; ++i)
             Type(*window, "edtModulus" + QString::number(i + 1), starts[i]);
         Find<QCheckBox>(*window, "ckxModulusKnown2")->click();
+        Type(*window, "edtPressure", "0.707");
+        Type(*window, "edtRadius", "150.25");
         Choose(*window, "cbxCaptorsNr", "5");
         const double readings[] = {410.0, 290.5, 201.0, 150.0, 121.0};
         for (int r = 0; r < 5; ++r)
@@ -352,7 +355,9 @@ TEST_F(BackCalculationWindow, AReopenedWindowShowsTheStoredBackCalculation)
     EXPECT_EQ(Heading(*window, "sgdEstimatedModuli", 1), "E2(*)");
     EXPECT_EQ(Find<QComboBox>(*window, "cbxCaptorsNr")->currentText(), "5");
     EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", 4, 1), "1000");
-    EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", 1, 3), "291"); // "%.0f" of 290.5, half away from zero
+    EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", 1, 3), "290.5");
+    EXPECT_EQ(Text(*window, "edtPressure"), "0.707");
+    EXPECT_EQ(Text(*window, "edtRadius"), "150.25");
     EXPECT_TRUE(Text(*window, "edtCriterion").isEmpty());
     EXPECT_TRUE(Cell(*window, "sgdEstimatedModuli", 0, 0).isEmpty());
 
@@ -363,7 +368,8 @@ TEST_F(BackCalculationWindow, AReopenedWindowShowsTheStoredBackCalculation)
 }
 
 // The curviameter's readings enter the fit halved: the difference column compares with half the typed
-// value, a reopened window shows the typed values, and computing again gives the same moduli.
+// value, a reopened window shows the typed values, and computing again from them, untouched, gives the
+// same moduli.
 TEST_F(BackCalculationWindow, CurviameterReadingsAreHalvedOnceAcrossReopenings)
 {
     const std::vector<double> x = {0, 300, 600, 900, 1200, 1500, 1800, 2100, 2400, 2700};
@@ -390,9 +396,9 @@ TEST_F(BackCalculationWindow, CurviameterReadingsAreHalvedOnceAcrossReopenings)
         else
         {
             EXPECT_TRUE(Find<QRadioButton>(*window, "rdnCurviameter")->isChecked());
-            EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", 0, 3), QString::number(std::lround(typed[0])));
-            // The typed readings had two decimals; put them back as the engineer would.
-            TypeReadings(*window, typed);
+            for (std::size_t r = 0; r < typed.size(); ++r)
+                EXPECT_EQ(Cell(*window, "sgdDeflectionPositions", static_cast<int>(r), 3),
+                          QString::number(typed[r], 'g', 15));
         }
         Compute(*window);
         ASSERT_TRUE(m_ui.Boxes().empty()) << m_ui.Boxes().front().text.toStdString();
@@ -412,9 +418,10 @@ TEST_F(BackCalculationWindow, CurviameterReadingsAreHalvedOnceAcrossReopenings)
     }
 }
 
-// Every refusal and failure shows its text and leaves no layers in the case; a run that did not converge
-// shows its moduli with a warning and keeps none.
-TEST_F(BackCalculationWindow, RefusalsAndUnconvergedRunsLeaveNoLayersInTheCase)
+// Every refusal and failure shows its text, naming the sensor where one is at fault, and leaves no layers
+// in the case; a run whose update asks for a modulus below 1 N/mm² shows its moduli with a warning and
+// keeps none.
+TEST_F(BackCalculationWindow, RefusalsAndUnsuitableRunsLeaveNoLayersInTheCase)
 {
     struct Case
     {
@@ -425,6 +432,7 @@ TEST_F(BackCalculationWindow, RefusalsAndUnconvergedRunsLeaveNoLayersInTheCase)
         bool resultsShown;
     };
     using K = ui::TScriptedUiServices::Kind;
+    const QString failed = QStringLiteral("Erreur d'exécution du calcul inverse!\n");
     const Case cases[] = {
         {"adherence above parameter 46", [](const TBackCalculationFrm& w) { Type(w, "edtFriction2", "1.2"); },
          K::Error, "Erreur de format de donnée pour la structure!", false},
@@ -437,22 +445,50 @@ TEST_F(BackCalculationWindow, RefusalsAndUnconvergedRunsLeaveNoLayersInTheCase)
              Choose(w, "cbxCaptorsNr", "4");
          },
          K::Error,
-         "Erreur d'exécution du calcul inverse!\nIl faut au moins un capteur de plus que de modules à "
-         "calculer : "
-         "fixez un module ou ajoutez des capteurs.",
+         failed +
+             "Il faut au moins un capteur de plus que de modules à calculer : fixez un module ou ajoutez "
+             "des capteurs.",
          false},
-        {"the window's default moduli",
+        {"sensor 5 reading more than sensor 4",
+         [](const TBackCalculationFrm& w)
+         { TypeCell(w, 4, 3, QString::number(Cell(w, "sgdDeflectionPositions", 3, 3).toDouble() + 20.0)); },
+         K::Error,
+         failed +
+             "Le capteur 5 mesure plus que le capteur 4, plus proche de la charge : un bassin de déflexion "
+             "décroît avec la distance. Vérifiez la position et la déflexion du capteur 5.",
+         false},
+        {"a basin rising with distance",
          [](const TBackCalculationFrm& w)
          {
-             Type(w, "edtModulus1", "15000");
-             Type(w, "edtModulus2", "5000");
-             Type(w, "edtModulus3", "1000");
+             for (int r = 0; r < 7; ++r)
+                 TypeCell(w, r, 3, QString::number(100 + 10 * r));
+         },
+         K::Error,
+         failed + "Le bassin croît avec la distance : le capteur 7, le plus éloigné de la charge, mesure au "
+                  "moins autant que le capteur 1, le plus proche. Vérifiez les positions et les déflexions "
+                  "des capteurs.",
+         false},
+        {"every sensor at the load centre",
+         [](const TBackCalculationFrm& w)
+         {
+             for (int r = 0; r < 7; ++r)
+                 TypeCell(w, r, 1, "0");
+         },
+         K::Error,
+         failed + "Tous les capteurs sont à la même distance du centre de la charge : le bassin n'a pas de "
+                  "forme à ajuster. Placez les capteurs à des distances différentes.",
+         false},
+        {"a basin asking for a subgrade below 1 N/mm²",
+         [](const TBackCalculationFrm& w)
+         {
+             const std::vector<bctest::TLayer> sunk = {
+                 kPavement[0], kPavement[1], {0.5, kPavement[2].poisson, 0.0}};
+             TypeReadings(w, bctest::BasinMicrons(sunk, {0, 300, 600, 900, 1200, 1500, 1800}, 150.0, 0.92));
          },
          K::Warning,
          "Le calcul inverse n'a pas convergé : les modules obtenus sont affichés mais ne sont pas retenus "
-         "pour le "
-         "dimensionnement. Modifiez les modules de départ ou le nombre maximum d'itérations.\n\nCritère "
-         "4 = Modules estimés inappropriés",
+         "pour le dimensionnement. Modifiez les modules de départ ou le nombre maximum d'itérations.\n\n"
+         "Critère 4 = Modules estimés inappropriés",
          true},
     };
     for (const Case& c : cases)
@@ -472,6 +508,38 @@ TEST_F(BackCalculationWindow, RefusalsAndUnconvergedRunsLeaveNoLayersInTheCase)
         EXPECT_EQ(Cell(*window, "sgdEstimatedModuli", 0, 1).isEmpty(), !c.resultsShown);
         m_ui.Clear();
     }
+}
+
+// A run stopped at the iteration limit keeps its moduli in the case, marked, with a warning that says so;
+// the next run that converges removes the mark.
+TEST_F(BackCalculationWindow, ARunStoppedAtTheIterationLimitKeepsItsModuliWithAWarning)
+{
+    const auto window = Open();
+    SetForThePavement(*window);
+    Type(*window, "edtLoopsNumber", "1");
+    Compute(*window);
+    EXPECT_TRUE(m_ui.Errors().isEmpty());
+    EXPECT_EQ(
+        m_ui.Texts(ui::TScriptedUiServices::Kind::Warning),
+        QStringList{"Le calcul inverse s'est arrêté au nombre maximum d'itérations : les modules obtenus "
+                    "sont retenus, mais l'ajustement n'était pas stabilisé. Vérifiez la différence "
+                    "moyenne avant de les utiliser.\n\nCritère 3 = Divergence"});
+    ASSERT_EQ(m_layers.Count(), 3);
+    EXPECT_TRUE(m_layers.IterationLimitReached);
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_GT(m_layers.GetLayer(i).ComputedModulus, 0.0);
+        EXPECT_EQ(Cell(*window, "sgdEstimatedModuli", 0, i),
+                  QString::number(m_layers.GetLayer(i).ComputedModulus, 'f', 0));
+    }
+    EXPECT_EQ(Text(*window, "edtCriterion"), "3");
+
+    m_ui.Clear();
+    Type(*window, "edtLoopsNumber", "10");
+    Compute(*window);
+    EXPECT_TRUE(m_ui.Boxes().empty());
+    EXPECT_EQ(m_layers.Count(), 3);
+    EXPECT_FALSE(m_layers.IterationLimitReached);
 }
 
 // The surface moduli alone read the load and sensors but leave the case's layers as the last computation
@@ -527,5 +595,47 @@ TEST_F(BackCalculationWindow, TheSurfaceModuliButtonStaysOverItsGridsHeading)
         EXPECT_EQ(button->width(), grid->width() - 4);
         EXPECT_GE(grid->horizontalHeader()->height(), button->height());
         EXPECT_TRUE(button->isVisible());
+    }
+}
+
+// Every estimated modulus is shown whole, the widest plain one and the exponent form alike, in three and
+// in four columns.
+TEST_F(BackCalculationWindow, EstimatedModuliAreShownWhole)
+{
+    struct Case
+    {
+        const char* layers;
+        const char* fixedModulus;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"3", "9999999", "9999999"},
+        {"4", "123456789", "1.23E+08"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.layers);
+        const auto window = Open();
+        window->resize(1024, 600);
+        window->show();
+        SetForThePavement(*window);
+        Choose(*window, "cbxLayersNumber", c.layers);
+        Type(*window, "edtThickness3", "300");
+        Type(*window, "edtModulus1", c.fixedModulus);
+        // The window may reopen on the previous case's layers, with the box already ticked.
+        if (!Find<QCheckBox>(*window, "ckxModulusKnown1")->isChecked())
+            Find<QCheckBox>(*window, "ckxModulusKnown1")->click();
+        Compute(*window);
+        QApplication::processEvents();
+        QTableWidget* grid = Grid(*window, "sgdEstimatedModuli");
+        ASSERT_EQ(Cell(*window, "sgdEstimatedModuli", 0, 0), c.shown);
+        for (int column = 0; column < grid->columnCount(); ++column)
+        {
+            SCOPED_TRACE(column);
+            const QString text = Cell(*window, "sgdEstimatedModuli", 0, column);
+            EXPECT_FALSE(text.isEmpty());
+            EXPECT_GT(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(text));
+        }
+        m_ui.Clear();
     }
 }
