@@ -129,20 +129,30 @@ TEST_F(BackCalculationCommand, TheRowIsCompleteOnlyWhileTheCaseKeepsBackCalculat
          },
          State::Complete, 3},
         {"reopened and closed", [](TBackCalculationFrm&) {}, State::Complete, 3},
-        {"a computation that does not converge",
+        {"a computation that asks for a modulus below 1 N/mm²",
          [](TBackCalculationFrm& w)
          {
              FillAConvergingComputation(w);
-             Set(w, "edtModulus1", "15000");
-             Set(w, "edtModulus2", "5000");
-             Set(w, "edtModulus3", "1000");
+             QTableWidget* sensors = w.findChild<QTableWidget*>("sgdDeflectionPositions");
+             for (int r = 0; r < sensors->rowCount(); ++r)
+                 sensors->item(r, 3)->setText(
+                     QString::number(100.0 * sensors->item(r, 3)->text().toDouble()));
              Compute(w);
          },
          State::Empty, 0},
+        {"a computation stopped at the iteration limit",
+         [](TBackCalculationFrm& w)
+         {
+             FillAConvergingComputation(w);
+             Set(w, "edtLoopsNumber", "1");
+             Compute(w);
+         },
+         State::Complete, 3},
         {"a converging computation again",
          [](TBackCalculationFrm& w)
          {
              FillAConvergingComputation(w);
+             Set(w, "edtLoopsNumber", "10");
              Compute(w);
          },
          State::Complete, 3},
@@ -163,7 +173,11 @@ TEST_F(BackCalculationCommand, TheRowIsCompleteOnlyWhileTheCaseKeepsBackCalculat
     }
     // The window spoke the design window's language: its texts came from the sentence table.
     EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(189 + 69)});
-    EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Warning).size(), 1);
+    // Criterion 4 (text 79, "4 = ...") keeps nothing; criterion 3 (text 93, "3 = ...") keeps its moduli.
+    const QString criterion = QStringLiteral("\n\n") + Phrase(189 + 40) + QLatin1Char(' ');
+    EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Warning),
+              (QStringList{Phrase(1665) + criterion + Phrase(189 + 44),
+                           Phrase(1967) + criterion + Phrase(189 + 43)}));
 }
 
 // The engineer's path in English: Functionality > Back-calculation, a four-layer pavement with the
@@ -202,8 +216,8 @@ TEST_F(BackCalculationCommand, AFitInEnglishReachesTheCaseWithItsFixedModulusAsG
             {
                 const QString reading = QString::number(basin[r], 'f', 2);
                 sensors->item(static_cast<int>(r), 3)->setText(reading);
-                // Shown again as whole µm, half away from zero.
-                typed.push_back(QString::number(std::lround(reading.toDouble())));
+                // Shown again as typed.
+                typed.push_back(reading);
             }
             Compute(w);
             ASSERT_TRUE(m_ui.Boxes().empty()) << m_ui.Boxes().front().text.toStdString();

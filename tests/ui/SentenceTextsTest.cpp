@@ -48,8 +48,9 @@ TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
         {"TfrmTrafic", 119, 117, "Sentence 1657"},
         {"TAboutForm", 16, 10, "Sentence 1138"},
         {"TfrmAcquisitionDialog", 6, 5, "Sentence 149"},
-        {"TBackCalculationFrm", 89, 74, "Sentence 263"},
-        {"TBackCalculationFrm", 89, 88, "Sentence 1674"},
+        {"TBackCalculationFrm", 94, 74, "Sentence 263"},
+        {"TBackCalculationFrm", 94, 88, "Sentence 1674"},
+        {"TBackCalculationFrm", 94, 93, "Sentence 1967"},
         // The caption the opening command chooses keeps the built-in text.
         {"TfrmAcquisitionDialog", 6, 1, "Fenêtre d'acquisition"},
     };
