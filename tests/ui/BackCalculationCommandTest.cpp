@@ -177,7 +177,7 @@ TEST_F(BackCalculationCommand, TheRowIsCompleteOnlyWhileTheCaseKeepsBackCalculat
     const QString criterion = QStringLiteral("\n\n") + Phrase(189 + 40) + QLatin1Char(' ');
     EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Warning),
               (QStringList{Phrase(1665) + criterion + Phrase(189 + 44),
-                           Phrase(1967) + criterion + Phrase(189 + 43)}));
+                           Phrase(1990) + criterion + Phrase(189 + 43)}));
 }
 
 // The engineer's path in English: Functionality > Back-calculation, a four-layer pavement with the

@@ -50,7 +50,7 @@ TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
         {"TfrmAcquisitionDialog", 6, 5, "Sentence 149"},
         {"TBackCalculationFrm", 94, 74, "Sentence 263"},
         {"TBackCalculationFrm", 94, 88, "Sentence 1674"},
-        {"TBackCalculationFrm", 94, 93, "Sentence 1967"},
+        {"TBackCalculationFrm", 94, 93, "Sentence 1990"},
         // The caption the opening command chooses keeps the built-in text.
         {"TfrmAcquisitionDialog", 6, 1, "Fenêtre d'acquisition"},
     };
