@@ -131,6 +131,13 @@ bool TDBRow::IsNull(int column) const
     return std::holds_alternative<platform::SqlNull>(Value(column));
 }
 
+int DesignDatabaseRefused(const std::exception& failure)
+{
+    if (dynamic_cast<const platform::SqlBusyError*>(&failure) != nullptr)
+        platform::ShowError(failure.what());
+    return -2;
+}
+
 // ---- TDimensionDB ------------------------------------------------------------------------------------
 
 TDimensionDB::TDimensionDB() = default;
@@ -192,9 +199,9 @@ int TDimensionDB::ReadRows(std::string_view table, std::int32_t id, TDBRequestKi
         while (statement.Step())
             onRow(TDBRow(statement));
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        return -2;
+        return DesignDatabaseRefused(e);
     }
     return 0;
 }
@@ -244,9 +251,9 @@ int TDimensionDB::WriteRow(std::string_view table, std::string_view keyColumn, s
         update.Bind(static_cast<int>(values.size() + 1), rowid);
         update.Step();
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        return -2;
+        return DesignDatabaseRefused(e);
     }
     return 0;
 }
@@ -277,9 +284,9 @@ int TDimensionDB::DeleteWhere(std::string_view table, std::int32_t id, TDBReques
     {
         Connection().Execute("DELETE FROM " + std::string(table) + condition);
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        return -2;
+        return DesignDatabaseRefused(e);
     }
     return 0;
 }
@@ -312,9 +319,9 @@ int TDimensionDB::NextFreeId(std::string_view tableName, std::int32_t& id)
             ++free;
         id = free;
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        return -2;
+        return DesignDatabaseRefused(e);
     }
     return 0;
 }
@@ -344,9 +351,9 @@ int TDimensionDB::InTransaction(const std::function<int()>& body)
     {
         result = body();
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        return -2;
+        return DesignDatabaseRefused(e);
     }
     if (result != 0)
         return result;
@@ -359,11 +366,17 @@ TDimensionDB::TTransaction::TTransaction(TDimensionDB& db)
 {
     try
     {
-        m_db.Connection().Execute("SAVEPOINT " + m_name);
+        platform::TSqlDatabase& connection = m_db.Connection();
+        // The outermost scope takes the right to write at once, waiting for another writer as long as the
+        // connection waits: a scope that read first would be refused at its first write, without waiting,
+        // whenever another program writes.
+        m_outermost = !connection.IsInTransaction();
+        connection.Execute(m_outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT " + m_name);
         m_open = true;
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
+        DesignDatabaseRefused(e);
         m_open = false;
     }
 }
@@ -374,8 +387,13 @@ TDimensionDB::TTransaction::~TTransaction()
         return;
     try
     {
-        m_db.Connection().Execute("ROLLBACK TO " + m_name);
-        m_db.Connection().Execute("RELEASE " + m_name);
+        if (m_outermost)
+            m_db.Connection().Execute("ROLLBACK");
+        else
+        {
+            m_db.Connection().Execute("ROLLBACK TO " + m_name);
+            m_db.Connection().Execute("RELEASE " + m_name);
+        }
     }
     catch (const std::exception&)
     {
@@ -389,11 +407,11 @@ int TDimensionDB::TTransaction::Commit()
         return -2;
     try
     {
-        m_db.Connection().Execute("RELEASE " + m_name);
+        m_db.Connection().Execute(m_outermost ? "COMMIT" : "RELEASE " + m_name);
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        return -2; // the destructor rolls back
+        return DesignDatabaseRefused(e); // the destructor rolls back
     }
     m_open = false;
     return 0;

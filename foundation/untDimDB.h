@@ -128,6 +128,7 @@ public:
         TDimensionDB& m_db;
         std::string m_name;
         bool m_open = false;
+        bool m_outermost = false; // a transaction of its own rather than a savepoint inside one
     };
 
     // ---- parameters and climate --------------------------------------------------------------------
@@ -323,3 +324,8 @@ private:
 
 // The tables of the design databases; table names in built SQL texts come only from this list.
 bool IsDesignTable(std::string_view tableName);
+
+// The result -2 of an operation of the design database that failed: the caller's own message tells that
+// the operation failed, this one tells the user, when it is so, that another program keeps the database
+// busy (platform::SqlBusyError).
+int DesignDatabaseRefused(const std::exception& failure);

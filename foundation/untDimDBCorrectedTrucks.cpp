@@ -103,9 +103,9 @@ int ListLinks(const std::function<platform::TSqlStatement()>& query, TLinkColumn
             list.push_back(std::move(item));
         }
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        return -2;
+        return DesignDatabaseRefused(e);
     }
     return 0;
 }

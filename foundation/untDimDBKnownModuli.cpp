@@ -73,9 +73,9 @@ int TDimensionDB::LoadKnownModuliAsphaltValues(std::int32_t nameId, THMAValueLis
         ForEachRow(Connection(), SelectWhere(kValue, "KnownModuliAsphaltNameId", nameId),
                    [&](const TDBRow& row) { values.Add(ReadValue(row)); });
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        return -2;
+        return DesignDatabaseRefused(e);
     }
     return 0;
 }
@@ -97,9 +97,9 @@ int TDimensionDB::LoadKnownModuliAsphalt(std::int32_t id, TKnownModuliAsphaltCls
         if (found && LoadKnownModuliAsphaltValues(mix.Id, mix.Values) != 0)
             return -2;
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        return -2;
+        return DesignDatabaseRefused(e);
     }
     return 0;
 }
@@ -121,9 +121,9 @@ int TDimensionDB::LoadKnownModuliAsphaltList(bool wearingCourse, std::vector<TKn
                        list.push_back(std::move(mix));
                    });
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        return -2;
+        return DesignDatabaseRefused(e);
     }
     return 0;
 }

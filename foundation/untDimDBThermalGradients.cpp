@@ -46,9 +46,9 @@ int ReadQuery(platform::TSqlDatabase* db, const std::string& sql,
         while (statement.Step())
             onRow(TDBRow(statement));
     }
-    catch (const std::exception&)
+    catch (const std::exception& e)
     {
-        return -2;
+        return DesignDatabaseRefused(e);
     }
     return 0;
 }

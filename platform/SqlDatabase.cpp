@@ -2,14 +2,33 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 namespace platform
 {
 namespace
 {
 
-[[noreturn]] void Fail(sqlite3* db)
+std::atomic<std::int64_t> g_busyTimeoutMilliseconds{TSqlDatabase::kDefaultBusyTimeout.count()};
+
+bool IsBusy(int resultCode)
 {
-    throw SqlError(db != nullptr ? sqlite3_errmsg(db) : "out of memory");
+    const int primary = resultCode & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// The engine's failure of a call that returned the result code.
+[[noreturn]] void Fail(sqlite3* db, int resultCode)
+{
+    if (db == nullptr)
+        throw SqlError("out of memory");
+    if (IsBusy(resultCode))
+    {
+        const char* file = sqlite3_db_filename(db, "main");
+        throw SqlBusyError("The database [" + std::string(file != nullptr ? file : "") +
+                           "] is in use by another program: try again once it has finished with it.");
+    }
+    throw SqlError(sqlite3_errmsg(db));
 }
 
 } // namespace
@@ -29,8 +48,9 @@ std::string QuoteIdentifier(std::string_view name)
 TSqlStatement::TSqlStatement(sqlite3* db, std::string_view sql)
     : m_db(db)
 {
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr) != SQLITE_OK)
-        Fail(db);
+    const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr);
+    if (rc != SQLITE_OK)
+        Fail(db, rc);
     if (m_statement == nullptr)
         throw SqlError("The SQL text is empty!");
 }
@@ -63,7 +83,7 @@ TSqlStatement& TSqlStatement::Bind(int index, const SqlValue& value)
                                SQLITE_TRANSIENT);
     }
     if (rc != SQLITE_OK)
-        Fail(m_db);
+        Fail(m_db, rc);
     return *this;
 }
 
@@ -74,7 +94,7 @@ bool TSqlStatement::Step()
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    Fail(m_db);
+    Fail(m_db, rc);
 }
 
 int TSqlStatement::ColumnCount() const
@@ -119,9 +139,12 @@ std::unique_ptr<TSqlDatabase> TSqlDatabase::OpenWithFlags(const std::filesystem:
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
     std::unique_ptr<TSqlDatabase> db(new TSqlDatabase(raw));
     if (rc != SQLITE_OK)
-        Fail(raw);
-    if (!key.empty() && sqlite3_key(raw, key.data(), static_cast<int>(key.size())) != SQLITE_OK)
-        Fail(raw);
+        Fail(raw, rc);
+    sqlite3_busy_timeout(raw, static_cast<int>(g_busyTimeoutMilliseconds.load()));
+    if (const int keyed =
+            key.empty() ? SQLITE_OK : sqlite3_key(raw, key.data(), static_cast<int>(key.size()));
+        keyed != SQLITE_OK)
+        Fail(raw, keyed);
     // The key is checked only when the first page is read.
     db->Execute("SELECT count(*) FROM sqlite_master");
     return db;
@@ -141,6 +164,16 @@ std::unique_ptr<TSqlDatabase> TSqlDatabase::Create(const std::filesystem::path& 
     return OpenWithFlags(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+void TSqlDatabase::SetBusyTimeout(std::chrono::milliseconds timeout)
+{
+    g_busyTimeoutMilliseconds = timeout.count();
+}
+
+std::chrono::milliseconds TSqlDatabase::BusyTimeout()
+{
+    return std::chrono::milliseconds(g_busyTimeoutMilliseconds.load());
+}
+
 TSqlDatabase::~TSqlDatabase()
 {
     sqlite3_close_v2(m_db);
@@ -158,10 +191,12 @@ void TSqlDatabase::ExecuteScript(std::string_view sql)
 {
     const std::string text(sql);
     char* error = nullptr;
-    if (sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+    if (const int rc = sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &error); rc != SQLITE_OK)
     {
         const std::string message = error != nullptr ? error : sqlite3_errmsg(m_db);
         sqlite3_free(error);
+        if (IsBusy(rc))
+            Fail(m_db, rc);
         throw SqlError(message);
     }
 }
@@ -185,6 +220,11 @@ std::vector<std::string> TSqlDatabase::ColumnNames(std::string_view table)
 std::int64_t TSqlDatabase::Changes() const
 {
     return sqlite3_changes(m_db);
+}
+
+bool TSqlDatabase::IsInTransaction() const
+{
+    return sqlite3_get_autocommit(m_db) == 0;
 }
 
 std::string SqliteVersion()

@@ -3,6 +3,7 @@
 // Errors throw SqlError with the engine's message; nothing here knows the program's tables.
 #include "platform/StratovaError.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,14 @@ class SqlError : public StratovaError
 {
 public:
     using StratovaError::StratovaError;
+};
+
+// Another connection kept the database for writing longer than the busy timeout: "The database [path] is
+// in use by another program: try again once it has finished with it."
+class SqlBusyError : public SqlError
+{
+public:
+    using SqlError::SqlError;
 };
 
 struct SqlNull
@@ -64,6 +73,12 @@ public:
                                                       std::string_view key);
     // Creates a new encrypted file (the file must not exist yet).
     static std::unique_ptr<TSqlDatabase> Create(const std::filesystem::path& path, std::string_view key);
+
+    // How long a connection waits for another one that writes (two windows of the program, an editor and
+    // the table viewer) before SqlBusyError; for the connections opened afterwards, in the whole process.
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{5000};
+    static void SetBusyTimeout(std::chrono::milliseconds timeout);
+    static std::chrono::milliseconds BusyTimeout();
     ~TSqlDatabase();
     TSqlDatabase(const TSqlDatabase&) = delete;
     TSqlDatabase& operator=(const TSqlDatabase&) = delete;
@@ -75,6 +90,8 @@ public:
     // The column names of a table in their stored order.
     std::vector<std::string> ColumnNames(std::string_view table);
     std::int64_t Changes() const;
+    // True between BEGIN and its COMMIT or ROLLBACK (or inside an outermost SAVEPOINT).
+    bool IsInTransaction() const;
     sqlite3* Handle() const { return m_db; }
 
 private:

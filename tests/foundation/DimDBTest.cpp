@@ -3,6 +3,9 @@
 #include "foundation/DatabaseBuilder.h"
 #include "platform/SqlDatabase.h"
 
+#include <chrono>
+#include <functional>
+
 using Kind = TDBRequestKind;
 
 TEST_F(DesignDatabaseTest, OpenReportsWrongKeysMissingFilesAndBlankPaths)
@@ -144,4 +147,51 @@ TEST_F(DesignDatabaseTest, OperationsOnAClosedDatabaseFail)
     EXPECT_EQ(db.SaveVilles(1, Kind::rkAppend, {}), -2);
     std::int32_t id = 0;
     EXPECT_EQ(db.NextFreeId("Villes", id), -2);
+}
+
+TEST_F(DesignDatabaseTest, AWriterRefusedBecauseAnotherKeepsTheDatabaseIsToldItIsInUse)
+{
+    Build("INSERT INTO Villes VALUES (1, 'Plaine Nord', 120.5, 0, 10);");
+    platform::TSqlDatabase::SetBusyTimeout(std::chrono::milliseconds(100));
+    TDimensionDB second;
+    const int opened = second.Open(m_db.DatabasePath(), kKey);
+    platform::TSqlDatabase::SetBusyTimeout(platform::TSqlDatabase::kDefaultBusyTimeout);
+    ASSERT_EQ(opened, 0);
+    const std::string inUse = "The database [" + m_db.DatabasePath().string() +
+                              "] is in use by another program: try again once it has finished with it.";
+    const TVille town{0, "Vallée Sud", 10.0, false, 10};
+    {
+        TDimensionDB::TTransaction first(m_db);
+        ASSERT_EQ(m_db.SaveVilles(2, Kind::rkAppend, town), 0);
+
+        struct Case
+        {
+            const char* write;
+            std::function<int()> run;
+        };
+        const Case cases[] = {
+            {"one row", [&] { return second.SaveVilles(3, Kind::rkAppend, town); }},
+            {"a delete", [&] { return second.DeleteVilles(1, Kind::rkDelete); }},
+            {"several rows together",
+             [&]
+             {
+                 TDimensionDB::TTransaction together(second);
+                 return together.IsOpen() ? second.SaveVilles(3, Kind::rkAppend, town) : -2;
+             }},
+        };
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.write);
+            m_messages.Clear();
+            EXPECT_EQ(c.run(), -2);
+            EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{inUse});
+        }
+        std::vector<TVille> towns;
+        EXPECT_EQ(second.LoadVilles(0, Kind::rkAll, towns), 0) << "reading goes on";
+        EXPECT_EQ(first.Commit(), 0);
+    }
+    m_messages.Clear();
+    EXPECT_EQ(second.SaveVilles(3, Kind::rkAppend, town), 0) << "once the other writer has finished";
+    EXPECT_TRUE(m_messages.Messages().empty());
+    EXPECT_EQ(Count("Villes"), 3);
 }
