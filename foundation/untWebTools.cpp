@@ -1,15 +1,13 @@
 #include "foundation/untWebTools.h"
 
 #include "foundation/TextTools.h"
+#include "platform/Encoding.h"
 #include "platform/HtmlEntities.h"
 
 namespace
 {
 
 constexpr std::string_view kLineBreakMarkup = "<br />";
-
-// The UTF-8 form of the euro sign U+20AC.
-constexpr std::string_view kEuroSign = "\xE2\x82\xAC";
 
 std::string OpeningTag(std::string_view name)
 {
@@ -38,15 +36,6 @@ std::string JoinLines(std::string_view text)
         joined += (text[i] == '\r' || text[i] == '\n') ? ' ' : text[i];
     }
     return joined;
-}
-
-// The entity of a UTF-8 two-byte sequence for U+00A1..U+00FF, or an empty view.
-std::string_view Latin1Entity(unsigned char lead, unsigned char trail)
-{
-    if ((lead != 0xC2 && lead != 0xC3) || (trail & 0xC0) != 0x80)
-        return {};
-    const unsigned codePoint = ((lead & 0x1Fu) << 6) | (trail & 0x3Fu);
-    return platform::Latin1EntityName(codePoint);
 }
 
 } // namespace
@@ -95,49 +84,12 @@ std::string TWebToolsCls::EncodeHTML(std::string_view text) const
         return "&nbsp;";
     std::string html;
     html.reserve(trimmed.size() + trimmed.size() / 4);
-    for (std::size_t i = 0; i < trimmed.size(); ++i)
+    for (const char32_t c : platform::DecodeUtf8(trimmed))
     {
-        const char c = trimmed[i];
-        switch (c)
-        {
-            case '&':
-                html += "&amp;";
-                continue;
-            case '"':
-                html += "&quot;";
-                continue;
-            case '<':
-                html += "&lt;";
-                continue;
-            case '>':
-                html += "&gt;";
-                continue;
-            case '\r':
-                html += kLineBreakMarkup;
-                continue;
-            default:
-                break;
-        }
-        if (i + 1 < trimmed.size())
-        {
-            const std::string_view entity =
-                Latin1Entity(static_cast<unsigned char>(c), static_cast<unsigned char>(trimmed[i + 1]));
-            if (!entity.empty())
-            {
-                html += '&';
-                html += entity;
-                html += ';';
-                ++i;
-                continue;
-            }
-        }
-        if (trimmed.substr(i, kEuroSign.size()) == kEuroSign)
-        {
-            html += "&euro;";
-            i += kEuroSign.size() - 1;
-            continue;
-        }
-        html += c;
+        if (c == '\r')
+            html += kLineBreakMarkup;
+        else
+            platform::AppendHtmlCharacter(html, c);
     }
     return html;
 }

@@ -62,8 +62,9 @@ public:
     // tag is missing), 1 with Null for "<name />", 0 with Null when the element is not on the line.
     int GetTagValue(std::string_view line, std::string_view name, TTagValue& value) const;
 
-    // The trimmed text escaped for HTML: "&", the double quote, "<" and ">", the Latin-1 characters
-    // U+00A1 to U+00FF (all but U+00BA) and the euro sign become entities, each carriage return becomes
-    // "<br />"; the apostrophe and everything else stay. An empty text gives "&nbsp;".
+    // The trimmed text escaped for HTML by the reports' one escaper (platform::AppendHtmlCharacter: the
+    // markup characters, the Latin-1 letters and signs and the euro sign as entities, the controls HTML
+    // cannot hold replaced), each carriage return as "<br />"; the apostrophe stays. An empty text gives
+    // "&nbsp;".
     std::string EncodeHTML(std::string_view text) const;
 };

@@ -1,5 +1,7 @@
 #include "platform/HtmlEntities.h"
 
+#include "platform/Encoding.h"
+
 #include <array>
 
 namespace platform
@@ -8,6 +10,8 @@ namespace
 {
 
 constexpr char32_t kFirstLatin1Entity = 0xA1;
+constexpr char32_t kEuroSign = 0x20AC;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 constexpr std::array<std::string_view, 0xFF - kFirstLatin1Entity + 1> kLatin1Entities = {
     "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",
@@ -30,29 +34,58 @@ std::string_view Latin1EntityName(char32_t codePoint)
     return kLatin1Entities[codePoint - kFirstLatin1Entity];
 }
 
-std::string EscapeMarkupCharacters(std::string_view text)
+void AppendHtmlCharacter(std::string& html, char32_t character, THtmlLetters letters)
 {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text)
-        switch (c)
+    switch (character)
+    {
+        case '&':
+            html += "&amp;";
+            return;
+        case '"':
+            html += "&quot;";
+            return;
+        case '<':
+            html += "&lt;";
+            return;
+        case '>':
+            html += "&gt;";
+            return;
+        case '\t':
+        case '\n':
+        case '\r':
+            html += static_cast<char>(character);
+            return;
+        default:
+            break;
+    }
+    if (character < 0x20 || character == 0x7F)
+    {
+        AppendUtf8(html, kReplacementCharacter);
+        return;
+    }
+    if (letters == THtmlLetters::AsEntities)
+    {
+        if (character == kEuroSign)
         {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += c;
+            html += "&euro;";
+            return;
         }
-    return escaped;
+        if (const std::string_view entity = Latin1EntityName(character); !entity.empty())
+        {
+            html.append("&").append(entity).append(";");
+            return;
+        }
+    }
+    AppendUtf8(html, character);
+}
+
+std::string EscapeHtmlText(std::string_view text, THtmlLetters letters)
+{
+    std::string html;
+    html.reserve(text.size() + text.size() / 4);
+    for (const char32_t c : DecodeUtf8(text))
+        AppendHtmlCharacter(html, c, letters);
+    return html;
 }
 
 } // namespace platform

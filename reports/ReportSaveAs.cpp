@@ -63,7 +63,7 @@ bool NamedAfter(std::string_view picture, std::string_view reportName)
 // Text for an attribute of the report file: Windows-1252 bytes, markup characters escaped.
 std::string AttributeBytes(std::string_view utf8)
 {
-    return platform::Utf8ToWindows1252Html(platform::EscapeMarkupCharacters(utf8));
+    return platform::Utf8ToWindows1252Html(platform::EscapeHtmlText(utf8, platform::THtmlLetters::AsTheyAre));
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
@@ -132,12 +132,9 @@ void CopyReportWithChart(const TReportLocation& report, const fs::path& chosen, 
     const fs::path targetFolder = chosen.parent_path();
     if (!SameFile(report.ReportFile(), chosen))
     {
-        std::string replacement;
-        for (const char c : newBase)
-            replacement += c == '&'   ? std::string("&amp;")
-                           : c == '"' ? std::string("&quot;")
-                                      : std::string(1, c);
-        TFileToolsCls().CopyTextReplacing(report.ReportFile(), chosen, report.graphName, replacement);
+        TFileToolsCls().CopyTextReplacing(
+            report.ReportFile(), chosen, report.graphName,
+            platform::EscapeHtmlText(newBase, platform::THtmlLetters::AsTheyAre));
     }
     CopyUnlessSame(report.folder / (report.graphName + ".jpg"), targetFolder / (newBase + ".jpg"));
     const std::string chart = platform::Utf8ToWindows1252(report.graphName + ".jpg");

@@ -35,6 +35,17 @@ struct Color
     friend bool operator==(const Color&, const Color&) = default;
 };
 
+// Font sizes, in half points, that a page can show: from 1 pt up to 720 pt (ten inches, the height of the
+// text of a printed page); anything else is brought to the nearest of the two.
+inline constexpr int kSmallestHalfPoints = 2;
+inline constexpr int kLargestHalfPoints = 1440;
+constexpr int PageSizedHalfPoints(int halfPoints)
+{
+    return halfPoints < kSmallestHalfPoints  ? kSmallestHalfPoints
+           : halfPoints > kLargestHalfPoints ? kLargestHalfPoints
+                                             : halfPoints;
+}
+
 struct CharFormat
 {
     std::string fontName;       // empty: the reader's default

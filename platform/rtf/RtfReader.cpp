@@ -377,7 +377,8 @@ private:
         else if (word == "strike" || word == "striked")
             state.strike = on;
         else if (word == "fs")
-            state.halfPoints = hasParameter && parameter > 0 ? parameter : kDefaultHalfPoints;
+            state.halfPoints =
+                hasParameter && parameter > 0 ? PageSizedHalfPoints(parameter) : kDefaultHalfPoints;
         else if (word == "cf")
             state.color = parameter;
         else if (word == "deff")

@@ -29,7 +29,7 @@ std::string WithoutMarkers(std::string_view text)
 // A value inside a marked attribute: the last pass does not escape it.
 std::string AttributeValue(std::string_view text)
 {
-    return platform::EscapeMarkupCharacters(WithoutMarkers(text));
+    return platform::EscapeHtmlText(WithoutMarkers(text));
 }
 
 void AppendTag(std::string& out, std::string_view tag)
@@ -43,7 +43,8 @@ void AppendTag(std::string& out, std::string_view tag)
 
 std::string PointSize(int halfPoints)
 {
-    return std::to_string(halfPoints / 2) + (halfPoints % 2 != 0 ? ".5" : "");
+    const int shown = platform::rtf::PageSizedHalfPoints(halfPoints);
+    return std::to_string(shown / 2) + (shown % 2 != 0 ? ".5" : "");
 }
 
 std::string SpanStyle(const CharFormat& format)
@@ -194,14 +195,6 @@ std::string HtmlEscapeChar(char32_t character)
 {
     switch (character)
     {
-        case '"':
-            return "&quot;";
-        case '&':
-            return "&amp;";
-        case '<':
-            return "&lt;";
-        case '>':
-            return "&gt;";
         case '\'':
             // A numeric reference: "&acute;" would show the note's apostrophe as an acute accent, and
             // "&apos;" is unknown to HTML 4 readers.
@@ -209,16 +202,13 @@ std::string HtmlEscapeChar(char32_t character)
         case '\r':
         case '\n':
             return {};
-        case 0x20AC:
-            return "&euro;";
         default:
-            break;
+        {
+            std::string html;
+            platform::AppendHtmlCharacter(html, character);
+            return html;
+        }
     }
-    if (const std::string_view entity = platform::Latin1EntityName(character); !entity.empty())
-        return "&" + std::string(entity) + ";";
-    std::string same;
-    platform::AppendUtf8(same, character);
-    return same;
 }
 
 std::string ColorToHtml(const std::optional<platform::rtf::Color>& colour)

@@ -29,9 +29,10 @@ std::string RichTextToHtml(const platform::rtf::Document& document);
 // marker; the link's href gets "http://" when the address has no scheme, and is escaped.
 std::string LinkUrls(std::string_view text);
 
-// One character through the escaping table of the reports' notes: the markup characters, the Latin-1
-// letters and signs (U+00A1 to U+00FF but U+00BA) and the euro sign as entities, the apostrophe as
-// "&#39;", CR and LF removed, any other character unchanged (the typographic quotes among them).
+// One character of a note as report HTML holds it: the apostrophe as "&#39;", CR and LF removed, any
+// other character through the reports' one escaper (platform::AppendHtmlCharacter: the markup characters,
+// the Latin-1 letters and signs and the euro sign as entities, the controls HTML cannot hold replaced,
+// the typographic quotes unchanged).
 std::string HtmlEscapeChar(char32_t character);
 
 // "#RRGGBB" with upper-case hexadecimal digits; the automatic colour is the window's text colour, black.

@@ -151,6 +151,17 @@ TEST(WebTools, EncodeHtmlEscapesMarkupAndLatin1CharactersOnce)
         {"a\rb", "a<br />b"},
         {"a\nb", "a\nb"},
         {"end\r\n", "end"},
+        // Controls that no HTML document may hold show as the replacement character; tab stays.
+        {"a\x01"
+         "b\x1B"
+         "c\x7F"
+         "d\te",
+         "a\uFFFD"
+         "b\uFFFD"
+         "c\uFFFD"
+         "d\te"},
+        {std::string("a\0b", 3), "a\uFFFD"
+                                 "b"},
     };
     const TWebToolsCls web;
     for (const Case& c : cases)

@@ -132,6 +132,21 @@ TEST(RtfToHtml, NothingTheOperatorWritesBecomesMarkup)
          kCourier + "<a href=\"http://x.be/?a=1&amp;b=2\">http://x.be/?a=1&amp;b=2</a></font>"},
         {"a font name cannot leave its attribute", "{\\rtf1{\\fonttbl{\\f0 A\"><i>;}}x}",
          "<br /><span style=\"font-family:A&quot;&gt;&lt;i&gt;;font-size:12pt;color:#000000;\">x</span>"},
+        // A document cannot hold these controls; the replacement character shows where they were.
+        {"controls in a plain note",
+         "a\x02"
+         "b\x1F"
+         "c\x7F"
+         "d\te",
+         kCourier + "a\uFFFD"
+                    "b\uFFFD"
+                    "c\uFFFD"
+                    "d\te</font>"},
+        {"controls in an RTF note and in a font name", "{\\rtf1{\\fonttbl{\\f0 A\x01\x7F;}}x\x7Fy}",
+         "<br /><span style=\"font-family:A\uFFFD;font-size:12pt;color:#000000;\">x\uFFFDy</span>"},
+        {"a font size no page can show", kHead + "\\fs99999999999999999999 x\\fs1 y}",
+         "<br /><span style=\"font-family:Arial;font-size:720pt;color:#000000;\">x</span>"
+         "<span style=\"font-family:Arial;font-size:1pt;color:#000000;\">y</span>"},
     };
     for (const auto& c : cases)
     {
