@@ -1,10 +1,10 @@
 #include "casemodel/AsphaltStructureCls.h"
 
 #include "casemodel/CaseFileSections.h"
+#include "casemodel/CaseFileVersions.h"
 #include "foundation/CaseFileIO.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/TextTools.h"
-#include "foundation/VersionTools.h"
 
 #include <stdexcept>
 
@@ -17,12 +17,6 @@ constexpr std::string_view kSurfaceLayerRecord = "surface_layer_record";
 constexpr std::string_view kMixRecord = "material_record";
 constexpr std::string_view kExtraParamTable = "extra_param_table";
 constexpr std::string_view kUserFailureProbability = "user_failure_probability";
-// The first file version whose asphalt structures carry the extra table.
-constexpr std::string_view kExtraTableVersion = "1.3.0.0";
-// File versions written before a surface layer kept its database Id, and before it kept epsi6. The file
-// version is compared as written: only these exact texts lack the elements.
-constexpr std::string_view kVersionWithoutLayerId = "1.0.0.0";
-constexpr std::string_view kVersionWithoutEpsi6 = "1.1.0.0";
 
 // True when the next line is the given opening or closing tag alone; the line is not taken.
 bool NextLineIs(const TCaseFileReader& reader, std::string_view tag)
@@ -434,10 +428,10 @@ void TAsphaltStructureCls::ReadLayerRecord(TCaseFileReader& reader, std::string_
     layer.JointTransferName = reader.TextOrEmpty("transfer_joint_name");
     layer.JointTransferCoef = reader.Real("transfer_joint_coef");
     SkipLockedAndState(reader);
-    if (fileVersion == kVersionWithoutLayerId)
+    if (!FileVersionCarries(fileVersion, TCaseFileAddition::SurfaceLayerId))
         return;
     layer.MaterialId = reader.Int("surface_layer_id");
-    if (fileVersion != kVersionWithoutEpsi6)
+    if (FileVersionCarries(fileVersion, TCaseFileAddition::SurfaceLayerEpsi6))
         layer.Epsi6 = reader.Real("epsi6");
     if (IsKnownModuliMaterial(layer.Material))
         ReadLayerMix(reader, layer);
@@ -507,10 +501,10 @@ bool TAsphaltStructureCls::ReadExtraParamsOfVersion(TCaseFileReader& reader, std
 {
     try
     {
-        if (CompareVersions(fileVersion, kExtraTableVersion) < 0)
+        if (!FileVersionCarries(fileVersion, TCaseFileAddition::AsphaltExtraParams))
             return true;
     }
-    catch (const std::exception&)
+    catch (const TCaseFileError&)
     {
         return false;
     }

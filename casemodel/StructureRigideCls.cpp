@@ -1,8 +1,8 @@
 #include "casemodel/StructureRigideCls.h"
 
 #include "casemodel/CaseFileSections.h"
+#include "casemodel/CaseFileVersions.h"
 #include "foundation/CaseFileIO.h"
-#include "foundation/VersionTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +12,6 @@
 
 namespace
 {
-
-// Files of this version on hold the user's failure probability of a rigid structure.
-constexpr std::string_view kFirstVersionWithExtraParam = "1.4.1.0";
 
 // The reaction modulus on top of a foundation never counts for more than this.
 constexpr double kFoundationStepCap = 0.4;
@@ -338,9 +335,9 @@ int TStructureRigideCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_v
     bool holdsExtraParam = false;
     try
     {
-        holdsExtraParam = CompareVersions(fileVersion, kFirstVersionWithExtraParam) >= 0;
+        holdsExtraParam = FileVersionCarries(fileVersion, TCaseFileAddition::RigidExtraParam);
     }
-    catch (const std::exception&)
+    catch (const TCaseFileError&)
     {
         return -9; // a version that cannot be compared cannot say whether the section is there
     }

@@ -277,7 +277,7 @@ void TCasCls::ReadCase(TCaseFileReader& reader)
                  return reader.NextLine(skipped) && reader.NextLine(skipped) && ReadHeader(reader);
              });
     ReadPart(TCaseFilePart::Climate, [&] { return Climat.ReadFromCaseFile(reader); });
-    ReadPart(TCaseFilePart::Traffic, [&] { return Trafic.ReadFromCaseFile(reader); });
+    ReadPart(TCaseFilePart::Traffic, [&] { return Trafic.ReadFromCaseFile(reader, FileVersion); });
     ReadPart(StructurePart(), [&] { return ReadStructure(reader); });
     ReadPart(TCaseFilePart::ThermalGradient, [&] { return GradientThermique.ReadFromCaseFile(reader) == 0; });
     ReadPart(TCaseFilePart::Adherence, [&] { return Adherence.ReadFromCaseFile(reader); });

@@ -5,6 +5,7 @@
 // file before the design window opens it.
 #include "casemodel/AdherenceCls.h"
 #include "casemodel/BackCalculationCls.h"
+#include "casemodel/CaseFileVersions.h"
 #include "casemodel/StructureCls.h"
 #include "casemodel/StructureRigideCls.h"
 #include "casemodel/StructureSemiRigideCls.h"
@@ -42,7 +43,7 @@ class TCasCls
 {
 public:
     // The case-file format this program writes; older files are saved in it.
-    static constexpr std::string_view kFileVersion = "1.4.4.0";
+    static constexpr std::string_view kFileVersion = kCaseFileVersion;
     static constexpr std::string_view kDefaultCaseName = "Dim1";
     static constexpr std::string_view kSoftwareName = "Stratova";
 

@@ -294,7 +294,7 @@ void TTraficCls::ReadClasses(TCaseFileReader& reader)
     }
 }
 
-bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader)
+bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_view fileVersion)
 {
     try
     {
@@ -319,13 +319,37 @@ bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader)
         CTDNCrValue = reader.Int("ctdn_cr_value");
         CheckFileBounds(*this);
         ReadClasses(reader);
-        // The parameters' own reader finds their section wherever it stands.
-        return !ParametersInFile() || CTDNParams.ReadFromCaseFile(reader);
+        return ReadParameters(reader, fileVersion);
     }
     catch (const std::exception&)
     {
         return false;
     }
+}
+
+// The parameters' own reader finds their section wherever it stands. Those of a model's row are always in
+// the file; those typed in the traffic input only in files whose version carries them, right after the
+// classes.
+bool TTraficCls::ReadParameters(TCaseFileReader& reader, std::string_view fileVersion)
+{
+    if (!ParametersInFile())
+        return true;
+    if (CTDNParamsId > 0)
+        return CTDNParams.ReadFromCaseFile(reader);
+    const auto& lines = reader.Lines();
+    // A file last saved by an older program keeps a newer version without the section.
+    if (reader.Position() >= lines.size() || TrimControl(lines[reader.Position()]) != "<ctdn_params_table>")
+        return true;
+    bool carried = true;
+    try
+    {
+        carried = FileVersionCarries(fileVersion, TCaseFileAddition::TypedTrafficCorrection);
+    }
+    catch (const TCaseFileError&)
+    {
+        // A version that is no version says nothing: the section that follows the classes is read.
+    }
+    return !carried || CTDNParams.ReadFromCaseFile(reader);
 }
 
 bool TTraficCls::CaseFileHasTraffic(TCaseFileReader& reader)

@@ -2,12 +2,14 @@
 // The design traffic of a case: the truck counts and growth that give the number of trucks over the
 // service life, the axle-load histogram that the design computations load the structure with, and the
 // inputs of the corrected daily truck number.
+#include "casemodel/CaseFileVersions.h"
 #include "foundation/CaseFileIO.h"
 #include "foundation/CorrectedTrucksDailyNumberCls.h"
 #include "foundation/untTypesDB.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using TTraficHisto = std::vector<double>;     // one axle load (kN) or frequency (%) per class
@@ -68,15 +70,18 @@ public:
     // returnOnly.
     double ComputeMeanAxlesPerTruck(bool returnOnly);
 
-    // The section "traffic_table", nesting the corrected daily truck parameters when they come from the
-    // database (parameters Id > 0, not manual). False when a value cannot be written or lies outside what
+    // The section "traffic_table", nesting the corrected daily truck parameters after the classes when the
+    // number was computed (not manual), from a traffic model's parameters or from inputs typed in the
+    // traffic input. False when a value cannot be written or lies outside what
     // a reader accepts (type 0..3, histogram kind 1..2 for a traffic with a type, service life 0..200).
     bool WriteToCaseFile(TCaseFileWriter& writer) const;
     // Finds the section and reads it by position; a file without the section, or with the empty record,
-    // gives a cleared traffic and true. False when a value is missing or does not convert, is outside
-    // the bounds above, or a line is not where it is written. A Null name reads as the empty name; an
-    // open record whose class table holds the empty class record has no class.
-    bool ReadFromCaseFile(TCaseFileReader& reader);
+    // gives a cleared traffic and true. The parameters of a typed number are read from the files whose
+    // version carries them, where they follow the classes (a file last saved by an older program has none).
+    // False when a value is missing or does not convert, is outside the bounds above, or a line is not where
+    // it is written. A Null name reads as the empty name; an open record whose class table holds the empty
+    // class record has no class.
+    bool ReadFromCaseFile(TCaseFileReader& reader, std::string_view fileVersion = kCaseFileVersion);
     // True when the file holds an open traffic record.
     static bool CaseFileHasTraffic(TCaseFileReader& reader);
 
@@ -101,7 +106,8 @@ public:
 
 private:
     void ResetValues();
-    bool ParametersInFile() const { return CTDNParamsId > 0 && !IsCTDNManual; }
+    bool ParametersInFile() const { return !IsCTDNManual; }
+    bool ReadParameters(TCaseFileReader& reader, std::string_view fileVersion);
     void WriteClasses(TCaseFileWriter& writer) const;
     void ReadClasses(TCaseFileReader& reader);
 };

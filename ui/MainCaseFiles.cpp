@@ -90,13 +90,13 @@ bool NeedsConcreteModule(const TCasCls& cas)
            cas.ReinforceType == TReinforceKind::OverlayOnConcrete;
 }
 
-// Whether a file that failed to read declared an older format than the one the program writes; a version
+// Whether a file that failed to read declared an older layout than the one the program writes; a version
 // text that is no version at all says nothing about the format, and the reading's failure is reported alone.
 bool DeclaresOlderFormat(const std::string& version)
 {
     try
     {
-        return CompareVersions(version, TCasCls::kFileVersion) == -1;
+        return CompareVersions(version, kCaseFileLayoutVersion) < 0;
     }
     catch (const std::exception&)
     {

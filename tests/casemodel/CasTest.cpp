@@ -90,7 +90,7 @@ TEST(DesignCase, StartsWithoutStructureInTheCurrentFileVersion)
     EXPECT_EQ(cas.FileName, "chantier.dca");
     EXPECT_EQ(cas.StructType(), TStructureKind::None);
     EXPECT_EQ(cas.ReinforceType, TReinforceKind::NewPavement);
-    EXPECT_EQ(cas.FileVersion, "1.4.4.0");
+    EXPECT_EQ(cas.FileVersion, "1.4.5.0");
     EXPECT_EQ(cas.Rigide(), nullptr);
     EXPECT_EQ(cas.SemiRigide(), nullptr);
     EXPECT_EQ(cas.Souple(), nullptr);
@@ -186,7 +186,7 @@ TEST(DesignCaseFile, ANewCaseSavedAtOnceIsTheGoldenFileAndReadsBack)
     EXPECT_EQ(read.LastFailedPart(), TCaseFilePart::None);
     EXPECT_EQ(read.StructType(), TStructureKind::None);
     EXPECT_EQ(read.CaseName(), "Dim1");
-    EXPECT_EQ(read.FileVersion, "1.4.4.0");
+    EXPECT_EQ(read.FileVersion, "1.4.5.0");
     EXPECT_FALSE(read.Climat.IsSet);
     EXPECT_FALSE(read.GradientThermique.IsUsed);
     EXPECT_EQ(read.Adherence.Name(), "");
@@ -437,11 +437,38 @@ TEST(DesignCaseFile, OlderFilesReadWithTheirVersionGatesAndAreSavedInTheCurrentV
             continue;
         TFixedMixSource mixes = FixtureMixes();
         const std::string saved = SavedBytes(cas, folder, kProgramVersion, mixes);
-        EXPECT_NE(saved.find("<version_file>1.4.4.0</version_file>"), std::string::npos);
-        EXPECT_EQ(cas.FileVersion, "1.4.4.0");
+        EXPECT_NE(saved.find("<version_file>1.4.5.0</version_file>"), std::string::npos);
+        EXPECT_EQ(cas.FileVersion, "1.4.5.0");
         TCasCls reread = LoadedCase(folder, saved, result);
         ASSERT_EQ(result, 0);
         EXPECT_EQ(SavedBytes(reread, folder, kProgramVersion, mixes), saved);
+    }
+}
+
+// A case passes its file's version to the traffic: a file of 1.4.4.0 has no typed inputs of the corrected
+// number, and saving it writes the current version.
+TEST(DesignCaseFile, TheTrafficReadsTheTypedCorrectedNumberInputsOfItsFilesVersion)
+{
+    struct Case
+    {
+        const char* fixture;
+        const char* version;
+        const char* laneWidth; // as read
+    };
+    const Case cases[] = {{"semirigid_comma", "1.4.5.0", "Voie de 3,00 m"}, {"v1440", "1.4.4.0", ""}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fixture);
+        const TSeparatorScope separator(',');
+        const testsupport::TempFolder folder;
+        int result = -9;
+        TCasCls cas = LoadedCase(folder, CaseBytes(c.fixture), result);
+        ASSERT_EQ(result, 0) << "failed part " << static_cast<int>(cas.LastFailedPart());
+        EXPECT_EQ(cas.FileVersion, c.version);
+        EXPECT_EQ(cas.Trafic.CTDNParams.LaneWidth.Wording, c.laneWidth);
+        TFixedMixSource mixes = FixtureMixes();
+        EXPECT_NE(SavedBytes(cas, folder, kProgramVersion, mixes).find("<version_file>1.4.5.0<"),
+                  std::string::npos);
     }
 }
 
@@ -450,16 +477,16 @@ TEST(DesignCaseFile, AVersionThatIsNoVersionIsSavedAsTheCurrentOne)
     const testsupport::TempFolder folder;
     int result = -9;
     TCasCls cas = LoadedCase(
-        folder, Replaced(CaseBytes("new"), "<version_file>1.4.4.0<", "<version_file>v2 beta<"), result);
+        folder, Replaced(CaseBytes("new"), "<version_file>1.4.5.0<", "<version_file>v2 beta<"), result);
     ASSERT_EQ(result, 0);
     EXPECT_EQ(cas.FileVersion, "v2 beta");
     TFixedMixSource mixes;
     EXPECT_EQ(SavedBytes(cas, folder, kNewCaseProgramVersion, mixes), CaseBytes("new"));
-    EXPECT_EQ(cas.FileVersion, "1.4.4.0");
+    EXPECT_EQ(cas.FileVersion, "1.4.5.0");
 
     // A structure reader that gates on the version refuses it, as a part of the file.
     const TCasCls flexible = LoadedCase(
-        folder, Replaced(CaseBytes("flexible"), "<version_file>1.4.4.0<", "<version_file>x<"), result);
+        folder, Replaced(CaseBytes("flexible"), "<version_file>1.4.5.0<", "<version_file>x<"), result);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(flexible.LastFailedPart(), TCaseFilePart::FlexibleStructure);
     EXPECT_EQ(flexible.FileVersion, "x");
@@ -532,7 +559,7 @@ TEST(DesignCaseFile, ALoadStopsAtTheFirstPartThatFails)
         TCaseFilePart part;
     };
     const Case cases[] = {
-        {"version missing", "flexible", "<version_file>1.4.4.0</version_file>", "<version_file />",
+        {"version missing", "flexible", "<version_file>1.4.5.0</version_file>", "<version_file />",
          TCaseFilePart::Header},
         {"name missing", "flexible", "<name_case>Chaussée souple voie 12 & bretelle</name_case>",
          "<name_case />", TCaseFilePart::Header},

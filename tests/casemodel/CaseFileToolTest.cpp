@@ -86,7 +86,7 @@ TEST(CaseFileTool, WritesANewCaseAndRewritesCaseFilesAsTheProgramDoes)
     const std::string raised = (folder / "raised.dca").string();
     const std::string again = (folder / "again.dca").string();
     ASSERT_EQ(RunTool({"roundtrip", Fixture("v1300"), raised, "1.4.4.0"}).status, 0);
-    EXPECT_NE(testsupport::ReadBytes(raised).find("<version_file>1.4.4.0</version_file>"), std::string::npos);
+    EXPECT_NE(testsupport::ReadBytes(raised).find("<version_file>1.4.5.0</version_file>"), std::string::npos);
     ASSERT_EQ(RunTool({"roundtrip", raised, again, "1.4.4.0"}).status, 0);
     EXPECT_EQ(testsupport::ReadBytes(again), testsupport::ReadBytes(raised));
 }

@@ -111,8 +111,8 @@ TEST(FlexibleStructureFile, AFileReadUnderAnotherVersionFailsAtTheSurfaceLayers)
         EXPECT_FALSE(s.IsComplete);
     }
     TStructureSoupleCls s(kBinderDensityRatio);
-    EXPECT_EQ(ReadInto(s, AsphaltFile("flexible_complete"), "not a version"), -5)
-        << "a version that cannot be compared fails where it decides";
+    EXPECT_EQ(ReadInto(s, AsphaltFile("flexible_complete"), "not a version"), -1)
+        << "a version that cannot be compared fails where it first decides: the surface layers";
 }
 
 TEST(FlexibleStructureFile, ADamagedSectionFailsWithItsCodeAndStopsTheReading)

@@ -68,6 +68,24 @@ TTraficCls WIMTraffic()
     t.CTDNCsrCsValue = 1150;
     t.CTDNCrValue = 1100;
     t.Classes = {WIMClass(100, 3000, 200, 0), WIMClass(190, 1200, 800, 50), WIMClass(250, 0, 300, 120)};
+    // Its corrected number was computed from inputs typed in the traffic input, not from a model's row.
+    TTrafficCTDNParamsCls& p = t.CTDNParams;
+    p.DailyStandardBusCount = 8;
+    p.DailyArticulatedBusCount = 2;
+    p.LaneNumberId = 1;
+    p.LaneWidthId = 2;
+    p.DimSpeedId = 2;
+    p.LaneNumber.Id = 1;
+    p.LaneNumber.Wording = "Une voie par sens";
+    p.LaneNumber.Coefficient = 1.0;
+    p.LaneWidth.Id = 2;
+    p.LaneWidth.Wording = "Voie de 3,00 m";
+    p.LaneWidth.WidthLower5mCoef = 1.2;
+    p.LaneWidth.WidthGreather5mCoef = 1.05;
+    p.LaneWidth.IsAvailableForWidthLower5m = true;
+    p.DimSpeed.Id = 2;
+    p.DimSpeed.Wording = "Vitesse de projet 70 km/h";
+    p.DimSpeed.Coefficient = 1.1;
     return t;
 }
 
@@ -157,10 +175,11 @@ void ExpectSameParameters(const TTrafficCTDNParamsCls& read, const TTrafficCTDNP
     EXPECT_EQ(read.DimSpeed.Id, written.DimSpeed.Id);
 }
 
-bool ReadTraffic(const std::string& bytes, TTraficCls& traffic)
+bool ReadTraffic(const std::string& bytes, TTraficCls& traffic,
+                 std::string_view fileVersion = kCaseFileVersion)
 {
     TCaseFileReader reader = TCaseFileReader::FromBytes(bytes);
-    return traffic.ReadFromCaseFile(reader);
+    return traffic.ReadFromCaseFile(reader, fileVersion);
 }
 
 } // namespace
@@ -346,10 +365,48 @@ TEST(TrafficSection, IsWrittenAsTheGoldenFilesAndReadsBackEqual)
         ASSERT_TRUE(ReadTraffic(golden, read));
         ExpectSameTraffic(read, c.traffic);
         EXPECT_EQ(read.Id, 0);
-        if (c.traffic.IsCTDNManual || c.traffic.CTDNParamsId <= 0)
+        if (c.traffic.IsCTDNManual)
             EXPECT_EQ(read.CTDNParams.Id, 0) << "no parameters in the file: they are cleared";
         else
             ExpectSameParameters(read.CTDNParams, c.traffic.CTDNParams);
+    }
+}
+
+// The inputs of a corrected number typed in the traffic input (lanes, lane width, design speed) are kept
+// from the file version that carries them on; older files read them cleared, as does a file of a newer
+// version that an older program saved without them.
+TEST(TrafficSection, TypedCorrectedNumberInputsReadBackFromTheVersionThatCarriesThem)
+{
+    const std::string withInputs = SectionFile("traffic_wim");
+    const std::string withoutInputs = withInputs.substr(0, withInputs.find("      <ctdn_params_table>")) +
+                                      withInputs.substr(withInputs.find("    </traffic_record>"));
+    struct Case
+    {
+        const std::string* file;
+        const char* version;
+        bool inputsRead;
+    };
+    const Case cases[] = {
+        {&withInputs, "1.4.5.0", true},     {&withInputs, "1.5.0.0", true},
+        {&withInputs, "v2 beta", true},     {&withInputs, "1.4.4.0", false},
+        {&withInputs, "1.3.0.0", false},    {&withoutInputs, "1.4.5.0", false},
+        {&withoutInputs, "1.4.4.0", false},
+    };
+    const TTraficCls written = WIMTraffic();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.version) + (c.file == &withInputs ? " with the inputs" : " without them"));
+        TTraficCls read = ComputedCTDNTraffic();
+        ASSERT_TRUE(ReadTraffic(*c.file, read, c.version));
+        ExpectSameTraffic(read, written);
+        if (c.inputsRead)
+            ExpectSameParameters(read.CTDNParams, written.CTDNParams);
+        else
+        {
+            EXPECT_EQ(read.CTDNParams.LaneNumberId, 0);
+            EXPECT_EQ(read.CTDNParams.LaneWidth.Wording, "");
+            EXPECT_EQ(read.CTDNParams.DimSpeed.Coefficient, 0.0);
+        }
     }
 }
 
