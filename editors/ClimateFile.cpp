@@ -12,12 +12,15 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 namespace
 {
 
 constexpr std::string_view kVersion = "1.4.4.0";
+// The head: the XML declaration to the line that opens the climate table.
+constexpr std::size_t kHeadLines = 8;
 constexpr std::string_view kTable = "climate_table";
 constexpr std::string_view kRecord = "climate_record";
 constexpr std::string_view kTemperatures = "monthly_temperature";
@@ -86,15 +89,95 @@ void ReadMonths(TCaseFileReader& reader, std::string_view table, THistoMensuel& 
     reader.Expect("</" + std::string(table) + "_table>");
 }
 
-TCityClimate ReadRecord(TCaseFileReader& reader)
+// A name made only of blanks and controls is no name: a file holds it as the empty element.
+bool IsBlank(std::string_view name)
+{
+    return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+// A record's name as its name line holds it; none when the line holds no name element, or one that is
+// empty or blank, which no file written by the program holds.
+std::optional<std::string> RecordName(std::string_view line)
+{
+    TTagValue value;
+    if (TWebToolsCls().GetTagValue(line, "name", value) == 0 || !value.IsText())
+        return std::nullopt;
+    std::string name = UnescapeCaseFileText(value.Text());
+    if (IsBlank(name))
+        return std::nullopt;
+    return name;
+}
+
+// The line after the current one, or an empty line at the end of the file.
+std::string_view NextLineOf(const TCaseFileReader& reader)
+{
+    return reader.Position() < reader.Lines().size() ? std::string_view(reader.Lines()[reader.Position()])
+                                                     : std::string_view();
+}
+
+TCityClimate ReadRecord(TCaseFileReader& reader, std::string name)
 {
     TCityClimate record;
-    record.Ville.Nom = reader.Text("name");
+    reader.Value("name");
+    record.Ville.Nom = std::move(name);
     record.Ville.IndiceGel = reader.Real("frost_index");
     ReadMonths(reader, kTemperatures, record.Temperatures);
     ReadMonths(reader, kRadiations, record.Radiations);
     reader.Expect("</" + std::string(kRecord) + ">");
     return record;
+}
+
+void SetNameless(std::size_t* namelessRecord, std::size_t position)
+{
+    if (namelessRecord != nullptr)
+        *namelessRecord = position;
+}
+
+// The records of a climate file's bytes, with the codes of ReadClimateFile.
+int ReadClimateBytes(std::string_view bytes, std::vector<TCityClimate>& records, std::size_t* namelessRecord)
+{
+    TCaseFileReader reader = TCaseFileReader::FromBytes(bytes);
+    if (const int head = CheckHead(reader.Lines()); head != 0)
+        return head;
+    std::vector<TCityClimate> read;
+    try
+    {
+        // The records follow the head's eight lines, where the walk looks for them too: both find the
+        // same records, so the names offered are those of the records imported.
+        reader.Rewind();
+        std::string line;
+        for (std::size_t head = 0; head < kHeadLines; ++head)
+            reader.NextLine(line);
+        while (reader.NextLine(line))
+            if (line.find("<climate_record>") != std::string::npos)
+            {
+                std::optional<std::string> name = RecordName(NextLineOf(reader));
+                if (!name)
+                {
+                    SetNameless(namelessRecord, read.size() + 1);
+                    return kNamelessRecordCode;
+                }
+                read.push_back(ReadRecord(reader, std::move(*name)));
+            }
+    }
+    catch (const std::exception&)
+    {
+        return -4;
+    }
+    records = std::move(read);
+    return 0;
+}
+
+bool SameMonths(const THistoMensuel& a, const THistoMensuel& b)
+{
+    return a.Mois == b.Mois;
+}
+
+// What a climate file keeps of a locality: its name, its frost index and its months.
+bool SameAsWritten(const TCityClimate& a, const TCityClimate& b)
+{
+    return a.Ville.Nom == b.Ville.Nom && a.Ville.IndiceGel == b.Ville.IndiceGel &&
+           SameMonths(a.Temperatures, b.Temperatures) && SameMonths(a.Radiations, b.Radiations);
 }
 
 TClimateImport Failed(int code)
@@ -113,7 +196,8 @@ struct TStored
 
 } // namespace
 
-int ReadClimateFileRecords(const std::filesystem::path& file, std::vector<std::string>& names)
+int ReadClimateFileRecords(const std::filesystem::path& file, std::vector<std::string>& names,
+                           std::size_t* namelessRecord)
 {
     std::vector<std::string> lines;
     try
@@ -126,21 +210,26 @@ int ReadClimateFileRecords(const std::filesystem::path& file, std::vector<std::s
     }
     if (const int head = CheckHead(lines); head != 0)
         return head;
-    names.clear();
-    TWebToolsCls tags;
-    for (std::size_t i = 8; i < lines.size(); ++i)
+    std::vector<std::string> walked;
+    for (std::size_t i = kHeadLines; i < lines.size(); ++i)
         if (lines[i].find("<climate_record>") != std::string::npos)
         {
-            TTagValue name;
-            tags.GetTagValue(i + 1 < lines.size() ? std::string_view(lines[i + 1]) : std::string_view(),
-                             "name", name);
-            names.push_back(name.Text());
+            std::optional<std::string> name =
+                RecordName(i + 1 < lines.size() ? std::string_view(lines[i + 1]) : std::string_view());
+            if (!name)
+            {
+                SetNameless(namelessRecord, walked.size() + 1);
+                return kNamelessRecordCode;
+            }
+            walked.push_back(std::move(*name));
             ++i;
         }
+    names = std::move(walked);
     return 0;
 }
 
-int ReadClimateFile(const std::filesystem::path& file, std::vector<TCityClimate>& records)
+int ReadClimateFile(const std::filesystem::path& file, std::vector<TCityClimate>& records,
+                    std::size_t* namelessRecord)
 {
     std::string bytes;
     try
@@ -151,25 +240,7 @@ int ReadClimateFile(const std::filesystem::path& file, std::vector<TCityClimate>
     {
         return -1;
     }
-    TCaseFileReader reader = TCaseFileReader::FromBytes(bytes);
-    if (const int head = CheckHead(reader.Lines()); head != 0)
-        return head;
-    std::vector<TCityClimate> read;
-    try
-    {
-        reader.Rewind();
-        reader.ScanFor(kTable);
-        std::string line;
-        while (reader.NextLine(line))
-            if (line.find("<climate_record>") != std::string::npos)
-                read.push_back(ReadRecord(reader));
-    }
-    catch (const std::exception&)
-    {
-        return -4;
-    }
-    records = std::move(read);
-    return 0;
+    return ReadClimateBytes(bytes, records, namelessRecord);
 }
 
 void WriteClimateFile(const std::filesystem::path& file, const std::vector<TCityClimate>& localities)
@@ -184,8 +255,12 @@ void WriteClimateFile(const std::filesystem::path& file, const std::vector<TCity
     writer.EmptyElement(2, "owner");
     writer.Text(2, "file_type", "Climate");
     writer.Open(2, kTable);
-    for (const TCityClimate& locality : localities)
+    for (std::size_t i = 0; i < localities.size(); ++i)
     {
+        const TCityClimate& locality = localities[i];
+        if (IsBlank(locality.Ville.Nom))
+            throw platform::StratovaError("Locality " + std::to_string(i + 1) +
+                                          " has no name: a climate file cannot hold it.");
         writer.Open(4, kRecord);
         writer.Text(6, "name", locality.Ville.Nom);
         writer.Text(6, "frost_index", Shortest(locality.Ville.IndiceGel));
@@ -195,6 +270,12 @@ void WriteClimateFile(const std::filesystem::path& file, const std::vector<TCity
     }
     writer.Close(2, kTable);
     writer.Close(0, "dataroot");
+    // What the reader would make of the file, before anything is written.
+    std::vector<TCityClimate> readBack;
+    if (ReadClimateBytes(writer.Bytes(), readBack, nullptr) != 0 ||
+        !std::equal(readBack.begin(), readBack.end(), localities.begin(), localities.end(), SameAsWritten))
+        throw platform::StratovaError("The climate file \"" + file.string() +
+                                      "\" would not read back as the localities written into it.");
     writer.SaveTo(file);
 }
 

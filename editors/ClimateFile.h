@@ -12,17 +12,25 @@
 #include <string>
 #include <vector>
 
+// The result of the readers below when a record has no name.
+inline constexpr int kNamelessRecordCode = -5;
+
 // The head check and the walk over the records: 0 done, with each record's name in file order; -1 the
 // file cannot be read; -2 line 4 lacks "<version_file>" or line 8 "<climate_table>" (lines past the end
-// read as empty, so an empty file gives -2); -3 line 7 lacks "Climate".
-int ReadClimateFileRecords(const std::filesystem::path& file, std::vector<std::string>& names);
+// read as empty, so an empty file gives -2); -3 line 7 lacks "Climate"; -5 a record has no name (its name
+// line is missing, empty, blank or not a name): *namelessRecord, when asked for, is then its position in
+// the file, 1 for the first record.
+int ReadClimateFileRecords(const std::filesystem::path& file, std::vector<std::string>& names,
+                           std::size_t* namelessRecord = nullptr);
 
 // The records themselves (their VilleIds 0): the codes above, and -4 when a record does not read (no
-// record comes back then).
-int ReadClimateFile(const std::filesystem::path& file, std::vector<TCityClimate>& records);
+// record comes back then). The names are those the walk gives.
+int ReadClimateFile(const std::filesystem::path& file, std::vector<TCityClimate>& records,
+                    std::size_t* namelessRecord = nullptr);
 
 // Writes the localities as a climate file, replacing it only once every byte is written; throws
-// platform::StratovaError when it cannot be written.
+// platform::StratovaError when it cannot be written, and writes nothing when a locality has no name or
+// when the file would not read back as the same localities: every file written here reads.
 void WriteClimateFile(const std::filesystem::path& file, const std::vector<TCityClimate>& localities);
 
 // What the user answers for an imported locality whose name a stored locality has.

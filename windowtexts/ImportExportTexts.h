@@ -7,7 +7,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kImportExportTexts = JoinTexts<14>({
+inline constexpr auto kImportExportTexts = JoinTexts<15>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Exportation de fichier climat", // 1
@@ -23,6 +23,7 @@ inline constexpr auto kImportExportTexts = JoinTexts<14>({
         "Impossible d'écrire le fichier : ", // 11
         "Erreur d'écriture dans la base de données! Aucune localité n'a été importée.", // 12
         "Localité(s) aux données incomplètes, non exportée(s) : %s", // 13
+        "L'enregistrement n° %s du fichier %s n'a pas de nom : le fichier ne peut être importé.", // 14
     }),
 });
 // clang-format on

@@ -38,7 +38,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1990;
+inline constexpr int kHighestSentence = 1991;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -121,6 +121,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 51, 58, kNumberWordsFirstSentence},
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 59, 60, 1676},
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 61, 66, 1678},
+    TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 67, 67, 1991},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 0, 0, 136},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 1, 1, 95},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 2, 78, 282},

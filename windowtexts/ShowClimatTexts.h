@@ -9,7 +9,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kShowClimatTexts = JoinTexts<67>({
+inline constexpr auto kShowClimatTexts = JoinTexts<68>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Base de données - Climat", // 1
@@ -63,6 +63,7 @@ inline constexpr auto kShowClimatTexts = JoinTexts<67>({
         "Impossible de supprimer la localité! Rien n'a été supprimé.", // 60
     }),
     Entries(kImportExportTexts, 8, 13), // 61-66
+    Entries(kImportExportTexts, 14, 14), // 67
 });
 // clang-format on
 

@@ -86,12 +86,22 @@ void TfrmImportExport::FormCreate()
     else
     {
         std::vector<std::string> names;
-        if (ReadClimateFileRecords(m_climateFile, names) != 0)
-            return ui::UiServices().Error(this, ToQString(Message(kReadError) + m_climateFile.string()));
+        std::size_t nameless = 0;
+        if (const int read = ReadClimateFileRecords(m_climateFile, names, &nameless); read != 0)
+            return ShowReadError(read, nameless);
         for (const std::string& name : names)
             m_lbxChoiceInList->addItem(ToQString(name));
     }
     m_lbxChoiceInList->selectAll();
+}
+
+void TfrmImportExport::ShowReadError(int code, std::size_t namelessRecord)
+{
+    const std::string text = code == kNamelessRecordCode
+                                 ? FormatMessage(Message(kNamelessRecord),
+                                                 {std::to_string(namelessRecord), m_climateFile.string()})
+                                 : Message(kReadError) + m_climateFile.string();
+    ui::UiServices().Error(this, ToQString(text));
 }
 
 std::vector<int> TfrmImportExport::ChosenRows() const
@@ -118,9 +128,11 @@ void TfrmImportExport::bbtnImportExportClick()
 void TfrmImportExport::Import()
 {
     std::vector<TCityClimate> records;
-    if (ReadClimateFile(m_climateFile, records) != 0 ||
-        records.size() != static_cast<std::size_t>(m_lbxChoiceInList->count()))
-        return ui::UiServices().Error(this, ToQString(Message(kReadError) + m_climateFile.string()));
+    std::size_t nameless = 0;
+    if (const int read = ReadClimateFile(m_climateFile, records, &nameless); read != 0)
+        return ShowReadError(read, nameless);
+    if (records.size() != static_cast<std::size_t>(m_lbxChoiceInList->count()))
+        return ShowReadError(-4, 0);
     std::vector<TCityClimate> chosen;
     for (const int row : ChosenRows())
         chosen.push_back(records[static_cast<std::size_t>(row)]);

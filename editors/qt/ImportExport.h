@@ -29,8 +29,9 @@ public:
         kWriteError = 11,
         kImportFailed = 12,
         kIncomplete = 13,
+        kNamelessRecord = 14,
     };
-    static constexpr std::size_t kMessageCount = 14;
+    static constexpr std::size_t kMessageCount = 15;
 
     // climateFile: the file to import (import mode) or the folder and name first proposed for the export;
     // filter: the file dialogs' filter.
@@ -51,6 +52,9 @@ private:
     void Import();
     void Export();
     std::vector<int> ChosenRows() const;
+    // The refusal of a climate file the readers did not read: which record has no name, or that the file
+    // cannot be read.
+    void ShowReadError(int code, std::size_t namelessRecord);
 
     bool m_exportMode;
     std::filesystem::path m_climateFile;

@@ -319,7 +319,7 @@ void TfrmShowClimat::OpenFileWindow(bool exportMode)
 {
     TfrmImportExport window(this, exportMode, m_climateFileName, m_db, m_administrator,
                             ClimateFileFilter(Message(kFileFilter)));
-    window.SetMessages(TextsFrom(*this, {{0, 0}, {44, 50}, {61, 66}}));
+    window.SetMessages(TextsFrom(*this, {{0, 0}, {44, 50}, {61, 67}}));
     window.SetLanguage(Language());
     window.ApplyMessages();
     window.FormCreate();

@@ -49,7 +49,7 @@ public:
         kDeleteFailed = 60,
         // 61 to 66: the climate-file window's texts 8 to 13
     };
-    static constexpr std::size_t kMessageCount = 67;
+    static constexpr std::size_t kMessageCount = 68;
 
     // filesFolder: where climate files are first looked for and proposed; defaultDb: the default-values
     // database, or null.

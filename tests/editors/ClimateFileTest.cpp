@@ -2,6 +2,7 @@
 // import that adds new localities, asks before replacing one of the same name, and writes all or nothing.
 #include "editors/ClimateFile.h"
 #include "editors/ClimateRecords.h"
+#include "platform/StratovaError.h"
 #include "tests/editors/ClimateRows.h"
 #include "tests/foundation/DesignDatabaseFixture.h"
 
@@ -76,7 +77,9 @@ TEST_F(ClimateFile, TheHeadIsCheckedAndTheRecordsWalked)
         const std::vector<std::string> names = Walk(c.bytes, c.code);
         if (c.code == 0)
         {
-            EXPECT_EQ(names, (std::vector<std::string>{"Plaine Nord", "Vallée &amp; co"}));
+            // The names as the records read them, escapes read back: what the list offers is what is
+            // imported.
+            EXPECT_EQ(names, (std::vector<std::string>{"Plaine Nord", "Vallée & co"}));
         }
     }
     std::vector<std::string> names;
@@ -157,6 +160,102 @@ TEST_F(ClimateFile, ANumberThatDoesNotReadRefusesTheWholeFile)
         const double read =
             std::string(c.element) == "value" ? records[0].Temperatures.Mois[0] : records[0].Ville.IndiceGel;
         EXPECT_EQ(read, c.read);
+    }
+}
+
+TEST_F(ClimateFile, ARecordWithoutANameIsRefusedByItsPositionAndNeverWritten)
+{
+    const auto file = m_folder / "three.dimc";
+    WriteClimateFile(file, {Locality("Plaine Nord", 89.0, 3.6), Locality("Vallée", 95.0, 2.5),
+                            Locality("Haut Plateau", 120.0, 1.5)});
+    const std::string good = testsupport::ReadBytes(file);
+    const std::string secondName = "<name>Vall\xe9"
+                                   "e</name>";
+    struct Case
+    {
+        const char* nameLine;
+    };
+    const Case cases[] = {
+        {"<name></name>"},
+        {"<name>   </name>"},
+        {"<name>&#9;</name>"},
+        {"<name />"},
+        {"<name>"},
+        {"<nom>X</nom>"},
+        {""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string("\"") + c.nameLine + "\"");
+        std::string bytes = good;
+        bytes.replace(bytes.find(secondName), secondName.size(), c.nameLine);
+        const auto edited = m_folder.Write("edited.dimc", bytes);
+        std::vector<std::string> names{"kept"};
+        std::size_t nameless = 0;
+        EXPECT_EQ(ReadClimateFileRecords(edited, names, &nameless), kNamelessRecordCode);
+        EXPECT_EQ(nameless, 2u);
+        EXPECT_EQ(names, std::vector<std::string>{"kept"});
+        std::vector<TCityClimate> records;
+        nameless = 0;
+        EXPECT_EQ(ReadClimateFile(edited, records, &nameless), kNamelessRecordCode);
+        EXPECT_EQ(nameless, 2u);
+        EXPECT_TRUE(records.empty());
+    }
+
+    // What the reader refuses is never written: the file keeps what it held.
+    for (const char* name : {"", "  ", "\t\r\n"})
+    {
+        SCOPED_TRACE(std::string("\"") + name + "\"");
+        EXPECT_THROW(WriteClimateFile(file, {Locality("Plaine Nord", 89.0, 3.6), Locality(name, 1.0, 1.0)}),
+                     platform::StratovaError);
+        EXPECT_EQ(testsupport::ReadBytes(file), good);
+    }
+}
+
+TEST_F(ClimateFile, AFileReadWrittenAndReadAgainGivesTheSameLocalities)
+{
+    // A file as an engineer may have edited it: LF line ends, decimal commas, exponents, escapes, blanks
+    // around a name.
+    std::string bytes = Head(kVersion, kType, kTable);
+    bytes.erase(bytes.find("    <climate_record>"));
+    const auto months = [](const std::string& table, const std::string& first)
+    {
+        std::string lines = "      <" + table + "_table>\n";
+        for (int month = 1; month <= 12; ++month)
+            lines += "        <" + table + "_record>\n          <name>M" + std::to_string(month) +
+                     "</name>\n          <value>" + (month == 1 ? first : std::to_string(month) + ",5") +
+                     "</value>\n        </" + table + "_record>\n";
+        return lines + "      </" + table + "_table>\n";
+    };
+    for (const std::string& name : {std::string("Vall\xe9"
+                                                "e &amp; &lt;Coteaux>"),
+                                    std::string("&#32;Haut Plateau ")})
+        bytes += "    <climate_record>\n      <name>" + name +
+                 "</name>\n      <frost_index>1,5e2</frost_index>\n" +
+                 months("monthly_temperature", "-0,25") + months("monthly_radiance", "1e-3") +
+                 "    </climate_record>\n";
+    bytes += "  </climate_table>\n</dataroot>\n";
+
+    std::vector<TCityClimate> first;
+    ASSERT_EQ(ReadClimateFile(m_folder.Write("edited.dimc", bytes), first), 0);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].Ville.Nom, "Vallée & <Coteaux>");
+    const auto written = m_folder / "written.dimc";
+    WriteClimateFile(written, first);
+    std::vector<TCityClimate> again;
+    ASSERT_EQ(ReadClimateFile(written, again), 0);
+    std::vector<std::string> names;
+    ASSERT_EQ(ReadClimateFileRecords(written, names), 0);
+    ASSERT_EQ(again.size(), first.size());
+    ASSERT_EQ(names.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+    {
+        SCOPED_TRACE(first[i].Ville.Nom);
+        EXPECT_EQ(again[i].Ville.Nom, first[i].Ville.Nom);
+        EXPECT_EQ(names[i], first[i].Ville.Nom);
+        EXPECT_EQ(again[i].Ville.IndiceGel, first[i].Ville.IndiceGel);
+        EXPECT_EQ(again[i].Temperatures.Mois, first[i].Temperatures.Mois);
+        EXPECT_EQ(again[i].Radiations.Mois, first[i].Radiations.Mois);
     }
 }
 

@@ -386,6 +386,21 @@ TEST_F(ClimateBrowser, AClimateFileThatDoesNotReadIsNamed)
     Find<QAction>(*browser, "mnuImport")->trigger();
     EXPECT_EQ(m_ui.Errors(), QStringList{QString::fromUtf8(
                                  "Le fichier n'existe pas! Veuillez sélectionner un fichier existant.")});
+
+    // A record without a name is refused by its position, before anything is listed.
+    const auto nameless = m_folder.Write(
+        "nameless.dimc", "<?xml?>\n<dataroot>\n<software />\n<version_file>1.4.4.0</version_file>\n"
+                         "<version_soft />\n<owner />\n<file_type>Climate</file_type>\n"
+                         "<climate_table>\n<climate_record>\n<name>Plaine Nord</name>\n"
+                         "</climate_record>\n<climate_record>\n<name>  </name>\n");
+    m_ui.Clear();
+    m_ui.QueueFile(QString::fromStdString(nameless.string()));
+    uitest::WhenModal([] { QApplication::activeModalWidget()->close(); });
+    Find<QAction>(*browser, "mnuImport")->trigger();
+    EXPECT_EQ(m_ui.Errors(),
+              QStringList{QString::fromUtf8("L'enregistrement n° 2 du fichier ") +
+                          QString::fromStdString(nameless.string()) +
+                          QString::fromUtf8(" n'a pas de nom : le fichier ne peut être importé.")});
 }
 
 TEST(ClimateFileFilter, MatchesBothLetterCases)
