@@ -6,66 +6,31 @@
 #include "casemodel/untCas.h"
 #include "foundation/CaseFileIO.h"
 #include "foundation/NumberFormat.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/Encoding.h"
 #include "platform/FileIO.h"
 #include "tools/FileMixSource.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace
 {
 
 constexpr std::string_view kProgramVersion = "1.4.4.0";
 
-[[noreturn]] void Fail(const std::string& what)
-{
-    std::fprintf(stderr, "case-file fuzzer: %s\n", what.c_str());
-    std::abort();
-}
-
 void Require(bool holds, const std::string& what)
 {
     if (!holds)
-        Fail(what);
+        fuzzing::Fail("case-file", what);
 }
 
-// The files of one run, in memory when the system offers a memory file system (saves sync their files).
-class TWorkFolder
+const fuzzing::TWorkFolder& Work()
 {
-public:
-    TWorkFolder()
-    {
-        const std::filesystem::path shm = "/dev/shm";
-        const std::filesystem::path base =
-            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-        m_path = base / ("stratova-casefile-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_path);
-    }
-    ~TWorkFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TWorkFolder(const TWorkFolder&) = delete;
-    TWorkFolder& operator=(const TWorkFolder&) = delete;
-    std::filesystem::path operator/(std::string_view name) const { return m_path / name; }
-
-private:
-    std::filesystem::path m_path;
-};
-
-const TWorkFolder& Work()
-{
-    static const TWorkFolder folder;
+    static const fuzzing::TWorkFolder folder("casefile");
     return folder;
 }
 
