@@ -1,5 +1,6 @@
 #include "simplified/Analysis.h"
 
+#include "compute/AsphaltFrostCheck.h"
 #include "compute/Calasp.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/NumberFormat.h"
@@ -38,22 +39,7 @@ void CheckNewLayers(const TSimplifiedComputationCls& simplifiedCase, const TPara
 void CheckFrost(TAsphaltStructureCls& structure, const TClimatCls& climate, const TParametresCls& parameters,
                 const TSolverState& solver, TAnalysisOutcome& outcome)
 {
-    double total = 0;
-    for (int i = 1; i <= solver.g_intLayerCount - 1; ++i)
-        total += solver.g_arrLayerThickness[i];
-    structure.TotalThickness = total;
-    TGelCls gel;
-    ConfigureFrostCheck(gel, static_cast<TFrostSusceptibility>(climate.GroundFreezing),
-                        TFrostStructureFamily::FlexibleOrSemiRigid,
-                        [&parameters](int number) { return parameters.GetValue(number); });
-    structure.FrostCheckOk = gel.Check({.frostIndex = climate.FrostIndex,
-                                        .groundWaterDepth = climate.WaterslickDepth,
-                                        .providedThickness = total});
-    structure.MissingFrostThickness = gel.RequiredThickness() - total;
-    structure.FrostRequiredThickness = gel.RequiredThickness();
-    structure.FrostDepth = gel.FrostDepth();
-    outcome.Frost = FrostSolutions(gel, total, structure.SubfoundationThickness);
-    structure.RequiredSubfoundationThickness = outcome.Frost.newSubfoundationThickness;
+    outcome.Frost = CheckAsphaltStructureFrost(structure, climate, parameters, solver);
     outcome.FrostCheckOk = structure.FrostCheckOk;
 }
 

@@ -1,6 +1,7 @@
 // The asphalt structure form's commands: compute with progress, results, frost check, reports, report
 // options, save and load.
 #include "casemodel/untParametres.h"
+#include "compute/AsphaltFrostCheck.h"
 #include "compute/Rutting.h"
 #include "compute/qt/ProgressBarSink.h"
 #include "foundation/NumberFormat.h"
@@ -244,7 +245,7 @@ void TMataspForm::AfterComputation(const TDesignOutcome& outcome)
     TAsphaltStructureCls& structure = *Structure();
     // The frost results belong to the results shown, so the check runs before they are shown.
     const TFrostSolutions solutions =
-        RunFrostCheck(structure, Case().Climat, m_services.parameters, m_solver);
+        CheckAsphaltStructureFrost(structure, Case().Climat, m_services.parameters, m_solver);
     structure.IsComputed = true;
     ShowResults(structure.Results().FailureModeAtUser);
     for (const std::string& warning :

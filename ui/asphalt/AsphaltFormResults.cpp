@@ -82,29 +82,6 @@ std::string FailureModeWarning(const TAsphaltStructureCls& structure, const TLan
            FailureModeText(results.FailureMode, texts);
 }
 
-TFrostSolutions RunFrostCheck(TAsphaltStructureCls& structure, const TClimatCls& climate,
-                              const TParametresCls& parameters, const TSolverState& solver)
-{
-    // The thickness above the soil as the design used it: every layer of its model but the last.
-    double total = 0;
-    for (int i = 1; i <= solver.g_intLayerCount - 1; ++i)
-        total += solver.g_arrLayerThickness[i];
-    structure.TotalThickness = total;
-    TGelCls gel;
-    ConfigureFrostCheck(gel, static_cast<TFrostSusceptibility>(climate.GroundFreezing),
-                        TFrostStructureFamily::FlexibleOrSemiRigid,
-                        [&parameters](int number) { return parameters.GetValue(number); });
-    structure.FrostCheckOk = gel.Check({.frostIndex = climate.FrostIndex,
-                                        .groundWaterDepth = climate.WaterslickDepth,
-                                        .providedThickness = total});
-    const TFrostSolutions solutions = FrostSolutions(gel, total, structure.SubfoundationThickness);
-    structure.FrostRequiredThickness = gel.RequiredThickness();
-    structure.FrostDepth = gel.FrostDepth();
-    structure.MissingFrostThickness = gel.RequiredThickness() - total;
-    structure.RequiredSubfoundationThickness = solutions.newSubfoundationThickness;
-    return solutions;
-}
-
 std::string FrostComment(const TAsphaltStructureCls& structure, const TClimatCls& climate,
                          const TLanguageMessages& texts, char decimalSeparator)
 {

@@ -1,8 +1,7 @@
 #pragma once
 // What the asphalt structure form shows of a design and decides around it, without the window: the case's
 // readiness for a computation, the message of each computation code, the result fields and comments, the
-// frost check run on the layer model the design used, the failure-mode warning and the permission of the
-// rut prediction.
+// failure-mode warning and the permission of the rut prediction.
 #include "casemodel/untCas.h"
 #include "compute/Calasp.h"
 #include "compute/Gel.h"
@@ -64,12 +63,6 @@ std::string FailureModeText(TFailureMode mode, const TLanguageMessages& texts);
 // The warning shown when the mode at the user's probability is not the 50 % one; empty when they agree.
 std::string FailureModeWarning(const TAsphaltStructureCls& structure, const TLanguageMessages& texts,
                                char decimalSeparator);
-
-// The frost check of the structure on the layer model the design used: the thickness above the soil from
-// the solver's layer thicknesses, the required thickness and the frost depth from the climate and the
-// parameters; writes the frost results into the structure and returns the values of the solutions window.
-TFrostSolutions RunFrostCheck(TAsphaltStructureCls& structure, const TClimatCls& climate,
-                              const TParametresCls& parameters, const TSolverState& solver);
 
 // The frost comment of a structure whose frost check ran.
 std::string FrostComment(const TAsphaltStructureCls& structure, const TClimatCls& climate,

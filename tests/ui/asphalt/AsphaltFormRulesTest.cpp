@@ -260,31 +260,6 @@ TEST(AsphaltFormResults, ComposeTheFrostComment)
               t[590] + t[591] + t[593] + t[594] + " 60,0" + t[596] + t[599] + t[753]);
 }
 
-TEST(AsphaltFormResults, RunTheFrostCheckOnTheLayersTheDesignUsed)
-{
-    TParametresCls parameters = Undefined();
-    for (int n = 8; n <= 11; ++n)
-        parameters.SetValue(n, 1.0);
-    parameters.SetValue(146, 1000);
-    parameters.SetValue(147, 40);
-    TStructureSoupleCls s(1.03);
-    s.SubfoundationThickness = 100;
-    TClimatCls climate;
-    climate.GroundFreezing = 1;
-    climate.FrostIndex = 225; // frost depth 40 x 15 = 600 mm
-    TSolverState solver;
-    solver.ClearLayers();
-    for (double thickness : {50.0, 150.0, 100.0, 0.0})
-        solver.AddLayer({.thickness = thickness});
-    const TFrostSolutions solutions = RunFrostCheck(s, climate, parameters, solver);
-    EXPECT_DOUBLE_EQ(s.TotalThickness, 300);
-    EXPECT_FALSE(s.FrostCheckOk);
-    EXPECT_DOUBLE_EQ(s.FrostRequiredThickness, 600);
-    EXPECT_DOUBLE_EQ(s.MissingFrostThickness, 300);
-    EXPECT_DOUBLE_EQ(s.RequiredSubfoundationThickness, 400);
-    EXPECT_DOUBLE_EQ(solutions.treatedSoilThickness, solutions.replacedSoilThickness);
-}
-
 TEST(AsphaltFormResults, AllowTheRutPredictionOnlyForNewAsphaltWithoutModifiedBinder)
 {
     const auto layers = [](const char* code)
