@@ -38,11 +38,6 @@ constexpr int kLoadingFrequency = 66;
 constexpr int kCrackedBasePoisson = 70;
 constexpr int kCrackedBaseAdherence = 71;
 
-// The adherence model's entry that the interface over a semi-rigid base gets back after the cracked
-// phase: interface kind 2 in its first period.
-constexpr int kBaseInterfaceKind = 2;
-constexpr int kFirstAdherencePeriod = 1;
-
 constexpr std::array<TAxleKind, 3> kAxleKinds = {TAxleKind::Single, TAxleKind::Tandem, TAxleKind::Tridem};
 
 std::string LayerName(int i)
@@ -455,7 +450,6 @@ private:
                 {
                     m_solved.push_back({inputs, {}});
                     SetCrackedBase(m_solved.back().state);
-                    inputs.g_arrInterfaceAdherence[SurfaceLayerCount()] = BaseInterfaceAdherence();
                 }
             }
         SolveSideBySide(m_solved, m_owner.SolverThreads());
@@ -703,18 +697,21 @@ private:
         }
     }
 
-    // The same load case over the cracked base, whose modulus and Poisson ratio come back afterwards; the
-    // interface over the base then takes the adherence model's coefficient, even when the solver failed.
+    // The same load case over the cracked base, whose modulus and Poisson ratio, and the adherence over it,
+    // come back afterwards, even when the solver failed. The adherence over the sound base is the layer
+    // model's, by the material on the base and, for an existing layer, its age class: every class is
+    // computed with it, as the report shows it.
     void ComputeCrackedPhase(int points, TAxleValues& axle)
     {
         const int base = BaseLayer();
         const double soundModulus = m_state.g_arrLayerModulus[base];
         const double soundPoisson = m_state.g_arrLayerPoisson[base];
+        const double soundAdherence = m_state.g_arrInterfaceAdherence[SurfaceLayerCount()];
         const auto restore = [&]
         {
             m_state.g_arrLayerModulus[base] = soundModulus;
             m_state.g_arrLayerPoisson[base] = soundPoisson;
-            m_state.g_arrInterfaceAdherence[SurfaceLayerCount()] = BaseInterfaceAdherence();
+            m_state.g_arrInterfaceAdherence[SurfaceLayerCount()] = soundAdherence;
         };
         SetCrackedBase(m_state);
         try
@@ -737,12 +734,6 @@ private:
         state.g_arrLayerPoisson[BaseLayer()] = m_owner.Parameters().GetValue(kCrackedBasePoisson);
         state.g_arrInterfaceAdherence[SurfaceLayerCount()] =
             m_owner.Parameters().GetValue(kCrackedBaseAdherence);
-    }
-
-    // What a cracked phase leaves over the base, whatever the climatic period.
-    double BaseInterfaceAdherence() const
-    {
-        return m_case.Adherence.GetAdherence(kBaseInterfaceKind, kFirstAdherencePeriod);
     }
 
     // Row `row`, period p - 1: the load radius in the axle's column of the class results, the allowed
@@ -862,9 +853,6 @@ TSolverState LayerModelOf(TStructure& structure, const TAsphaltDesignCase& desig
     for (int i = 1; i <= structure.SurfaceLayerCount; ++i)
         state.g_arrLayerPoisson[i] = structure.GetLayerPoisson(i);
     SetLowerLayerMaterials(structure, state);
-    if constexpr (std::is_same_v<TStructure, TStructureSemiRigideCls>)
-        state.g_arrInterfaceAdherence[structure.SurfaceLayerCount] =
-            designCase.Adherence.GetAdherence(kBaseInterfaceKind, kFirstAdherencePeriod);
     ClearLayersAboveTheCount(state);
     return state;
 }

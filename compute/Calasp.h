@@ -53,9 +53,9 @@ struct TDesignOutcome
 
 // The layer model of the case's structure as a design leaves it in the solver state: the stack from
 // SetSolverInputs with the Poisson ratios of every layer and the moduli of the layers under the surface
-// layers, and for a semi-rigid structure the interface over its base at the adherence model's coefficient of
-// interface kind 2 in its first period, which every cracked phase leaves there. The surface moduli are left
-// at 0. Throws StratovaError for a case that is not a flexible or semi-rigid one, or without a surface layer.
+// layers; a semi-rigid structure's interface over its base keeps the layer model's coefficient, which every
+// cracked phase gives back. The surface moduli are left at 0. Throws StratovaError for a case that is not a
+// flexible or semi-rigid one, or without a surface layer.
 TSolverState DesignedLayerModel(const TAsphaltDesignCase& designCase);
 
 class TComputeAsphalte

@@ -196,7 +196,7 @@ TEST(AsphaltDesign, WeighInMotionComputesTheCountedAxleKinds)
 }
 
 // The semi-rigid chain: sound and cracked values, the base stress, two-phase results, and the interface
-// over the base ending with the adherence model's coefficient of kind 2 in its first period.
+// over the base ending with the coefficient the layer model gave it (kind 2, first period, of a new design).
 TEST(AsphaltDesign, SemiRigidCaseRunsBothPhases)
 {
     TDesignFixture f(TStructureKind::SemiRigid);

@@ -182,7 +182,8 @@ struct TComputed
     double subfoundationPoisson = 0.0;
     double groundPoisson = 0.0;
     int timesPeriod = -1;
-    double baseBond = 0.0; // the interface bond under the surface layers
+    double baseBond = 0.0;          // the interface bond under the surface layers
+    double baseAllowedTrucks = 0.0; // of a semi-rigid structure's sound base
     QString shownYears;
     double vehiclesToUserProbability = 0.0;
     double userProbability = 0.0; // %
@@ -374,6 +375,8 @@ protected:
         out.groundPoisson = s->GroundPoisson;
         out.timesPeriod = cas.Adherence.TimesPeriod;
         out.baseBond = s->GetInterfaceBond(s->SurfaceLayerCount);
+        if (cas.StructType() == TStructureKind::SemiRigid)
+            out.baseAllowedTrucks = cas.SemiRigide()->BaseAllowedTrucks;
         out.vehiclesToUserProbability = s->Results().VehiclesToUserProbability;
         out.userProbability = s->UserFailureProbability;
         out.designTraffic = cas.Trafic.TruckTotal;
@@ -443,9 +446,11 @@ TEST_F(DesignKindsCompute, ASoilByModulusComputesOverTheWholeRangeOfItsAnisotrop
 }
 
 // The same overlay with the existing pavement new and old: the bond of the existing asphalt on its
-// cement-bound base falls with the age class (1, 0.8, 0.6, 0.4 in the shipped model); the case keeps the
-// class and the structure's interface bonds, which the report shows, follow it.
-TEST_F(DesignKindsCompute, TheAgeClassOfAReinforcementReachesItsLayerModel)
+// cement-bound base falls with the age class (1, 0.8, 0.6, 0.4 in the shipped model). The case keeps the
+// class, the structure's interface bonds, which the report shows, follow it, and so does the computation
+// of every load class: the old pavement's base carries fewer trucks before it cracks. (The computation
+// once gave the interface the new pavement's bond back after the first load class's cracked base.)
+TEST_F(DesignKindsCompute, TheAgeClassOfAReinforcementReachesItsComputation)
 {
     const auto overlay = [this](int ageClass)
     {
@@ -474,6 +479,9 @@ TEST_F(DesignKindsCompute, TheAgeClassOfAReinforcementReachesItsLayerModel)
     EXPECT_EQ(old.timesPeriod, 3);
     EXPECT_DOUBLE_EQ(young.baseBond, 1.0);
     EXPECT_DOUBLE_EQ(old.baseBond, 0.4);
+    EXPECT_LT(old.baseAllowedTrucks, 0.9 * young.baseAllowedTrucks)
+        << old.baseAllowedTrucks << " trucks on the old pavement, " << young.baseAllowedTrucks
+        << " on the new one";
 }
 
 // The layers under the surface given by their modulus take the Poisson ratio of their own parameter: 74
