@@ -142,10 +142,11 @@ void QueryTerms(TSimplifiedComputationDBCls& c)
         {"GetStandingWaterTerms", &TSimplifiedComputationDBCls::GetStandingWaterTerms},
         {"GetObjectRepresentedTerms", &TSimplifiedComputationDBCls::GetObjectRepresentedTerms},
     };
-    for (const auto& [what, list] : lists)
+    for (const auto& query : lists)
     {
         TCtrlLinkList items;
-        Query(what, [&] { (c.*list)(items); });
+        const auto list = query.second;
+        Query(query.first, [&] { (c.*list)(items); });
     }
     TCtrlLinkList adherences;
     Query("GetVisualAdherenceTerms", [&] { c.GetVisualAdherenceTerms(adherences); });
