@@ -1,5 +1,6 @@
 #include "editors/AdherenceModels.h"
 
+#include "editors/PhysicalRanges.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/TextTools.h"
 
@@ -147,6 +148,8 @@ TAdherenceCellsRead ReadAdherenceCells(const TAdherenceCellTexts& texts, const T
         return read;
     TNumberRule rule;
     rule.Kind = TNumberKind::Real;
+    rule.Bounds = {PhysicalBounds(TPhysicalKind::Fraction)};
+    rule.LimitDigits = 0;
     for (int kind = 1; kind <= kAdherenceKinds; ++kind)
         for (int c = 1; c <= kAdherenceClasses; ++c)
         {
@@ -155,7 +158,7 @@ TAdherenceCellsRead ReadAdherenceCells(const TAdherenceCellTexts& texts, const T
                 TrimControl(texts[static_cast<std::size_t>(kind - 1)][static_cast<std::size_t>(c - 1)]), rule,
                 words, separator);
             if (!check.Taken())
-                return {V::NotANumber, {}, kind, c, check.Refusal};
+                return {V::Refused, {}, kind, c, check.Refusal};
             read.Grid[static_cast<std::size_t>(kind - 1)][static_cast<std::size_t>(c - 1)] = check.Value;
         }
     return read;

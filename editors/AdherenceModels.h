@@ -53,22 +53,23 @@ bool AdherenceNameUsedByAnother(TDimensionDB& db, const std::string& name, std::
 // The coefficient cells as typed, by interface kind and age class like the grid.
 using TAdherenceCellTexts = std::array<std::array<std::string, kAdherenceClasses>, kAdherenceKinds>;
 
-// The cells read for a save. Every cell must hold a number: an empty cell (blanks only) makes the entry
-// missing, a text that is not a number is refused naming its cell; Kind and Class (from 1) give the first
-// such cell, which the window shows the user.
+// The cells read for a save. Every cell must hold a coefficient from 0 (full slip) to 1 (full bond): an
+// empty cell (blanks only) makes the entry missing, a text that is not a number or a number outside that
+// range is refused naming its cell; Kind and Class (from 1) give the first such cell, which the window
+// shows the user.
 struct TAdherenceCellsRead
 {
     enum class TVerdict : int
     {
         Taken = 0,
         Missing = 1,
-        NotANumber = 2,
+        Refused = 2,
     };
     TVerdict Verdict = TVerdict::Taken;
     TAdherenceGrid Grid{};
     int Kind = 0;
     int Class = 0;
-    std::string Refusal; // NotANumber: the cell's name above the words' "not a real"
+    std::string Refusal; // Refused: the refusal worded with the cell's name
 };
 
 // Reads every cell with either decimal separator; cellName(kind, class) names a cell in refusals.

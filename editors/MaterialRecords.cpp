@@ -341,6 +341,40 @@ int MaterialValueDigits(TMaterialKind kind, int value)
     return 2;
 }
 
+std::optional<TPhysicalKind> MaterialValueKind(TMaterialKind kind, int value)
+{
+    using P = TPhysicalKind;
+    switch (kind.Family)
+    {
+        case F::Asphalt:
+        {
+            constexpr P kAsphalt[] = {P::Percentage, P::Percentage, P::Length, P::MaterialTemperature,
+                                      P::Microstrain};
+            return kAsphalt[value];
+        }
+        case F::Concrete:
+            if (kind.IsJointType())
+                return value == 0 ? P::Fraction : P::Factor;
+            return P::Strength;
+        case F::BoundFoundation:
+            return value == 1 ? P::Strength : P::Modulus;
+        case F::UnboundFoundation:
+        case F::SubFoundation:
+            return value == 0 ? P::Modulus : P::IsotropicPoisson;
+        case F::Soil:
+        {
+            constexpr P kSoil[] = {P::Modulus, P::CrossAnisotropicPoisson, P::ReactionModulus};
+            return kSoil[value];
+        }
+        case F::KnownModuliAsphalt:
+            // The frequency is the numbered parameter's, not the user's.
+            if (value == 0)
+                return std::nullopt;
+            return value == 4 ? P::Microstrain : P::Modulus;
+    }
+    return std::nullopt;
+}
+
 int ReadMaterials(TDimensionDB& db, TMaterialKind kind, std::vector<TMaterialRecord>& records)
 {
     records.clear();

@@ -2,6 +2,7 @@
 // The material catalogues of the design database as the materials browser and its record dialog handle
 // them: seven families, each with one or two tables, every record seen as a name and up to five numbers
 // (the dialog's fields 2 to 6) so that the windows need no code per table.
+#include "editors/PhysicalRanges.h"
 #include "foundation/RecordTable.h"
 #include "foundation/untDimDB.h"
 
@@ -68,6 +69,10 @@ struct TMaterialRecord
 // The decimals a value (0 to 4: fields 2 to 6) is shown with, in the browser's grids and the dialog's
 // fields alike: enough for the delivered values (a Poisson ratio 0.35, a k of 0.045).
 int MaterialValueDigits(TMaterialKind kind, int value);
+
+// What a value (0 to 4: fields 2 to 6) measures, which sets the values no material can have; none for a
+// value the user does not type (a known-moduli mix's frequency).
+std::optional<TPhysicalKind> MaterialValueKind(TMaterialKind kind, int value);
 
 // Every record of the kind in reading order. 0 done; otherwise the records read before the failure.
 int ReadMaterials(TDimensionDB& db, TMaterialKind kind, std::vector<TMaterialRecord>& records);

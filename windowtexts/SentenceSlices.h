@@ -38,7 +38,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1991;
+inline constexpr int kHighestSentence = 1993;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -122,6 +122,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 59, 60, 1676},
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 61, 66, 1678},
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 67, 67, 1991},
+    TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 68, 69, 1992},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 0, 0, 136},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 1, 1, 95},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 2, 78, 282},

@@ -9,7 +9,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kShowClimatTexts = JoinTexts<68>({
+inline constexpr auto kShowClimatTexts = JoinTexts<70>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Base de données - Climat", // 1
@@ -64,6 +64,10 @@ inline constexpr auto kShowClimatTexts = JoinTexts<68>({
     }),
     Entries(kImportExportTexts, 8, 13), // 61-66
     Entries(kImportExportTexts, 14, 14), // 67
+    Own({
+        "La température de %s ", // 68
+        "Le rayonnement de %s ", // 69
+    }),
 });
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "editors/qt/AdherenceData.h"
 
 #include "editors/RecordState.h"
+#include "editors/qt/ChosenRow.h"
 #include "editors/qt/EditorTexts.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/RecordTable.h"
@@ -143,7 +144,7 @@ TfrmAdherence::TfrmAdherence(bool administrator, QWidget* owner, TDimensionDB& d
     }
     OnApplyMessages([this] { ApplyGridTitles(); });
 
-    connect(m_lbxModelsADH, &QListWidget::currentRowChanged, this, &TfrmAdherence::lbxModelsADHClick);
+    connect(m_lbxModelsADH, &QListWidget::itemSelectionChanged, this, &TfrmAdherence::lbxModelsADHClick);
     connect(m_btnAjouter, &QPushButton::clicked, this, &TfrmAdherence::btnAjouterClick);
     connect(m_btnModifier, &QPushButton::clicked, this, &TfrmAdherence::btnModifierClick);
     connect(m_btnCopier, &QPushButton::clicked, this, &TfrmAdherence::btnCopierClick);
@@ -311,7 +312,7 @@ void TfrmAdherence::lbxModelsADHClick()
                 [this]
                 {
                     const ui::WaitCursor wait;
-                    ShowModel(m_lbxModelsADH->currentRow());
+                    ShowModel(ChosenRow(*m_lbxModelsADH));
                 });
 }
 
@@ -425,7 +426,7 @@ void TfrmAdherence::Save()
             FocusCell(cells.Kind, cells.Class);
         return ui::UiServices().Warning(this, ToQString(Message(kMissingData)));
     }
-    if (cells.Verdict == V::NotANumber)
+    if (cells.Verdict == V::Refused)
     {
         FocusCell(cells.Kind, cells.Class);
         return ui::UiServices().Error(this, ToQString(cells.Refusal));

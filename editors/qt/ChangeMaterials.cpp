@@ -148,11 +148,13 @@ TfrmChangeMaterials::TfrmChangeMaterials(TMaterialKind kind, TMode mode, TMateri
     for (int value = 0; value < MaterialValueCount(kind); ++value)
     {
         const std::string number = std::to_string(value + 2);
+        const std::string labelName = "lblCaract" + number; // the spec keeps its pointer
         const auto at = static_cast<std::size_t>(value);
-        m_values[at] =
-            std::make_unique<TNumberField>(this, ("edtCaract" + number).c_str(),
-                                           RealNumber(MaterialValueDigits(kind, value))
-                                               .Caption(captions[at + 1], ("lblCaract" + number).c_str()));
+        TNumberFieldSpec spec =
+            RealNumber(MaterialValueDigits(kind, value)).Caption(captions[at + 1], labelName.c_str());
+        if (const std::optional<TPhysicalKind> measured = MaterialValueKind(kind, value))
+            spec.Within(PhysicalBounds(*measured));
+        m_values[at] = std::make_unique<TNumberField>(this, ("edtCaract" + number).c_str(), spec);
     }
 
     TFormLayout layout(this);

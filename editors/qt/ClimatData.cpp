@@ -60,12 +60,19 @@ TClimatDataForm::TClimatDataForm(TMode mode, QWidget* owner, TClimateRecordStart
     for (std::size_t month = 0; month < 12; ++month)
     {
         const std::string number = std::to_string(month + 1);
-        m_temperatures[month] = std::make_unique<TNumberField>(
-            this, ("edtTemp" + number).c_str(),
-            RealNumber(1).Caption(kJanuary + month, ("lblTemp" + number).c_str()));
-        m_radiations[month] = std::make_unique<TNumberField>(
-            this, ("edtRayon" + number).c_str(),
-            RealNumber(0).Caption(kJanuary + month, ("lblRayon" + number).c_str()));
+        // A refusal says which of the month's two values is wrong, not only the month.
+        m_temperatures[month] =
+            std::make_unique<TNumberField>(this, ("edtTemp" + number).c_str(),
+                                           RealNumber(1)
+                                               .Caption(kJanuary + month, ("lblTemp" + number).c_str())
+                                               .Name(TFormText::Filled(kTemperatureName, kJanuary + month))
+                                               .Within(PhysicalBounds(TPhysicalKind::AirTemperature)));
+        m_radiations[month] =
+            std::make_unique<TNumberField>(this, ("edtRayon" + number).c_str(),
+                                           RealNumber(0)
+                                               .Caption(kJanuary + month, ("lblRayon" + number).c_str())
+                                               .Name(TFormText::Filled(kRadiationName, kJanuary + month))
+                                               .Within(PhysicalBounds(TPhysicalKind::MonthlyRadiation)));
     }
 
     TFormLayout layout(this);

@@ -2,6 +2,7 @@
 // The climate record editor: one locality of the climate tables, added (also as a copy) or changed: its
 // name, its frost index and its twelve monthly temperatures and radiations. Saving writes its three rows
 // as one change of the database; a refused write leaves the dialog open with everything typed.
+#include "editors/PhysicalRanges.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/qt/NumberField.h"
 #include "foundation/untDimDB.h"
@@ -46,8 +47,10 @@ public:
         kDefaultsUnreadable = 26,
         kNumberWords = 27, // to 34
         kWriteFailed = 35,
+        kTemperatureName = 36, // "%s": the month
+        kRadiationName = 37,
     };
-    static constexpr std::size_t kMessageCount = 36;
+    static constexpr std::size_t kMessageCount = 38;
     enum class TMode : int
     {
         Add = 1, // also a copy
@@ -88,7 +91,9 @@ private:
     bool m_defaultsLoaded = false;
 
     QLineEdit* m_edtLocalite;
-    TNumberField m_frostIndex{this, "edtIndiceGel", RealNumber(0).Caption(kFrostIndex, "lblIndiceGel")};
+    TNumberField m_frostIndex{
+        this, "edtIndiceGel",
+        RealNumber(0).Caption(kFrostIndex, "lblIndiceGel").Within(PhysicalBounds(TPhysicalKind::FrostIndex))};
     std::array<std::unique_ptr<TNumberField>, 12> m_temperatures;
     std::array<std::unique_ptr<TNumberField>, 12> m_radiations;
     QPushButton* m_btnQuitter = NewButton("btnQuitter", kQuit);

@@ -4,6 +4,7 @@
 // load-transfer types it serves (a linked type shown selected has the model as its default). A model is
 // written and deleted with its rows and links as one change of the database.
 #include "editors/GradientModels.h"
+#include "editors/PhysicalRanges.h"
 #include "editors/qt/GradientGrid.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/qt/NumberField.h"
@@ -135,8 +136,12 @@ private:
     QPushButton* m_btnDefault = NewButton("btnDefault", kDefault);
     QWidget* m_pnlData;
     TGradientGrid m_grid{this};
-    TNumberField m_roadWidth{this, "edtLChaussee", WholeNumber().Caption(kRoadWidth, "lblLChaussee")};
-    TNumberField m_coordY{this, "edtCoord", RealNumber(2).Caption(kCoordY, "lblCoord")};
+    TNumberField m_roadWidth{
+        this, "edtLChaussee",
+        WholeNumber().Caption(kRoadWidth, "lblLChaussee").Within(PhysicalBounds(TPhysicalKind::Length))};
+    TNumberField m_coordY{
+        this, "edtCoord",
+        RealNumber(2).Caption(kCoordY, "lblCoord").Within(PhysicalBounds(TPhysicalKind::Length))};
     QLabel* m_imgCChBet;
     QGroupBox* m_gbxLoadTransferTypesAtJoints;
     QListWidget* m_lbxLTTAJList;

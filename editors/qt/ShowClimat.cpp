@@ -1,6 +1,7 @@
 #include "editors/qt/ShowClimat.h"
 
 #include "editors/RecordState.h"
+#include "editors/qt/ChosenRow.h"
 #include "editors/qt/ClimatData.h"
 #include "editors/qt/EditorTexts.h"
 #include "editors/qt/ImportExport.h"
@@ -106,7 +107,7 @@ TfrmShowClimat::TfrmShowClimat(bool administrator, QWidget* owner, TDimensionDB&
     layout.Buttons({m_btnAjouter, m_btnModifier, m_btnCopier, m_btnSupprimer, nullptr, m_btnSortir});
     m_lbxVilles->setMinimumWidth(220);
 
-    connect(m_lbxVilles, &QListWidget::currentRowChanged, this, &TfrmShowClimat::lbxVillesClick);
+    connect(m_lbxVilles, &QListWidget::itemSelectionChanged, this, &TfrmShowClimat::lbxVillesClick);
     connect(m_btnAjouter, &QPushButton::clicked, this, &TfrmShowClimat::btnAjouterClick);
     connect(m_btnModifier, &QPushButton::clicked, this, &TfrmShowClimat::btnModifierClick);
     connect(m_btnCopier, &QPushButton::clicked, this, &TfrmShowClimat::btnCopierClick);
@@ -179,7 +180,7 @@ void TfrmShowClimat::lbxVillesClick()
                 [this]
                 {
                     m_selectedState = 0;
-                    const int row = m_lbxVilles->currentRow();
+                    const int row = ChosenRow(*m_lbxVilles);
                     if (row < 0 || static_cast<std::size_t>(row) >= m_villeRows.size())
                         return;
                     const TVille& ville = m_villeRows[static_cast<std::size_t>(row)];
@@ -227,8 +228,13 @@ void TfrmShowClimat::OpenEditor(int mode, const TClimateRecordStart& start, std:
 {
     TClimatDataForm editor(static_cast<TClimatDataForm::TMode>(mode), this, start, state, villeId, m_db,
                            m_defaultDb);
-    editor.SetMessages(
-        TextsFrom(*this, {{0, 2}, {12, 13}, {34, 39}, {14, 25}, {40, 43}, {kNumberWords, kWriteFailed}}));
+    editor.SetMessages(TextsFrom(*this, {{0, 2},
+                                         {12, 13},
+                                         {34, 39},
+                                         {14, 25},
+                                         {40, 43},
+                                         {kNumberWords, kWriteFailed},
+                                         {kTemperatureName, kRadiationName}}));
     editor.SetLanguage(Language());
     editor.ApplyMessages();
     if (editor.Run() == TClimatDataForm::kSaved)

@@ -47,9 +47,11 @@ public:
         kNumberWords = 51, // to 58, handed to the record editor
         kWriteFailed = 59, // handed to the record editor
         kDeleteFailed = 60,
-        // 61 to 66: the climate-file window's texts 8 to 13
+        // 61 to 67: the climate-file window's texts 8 to 14
+        kTemperatureName = 68, // handed to the record editor
+        kRadiationName = 69,
     };
-    static constexpr std::size_t kMessageCount = 68;
+    static constexpr std::size_t kMessageCount = 70;
 
     // filesFolder: where climate files are first looked for and proposed; defaultDb: the default-values
     // database, or null.

@@ -19,11 +19,22 @@ TFormText TFormText::Fixed(std::string text)
     return fixed;
 }
 
+TFormText TFormText::Filled(std::size_t format, std::size_t argument)
+{
+    TFormText filled(format);
+    filled.m_argument = argument;
+    return filled;
+}
+
 std::string TFormText::In(const TLanguageObject& window) const
 {
-    if (m_entry)
-        return window.Message(*m_entry);
-    return m_fixed.value_or(std::string());
+    if (!m_entry)
+        return m_fixed.value_or(std::string());
+    std::string text = window.Message(*m_entry);
+    if (m_argument)
+        if (const std::size_t at = text.find("%s"); at != std::string::npos)
+            text.replace(at, 2, window.Message(*m_argument));
+    return text;
 }
 
 TLanguageForm::TLanguageForm(QWidget* owner, TLanguageMessages defaults)

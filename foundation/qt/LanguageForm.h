@@ -31,6 +31,9 @@ public:
     {
     }
     static TFormText Fixed(std::string text);
+    // Entry format with its "%s" filled by entry argument, both in the current table ("La température
+    // de %s " and "Janvier").
+    static TFormText Filled(std::size_t format, std::size_t argument);
 
     bool IsSet() const { return m_entry.has_value() || m_fixed.has_value(); }
     // The text in the window's current table; empty when not set.
@@ -39,6 +42,7 @@ public:
 private:
     std::optional<std::size_t> m_entry;
     std::optional<std::string> m_fixed;
+    std::optional<std::size_t> m_argument;
 };
 
 // Every window but the start form and the design window. A descendant passes its defaults, declares its

@@ -160,10 +160,27 @@ TEST(AdherenceCells, EveryCellMustHoldANumberInEitherSeparator)
     // which is said first.
     texts[3][1] = "0,4x";
     read = ReadAdherenceCells(texts, TNumberWords{}, ',', name);
-    ASSERT_EQ(read.Verdict, TAdherenceCellsRead::TVerdict::NotANumber);
+    ASSERT_EQ(read.Verdict, TAdherenceCellsRead::TVerdict::Refused);
     EXPECT_EQ(read.Kind, 4);
     EXPECT_EQ(read.Class, 2);
     EXPECT_EQ(read.Refusal, "kind 4 class 2\n" + TNumberWords{}.NotAReal);
+
+    // A coefficient is a share of full bond: 0 and 1 are taken, anything outside refused naming its cell.
+    texts[3][1] = "1";
+    texts[0][0] = "0";
+    EXPECT_EQ(ReadAdherenceCells(texts, TNumberWords{}, ',', name).Verdict,
+              TAdherenceCellsRead::TVerdict::Taken);
+    for (const char* outside : {"-0,01", "1,01", "100"})
+    {
+        SCOPED_TRACE(outside);
+        texts[6][2] = outside;
+        read = ReadAdherenceCells(texts, TNumberWords{}, ',', name);
+        ASSERT_EQ(read.Verdict, TAdherenceCellsRead::TVerdict::Refused);
+        EXPECT_EQ(read.Kind, 7);
+        EXPECT_EQ(read.Class, 3);
+        EXPECT_EQ(read.Refusal.rfind("kind 7 class 3 ", 0), 0u) << read.Refusal;
+    }
+    texts[6][2] = "0,5";
     texts[8][3] = "  ";
     read = ReadAdherenceCells(texts, TNumberWords{}, ',', name);
     ASSERT_EQ(read.Verdict, TAdherenceCellsRead::TVerdict::Missing);

@@ -202,3 +202,6 @@ INSERT INTO Sentences VALUES (1988, 'Tous les capteurs sont à la même distance
 INSERT INTO Sentences VALUES (1989, 'Les modules obtenus donnent une déflexion calculée négative au capteur %1 : l''ajustement a échoué. Vérifiez la structure et les déflexions mesurées.', 'The moduli found give a negative computed deflection at sensor %1: the fit failed. Check the structure and the measured deflections.');
 INSERT INTO Sentences VALUES (1990, 'Le calcul inverse s''est arrêté au nombre maximum d''itérations : les modules obtenus sont retenus, mais l''ajustement n''était pas stabilisé. Vérifiez la différence moyenne avant de les utiliser.', 'The back-calculation stopped at the maximum number of iterations: the moduli found are kept, but the fit had not settled. Check the average difference before using them.');
 INSERT INTO Sentences VALUES (1991, 'L''enregistrement n° %s du fichier %s n''a pas de nom : le fichier ne peut être importé.', 'Record no. %s of the file %s has no name: the file cannot be imported.');
+-- TfrmShowClimat entries 68-69 (the climate record editor names a refused month's value)
+INSERT INTO Sentences VALUES (1992, 'La température de %s ', 'The temperature of %s ');
+INSERT INTO Sentences VALUES (1993, 'Le rayonnement de %s ', 'The radiation of %s ');

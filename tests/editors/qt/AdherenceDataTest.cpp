@@ -10,6 +10,7 @@
 #include "foundation/NumberFormat.h"
 #include "platform/FileIO.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QListWidget>
@@ -172,6 +173,28 @@ TEST_F(AdherenceEditor, ACoefficientIsRefusedInTheWindowsLanguage)
     TypeCell(*editor, 9, 4, "un");
     Press(*editor, "btnSave");
     EXPECT_EQ(m_ui.Errors(), QStringList{"Text 16 (Text 28)\nText 40"});
+    // A coefficient beyond full bond is no adherence any interface can have.
+    m_ui.Clear();
+    TypeCell(*editor, 9, 4, "1,2");
+    Press(*editor, "btnSave");
+    EXPECT_EQ(m_ui.Errors(), QStringList{"Text 16 (Text 28) Text 441Text 47"});
+    EXPECT_EQ(*Stored(1)[8][3], Expected(9, 4)) << "nothing written";
+}
+
+TEST_F(AdherenceEditor, TheListTakingTheFocusOnOpeningChoosesNoModel)
+{
+    Build(ModelSql(1, "Standard", kAllKinds));
+    const auto editor = Open();
+    editor->show();
+    auto* list = Find<QListWidget>(*editor, "lbxModelsADH");
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(list, &focus);
+    ASSERT_EQ(list->currentRow(), 0) << "the list marks its first row as it takes the focus";
+    EXPECT_FALSE(Button(*editor, "btnCopier")->isEnabled());
+    EXPECT_EQ(Cell(*editor, 1, 1), QString());
+    Select(*editor, 0);
+    EXPECT_TRUE(Button(*editor, "btnCopier")->isEnabled());
+    EXPECT_EQ(Cell(*editor, 1, 1), QString::fromStdString(FormatGeneral15(Expected(1, 1), ',')));
 }
 
 TEST_F(AdherenceEditor, SwitchingModelsLeavesNoCellOfTheModelShownBefore)

@@ -253,6 +253,14 @@ TEST_F(MaterialsBrowser, TheButtonsFollowTheRecordRuleInBothGrids)
 TEST_F(MaterialsBrowser, ARecordOfEveryKindIsAddedUnderANewIdWithStateZero)
 {
     Build(Rows());
+    // Numbers that every kind's values can physically take (a Poisson ratio, a transfer coefficient too).
+    struct Typed
+    {
+        const char* text;
+        double value;
+    };
+    constexpr Typed kTyped[] = {
+        {"0,15", 0.15}, {"0,25", 0.25}, {"0,35", 0.35}, {"0,45", 0.45}, {"0,55", 0.55}};
     // Every field typed with a number of the kind's own, the first record of an empty family included.
     for (const TMaterialKind kind : kEveryKind)
     {
@@ -277,7 +285,7 @@ TEST_F(MaterialsBrowser, ARecordOfEveryKindIsAddedUnderANewIdWithStateZero)
                 Type(Field(dialog, 1), "  Nouveau  ");
                 for (int value = 0; value < MaterialValueCount(kind); ++value)
                     if (kind.Family != F::KnownModuliAsphalt || value > 0)
-                        Type(Field(dialog, value + 2), QString::number(value + 1) + ",5");
+                        Type(Field(dialog, value + 2), kTyped[value].text);
                 Press(dialog, "btnSauver");
                 EXPECT_FALSE(dialog.isVisible());
             });
@@ -289,7 +297,7 @@ TEST_F(MaterialsBrowser, ARecordOfEveryKindIsAddedUnderANewIdWithStateZero)
         for (int value = 0; value < MaterialValueCount(kind); ++value)
             if (kind.Family != F::KnownModuliAsphalt || value > 0)
             {
-                EXPECT_EQ(added.Values[static_cast<std::size_t>(value)], value + 1.5) << value;
+                EXPECT_EQ(added.Values[static_cast<std::size_t>(value)], kTyped[value].value) << value;
             }
         if (kind.Family == F::KnownModuliAsphalt)
         {
@@ -576,7 +584,7 @@ TEST_F(MaterialsBrowser, AWriteTheDatabaseRefusesLeavesItUnchangedAndTheDialogOp
             {
                 Type(Field(dialog, 1), "Nouveau nom");
                 for (int value = 1; value < MaterialValueCount(c.kind); ++value)
-                    Type(Field(dialog, value + 2), "12");
+                    Type(Field(dialog, value + 2), "0,4");
                 if (c.kind.IsJointType())
                     Find<QListWidget>(dialog, "lbxTGModels")->item(0)->setSelected(true);
                 Press(dialog, "btnSauver");
@@ -679,4 +687,66 @@ TEST_F(MaterialsBrowser, ARecordIsDeletedWithWhatHangsOnItOrTheUserIsTold)
     Press(*browser, "btnSupprimer");
     EXPECT_EQ(m_ui.Errors(), QStringList{"Impossible de supprimer l'enregistrement \"Argile\" !"});
     EXPECT_TRUE(ReadMaterial(m_db, {F::Soil, 1}, 1));
+}
+
+TEST_F(MaterialsBrowser, AValueNoMaterialCanHaveIsRefusedNamingItsFieldAndNothingIsWritten)
+{
+    Build(Rows());
+    struct Case
+    {
+        TMaterialKind kind;
+        int field;
+        const char* typed;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{F::BoundFoundation, 1}, 2, "-15000", "Module (N/mm²) doit être supérieure à 0.0 !"},
+        {{F::Concrete, 1},
+         2,
+         "-25",
+         "Résistance à la compression sur cylindre caractéristique (N/mm²) doit "
+         "être supérieure à 0.00 !"},
+        {{F::UnboundFoundation, 1}, 3, "0,6", "Coefficient de Poisson est supérieure au maximum de 0.50 !"},
+        {{F::Soil, 1}, 3, "1,5", "Coefficient de Poisson doit être inférieure à 1.50 !"},
+        {{F::Concrete, 2}, 2, "1,2", "Coefficient de transfert est supérieure au maximum de 1.00 !"},
+        {{F::Asphalt, 1}, 2, "105", "% Liant est supérieure au maximum de 100.00 !"},
+        {{F::KnownModuliAsphalt, 1}, 4, "1e26", "E (T2 = 15°C - N/mm²)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(KindName(c.kind));
+        m_ui.Clear();
+        const TMaterialRecord before = Stored(c.kind, 1);
+        const auto browser = Open();
+        Select(*browser, c.kind, 0);
+        bool open = false;
+        InDialog(
+            [&](TfrmChangeMaterials& dialog)
+            {
+                Type(Field(dialog, c.field), QString::fromUtf8(c.typed));
+                Press(dialog, "btnSauver");
+                open = dialog.isVisible();
+            });
+        Press(*browser, "btnModifier");
+        EXPECT_TRUE(open);
+        ASSERT_EQ(m_ui.Errors().size(), 1);
+        EXPECT_TRUE(m_ui.Errors()[0].startsWith(QString::fromUtf8(c.says))) << m_ui.Errors()[0].toStdString();
+        EXPECT_EQ(Stored(c.kind, 1).Values, before.Values);
+    }
+}
+
+TEST_F(MaterialsBrowser, ASoilMayHoldThePoissonRatioOfAnAnisotropicSoil)
+{
+    Build(Rows());
+    const auto browser = Open();
+    Select(*browser, {F::Soil, 1}, 0);
+    InDialog(
+        [](TfrmChangeMaterials& dialog)
+        {
+            Type(Field(dialog, 3), "0,9");
+            Press(dialog, "btnSauver");
+        });
+    Press(*browser, "btnModifier");
+    EXPECT_TRUE(m_ui.Errors().empty());
+    EXPECT_EQ(Stored({F::Soil, 1}, 1).Values[1], 0.9);
 }

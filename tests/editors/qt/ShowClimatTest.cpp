@@ -9,10 +9,14 @@
 #include "editors/qt/ImportExport.h"
 #include "editors/qt/ShowClimat.h"
 #include "foundation/DatabaseBuilder.h"
+#include "foundation/LanguagesDBCls.h"
+#include "foundation/LanguagesMgrCls.h"
 #include "foundation/NumberFormat.h"
 #include "platform/FileIO.h"
+#include "windowtexts/SentenceSlices.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -107,6 +111,22 @@ TEST_F(ClimateBrowser, ALocalityShowsItsOwnMonthsOrNone)
     EXPECT_EQ(Cell(*browser, 6, 2), "");
 }
 
+TEST_F(ClimateBrowser, TheListTakingTheFocusOnOpeningChoosesNoLocality)
+{
+    const auto browser = Open();
+    browser->show();
+    auto* list = Find<QListWidget>(*browser, "lbxVilles");
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(list, &focus);
+    ASSERT_EQ(list->currentRow(), 0) << "the list marks its first row as it takes the focus";
+    EXPECT_FALSE(Find<QPushButton>(*browser, "btnCopier")->isEnabled());
+    EXPECT_EQ(Find<QLabel>(*browser, "sttIndiceGel")->text().trimmed(), "");
+    EXPECT_EQ(Cell(*browser, 1, 1), "");
+    Show(*browser, 0);
+    EXPECT_TRUE(Find<QPushButton>(*browser, "btnCopier")->isEnabled());
+    EXPECT_EQ(Find<QLabel>(*browser, "sttIndiceGel")->text(), "81");
+}
+
 TEST_F(ClimateBrowser, TheButtonsFollowTheRecordRule)
 {
     struct Case
@@ -196,6 +216,77 @@ TEST_F(ClimateBrowser, TheEditorRefusesWhatCannotBeWritten)
              { Fill(editor, QString::fromUtf8("VALLÉE"), "100", 1.0), Press(editor, "btnSauver"); });
     Press(*browser, "btnAjouter");
     EXPECT_EQ(Count("Villes"), 5);
+}
+
+// The browser's table in English, from the shipped sentences by the slices its opener hands it.
+TLanguageMessages EnglishBrowserTexts(const testsupport::TempFolder& folder)
+{
+    std::vector<std::filesystem::path> scripts{DataFolder() / "database" / "sentences_schema.sql"};
+    for (const auto& file : DesignSchemaFiles(DataFolder() / "database" / "sentences"))
+        scripts.push_back(file);
+    const auto database = folder / "stratova_languages.sqlite";
+    BuildDatabaseFromFiles(database, "sentences-key", scripts);
+    TLanguagesDBCls reader;
+    reader.Open(database, "sentences-key");
+    std::vector<TSentenceDB> sentences;
+    std::vector<std::string> columns;
+    EXPECT_EQ(reader.LoadSentences(0, TLanguagesDBCls::kAllSentences, sentences, columns), 0);
+    reader.Close();
+    TLanguagesMgrCls english(1);
+    english.SetSentences(std::move(sentences), std::move(columns));
+    TLanguageMessages texts(windowtexts::kShowClimatTexts.begin(), windowtexts::kShowClimatTexts.end());
+    for (const windowtexts::TSentenceSlice& slice : windowtexts::kSentenceSlices)
+        if (slice.window == std::string_view("TfrmShowClimat"))
+            for (int entry = slice.firstEntry; entry <= slice.lastEntry; ++entry)
+                texts.at(static_cast<std::size_t>(entry)) =
+                    english.GetSentence(slice.firstSentence + entry - slice.firstEntry);
+    return texts;
+}
+
+TEST_F(ClimateBrowser, TheEditorSaysWhichValueOfAMonthNoClimateCanHaveInTheSessionsLanguage)
+{
+    struct Case
+    {
+        bool english;
+        const char* field;
+        const char* typed;
+        const char* says;
+    };
+    const Case cases[] = {
+        {false, "edtTemp1", "-95", "La température de Janvier est inférieure au minimum de "},
+        {false, "edtRayon3", "1000", "Le rayonnement de Mars est supérieure au maximum de "},
+        {false, "edtIndiceGel", "-5", "Indice de gel est inférieure au minimum de "},
+        {true, "edtTemp7", "70", "The temperature of July is above the maximum of "},
+        {true, "edtRayon12", "-1", "The radiation of December is below the minimum of "},
+        {true, "edtRayon2", "trois",
+         "The radiation of February\nData format error! This field must be a real number."},
+    };
+    const TLanguageMessages english = EnglishBrowserTexts(m_folder);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        m_ui.Clear();
+        const auto browser = Open();
+        if (c.english)
+        {
+            browser->SetMessages(english);
+            browser->ApplyMessages();
+        }
+        bool stayedOpen = false;
+        InEditor(
+            [&](TClimatDataForm& editor)
+            {
+                Fill(editor, "Nouvelle", "100", 1.0);
+                Type(Find<QLineEdit>(editor, c.field), c.typed);
+                Press(editor, "btnSauver");
+                stayedOpen = editor.isVisible();
+            });
+        Press(*browser, "btnAjouter");
+        ASSERT_EQ(m_ui.Errors().size(), 1);
+        EXPECT_TRUE(m_ui.Errors()[0].startsWith(QString::fromUtf8(c.says))) << m_ui.Errors()[0].toStdString();
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(Rows(), 10) << "nothing written";
+    }
 }
 
 TEST_F(ClimateBrowser, ModifyStartsFromTheStoredValuesAndWritesTheStateOfTheChange)

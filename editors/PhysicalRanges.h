@@ -1,0 +1,27 @@
+#pragma once
+// The values that no material and no climate on Earth can have, by kind of value: the editors refuse them
+// before they are saved, so that a typing slip (a minus sign, an exponent) never reaches a computation.
+// Every value a real material or a real climate can take stays accepted, however unusual; the numbered
+// design parameters, not these ranges, say what a design may use.
+#include "foundation/NumberRules.h"
+
+enum class TPhysicalKind : int
+{
+    Modulus,                 // an elastic modulus, N/mm²
+    Strength,                // a compressive or tensile strength, N/mm²
+    ReactionModulus,         // a modulus of subgrade reaction k, N/mm³
+    Length,                  // a thickness, a width, a distance, a needle's penetration
+    IsotropicPoisson,        // the Poisson ratio of a layer as stiff across as down
+    CrossAnisotropicPoisson, // the Poisson ratio of a soil whose vertical and horizontal moduli differ
+    Fraction,                // a coefficient from none (0) to full (1): adherence, load transfer
+    Percentage,              // a share of a mix or of a year, %
+    Microstrain,             // a strain in millionths (epsi6)
+    Factor,                  // a multiplier of a load (a dynamic factor)
+    MaterialTemperature,     // the temperature of a material in a test (a softening point), °C
+    AirTemperature,          // a monthly mean temperature of the air, °C
+    MonthlyRadiation,        // the solar energy a month brings to a horizontal surface, kJ/cm²
+    FrostIndex,              // the sum of the negative daily mean temperatures of a winter, °C·days
+};
+
+// The range of values the kind can physically take.
+TNumberBounds PhysicalBounds(TPhysicalKind kind);
