@@ -54,5 +54,5 @@ void ApplyCityClimate(TClimatCls& climat, const TCityClimate& city, const TSiteC
 
 // Whether a thermal-gradient model counts for the case: a concrete pavement, a strengthening over an
 // existing concrete slab, or an asphalt structure with a concrete surface layer. The design computations
-// of other cases take no gradient into account.
+// of other cases take no gradient into account, so the regional map offers its chooser only for these.
 bool UsesThermalGradient(const TCasCls& cas);

@@ -167,7 +167,9 @@ TRegionalMapForm::TRegionalMapForm(const std::filesystem::path& programFolder, Q
     connect(m_ckxGroundWaterDepth, &QCheckBox::clicked, this, &TRegionalMapForm::ckxGroundWaterDepthClick);
     connect(m_btnOk, &QPushButton::clicked, this, &TRegionalMapForm::btnOkClick);
     connect(m_mnuThermalGradient, &QAction::triggered, this, &TRegionalMapForm::mnuThermalGradientClick);
-    // The gradient counts only for the designs that take it into account.
+    // Offered only where a choice here can change a design: an asphalt structure without a concrete layer
+    // takes no gradient into account, and its form clears the case's gradient when it opens a structure
+    // never entered; once a concrete layer is entered, that form offers the chooser itself.
     m_mnuThermalGradient->setEnabled(UsesThermalGradient(m_case));
     ApplyMessages();
 }
