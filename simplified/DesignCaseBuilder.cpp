@@ -41,13 +41,7 @@ constexpr std::size_t kCatalogueProductMissing = 460;
 
 std::string With(const std::string& text, const std::string& value)
 {
-    // A translated text that lost its mark still names what is missing.
-    std::string result = text;
-    if (const std::size_t mark = result.find("%1"); mark != std::string::npos)
-        result.replace(mark, 2, value);
-    else
-        result += " (" + value + ")";
-    return result;
+    return FillMarks(text, {value});
 }
 
 [[noreturn]] void Refuse(const std::string& text)

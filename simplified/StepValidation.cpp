@@ -22,6 +22,7 @@ constexpr int kThicknessHeader = 14;
 constexpr int kRemovedCountCaption = 46;
 constexpr int kLastLayerCaption = 47;
 constexpr int kRemainingThicknessCaption = 50;
+constexpr int kRemainingThicknessOutOfBounds = 464;
 
 [[noreturn]] void Refuse(const std::string& text)
 {
@@ -182,8 +183,12 @@ void CheckRemoval(std::int32_t removedLayerCount, std::int32_t lastLayerRemoval,
     // layer was, or the solver gets a layer of no thickness or a structure thicker than before.
     if (removedLayerCount == 0)
         Refuse(FieldValueRefusalText(SimplifiedText(kLastLayerCaption)));
-    if (remaining <= 0 || remaining >= simplifiedCase.ExistingLayers.GetItem(removedLayerCount - 1).Thickness)
-        Refuse(FieldValueRefusalText(SimplifiedText(kRemainingThicknessCaption)));
+    const std::int32_t layerThickness =
+        simplifiedCase.ExistingLayers.GetItem(removedLayerCount - 1).Thickness;
+    if (remaining <= 0 || remaining >= layerThickness)
+        Refuse(FillMarks(
+            SimplifiedText(kRemainingThicknessOutOfBounds),
+            {std::to_string(removedLayerCount), std::to_string(layerThickness), std::to_string(remaining)}));
 }
 
 void ValidateRemovalStep(const TRemovalStepInput& input, TSimplifiedComputationCls& simplifiedCase)

@@ -8,6 +8,7 @@
 // under the new layers, a new layer's thickness that is not a whole number and a remaining thickness out of
 // its bounds; 465 to 481 the texts of the justification editor's formatting tool bar.
 #include "windowtexts/HTMLTexts.h"
+#include "windowtexts/RichEditMgrTexts.h"
 #include "windowtexts/SolutionGeliviteFormTexts.h"
 #include "windowtexts/TextTable.h"
 #include "windowtexts/WebBrowserTexts.h"
@@ -220,24 +221,8 @@ inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<482>({
         " est l'ancienne couche de roulement conservée sous le renforcement, non une couche de liaison ou de base !", // 462
         "L'épaisseur de la nouvelle couche %1 (\"%2\") n'est pas un nombre entier de millimètres !", // 463
         "L'épaisseur restante de la couche %1, fraisée en partie, doit être supérieure à 0 mm et inférieure à son épaisseur de %2 mm (%3 mm saisis) !", // 464
-        "Cou&per", // 465
-        "Supprime la sélection et la place dans le presse-papiers", // 466
-        "&Copier", // 467
-        "Copie la sélection dans le presse-papiers", // 468
-        "C&oller", // 469
-        "Colle le contenu du presse-papiers", // 470
-        "&Annuler", // 471
-        "Annule la dernière modification", // 472
-        "Police", // 473
-        "Choisit la police du texte", // 474
-        "Gras", // 475
-        "Italique", // 476
-        "Souligné", // 477
-        "Aligner à gauche", // 478
-        "Centrer", // 479
-        "Aligner à droite", // 480
-        "Puces", // 481
     }),
+    Entries(kRichEditMgrTexts, 0, 16), // 465 to 481
 });
 // clang-format on
 

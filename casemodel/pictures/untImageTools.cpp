@@ -10,8 +10,11 @@
 #include <QPainter>
 #include <QString>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 namespace
@@ -72,14 +75,81 @@ QString ToQString(const std::filesystem::path& path)
     return QString::fromStdString(path.string());
 }
 
+std::uintmax_t FileBytes(const std::filesystem::path& fileName)
+{
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(fileName, error);
+    return error ? 0 : bytes;
+}
+
+// The memory the system can still give, in bytes; 0 when it does not say.
+std::uintmax_t AvailableMemory()
+{
+    const long pages = sysconf(_SC_AVPHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0
+               ? static_cast<std::uintmax_t>(pages) * static_cast<std::uintmax_t>(pageSize)
+               : 0;
+}
+
+QSize WithinLargestSide(QSize size)
+{
+    if (std::max(size.width(), size.height()) <= kLargestPhotoSide)
+        return size;
+    return size.scaled(kLargestPhotoSide, kLargestPhotoSide, Qt::KeepAspectRatio);
+}
+
+// Lets the reader allocate a decoded picture of that many bytes (the image reader's own limit is set for
+// pictures of unknown origin, far below what a phone photo needs), for as long as it lives.
+class TAllocationAllowance
+{
+public:
+    explicit TAllocationAllowance(std::uintmax_t bytes)
+        : m_previous(QImageReader::allocationLimit())
+    {
+        const std::uintmax_t megabytes = bytes / (1024 * 1024) + 1;
+        if (m_previous != 0 && megabytes > static_cast<std::uintmax_t>(m_previous))
+            QImageReader::setAllocationLimit(
+                static_cast<int>(std::min<std::uintmax_t>(megabytes, INT32_MAX)));
+    }
+    ~TAllocationAllowance() { QImageReader::setAllocationLimit(m_previous); }
+    TAllocationAllowance(const TAllocationAllowance&) = delete;
+    TAllocationAllowance& operator=(const TAllocationAllowance&) = delete;
+
+private:
+    int m_previous;
+};
+
+[[noreturn]] void RefuseRead(TPictureReadError::Cause cause, const std::filesystem::path& fileName,
+                             QSize pixels, const std::string& reason)
+{
+    throw TPictureReadError(cause, fileName, FileBytes(fileName), pixels, reason);
+}
+
 QImage ReadImage(const std::filesystem::path& fileName, TGraphicKind kind)
 {
     QImageReader reader(ToQString(fileName), QtFormat(kind));
-    QImage image = reader.read();
+    const QSize pixels = reader.size();
+    // A JPEG is decoded straight at the size kept; other kinds are decoded whole, then scaled.
+    const bool scaledWhileRead = pixels.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize);
+    const QSize decoded = scaledWhileRead ? WithinLargestSide(pixels) : pixels;
+    if (scaledWhileRead && decoded != pixels)
+        reader.setScaledSize(decoded);
+    const std::uintmax_t bytes =
+        decoded.isValid() ? static_cast<std::uintmax_t>(decoded.width()) * decoded.height() * 4 : 0;
+    const std::uintmax_t available = AvailableMemory();
+    if (available != 0 && bytes > available / 2)
+        RefuseRead(TPictureReadError::Cause::TooLarge, fileName, pixels, "not enough memory");
+    QImage image;
+    {
+        const TAllocationAllowance allowance(bytes);
+        image = reader.read();
+    }
     if (image.isNull())
-        throw StratovaError("Cannot load the picture \"" + fileName.string() +
-                            "\": " + reader.errorString().toStdString());
-    return image;
+        RefuseRead(TPictureReadError::Cause::Unreadable, fileName, pixels,
+                   reader.errorString().toStdString());
+    const QSize kept = WithinLargestSide(image.size());
+    return kept == image.size() ? image : image.scaled(kept, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 // A bitmap copy of the picture at its own size; icons are drawn onto a bitmap, as their transparent
@@ -109,6 +179,17 @@ QImage WorkingBitmap(const TPicture& source)
 
 // ---- picture list ------------------------------------------------------------------------------------
 
+TPictureReadError::TPictureReadError(Cause cause, const std::filesystem::path& file, std::uintmax_t bytes,
+                                     QSize pixels, const std::string& reason)
+    : StratovaError("Cannot read the picture \"" + file.string() + "\" (" + std::to_string(bytes) +
+                    " bytes): " + reason)
+    , m_cause(cause)
+    , m_file(file)
+    , m_bytes(bytes)
+    , m_pixels(pixels)
+{
+}
+
 int TCustomPictureList::Add(const TPicture& picture)
 {
     if (picture.Image.isNull())
@@ -123,9 +204,8 @@ int TCustomPictureList::AddFromFile(const std::filesystem::path& fileName)
     if (kind == TGraphicKind::None)
         return -1;
     if (kind == TGraphicKind::Metafile)
-        throw StratovaError("The picture \"" + fileName.string() +
-                            "\" is a Windows metafile (WMF or EMF), which this program cannot read. "
-                            "Save it as a JPEG or BMP picture and add that file.");
+        RefuseRead(TPictureReadError::Cause::Metafile, fileName, QSize(),
+                   "a Windows metafile (WMF or EMF), which this program cannot read");
     return Add({ReadImage(fileName, kind), kind});
 }
 

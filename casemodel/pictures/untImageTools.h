@@ -4,8 +4,12 @@
 // picture into a box, naming its kind, turning a bitmap file into a JPEG file).
 // Windows metafiles cannot be read on this system: a metafile is refused with a message saying so.
 #include "casemodel/pictures/MetadataToolsCls.h"
+#include "platform/StratovaError.h"
 
 #include <QImage>
+#include <QSize>
+
+#include <cstdint>
 
 #include <filesystem>
 #include <memory>
@@ -22,6 +26,35 @@ enum class TGraphicKind : int
     Metafile = 4,
 };
 
+// A photo file that cannot be read, with what a window needs to word the refusal in its own language;
+// what() is a technical English text.
+class TPictureReadError : public platform::StratovaError
+{
+public:
+    enum class Cause
+    {
+        Metafile,   // a Windows metafile, which this system cannot read
+        Unreadable, // not a picture of its kind, or damaged
+        TooLarge,   // its pixels do not fit in the memory available
+    };
+    TPictureReadError(Cause cause, const std::filesystem::path& file, std::uintmax_t bytes, QSize pixels,
+                      const std::string& reason);
+
+    Cause Reason() const { return m_cause; }
+    const std::filesystem::path& File() const { return m_file; }
+    std::uintmax_t Bytes() const { return m_bytes; }
+    QSize Pixels() const { return m_pixels; } // invalid when the file does not say
+
+private:
+    Cause m_cause;
+    std::filesystem::path m_file;
+    std::uintmax_t m_bytes;
+    QSize m_pixels;
+};
+
+// The longest side, in pixels, of a photo as the list keeps it: more than the preview and the reports show.
+inline constexpr int kLargestPhotoSide = 4096;
+
 struct TPicture
 {
     QImage Image;
@@ -37,8 +70,10 @@ public:
     // Appends a copy; -1 and nothing added when the picture holds no graphic.
     virtual int Add(const TPicture& picture);
     // Loads the file as the kind its extension names (".bmp", ".ico", ".jpg"/".jpeg", case ignored) and
-    // appends it. -1 and nothing added for an extension that names no picture kind; throws
-    // platform::StratovaError, adding nothing, for a metafile or a file that cannot be loaded.
+    // appends it, a larger photo scaled so that its longest side is kLargestPhotoSide (a JPEG already while
+    // it is decoded, so that its size is limited by nothing but the file). -1 and nothing added for an
+    // extension that names no picture kind; throws TPictureReadError, adding nothing, for a metafile, a file
+    // that cannot be read or a picture too large for the memory available.
     virtual int AddFromFile(const std::filesystem::path& fileName);
     // AddFromFile for each in order; a failure leaves the earlier ones added.
     void AddFiles(const std::vector<std::filesystem::path>& fileNames);

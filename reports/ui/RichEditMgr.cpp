@@ -2,6 +2,7 @@
 
 #include "foundation/qt/GuardedSlot.h"
 #include "reports/ui/RichTextDocument.h"
+#include "windowtexts/RichEditMgrTexts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -18,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <stdexcept>
 
 namespace
 {
@@ -130,10 +132,10 @@ TRichEditMgrFra::TRichEditMgrFra(QWidget* owner)
     m_edtFontSize->setObjectName(QStringLiteral("edtFontSize"));
     m_retEditor->setAcceptRichText(true);
 
-    m_editCutCmd = NewCommand("EditCutCmd", "Cu&t", "Delete selected item", QKeySequence::Cut);
-    m_editCopyCmd = NewCommand("EditCopyCmd", "&Copy", "Copy selected item to clipboard", QKeySequence::Copy);
-    m_editPasteCmd = NewCommand("EditPasteCmd", "&Paste", "Paste contents of clipboard", QKeySequence::Paste);
-    m_editUndoCmd = NewCommand("EditUndoCmd", "&Undo", "Undo the last action", QKeySequence::Undo);
+    m_editCutCmd = NewCommand("EditCutCmd", QKeySequence::Cut);
+    m_editCopyCmd = NewCommand("EditCopyCmd", QKeySequence::Copy);
+    m_editPasteCmd = NewCommand("EditPasteCmd", QKeySequence::Paste);
+    m_editUndoCmd = NewCommand("EditUndoCmd", QKeySequence::Undo);
     const std::pair<QAction*, const char*> buttons[] = {{m_editCutCmd, "tbtnCut"},
                                                         {m_editCopyCmd, "tbtnCopy"},
                                                         {m_editPasteCmd, "tbtnPaste"},
@@ -155,28 +157,26 @@ TRichEditMgrFra::TRichEditMgrFra(QWidget* owner)
     // As wide as a usual family name, not as the longest one installed.
     m_cbxFontNames->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cbxFontNames->setMinimumContentsLength(14);
-    m_cbxFontNames->setToolTip(QStringLiteral("Font Name|Select font name").section(QLatin1Char('|'), 0, 0));
-    m_cbxFontNames->setStatusTip(QStringLiteral("Select font name"));
     m_tbrTools->addWidget(m_cbxFontNames);
     m_edtFontSize->setRange(1, 1638);
     m_tbrTools->addWidget(m_edtFontSize);
     m_tbrTools->addSeparator();
 
-    m_tbtnBold =
-        NewCheckButton("tbtnBold", LetterIcon(QStringLiteral("B"), StyledFont(true, false, false)), "Bold");
-    m_tbtnItalic = NewCheckButton("tbtnItalic",
-                                  LetterIcon(QStringLiteral("I"), StyledFont(false, true, false)), "Italic");
-    m_tbtnUnderline = NewCheckButton(
-        "tbtnUnderline", LetterIcon(QStringLiteral("U"), StyledFont(false, false, true)), "Underline");
+    m_tbtnBold = NewCheckButton("tbtnBold", LetterIcon(QStringLiteral("B"), StyledFont(true, false, false)));
+    m_tbtnItalic =
+        NewCheckButton("tbtnItalic", LetterIcon(QStringLiteral("I"), StyledFont(false, true, false)));
+    m_tbtnUnderline =
+        NewCheckButton("tbtnUnderline", LetterIcon(QStringLiteral("U"), StyledFont(false, false, true)));
     m_tbrTools->addSeparator();
-    m_tbtnLeftAlign = NewCheckButton("tbtnLeftAlign", LinesIcon(kLeftTag), "Align Left");
-    m_tbtnCenterAlign = NewCheckButton("tbtnCenterAlign", LinesIcon(kCenterTag), "Center");
-    m_tbtnRightAlign = NewCheckButton("tbtnRightAlign", LinesIcon(kRightTag), "Align Right");
+    m_tbtnLeftAlign = NewCheckButton("tbtnLeftAlign", LinesIcon(kLeftTag));
+    m_tbtnCenterAlign = NewCheckButton("tbtnCenterAlign", LinesIcon(kCenterTag));
+    m_tbtnRightAlign = NewCheckButton("tbtnRightAlign", LinesIcon(kRightTag));
     m_alignments->addButton(m_tbtnLeftAlign, kLeftTag);
     m_alignments->addButton(m_tbtnCenterAlign, kCenterTag);
     m_alignments->addButton(m_tbtnRightAlign, kRightTag);
     m_tbrTools->addSeparator();
-    m_tbtnBullets = NewCheckButton("tbtnBullets", LinesIcon(kLeftTag, true), "Bullets");
+    m_tbtnBullets = NewCheckButton("tbtnBullets", LinesIcon(kLeftTag, true));
+    SetTexts({windowtexts::kRichEditMgrTexts.begin(), windowtexts::kRichEditMgrTexts.end()});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -207,28 +207,47 @@ TRichEditMgrFra::TRichEditMgrFra(QWidget* owner)
     ActionListUpdate();
 }
 
-QAction* TRichEditMgrFra::NewCommand(const char* objectName, const char* caption, const char* hint,
-                                     QKeySequence shortcut)
+QAction* TRichEditMgrFra::NewCommand(const char* objectName, QKeySequence shortcut)
 {
-    auto* action = new QAction(QString::fromLatin1(caption), this);
+    auto* action = new QAction(this);
     action->setObjectName(QString::fromLatin1(objectName));
-    action->setToolTip(QString::fromLatin1(hint));
-    action->setStatusTip(QString::fromLatin1(hint));
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     return action;
 }
 
-QToolButton* TRichEditMgrFra::NewCheckButton(const char* objectName, const QIcon& icon, const char* hint)
+QToolButton* TRichEditMgrFra::NewCheckButton(const char* objectName, const QIcon& icon)
 {
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(objectName));
     button->setIcon(icon);
-    button->setToolTip(QString::fromLatin1(hint));
     button->setCheckable(true);
     button->setAutoRaise(true);
     m_tbrTools->addWidget(button);
     return button;
+}
+
+void TRichEditMgrFra::SetTexts(const std::vector<std::string>& texts)
+{
+    if (texts.size() != windowtexts::kRichEditMgrTexts.size())
+        throw std::invalid_argument("the formatting tool bar has " +
+                                    std::to_string(windowtexts::kRichEditMgrTexts.size()) + " texts, not " +
+                                    std::to_string(texts.size()));
+    const auto text = [&texts](std::size_t k) { return QString::fromStdString(texts[k]); };
+    QAction* const commands[] = {m_editCutCmd, m_editCopyCmd, m_editPasteCmd, m_editUndoCmd};
+    for (std::size_t i = 0; i < std::size(commands); ++i)
+    {
+        QAction* command = commands[i];
+        command->setText(text(2 * i));
+        command->setToolTip(text(2 * i + 1));
+        command->setStatusTip(text(2 * i + 1));
+    }
+    m_cbxFontNames->setToolTip(text(8));
+    m_cbxFontNames->setStatusTip(text(9));
+    QToolButton* const buttons[] = {m_tbtnBold,        m_tbtnItalic,     m_tbtnUnderline, m_tbtnLeftAlign,
+                                    m_tbtnCenterAlign, m_tbtnRightAlign, m_tbtnBullets};
+    for (std::size_t i = 0; i < std::size(buttons); ++i)
+        buttons[i]->setToolTip(text(10 + i));
 }
 
 void TRichEditMgrFra::LoadNote(const std::vector<std::string>& lines)

@@ -3,7 +3,8 @@
 // undo, font name, font size, bold, italic, underline, three alignments, bullets). The tool bar follows the
 // selection; its commands format the selection, or, without one, the text typed next.
 //
-// Its captions and hints are fixed English texts, as the rich-text frame has no text table.
+// Its captions and hints are the built-in French texts (windowtexts/RichEditMgrTexts.h) until the dialog that
+// holds it hands it the same texts in the current language.
 #include <QTextEdit>
 #include <QWidget>
 
@@ -38,6 +39,10 @@ public:
     QTextEdit* Editor() const { return m_retEditor; }
     QToolBar* ToolBar() const { return m_tbrTools; }
 
+    // The captions and hints, in the order of the built-in table; a table of another length is refused
+    // (std::invalid_argument) and changes nothing.
+    void SetTexts(const std::vector<std::string>& texts);
+
     // Replaces the content: a text that starts as RTF shown formatted, any other plainly.
     void LoadNote(const std::vector<std::string>& lines);
     // The content as RTF lines.
@@ -66,8 +71,8 @@ private slots:
     void ActionListUpdate();
 
 private:
-    QAction* NewCommand(const char* objectName, const char* caption, const char* hint, QKeySequence shortcut);
-    QToolButton* NewCheckButton(const char* objectName, const QIcon& icon, const char* hint);
+    QAction* NewCommand(const char* objectName, QKeySequence shortcut);
+    QToolButton* NewCheckButton(const char* objectName, const QIcon& icon);
     // Formats the selection, or the text typed next.
     void MergeAttributes(const QTextCharFormat& format);
 

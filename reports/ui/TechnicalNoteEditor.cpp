@@ -7,14 +7,24 @@
 #include "windowtexts/TechnicalNoteEditorTexts.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kPromptHeight = 140;
+
+} // namespace
 
 TTechnicalNoteEditorFrm::TTechnicalNoteEditorFrm(const TNoteEditorArgs& args, std::vector<std::string>& note,
                                                  QWidget* owner)
@@ -42,9 +52,19 @@ TTechnicalNoteEditorFrm::TTechnicalNoteEditorFrm(const TNoteEditorArgs& args, st
     promptFont.setBold(true);
     m_lblPrompt->setFont(promptFont);
     m_lblPrompt->setText(ToQString(args.prompt));
+    m_lblPrompt->setWordWrap(true);
+    m_lblPrompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The note's points may be many and long (a list of products has no blank to break at): they scroll in
+    // their panel rather than widen the dialog past the screen.
+    auto* promptArea = new QScrollArea(m_pnlPrompt);
+    promptArea->setObjectName(QStringLiteral("sbxPrompt"));
+    promptArea->setFrameShape(QFrame::NoFrame);
+    promptArea->setWidgetResizable(true);
+    promptArea->setWidget(m_lblPrompt);
+    promptArea->setMaximumHeight(kPromptHeight);
     auto* prompt = new QVBoxLayout(m_pnlPrompt);
     prompt->setContentsMargins(4, 0, 4, 5);
-    prompt->addWidget(m_lblPrompt);
+    prompt->addWidget(promptArea);
 
     auto* value = new QVBoxLayout(m_pnlValue);
     value->setContentsMargins(0, 0, 0, 0);
@@ -70,8 +90,12 @@ TTechnicalNoteEditorFrm::TTechnicalNoteEditorFrm(const TNoteEditorArgs& args, st
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pnlPrompt);
     layout->addLayout(body, 1);
-    resize(657, 340);
-    setMinimumSize(size().expandedTo(minimumSizeHint()));
+    // The designed size, or the prompt's, within the screen.
+    QSize designed = QSize(657, 340).expandedTo(QSize(m_lblPrompt->sizeHint().width() + 150, 340));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        designed = designed.boundedTo(screen->availableGeometry().size());
+    resize(designed);
+    setMinimumSize(minimumSizeHint());
 
     m_bbtnOk->setDefault(true);
     connect(m_bbtnOk, &QPushButton::clicked, this, &TTechnicalNoteEditorFrm::bbtnOkClick);

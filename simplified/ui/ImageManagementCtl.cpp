@@ -5,6 +5,7 @@
 #include "foundation/qt/QtText.h"
 #include "foundation/qt/UiServices.h"
 #include "platform/StratovaError.h"
+#include "simplified/SimplifiedTexts.h"
 #include "simplified/ui/PhotoManager.h"
 #include "windowtexts/ImageManagementFrmTexts.h"
 
@@ -74,9 +75,10 @@ TImageManagementFrm::TImageManagementFrm(QWidget* owner, TPictureWithDataList& p
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
     m_mmnuMain->addMenu(m_mnuFile);
     m_mnuFAdd = NewItem("mnuFAdd", kAdd);
-    NewItem("mnuFSeparator1", kSeparator)->setSeparator(true);
+    // The separators' text ("-", a separator in the menu resource) is never shown.
+    m_mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFSeparator1"));
     m_mnuFDel = NewItem("mnuFDel", kDelete);
-    NewItem("mnuFSeparator2", kSeparator)->setSeparator(true);
+    m_mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFSeparator2"));
     m_mnuFExit = NewItem("mnuFExit", kExit);
     connect(m_mnuFAdd, &QAction::triggered, this, [this] { ui::Guarded(this, [this] { mnuFAddClick(); }); });
     connect(m_mnuFDel, &QAction::triggered, this, [this] { ui::Guarded(this, [this] { mnuFDelClick(); }); });
@@ -194,7 +196,30 @@ void TImageManagementFrm::AddFiles(const QStringList& files)
     for (const QString& file : files)
         paths.emplace_back(file.toStdString());
     const TListRefresh refresh([this] { FillFileList(); });
-    m_photos.AddFiles(paths);
+    try
+    {
+        m_photos.AddFiles(paths);
+    }
+    catch (const TPictureReadError& e)
+    {
+        throw platform::StratovaError(PhotoRefusalText(e));
+    }
+}
+
+std::string TImageManagementFrm::PhotoRefusalText(const TPictureReadError& refusal) const
+{
+    const std::string name = refusal.File().string();
+    const std::string kilobytes = std::to_string((refusal.Bytes() + 1023) / 1024);
+    switch (refusal.Reason())
+    {
+        case TPictureReadError::Cause::Metafile:
+            return FillMarks(Message(kMetafilePhoto), {name});
+        case TPictureReadError::Cause::TooLarge:
+            return FillMarks(Message(kPhotoTooLarge), {name, std::to_string(refusal.Pixels().width()),
+                                                       std::to_string(refusal.Pixels().height()), kilobytes});
+        default:
+            return FillMarks(Message(kUnreadablePhoto), {name, kilobytes});
+    }
 }
 
 // A photo added by mistake would otherwise go into every report of the case.

@@ -15,6 +15,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QTreeWidget;
+class TPictureReadError;
 class TPictureWithDataList;
 
 class TImageManagementFrm : public TLanguageForm
@@ -36,6 +37,9 @@ public:
         kSubject = 11,
         kOk = 12,
         kWrongSubjectCount = 13,
+        kUnreadablePhoto = 14,
+        kPhotoTooLarge = 15,
+        kMetafilePhoto = 16,
     };
     static constexpr int kPreviewWidth = 200;
     static constexpr int kPreviewHeight = 150;
@@ -66,6 +70,8 @@ private:
     void ClearDetails();
     void FillFileList();
     void AddFiles(const QStringList& files);
+    // The refusal of a photo file in the window's language, naming the file and its size.
+    std::string PhotoRefusalText(const TPictureReadError& refusal) const;
 
     TPictureWithDataList& m_photos;
     std::vector<std::string> m_subjects;

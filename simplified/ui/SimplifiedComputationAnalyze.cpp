@@ -6,6 +6,7 @@
 #include "foundation/qt/UiServices.h"
 #include "reports/ui/MsgInputRich.h"
 #include "reports/ui/PictureListPhotos.h"
+#include "reports/ui/RichEditMgr.h"
 #include "reports/ui/RichTextDocument.h"
 #include "reports/ui/ShowHTML.h"
 #include "reports/ui/TechnicalNoteEditor.h"
@@ -15,6 +16,7 @@
 #include "simplified/ui/ChoiceLists.h"
 #include "simplified/ui/SimplifiedComputationCtl.h"
 #include "simplified/ui/SimplifiedComputationText.h"
+#include "windowtexts/RichEditMgrTexts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -102,11 +104,20 @@ void TSimplifiedComputationFrm::AskJustification(const TNoteCheck& check)
     TTechnicalNoteEditorFrm editor(args, note, this);
     editor.SetMessages({T(0), T(kSCEditorOk), T(kSCEditorQuit), T(kSCTechnicalNote + 3),
                         T(kSCTechnicalNote + 4), T(kSCTechnicalNote + 5)});
+    editor.Frame()->SetTexts(FormattingTexts());
     editor.SetLanguageFolder(LanguageFolder());
     editor.SetLanguage(Language());
     editor.ApplyMessages();
     const bool confirmed = editor.Run() == TTechnicalNoteEditorFrm::kOkResult;
     m_case.OperatorComment = OperatorCommentAfterEditor(confirmed, JoinLines(note));
+}
+
+std::vector<std::string> TSimplifiedComputationFrm::FormattingTexts() const
+{
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < windowtexts::kRichEditMgrTexts.size(); ++k)
+        texts.push_back(T(kSCFormattingTexts + k));
+    return texts;
 }
 
 void TSimplifiedComputationFrm::OfferFrostSolutions(const TFrostSolutions& solutions)
@@ -135,6 +146,7 @@ void TSimplifiedComputationFrm::ShowResult()
     const std::vector<std::string> lines{result.Rtf};
     TMsgInputRichFrm dialog(&lines, this);
     dialog.SetMessages({T(0), T(kSCResultCaption), T(kSCResultOk)});
+    dialog.Frame()->SetTexts(FormattingTexts());
     dialog.SetLanguageFolder(LanguageFolder());
     dialog.SetLanguage(Language());
     dialog.ApplyMessages();

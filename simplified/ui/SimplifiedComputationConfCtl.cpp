@@ -20,6 +20,26 @@
 namespace
 {
 
+// A text's lines as the screen shows them: any pair or single of carriage return and line feed is one
+// line break.
+std::string PlainLines(const std::string& text)
+{
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (c != '\r' && c != '\n')
+        {
+            lines += c;
+            continue;
+        }
+        lines += '\n';
+        if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c)
+            ++i;
+    }
+    return lines;
+}
+
 constexpr int kPreviewWidth = 200;
 constexpr int kPreviewHeight = 150;
 constexpr int kPhotoBoxSide = 337;
@@ -81,8 +101,11 @@ TSimplifiedComputationConfFrm::TSimplifiedComputationConfFrm(QWidget* owner,
     m_ckxConfirmation->setObjectName(QStringLiteral("ckxConfirmation"));
     BindText(m_ckxConfirmation, kConfirmation);
     m_lblConfirmationMandatory = NewMark("lblConfirmationMandatory");
-    m_lblComment2 = NewLabel("lblComment2", kComment2);
+    m_lblComment2 = NewLabel("lblComment2");
     m_lblComment2->setWordWrap(true);
+    // Its list's lines end with a line feed then a carriage return, which would open the next line with a
+    // blank.
+    OnApplyMessages([this] { m_lblComment2->setText(ToQString(PlainLines(Message(kComment2)))); });
     m_lblPhotoDesc = NewLabel("lblPhotoDesc", kPhotoDesc);
     m_lblPhotoDesc->setWordWrap(true);
     m_btnLoadPhoto = NewButton("btnLoadPhoto", kLoadPhoto);

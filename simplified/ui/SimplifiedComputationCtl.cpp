@@ -10,6 +10,7 @@
 #include "simplified/HelpDocuments.h"
 #include "simplified/ui/ChoiceLists.h"
 #include "simplified/ui/HelpDocumentOpener.h"
+#include "simplified/ui/ScreenFit.h"
 #include "simplified/ui/SimplifiedComputationText.h"
 #include "windowtexts/SimplifiedComputationFrmTexts.h"
 
@@ -28,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -118,8 +120,8 @@ void TSimplifiedComputationFrm::CreateControls()
     layout->setMenuBar(findChild<QMenuBar*>(QStringLiteral("mmnuMain")));
     layout->addWidget(m_pclSteps, 1);
     layout->addLayout(bottom);
-    // The designed client area, or more when the texts of a language need it.
-    resize(QSize(942, 600).expandedTo(sizeHint()));
+    // The designed client area, or more when the texts of a language need it, within the screen.
+    resize(WithinScreen(QSize(942, 600).expandedTo(sizeHint())));
 }
 
 void TSimplifiedComputationFrm::CreateMenu()
@@ -310,13 +312,15 @@ QWidget* TSimplifiedComputationFrm::CreateExistingPage()
     groups->addWidget(comments, 2, 0, 1, 2);
     groups->setColumnStretch(1, 1);
 
+    auto* content = new QVBoxLayout;
+    content->addLayout(m_existingRows);
+    content->addLayout(groups);
+    content->addWidget(notInvolved);
+    content->addWidget(chooseComment);
+    content->addStretch();
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
-    layout->addLayout(m_existingRows);
-    layout->addLayout(groups);
-    layout->addWidget(notInvolved);
-    layout->addWidget(chooseComment);
-    layout->addStretch();
+    layout->addWidget(ScrollingContent(content, "sbxELContent"), 1);
 
     connect(m_cbxELLayerNr, &QComboBox::activated, this,
             [this] { ui::Guarded(this, [this] { cbxELLayerNrChange(); }); });
@@ -344,6 +348,20 @@ QWidget* TSimplifiedComputationFrm::CreateExistingPage()
     connect(m_cbxELACStandingWater, &QComboBox::activated, this,
             [this] { ui::Guarded(this, [this] { cbxELACStandingWaterChange(); }); });
     return page;
+}
+
+QScrollArea* TSimplifiedComputationFrm::ScrollingContent(QLayout* content, const char* name)
+{
+    // The rows and pictures of a page scroll on a small screen; what the page keeps outside stays in view.
+    auto* area = new QScrollArea;
+    area->setObjectName(QString::fromLatin1(name));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    auto* panel = new QWidget;
+    panel->setLayout(content);
+    content->setContentsMargins(0, 0, 0, 0);
+    area->setWidget(panel);
+    return area;
 }
 
 void TSimplifiedComputationFrm::FormCreate()
@@ -420,7 +438,7 @@ void TSimplifiedComputationFrm::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    resize(size().expandedTo(sizeHint()));
+    resize(WithinScreen(size().expandedTo(sizeHint())));
     ui::Guarded(this, [this] { FormActivate(); });
 }
 

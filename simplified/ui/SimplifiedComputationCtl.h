@@ -29,10 +29,12 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class TDimensionDB;
 class TParametresCls;
@@ -151,6 +153,9 @@ private:
     TSiteInputs SiteInputs() const;
     void ShowDerivedSite(const TDesignCaseBuild& build);
     void AskJustification(const TNoteCheck& check);
+    QScrollArea* ScrollingContent(QLayout* content, const char* name);
+    // The formatting tool bar's texts of the note dialogs, from the window's table.
+    std::vector<std::string> FormattingTexts() const;
     void OfferFrostSolutions(const TFrostSolutions& solutions);
     void ShowResult();
     void WriteReport(TSimplifiedReportKind kind);

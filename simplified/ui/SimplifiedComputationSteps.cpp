@@ -9,6 +9,7 @@
 #include "foundation/qt/UpDown.h"
 #include "foundation/untDimDB.h"
 #include "simplified/LayerSteps.h"
+#include "simplified/SimplifiedTexts.h"
 #include "simplified/StepValidation.h"
 #include "simplified/TechnicalNoteChecks.h"
 #include "simplified/ui/ChoiceLists.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -106,12 +108,14 @@ QWidget* TSimplifiedComputationFrm::CreateRemovalPage()
     pictures->addWidget(m_imgRLRemovingLayers, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     pictures->setColumnMinimumWidth(0, 400);
     pictures->setColumnStretch(2, 1);
+    auto* content = new QVBoxLayout;
+    content->addLayout(pictures);
+    content->addStretch();
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(count);
     layout->addLayout(removal);
     layout->addSpacing(10);
-    layout->addLayout(pictures);
-    layout->addStretch();
+    layout->addWidget(ScrollingContent(content, "sbxRLContent"), 1);
 
     connect(m_cbxRLNr, &QComboBox::activated, this,
             [this] { ui::Guarded(this, [this] { cbxRLNrChange(); }); });
@@ -165,14 +169,16 @@ QWidget* TSimplifiedComputationFrm::CreateAddingPage()
     pictures->addWidget(m_imgALFinalStructure, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     pictures->setColumnMinimumWidth(0, 400);
     pictures->setColumnStretch(2, 1);
+    auto* content = new QVBoxLayout;
+    content->addLayout(m_newRows);
+    content->addWidget(rheo);
+    content->addWidget(bitMix);
+    content->addSpacing(10);
+    content->addLayout(pictures);
+    content->addStretch();
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(count);
-    layout->addLayout(m_newRows);
-    layout->addWidget(rheo);
-    layout->addWidget(bitMix);
-    layout->addSpacing(10);
-    layout->addLayout(pictures);
-    layout->addStretch();
+    layout->addWidget(ScrollingContent(content, "sbxALContent"), 1);
 
     connect(m_cbxALLayerNr, &QComboBox::activated, this,
             [this] { ui::Guarded(this, [this] { cbxALLayerNrChange(); }); });
@@ -454,7 +460,7 @@ void TSimplifiedComputationFrm::edtALLayerThicknessChange(int row)
     const std::string text = ToStdString(RowControl<QLineEdit>(m_tstAddingLayers, kALThickness, row)->text());
     const std::int32_t thickness = m_numberParser.StringToInteger(text);
     if (m_numberParser.ErrorCode() != TRegionalSettings::Code::Done)
-        throw platform::StratovaError("'" + text + "' is not a valid integer value");
+        throw platform::StratovaError(FillMarks(T(kSCNewThicknessNotWhole), {std::to_string(row), text}));
     NewLayer(row).Thickness = thickness;
     DrawResultStructure();
 }
@@ -465,15 +471,20 @@ void TSimplifiedComputationFrm::pclStepsCurrentChanged(int page)
 {
     if (page == m_currentPage)
         return;
-    // The tab bar has already moved: a refused check puts it back before anything else sees the change.
+    // The tab bar has already moved: it goes back at once, so that the page being left stays in view while
+    // its check runs and shows a refusal, and moves on only once the check passed.
     const int leaving = m_currentPage;
-    bool allowed = false;
-    ui::Guarded(this, [&] { allowed = pclStepsChanging(leaving, page); });
-    if (!allowed)
     {
         const QSignalBlocker blocker(m_pclSteps);
         m_pclSteps->setCurrentIndex(leaving);
+    }
+    bool allowed = false;
+    ui::Guarded(this, [&] { allowed = pclStepsChanging(leaving, page); });
+    if (!allowed)
         return;
+    {
+        const QSignalBlocker blocker(m_pclSteps);
+        m_pclSteps->setCurrentIndex(page);
     }
     m_currentPage = page;
     ui::Guarded(this, [&] { pclStepsChange(page); });

@@ -79,6 +79,8 @@ enum TSimplifiedText : std::size_t
     kSCTechnicalNote = 444,
     kSCSurfacingChoice = 445,
     kSCHelpDocument = 446,
+    kSCNewThicknessNotWhole = 463,
+    kSCFormattingTexts = 465, // the formatting tool bar's 17 texts
 };
 
 // The length of the frost solutions window's table.

@@ -243,7 +243,9 @@ TEST_F(SimplifiedAnalysis, AMillingThatNoLongerFitsTheExistingLayersStopsTheAnal
         m_case.LastLayerRemoval = c.mode;
         m_case.RemainingThickness = c.remaining;
         const std::string refusal = RefusalOf([this] { PrepareAnalysis(m_case, *m_parameters); });
-        EXPECT_EQ(refusal.starts_with("La valeur du champ"), c.refused)
+        // The count of removed layers is refused as a field, the remaining thickness naming the layer's.
+        EXPECT_EQ(refusal.starts_with("La valeur du champ") || refusal.starts_with("L'épaisseur restante"),
+                  c.refused)
             << c.removed << "/" << c.mode << "/" << c.remaining << ": " << refusal;
     }
 }

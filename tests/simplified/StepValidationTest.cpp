@@ -187,13 +187,19 @@ TEST(RemovalStep, PartialRemovalNeedsARemovedLayerAndAThinnerRemainder)
 
     const char* const lastLayer =
         "La valeur du champ \"Dernière couche à enlever\" est incorrecte ou manquante !";
-    const char* const remaining =
+    const char* const unreadable =
         "La valeur du champ \"Epaisseur restante (mm) :\" est incorrecte ou manquante !";
+    const auto outOfBounds = [](int layer, int thickness, int typed)
+    {
+        return "L'épaisseur restante de la couche " + std::to_string(layer) +
+               ", fraisée en partie, doit être supérieure à 0 mm et inférieure à son épaisseur de " +
+               std::to_string(thickness) + " mm (" + std::to_string(typed) + " mm saisis) !";
+    };
     struct Case
     {
         std::int32_t removed, mode;
         const char* text;
-        const char* refusal;
+        std::string refusal;
         std::int32_t stored;
     };
     const Case cases[] = {
@@ -201,11 +207,11 @@ TEST(RemovalStep, PartialRemovalNeedsARemovedLayerAndAThinnerRemainder)
         {2, 1, "30", "", 30},       // partly within the 80 mm of layer 2
         {1, 1, "49", "", 49},       // of the 50 mm of layer 1
         {0, 1, "30", lastLayer, 0}, // partly with nothing removed
-        {2, 1, "", remaining, 0},
-        {2, 1, "0", remaining, 0},
-        {2, 1, "-5", remaining, 0},
-        {2, 1, "80", remaining, 0}, // as thick as the layer: nothing would be milled
-        {1, 1, "60", remaining, 0}, // thicker than the layer
+        {2, 1, "", unreadable, 0},
+        {2, 1, "0", outOfBounds(2, 80, 0), 0},
+        {2, 1, "-5", outOfBounds(2, 80, -5), 0},
+        {2, 1, "80", outOfBounds(2, 80, 80), 0}, // as thick as the layer: nothing would be milled
+        {1, 1, "60", outOfBounds(1, 50, 60), 0}, // thicker than the layer
         {3, 0, "", "La valeur du champ \"Nombre de couches à enlever :\" est incorrecte ou manquante !",
          0}, // more layers than the road has
     };

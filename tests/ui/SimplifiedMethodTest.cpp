@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -99,6 +100,28 @@ void AnswerInspection(QWidget& window)
 {
     for (const char* name : {"cbxELVIFailure", "cbxELVICrazing", "cbxELVIRutting", "cbxELACStandingWater"})
         Choose(window, QString::fromLatin1(name), 1);
+}
+
+// The window lies within the smallest screen the program is made for (1024 x 600, and the screen's free area
+// when it is smaller) and each command button is shown wholly inside it, so that an engineer on a small
+// screen reaches every command. (ctest runs these tests on such a screen too.)
+void ExpectFitsTheScreen(QWidget& window, std::initializer_list<const char*> buttons)
+{
+    QCoreApplication::processEvents();
+    const QSize screen = window.screen()->availableGeometry().size();
+    const QSize available = screen.width() >= 1024 && screen.height() >= 600 ? screen : QSize(1024, 600);
+    EXPECT_LE(window.width(), available.width()) << window.objectName().toStdString();
+    EXPECT_LE(window.height(), available.height()) << window.objectName().toStdString();
+    for (const char* name : buttons)
+    {
+        SCOPED_TRACE(window.objectName().toStdString() + " " + name);
+        const auto* button = window.findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(window.rect().contains(place))
+            << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    }
 }
 
 // Pictures of the windows for a developer who looks at them: saved only when STRATOVA_SHOTS_DIR is set.
@@ -204,6 +227,10 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsFromTheConfirmationThroughTheSteps
             Child<QPushButton>(window, "btnLoadPhoto")->click();
             EXPECT_TRUE(next->isEnabled());
             Shot(window, "confirmation_" + Language());
+            ExpectFitsTheScreen(window, {"btnNext", "btnPrepaForm", "btnLoadPhoto"});
+            // The list of data to confirm: no line opens with a blank.
+            for (const QString& line : Child<QLabel>(window, "lblComment2")->text().split('\n'))
+                EXPECT_TRUE(line.startsWith('-')) << line.toStdString();
             next->click();
         });
     m_script.Then<TSimplifiedComputationFrm>(
@@ -217,6 +244,7 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsFromTheConfirmationThroughTheSteps
             // A local road: its category's asphalt bounds (40 to 200 mm) hold the road analysed below.
             Child<QLineEdit>(window, "edtELCurrentDailyTruckNr")->setText("100");
             Shot(window, "step1_" + Language());
+            ExpectFitsTheScreen(window, {"btnExit"});
             EXPECT_TRUE(window.GoToStep(1));
             Shot(window, "step2_" + Language());
             EXPECT_TRUE(window.GoToStep(2));
@@ -224,6 +252,16 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsFromTheConfirmationThroughTheSteps
             count->setCurrentIndex(2);
             emit count->activated(2);
             Shot(window, "step3_" + Language());
+            ExpectFitsTheScreen(window, {"btnExit", "btnALAnalyze"});
+            // A thickness that is no whole number is refused in the session's language, naming the row.
+            Child<QLineEdit>(window, "edtALLayerThickness2")->setText("25 mm");
+            ASSERT_EQ(m_ui.Errors().size(), 1);
+            EXPECT_EQ(m_ui.Errors()[0], GetParam() == 0
+                                            ? "L'épaisseur de la nouvelle couche 2 (\"25 mm\") n'est "
+                                              "pas un nombre entier de millimètres !"
+                                            : "The thickness of new layer 2 (\"25 mm\") is not a "
+                                              "whole number of millimetres!");
+            m_ui.Clear();
             // The second new layer's default type may not lie on the existing asphalt: refused in the
             // session's language.
             Child<QPushButton>(window, "btnALAnalyze")->click();
@@ -252,6 +290,10 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsFromTheConfirmationThroughTheSteps
         [this](TTechnicalNoteEditorFrm& editor)
         {
             Shot(editor, "justification_" + Language());
+            ExpectFitsTheScreen(editor, {"bbtnOk", "bbtnCancel", "tbtnCut", "tbtnUndo"});
+            EXPECT_EQ(Child<QWidget>(editor, "tbtnCut")->property("text").toString(),
+                      GetParam() == 0 ? "Couper" : "Cut");
+            EXPECT_EQ(Child<QWidget>(editor, "tbtnBold")->toolTip(), GetParam() == 0 ? "Gras" : "Bold");
             editor.Frame()->Editor()->setPlainText("Trafic local, renforcement provisoire.");
             Child<QPushButton>(editor, "bbtnOk")->click();
         });
@@ -271,6 +313,7 @@ TEST_P(SimplifiedMethod, TheClassicBranchLeadsFromTheConfirmationThroughTheSteps
             EXPECT_FALSE(verdict.contains('<')) << "every placeholder is replaced: " << verdict.toStdString();
             EXPECT_TRUE(verdict.contains(" %")) << verdict.toStdString();
             Shot(result, "result_" + Language());
+            ExpectFitsTheScreen(result, {"bbtnOk"});
             Child<QPushButton>(result, "bbtnOk")->click();
         });
     m_script.Then<TfrmWebBrowser>(
@@ -311,6 +354,7 @@ TEST_P(SimplifiedMethod, ThePhotoManagerAndTheCatalogueBrowserSpeakTheSessionsLa
         {
             EXPECT_EQ(window.windowTitle(), photoCaption);
             Shot(window, "photomanager_" + Language());
+            ExpectFitsTheScreen(window, {"btnOk"});
             window.close();
         });
     m_script.Then<TSimplifiedComputationDBsFrm>(
@@ -318,10 +362,12 @@ TEST_P(SimplifiedMethod, ThePhotoManagerAndTheCatalogueBrowserSpeakTheSessionsLa
         {
             EXPECT_EQ(window.windowTitle(), browserCaption);
             Shot(window, "cataloguebrowser_" + Language());
+            ExpectFitsTheScreen(window, {"bbtnSave", "bbtnCancel"});
             window.close();
         });
-    // The photo manager asks for pictures at once on a first visit: none chosen.
-    m_ui.QueueFiles({});
+    // The photo manager asks for pictures at once on a first visit: a file that is no picture.
+    const std::filesystem::path broken = m_photos.Write("abimee.jpg", "not a picture");
+    m_ui.QueueFiles({QString::fromStdString(broken.string())});
     EXPECT_TRUE(m_script.Run(
         [&]
         {
@@ -335,6 +381,10 @@ TEST_P(SimplifiedMethod, ThePhotoManagerAndTheCatalogueBrowserSpeakTheSessionsLa
             ShowCatalogueBrowser(m_start.get(), catalogue,
                                  SentenceTexts(sentences, "TSimplifiedComputationDBsFrm"));
         }));
+    // The file that could not be read, named in the session's language.
+    ASSERT_EQ(m_ui.Errors().size(), 1);
+    EXPECT_TRUE(m_ui.Errors()[0].startsWith(GetParam() == 0 ? "La photo \"" : "The photo \""))
+        << m_ui.Errors()[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, SimplifiedMethod, ::testing::Values(0, 1));
@@ -525,8 +575,9 @@ TEST_F(SimplifiedWindow, GoingStraightToTheNewLayersChecksTheMillingAgainstTheLa
     Type("edtELLayerThickness2", "120");
     m_ui.Clear();
     EXPECT_FALSE(m_window->GoToStep(2)) << "straight from step 1 to step 3";
-    EXPECT_EQ(m_ui.Errors(),
-              QStringList{"La valeur du champ \"Epaisseur restante (mm) :\" est incorrecte ou manquante !"});
+    EXPECT_EQ(m_ui.Errors(), QStringList{"L'épaisseur restante de la couche 2, fraisée en partie, doit être "
+                                         "supérieure à 0 mm et inférieure à son épaisseur de 120 mm (150 mm "
+                                         "saisis) !"});
     EXPECT_EQ(Page(), 0);
 
     // Another count of existing layers starts the milling again, on its page and in the case.
@@ -576,4 +627,40 @@ TEST_F(SimplifiedWindow, ShippedProductsThatTheTechnicalNoteListsLeaveNothingToJ
     EXPECT_EQ(m_case->NoteCheckPassed, 1);
     EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join(" | ").toStdString();
     EXPECT_TRUE(Child<QAction>(W(), "mnuRSimplified")->isEnabled());
+}
+
+// Records which page the steps show whenever an error box opens.
+class PageAtErrorServices : public ui::TScriptedUiServices
+{
+public:
+    void Error(QWidget* parent, const QString& text) override
+    {
+        if (steps != nullptr)
+            pages.push_back(steps->currentIndex());
+        TScriptedUiServices::Error(parent, text);
+    }
+
+    const QTabWidget* steps = nullptr;
+    std::vector<int> pages;
+};
+
+TEST_F(SimplifiedWindow, ARefusedStepChangeNeverShowsTheOtherPage)
+{
+    PageAtErrorServices services;
+    const ui::ScopedUiServices scope(services);
+    services.steps = Child<QTabWidget>(W(), "pclSteps");
+    // The inspection left on "not informed": leaving step 1 for step 2 or 3 is refused.
+    for (int page : {1, 2})
+    {
+        SCOPED_TRACE(page);
+        services.pages.clear();
+        EXPECT_FALSE(m_window->GoToStep(page));
+        EXPECT_EQ(services.pages, std::vector<int>{0}) << "the refusal is shown over the page being left";
+        EXPECT_EQ(Page(), 0);
+    }
+    AnswerInspection(W());
+    services.pages.clear();
+    EXPECT_TRUE(m_window->GoToStep(2));
+    EXPECT_TRUE(services.pages.empty());
+    EXPECT_EQ(Page(), 2);
 }

@@ -44,9 +44,9 @@ std::filesystem::path PictureFile(const testsupport::TempFolder& folder, const s
 
 std::string MetafileRefusal(const std::filesystem::path& path)
 {
-    return "The picture \"" + path.string() +
-           "\" is a Windows metafile (WMF or EMF), which this program cannot read. Save it as a JPEG or BMP "
-           "picture and add that file.";
+    return "Cannot read the picture \"" + path.string() + "\" (" +
+           std::to_string(std::filesystem::file_size(path)) +
+           " bytes): a Windows metafile (WMF or EMF), which this program cannot read";
 }
 
 // Pictures and records are in step when every picture has its record and no record is left over.
@@ -124,7 +124,7 @@ TEST(PictureWithDataList, RefusesAFileItCannotLoadAndAddsNothing)
     {
         SCOPED_TRACE(path.string());
         const std::string failure = FailureOf([&] { list.AddFromFile(path); });
-        EXPECT_TRUE(failure.starts_with("Cannot load the picture \"" + path.string() + "\": ")) << failure;
+        EXPECT_TRUE(failure.starts_with("Cannot read the picture \"" + path.string() + "\" (")) << failure;
         ExpectInStep(list, 1);
     }
 
@@ -138,6 +138,73 @@ TEST(PictureWithDataList, RefusesAFileItCannotLoadAndAddsNothing)
     // A picture without a graphic is not added, and neither is its record.
     EXPECT_EQ(list.Add({}), -1);
     ExpectInStep(list, 2);
+}
+
+// The image reader refuses by default any picture whose pixels need more than its allocation limit (a
+// 48-megapixel photo among them); here a limit of 1 MB stands for it, so that small files show it.
+TEST(PictureWithDataList, ReadsPhotosBeyondTheImageReadersLimitAndKeepsThemAtAWorkingSize)
+{
+    testsupport::TempFolder folder;
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    struct Case
+    {
+        const char* file;
+        const char* format;
+        QSize written;
+        QSize kept;
+    };
+    const Case cases[] = {
+        {"photo.jpg", "JPEG", {1200, 900}, {1200, 900}},    // 4 MB decoded
+        {"panorama.jpg", "JPEG", {6000, 300}, {4096, 204}}, // decoded straight at the size kept
+        {"plan.bmp", "BMP", {1200, 900}, {1200, 900}},
+        {"tall.bmp", "BMP", {300, 5000}, {245, 4096}}, // decoded whole, then scaled
+    };
+    TPictureWithDataList list;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path path =
+            PictureFile(folder, c.file, c.format, c.written.width(), c.written.height());
+        int index = -1;
+        EXPECT_EQ(FailureOf([&] { index = list.AddFromFile(path); }), "");
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(list.Picture(index).Image.size(), c.kept);
+    }
+    EXPECT_EQ(QImageReader::allocationLimit(), 1) << "the reader's limit is given back";
+    QImageReader::setAllocationLimit(limit);
+}
+
+TEST(PictureWithDataList, NamesTheFileItsSizeAndTheCauseOfARefusal)
+{
+    testsupport::TempFolder folder;
+    struct Case
+    {
+        std::filesystem::path file;
+        TPictureReadError::Cause cause;
+        std::uintmax_t bytes;
+    };
+    const Case cases[] = {
+        {folder.Write("broken.jpg", "not a picture"), TPictureReadError::Cause::Unreadable, 13},
+        {folder.Write("drawing.wmf", "metafile"), TPictureReadError::Cause::Metafile, 8},
+        {folder / "missing.bmp", TPictureReadError::Cause::Unreadable, 0},
+    };
+    TPictureWithDataList list;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file.string());
+        try
+        {
+            list.AddFromFile(c.file);
+            ADD_FAILURE() << "read";
+        }
+        catch (const TPictureReadError& e)
+        {
+            EXPECT_EQ(e.Reason(), c.cause);
+            EXPECT_EQ(e.File(), c.file);
+            EXPECT_EQ(e.Bytes(), c.bytes);
+        }
+    }
 }
 
 TEST(PictureWithDataList, KeepsEachRecordWithItsPictureWhenOneIsDeleted)

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -169,6 +170,10 @@ TEST_F(PhotoManager, PhotosAddedBeforeAFileThatCannotBeLoadedAreListedAndCanBeRe
                            Picture("carotte.jpg", 30, 40)});
     const auto window = Shown();
     ASSERT_EQ(m_services.Errors().size(), 1);
+    EXPECT_EQ(m_services.Errors()[0].toStdString(),
+              "La photo \"" + broken.string() +
+                  "\" (1 ko) ne peut être lue : ce n'est pas une image JPEG, BMP ou ICO valide, ou elle est "
+                  "endommagée !");
     EXPECT_EQ(Rows(*window), QStringList{"route.jpg | JPG - JPEG"});
     ASSERT_EQ(m_photos.Count(), 1);
 
@@ -217,6 +222,27 @@ TEST_F(PhotoManager, TheWindowTakesItsTextsFromItsTableAndTheSubjectsFromTheCata
     EXPECT_EQ(window->windowTitle(), "Photo manager");
     EXPECT_EQ(window->findChild<QTreeWidget*>("ltwFileNames")->headerItem()->text(0), "Name");
     EXPECT_EQ(window->findChild<QAction*>("mnuFAdd")->text(), "Add");
+    // The menu's separators are lines, never items with a text.
+    QStringList items;
+    for (const QAction* item : window->findChild<QMenu*>("mnuFile")->actions())
+        items << (item->isSeparator() ? QStringLiteral("---") : item->text());
+    EXPECT_EQ(items, QStringList({"Add", "---", "Supprimer", "---", "Sortir"}));
+
+    // A refused photo is named, with its size, in the window's language.
+    english[TImageManagementFrm::kMetafilePhoto] = "\"%1\" is a metafile!";
+    english[TImageManagementFrm::kUnreadablePhoto] = "\"%1\" (%2 kB) cannot be read!";
+    const auto again = Shown(english);
+    const std::filesystem::path metafile = m_folder.Write("plan.wmf", "x");
+    const std::filesystem::path large = m_folder.Write("grande.bmp", std::string(3000, 'x'));
+    m_services.Clear();
+    for (const std::filesystem::path& file : {metafile, large})
+    {
+        m_services.QueueFiles({QString::fromStdString(file.string())});
+        again->findChild<QAction*>("mnuFAdd")->trigger();
+    }
+    EXPECT_EQ(m_services.Errors(),
+              QStringList({"\"" + QString::fromStdString(metafile.string()) + "\" is a metafile!",
+                           "\"" + QString::fromStdString(large.string()) + "\" (3 kB) cannot be read!"}));
     auto* subjects = window->findChild<QComboBox*>("cbxPhotoObjTypes");
     ASSERT_EQ(subjects->count(), 3);
     EXPECT_EQ(subjects->itemText(2).toStdString(), kSubjects[2]);
