@@ -1,6 +1,7 @@
 // The asphalt structure form: its controls, texts and layout, and the copy of the case into the controls.
 #include "ui/Matasp.h"
 
+#include "backcalc/ui/BackCalculatedModuli.h"
 #include "casemodel/untParametres.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/qt/GuardedSlot.h"
@@ -470,6 +471,9 @@ void TMataspForm::ApplyMessages()
     m_lblDamageMsg->setText(Q(kDamageMessage));
     m_imgDamageMsg->setToolTip(Q(kDamageHint));
     findChild<QLabel*>(QStringLiteral("imgFailureProbability"))->setToolTip(Q(kFailureProbabilityHint));
+    for (QComboBox* list :
+         {m_cbxModuleEnr, m_bound.modulus, m_unbound.modulus, m_sub.modulus, m_cbxModuleSol})
+        WordBackCalculatedWarning(*list, Q(kUnsettledBackCalculation));
     UpdateFailureProbabilityLabel();
 }
 
@@ -532,9 +536,7 @@ void TMataspForm::FillModulusList(QComboBox* list)
     // Every modulus list takes any typed modulus and offers the moduli of the last back-calculation.
     list->clear();
     list->setEditable(true);
-    const TBackCalculationCls& layers = Case().BackCalculations;
-    for (int i = 0; i < layers.Count(); ++i)
-        list->addItem(S(FormatFixed(layers.GetLayer(i).ComputedModulus, 0, UserDecimalSeparator())));
+    OfferBackCalculatedModuli(*list, Case().BackCalculations, S(T(kUnsettledBackCalculation)));
     list->setEditText(QString());
 }
 

@@ -2,6 +2,7 @@
 // design database, and the copy of the case into the controls.
 #include "ui/Matbet.h"
 
+#include "backcalc/ui/BackCalculatedModuli.h"
 #include "casemodel/untCas.h"
 #include "casemodel/untParametres.h"
 #include "foundation/NumberFormat.h"
@@ -453,6 +454,9 @@ void TMatbetForm::ApplyMessages()
     m_lblTypeStructure->setText(Q(StructureTypeLabel(Text(kCaption))));
     m_lblFinalFailProb->setText(QText(kFinalFailProb) + m_edtFailureProbability->text() + QText(kPercent));
     m_imgFailureProbability->setToolTip(QText(kFailureProbabilityHint));
+    for (QComboBox* list :
+         {m_cbxModuleEnrobe, m_cbxModuleFondationLiee, m_cbxModuleFondationNonLiee, m_cbxModuleSousFondation})
+        WordBackCalculatedWarning(*list, QText(kUnsettledBackCalculation));
     if (m_activatedOnce)
         m_lblNbrAnneeProbRupt->setText(Q(ServiceLifeText(Case().Trafic, Messages())));
     for (QComboBox* list : {m_cbxClResistanceBeton, m_cbxTransfertJoint, m_cbxTypeBetonMaigre,

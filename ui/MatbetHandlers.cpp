@@ -1,5 +1,6 @@
 // The concrete structure form's lists, the copy of the case into the controls, and the reactions of its
 // input controls.
+#include "backcalc/ui/BackCalculatedModuli.h"
 #include "casemodel/untCas.h"
 #include "casemodel/untGradientThermique.h"
 #include "casemodel/untParametres.h"
@@ -272,15 +273,11 @@ void TMatbetForm::FillLists()
     JointTypeChanged(0);
 
     // The back-calculated moduli of the case, offered in each layer's modulus list.
-    QStringList moduli;
-    const TBackCalculationCls& layers = Case().BackCalculations;
-    for (int i = 0; i < layers.Count(); ++i)
-        moduli << Q(FormatFixed(layers.GetLayer(i).ComputedModulus, 0, Separator()));
     for (QComboBox* list :
          {m_cbxModuleEnrobe, m_cbxModuleFondationLiee, m_cbxModuleFondationNonLiee, m_cbxModuleSousFondation})
     {
         list->clear();
-        list->addItems(moduli);
+        OfferBackCalculatedModuli(*list, Case().BackCalculations, QText(kUnsettledBackCalculation));
         list->setEditText(QString());
     }
     std::vector<TFondationL> lean;

@@ -17,7 +17,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMataspFormTexts = JoinTexts<776>({
+inline constexpr auto kMataspFormTexts = JoinTexts<777>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Structure semi-rigide ou souple", // 1
@@ -333,6 +333,9 @@ inline constexpr auto kMataspFormTexts = JoinTexts<776>({
         "Aucun modèle d'adhérence n'est sélectionné! Calcul abandonné", // 767
     }),
     kNumberWordsTexts, // 768-775, handed to the adherence-model editor and the thermal-gradient chooser
+    Own({
+        "Modules d'un calcul inverse arrêté au nombre maximum d'itérations : l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.", // 776
+    }),
 });
 // clang-format on
 

@@ -15,7 +15,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMatbetFormTexts = JoinTexts<635>({
+inline constexpr auto kMatbetFormTexts = JoinTexts<636>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Dimensionnement - Structure rigide", // 1
@@ -223,6 +223,7 @@ inline constexpr auto kMatbetFormTexts = JoinTexts<635>({
     Own({
         "Les matériaux de ce cas ont été enregistrés dans l'autre langue : ils sont choisis ici sous leur nom dans "
         "cette langue. Vérifiez-les avant le calcul.", // 634
+        "Modules d'un calcul inverse arrêté au nombre maximum d'itérations : l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.", // 635
     }),
 });
 // clang-format on

@@ -38,7 +38,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1993;
+inline constexpr int kHighestSentence = 1994;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -82,6 +82,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 623, 625, 1902},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 626, 633, kNumberWordsFirstSentence},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 634, 634, 1962},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 635, 635, 1994},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 0, 0, 136},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 1, 163, 543},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 164, 172, 534},
@@ -106,6 +107,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 754, 765, 371},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 766, 767, 1686},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 768, 775, kNumberWordsFirstSentence},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 776, 776, 1994},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 0, 74, 189},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 75, 88, 1661},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 89, 93, 1986},

@@ -152,9 +152,10 @@ enum TMataspText : std::size_t
     kMaterialNotFound = 766,
     kNoAdherenceModel = 767,
     kNumberWords = 768, // to 775: the refusal words of the adherence editor and the gradient chooser
+    kUnsettledBackCalculation = 776, // the hint of moduli from a back-calculation stopped at its limit
 };
 
-inline constexpr std::size_t kMataspTextCount = 776;
+inline constexpr std::size_t kMataspTextCount = 777;
 
 // The slices of the form's table that the windows it opens and its report writer receive: entry 0 is
 // always the form's text 0.

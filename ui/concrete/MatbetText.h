@@ -163,7 +163,8 @@ enum Text : std::size_t
     kOverWidthNotFound = 625,
     kNumberWordsFirst = 626, // to 633: the refusal words of the gradient chooser and the adherence editor
     kNamesTranslated = 634,  // a case's materials were found under their names in the other language
-    kTextCount = 635,
+    kUnsettledBackCalculation = 635, // the hint of moduli from a back-calculation stopped at its limit
+    kTextCount = 636,
 };
 
 // Text n of a form's table, or an empty text past its end.

@@ -205,3 +205,6 @@ INSERT INTO Sentences VALUES (1991, 'L''enregistrement n° %s du fichier %s n''a
 -- TfrmShowClimat entries 68-69 (the climate record editor names a refused month's value)
 INSERT INTO Sentences VALUES (1992, 'La température de %s ', 'The temperature of %s ');
 INSERT INTO Sentences VALUES (1993, 'Le rayonnement de %s ', 'The radiation of %s ');
+-- TMataspForm entry 776 and TMatbetForm entry 635: the hint of back-calculated moduli found by a run that
+-- stopped at the iteration limit
+INSERT INTO Sentences VALUES (1994, 'Modules d''un calcul inverse arrêté au nombre maximum d''itérations : l''ajustement n''était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.', 'Moduli of a back-calculation stopped at the maximum number of iterations: the fit had not settled. Check the back-calculation''s average difference before using them.');
