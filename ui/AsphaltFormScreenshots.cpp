@@ -4,7 +4,8 @@
 // case in English after a language switch (the form as reopened, then computed again), saving each window
 // with grab(), and copies the detailed report of each language beside the pictures. The hints of a layer's
 // and of the soil's list are pictured on the whole screen, and the thermal-gradient chooser and the adherence
-// model editor as the form opens them. Message boxes are
+// model editor as the form opens them. Then an overlay, an inlay and a design with a concrete layer, each
+// computed, in English and in French, pictured at the size the form opens on the screen. Message boxes are
 // answered by the scripted services, so nothing waits for a click.
 #include "casemodel/untCas.h"
 #include "editors/qt/AdherenceData.h"
@@ -27,6 +28,8 @@
 #include <deque>
 #include <filesystem>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -72,6 +75,70 @@ void FillCase(TCasCls& cas)
     climate.IsSet = true;
 }
 
+// An overlay, an inlay and a design with a concrete layer in the current language, each computed and
+// pictured as the form opens on the screen (no resizing to its contents), with the concrete group shown.
+void AddDesignSteps(std::deque<TScreenshotStep>& steps, const fs::path& output, const std::string& language,
+                    ui::TScriptedUiServices& services)
+{
+    struct TDesign
+    {
+        const char* name;
+        void (TMainform::*choose)();
+        const char* picture;
+        std::vector<std::pair<const char*, const char*>> typed;
+    };
+    const std::vector<TDesign> designs = {
+        {"overlay",
+         &TMainform::mnuOverlayClick,
+         "N_1_3",
+         {{"edtCoucheUsure", "60"}, {"edtSousCouche1", "220"}}},
+        {"inlay", &TMainform::mnuInlayClick, "N_2_3", {{"edtCoucheUsure", "60"}, {"edtSousCouche1", "120"}}},
+        {"concrete-layer",
+         &TMainform::mnuFlexPavementClick,
+         "N_5_3",
+         {{"edtCoucheUsure", "60"}, {"edtSousCouche1", "220"}}},
+    };
+    for (const TDesign& design : designs)
+    {
+        const std::string file = "asphalt-form-" + std::string(design.name) + "-" + language + ".png";
+        steps.push_back(When<TMainform>(
+            [&services, design](TMainform& w)
+            {
+                services.QueueInput(QStringLiteral("Empty"));
+                w.mnuNouveauClick();
+                (w.*design.choose)();
+                FillCase(w.CurrentCase());
+                w.mnuComputationClick();
+            }));
+        steps.push_back(When<TChoiceSurfaceFrm>(
+            [design](TChoiceSurfaceFrm& w)
+            {
+                if (auto* picture = w.findChild<TImageSurface*>(design.picture))
+                    picture->Click();
+                w.findChild<QPushButton*>("btnOk")->click();
+            }));
+        steps.push_back(When<TMataspForm>(
+            [output, file, design](TMataspForm& w)
+            {
+                for (const auto& [field, text] : design.typed)
+                    Type(w, field, text);
+                for (const char* modulus :
+                     {"cbxModuleEnr", "cbxModuleFondationNonLiee", "cbxModuleSousFondation", "cbxModuleSol",
+                      "cbxModuleFondationLiee"})
+                    if (auto* list = w.findChild<QComboBox*>(modulus);
+                        list != nullptr && list->currentText().isEmpty())
+                        list->setEditText(QStringLiteral("5000"));
+                if (auto* soil = w.findChild<QComboBox*>("cbxModuleSol"))
+                    soil->setEditText(QStringLiteral("50"));
+                if (auto* temperature = w.findChild<QLineEdit*>("edtTempEnr"))
+                    temperature->setText(QStringLiteral("15"));
+                w.findChild<QPushButton*>("bbtnCalcul")->click();
+                QApplication::processEvents();
+                w.grab().save(QString::fromStdString((output / file).string()));
+                w.close();
+            }));
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -219,8 +286,11 @@ int main(int argc, char** argv)
                 save(w, "asphalt-form-empty-en.png");
                 w.close();
             }),
-        When<TMainform>([](TMainform& w) { w.close(); }),
     };
+    AddDesignSteps(steps, output, "en", services);
+    steps.push_back(When<TMainform>([](TMainform& w) { w.Action("mnuFrancais")->trigger(); }));
+    AddDesignSteps(steps, output, "fr", services);
+    steps.push_back(When<TMainform>([](TMainform& w) { w.close(); }));
     PlayScreenshotSteps(steps, start);
     for (const auto& box : services.Boxes())
         std::cout << "box: " << box.text.toStdString() << '\n';

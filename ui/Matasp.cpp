@@ -25,6 +25,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -65,7 +68,7 @@ QComboBox* PickList(QWidget* parent, const char* name)
 {
     auto* list = Named(new QComboBox(parent), name);
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    list->setMinimumWidth(260);
+    list->setMinimumWidth(220);
     return list;
 }
 
@@ -124,9 +127,10 @@ void TMataspForm::CreateControls()
     auto* outer = new QVBoxLayout(this);
     CreateMenu();
     auto* columns = new QHBoxLayout();
-    outer->addLayout(columns);
+    outer->addLayout(columns, 1);
 
     auto* left = Named(new QWidget(this), "pnlLeft");
+    m_pnlLeft = left;
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
     auto* header = Named(new QWidget(left), "pnlHeader");
@@ -155,8 +159,53 @@ void TMataspForm::CreateControls()
     leftLayout->addWidget(CreateFriction());
     leftLayout->addWidget(CreateConcrete());
     leftLayout->addStretch(1);
-    columns->addWidget(left, 3);
-    columns->addWidget(CreateResults(), 2);
+    // On a small screen the layer groups scroll; the results beside them and the command buttons below
+    // stay in view.
+    m_scbLayers = Named(new QScrollArea(this), "scbLayers");
+    m_scbLayers->setWidget(left);
+    m_scbLayers->setWidgetResizable(true);
+    m_scbLayers->setFrameShape(QFrame::NoFrame);
+    columns->addWidget(m_scbLayers, 1);
+    columns->addWidget(CreateResults());
+    outer->addWidget(CreateCommands());
+    // The groups' buttons (surfacing choice, adherence editor, gradient chooser) never take Enter from
+    // Compute, not even when the focus rests on one of them: the space bar presses them.
+    for (QPushButton* button : left->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+}
+
+QWidget* TMataspForm::CreateCommands()
+{
+    auto* panel = Named(new QWidget(this), "pnlButtons");
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_lblRheoComment1 = Named(new QLabel(panel), "lblRheoComment1");
+    m_lblRheoComment1->setWordWrap(true);
+    m_lblRheoComment1->hide();
+    column->addWidget(m_lblRheoComment1);
+    m_pbrProgression = Named(new QProgressBar(panel), "pbrProgression");
+    m_pbrProgression->setMaximum(51);
+    m_pbrProgression->setTextVisible(false);
+    column->addWidget(m_pbrProgression);
+    auto* buttons = new QHBoxLayout();
+    m_bbtnCalcul = NewButton("bbtnCalcul", kBbtnCalcul);
+    // Enter in a field computes, never a button of the groups (the surfacing choice, the adherence editor).
+    m_bbtnCalcul->setDefault(true);
+    m_bbtnOrnierage = NewButton("bbtnOrnierage", kBbtnOrnierage);
+    // The rut prediction needs a structure computed in this window; a computation enables it when allowed.
+    m_bbtnOrnierage->setEnabled(false);
+    m_bbtnSortie = NewButton("bbtnSortie", kBbtnSortie);
+    // The pointer's moves over the rutting button (disabled ones pass them to their parent) show its hint.
+    panel->setMouseTracking(true);
+    m_bbtnOrnierage->setMouseTracking(true);
+    panel->installEventFilter(this);
+    m_bbtnOrnierage->installEventFilter(this);
+    buttons->addWidget(m_bbtnCalcul);
+    buttons->addWidget(m_bbtnOrnierage);
+    buttons->addStretch(1);
+    buttons->addWidget(m_bbtnSortie);
+    column->addLayout(buttons);
+    return panel;
 }
 
 void TMataspForm::CreateMenu()
@@ -250,7 +299,7 @@ QWidget* TMataspForm::CreateBase(TBaseControls& base, const char* suffix, const 
     base.byType->setObjectName(QString::fromStdString(name("rdnType")));
     base.type = new QComboBox(base.group);
     base.type->setObjectName(QString::fromStdString(name("cbx")));
-    base.type->setMinimumWidth(260);
+    base.type->setMinimumWidth(220);
     base.byModulus = new QRadioButton(base.group);
     base.byModulus->setObjectName(QString::fromStdString(name("rdnModule")));
     base.modulus = new QComboBox(base.group);
@@ -403,40 +452,16 @@ QWidget* TMataspForm::CreateResults()
     grid->setColumnStretch(0, 1);
     BindText(results, kGbxStructureGlobale);
     column->addWidget(results);
-    right->setMinimumWidth(360);
+    // A fixed width, so that no result text widens the window once it is shown.
+    right->setFixedWidth(330);
     QFont strong = m_lblSGFailureComment->font();
     strong.setBold(true);
     m_lblSGFailureComment->setFont(strong);
 
     m_lblFrostComment = Named(new QLabel(right), "lblFrostComment");
     m_lblFrostComment->setWordWrap(true);
-    m_lblFrostComment->setFont(strong);
     column->addWidget(m_lblFrostComment);
-    m_lblRheoComment1 = Named(new QLabel(right), "lblRheoComment1");
-    m_lblRheoComment1->setWordWrap(true);
-    m_lblRheoComment1->hide();
-    column->addWidget(m_lblRheoComment1);
     column->addStretch(1);
-    m_pbrProgression = Named(new QProgressBar(right), "pbrProgression");
-    m_pbrProgression->setMaximum(51);
-    m_pbrProgression->setTextVisible(false);
-    column->addWidget(m_pbrProgression);
-    auto* buttons = new QHBoxLayout();
-    m_bbtnCalcul = NewButton("bbtnCalcul", kBbtnCalcul);
-    m_bbtnOrnierage = NewButton("bbtnOrnierage", kBbtnOrnierage);
-    // The rut prediction needs a structure computed in this window; a computation enables it when allowed.
-    m_bbtnOrnierage->setEnabled(false);
-    m_bbtnSortie = NewButton("bbtnSortie", kBbtnSortie);
-    // The pointer's moves over the rutting button (disabled ones pass them to their parent) show its hint.
-    right->setMouseTracking(true);
-    m_bbtnOrnierage->setMouseTracking(true);
-    right->installEventFilter(this);
-    m_bbtnOrnierage->installEventFilter(this);
-    buttons->addWidget(m_bbtnCalcul);
-    buttons->addWidget(m_bbtnOrnierage);
-    buttons->addStretch(1);
-    buttons->addWidget(m_bbtnSortie);
-    column->addLayout(buttons);
     return right;
 }
 
@@ -580,8 +605,32 @@ void TMataspForm::showEvent(QShowEvent* event)
     if (event->spontaneous() || m_shownOnce)
         return;
     m_shownOnce = true;
+    FitToScreen();
     m_lblNbrAnneeProbRupt->setText(S(LifeLabel(Case().Trafic, Messages())));
     ui::Guarded(this, [this] { FormActivate(); });
+    // Again with the layers the activation showed.
+    FitToScreen();
+}
+
+void TMataspForm::FitToScreen()
+{
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    // The whole form when the screen's free area holds it, the layer groups scrolling otherwise; a window
+    // manager may frame the window only once it is shown, so the frame counts as at least a usual one.
+    const QRect available = screen->availableGeometry();
+    const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(16, 40));
+    const QSize room = available.size() - frame;
+    const QSize layers =
+        m_pnlLeft->sizeHint() + QSize(m_scbLayers->verticalScrollBar()->sizeHint().width(), 0);
+    QSize wanted = sizeHint() + (layers - m_scbLayers->sizeHint()).expandedTo(QSize(0, 0));
+    resize(wanted.boundedTo(room));
+    QRect outer = frameGeometry();
+    outer.setSize(size() + frame);
+    outer.moveTopLeft(available.topLeft() + QPoint(std::max(0, (available.width() - outer.width()) / 2),
+                                                   std::max(0, (available.height() - outer.height()) / 2)));
+    move(outer.topLeft());
 }
 
 void TMataspForm::ApplyFoundationLimits()

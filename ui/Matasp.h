@@ -31,6 +31,7 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class TDimensionDB;
 class TParametresCls;
 class TUpDown;
@@ -128,6 +129,8 @@ private:
     QWidget* CreateFriction();
     QWidget* CreateConcrete();
     QWidget* CreateResults();
+    QWidget* CreateCommands();
+    void FitToScreen();
     void CreateMenu();
     void ConnectHandlers();
     void FormCreate();
@@ -256,6 +259,8 @@ private:
     QLabel* m_lblDamageMsg = nullptr;
     QLabel* m_imgDamageMsg = nullptr;
     QLabel* m_lblFrostComment = nullptr;
+    QWidget* m_pnlLeft = nullptr;
+    QScrollArea* m_scbLayers = nullptr;
     QLabel* m_lblRheoComment1 = nullptr;
     QProgressBar* m_pbrProgression = nullptr;
     QPushButton* m_bbtnCalcul = nullptr;

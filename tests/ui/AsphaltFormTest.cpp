@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -410,6 +411,50 @@ TEST_F(AsphaltFormInShippedWords, TheOverlayAndInlayRadiosSetTheCaptionTheLabelA
     m_window->Action("mnuOverlay")->trigger();
     EXPECT_EQ(m_window->CurrentCase().ReinforceType, TReinforceKind::OverlayOnConcrete);
     EXPECT_TRUE(Checked("mnuOverlay"));
+}
+
+// The form on the screen it opens on: no larger than the free area, its command buttons outside the
+// scrolling layer groups and visible, Enter in a field computing (Compute is the one default button), and
+// its width the same once computed, whatever the result texts.
+TEST_F(AsphaltForm, TheFormFitsTheScreenWithItsCommandsInViewAndKeepsItsWidthOnceComputed)
+{
+    NewCase(false);
+    QSize opened, computed;
+    QRect room;
+    std::vector<std::string> defaults;
+    bool commandsOutsideScroll = false, commandsVisible = false;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            QApplication::processEvents();
+            opened = w.frameGeometry().size();
+            room = w.screen()->availableGeometry();
+            auto* layers = Child<QWidget>(w, "scbLayers");
+            commandsOutsideScroll = commandsVisible = true;
+            for (const char* name : {"bbtnCalcul", "bbtnOrnierage", "bbtnSortie"})
+            {
+                auto* button = Child<QPushButton>(w, name);
+                commandsOutsideScroll = commandsOutsideScroll && !layers->isAncestorOf(button);
+                commandsVisible = commandsVisible && button->isVisible() &&
+                                  w.rect().contains(QRect(button->mapTo(&w, QPoint()), button->size()));
+            }
+            for (QPushButton* button : w.findChildren<QPushButton*>())
+                if (button->isDefault())
+                    defaults.push_back(button->objectName().toStdString());
+            FillFlexible(w);
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            QApplication::processEvents();
+            computed = w.frameGeometry().size();
+            w.close();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
+    EXPECT_LE(opened.height(), room.height());
+    EXPECT_TRUE(commandsOutsideScroll);
+    EXPECT_TRUE(commandsVisible);
+    EXPECT_EQ(defaults, std::vector<std::string>{"bbtnCalcul"});
+    EXPECT_EQ(computed.width(), opened.width());
 }
 
 // The computation's own refusals read in the session's language: in English, the sentence table's English
