@@ -516,8 +516,7 @@ void TMataspForm::FormCreate()
     m_bound.present->setChecked(semiRigid);
     chkFondationLieeClick();
     m_pbrProgression->setValue(0);
-    if (Case().Trafic.TrafficType == 3)
-        m_pbrProgression->setMaximum(54);
+    SizeProgressForTraffic();
     m_cbxNbrCouchesEnrobe->clear();
     const int n =
         Structure() != nullptr ? Structure()->MaxSurfaceLayerCount : TAsphaltStructureCls::kMaxSurfaceLayers;
@@ -725,8 +724,7 @@ void TMataspForm::FormActivate()
         computed = structure->IsComputed;
         for (int k = structure->SurfaceLayerCount; k >= 1; --k)
         {
-            const int code = static_cast<int>(structure->GetLayerMaterial(k));
-            if (code == 1 || code == 5)
+            if (IsConcreteMaterial(structure->GetLayerMaterial(k)))
                 jointName = structure->GetLayerJointTransferName(k);
         }
         CopyStructure(*structure);

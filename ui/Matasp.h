@@ -187,6 +187,7 @@ private:
     // The one place that shows a written report.
     void ShowReport(const std::filesystem::path& path, const std::string& caption);
     void SetComputing(bool computing);
+    void SizeProgressForTraffic();
     TDesignRowContent StructureRow(TDesignRowState state);
     std::optional<TDesignRowContent> StructureTypeRow();
 

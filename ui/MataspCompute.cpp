@@ -179,10 +179,17 @@ void TMataspForm::bbtnCalculClick()
         return;
     InvalidateResults();
     m_pbrProgression->show();
-    if (Case().Trafic.TrafficType == 3)
-        m_pbrProgression->setMaximum(54);
+    SizeProgressForTraffic();
     m_pbrProgression->setValue(0);
     RunComputation();
+}
+
+void TMataspForm::SizeProgressForTraffic()
+{
+    // Weigh-in-motion counts take the design a few more steps than a histogram.
+    constexpr int kWeighInMotionSteps = 54;
+    if (Case().Trafic.TrafficType == static_cast<std::int32_t>(TTrafficType::WeighInMotion))
+        m_pbrProgression->setMaximum(kWeighInMotionSteps);
 }
 
 void TMataspForm::RunComputation()

@@ -290,9 +290,10 @@ void TMataspForm::cbxNbrCouchesEnrobeChange()
         {
             const int code = m_layerTypes.GetItem(i).Code;
             TLayerRow& row = m_rows.at(static_cast<std::size_t>(n - 1 - i));
-            row.label->setText(Q(code == 1 || code == 5 ? kConcreteRowLabel
-                                 : code >= 6            ? kKnownModuliRowLabel
-                                                        : kAsphaltRowLabel));
+            const auto material = static_cast<TSurfaceLayerMaterial>(code);
+            row.label->setText(Q(IsConcreteMaterial(material) ? kConcreteRowLabel
+                                 : code >= 6                  ? kKnownModuliRowLabel
+                                                              : kAsphaltRowLabel));
             row.knownModuli->setVisible(code >= 3 && code != 5);
         }
         m_gbxConcrete->setVisible(m_layerTypes.HasConcreteLayer());
@@ -324,7 +325,8 @@ void TMataspForm::cbxNbrCouchesEnrobeChange()
     {
         grid->addWidget(m_existingLayer, n + 1, 1);
         const int deepest = m_layerTypes.GetItem(0).Code;
-        const bool asphalt = deepest == 2 || deepest == 8;
+        const auto material = static_cast<TSurfaceLayerMaterial>(deepest);
+        const bool asphalt = IsExistingMaterial(material) && !IsConcreteMaterial(material);
         m_lblTempEnr->setVisible(asphalt);
         m_edtTempEnr->setVisible(asphalt);
         m_existingLayer->show();
@@ -637,7 +639,7 @@ void TMataspForm::btnSurfaceLayerChoiceClick()
     if (accepted && m_layerTypes.Count() > 0)
     {
         const int top = m_layerTypes.GetItem(m_layerTypes.Count() - 1).Code;
-        if (top == 1 || top == 2 || top == 8)
+        if (IsExistingMaterial(static_cast<TSurfaceLayerMaterial>(top)))
         {
             prefix = kResidualLife;
             label = top == 1 ? kLifeConcrete : top == 2 ? kLifeAsphalt : kLifeKnownModuli;
