@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -133,6 +134,11 @@ void AddDesignSteps(std::deque<TScreenshotStep>& steps, const fs::path& output, 
                 if (auto* temperature = w.findChild<QLineEdit*>("edtTempEnr"))
                     temperature->setText(QStringLiteral("15"));
                 w.findChild<QPushButton*>("bbtnCalcul")->click();
+                // The concrete group, below the surface layers, scrolled into view when it is shown.
+                auto* concrete = w.findChild<QWidget*>("gbxConcrete");
+                if (auto* layers = w.findChild<QScrollArea*>("scbLayers");
+                    layers != nullptr && !concrete->isHidden())
+                    layers->ensureWidgetVisible(concrete);
                 QApplication::processEvents();
                 w.grab().save(QString::fromStdString((output / file).string()));
                 w.close();
