@@ -119,7 +119,9 @@ TAboutForm::TAboutForm(QWidget* owner)
     m_lblLegalPolicies = AddLabel("lblLegalPolicies");
     m_memLegalPolicies = AddMemo("memLegalPolicies");
     m_memLegalPolicies->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_memLegalPolicies->setMinimumHeight(140);
+    // The terms of use scroll: three lines at least, and the room the screen leaves beyond that.
+    m_memLegalPolicies->setMinimumHeight(m_memLegalPolicies->fontMetrics().lineSpacing() * 3 +
+                                         2 * m_memLegalPolicies->frameWidth() + 8);
     m_bbtnClose = new QPushButton(this);
     m_bbtnClose->setObjectName(QStringLiteral("bbtnClose"));
 
@@ -132,7 +134,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     contact->addWidget(m_lblContact, 1);
     layout->addLayout(contact);
     layout->addWidget(m_lblLegalPolicies);
-    layout->addWidget(m_memLegalPolicies);
+    layout->addWidget(m_memLegalPolicies, 1);
     layout->addWidget(m_bbtnClose, 0, Qt::AlignRight);
 
     QFont bold = m_lblAdministration->font();

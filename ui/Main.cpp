@@ -4,6 +4,7 @@
 #include "casemodel/BackCalculationCls.h"
 #include "casemodel/untCas.h"
 #include "foundation/AboutTexts.h"
+#include "foundation/qt/DocumentOpening.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/qt/QtLanguage.h"
@@ -34,6 +35,10 @@
 
 namespace
 {
+
+// The designed widths of the overview's caption, value and detail columns.
+constexpr int kOverviewColumns = 3;
+constexpr std::array<int, kOverviewColumns> kOverviewColumnWidths{130, 150, 300};
 
 using M = TMainformSentence;
 
@@ -355,14 +360,14 @@ void TMainform::CreateOverview()
 {
     m_ltwViewSelection = new QTreeWidget(this);
     m_ltwViewSelection->setObjectName(QStringLiteral("ltwViewSelection"));
-    m_ltwViewSelection->setColumnCount(3);
+    m_ltwViewSelection->setColumnCount(kOverviewColumns);
     m_ltwViewSelection->setHeaderHidden(true);
     m_ltwViewSelection->setRootIsDecorated(false);
     m_ltwViewSelection->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_ltwViewSelection->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_ltwViewSelection->setColumnWidth(0, 130);
-    m_ltwViewSelection->setColumnWidth(1, 150);
-    m_ltwViewSelection->setColumnWidth(2, 300);
+    for (int column = 0; column < kOverviewColumns; ++column)
+        m_ltwViewSelection->setColumnWidth(column,
+                                           kOverviewColumnWidths.at(static_cast<std::size_t>(column)));
     QFont bold = m_ltwViewSelection->font();
     bold.setBold(true);
     m_ltwViewSelection->setFont(bold);
@@ -491,9 +496,7 @@ void TMainform::ApplyLanguageTexts()
 {
     for (int row = 0; row < kDesignRowCount; ++row)
         m_ltwViewSelection->topLevelItem(row)->setText(0, S(kRowLabels[row]));
-    // The captions are bold and differ in length between languages: the first column fits the longest.
-    m_ltwViewSelection->resizeColumnToContents(0);
-    m_ltwViewSelection->setColumnWidth(0, std::max(130, m_ltwViewSelection->columnWidth(0)));
+    FitOverviewColumns();
     for (const auto& [name, sentence] : kMenuCaptions)
         Action(name)->setText(S(sentence));
     SetStatusPanel(0, S(M::VersionPrefix) + ToQString(TApplicationCls::GetFileVersion()));
@@ -563,6 +566,26 @@ void TMainform::ShowRow(TRow row)
     item->setData(0, Qt::UserRole, static_cast<int>(content.state));
     item->setIcon(0, StateIcon(content.state));
     m_shownRowRevisions.at(static_cast<std::size_t>(row)) = m_design.RowRevision(row);
+    FitOverviewColumns();
+}
+
+void TMainform::FitOverviewColumns()
+{
+    // The captions and values are bold and differ in length between languages and designs: each column is
+    // as wide as its longest text (never narrower than designed), and every text is also its cell's hint,
+    // for a window too narrow to show all of it.
+    for (int column = 0; column < kOverviewColumns; ++column)
+    {
+        for (int row = 0; row < kDesignRowCount; ++row)
+        {
+            QTreeWidgetItem* item = m_ltwViewSelection->topLevelItem(row);
+            item->setToolTip(column, item->text(column));
+        }
+        m_ltwViewSelection->resizeColumnToContents(column);
+        m_ltwViewSelection->setColumnWidth(
+            column, std::max(kOverviewColumnWidths.at(static_cast<std::size_t>(column)),
+                             m_ltwViewSelection->columnWidth(column)));
+    }
 }
 
 QString TMainform::RowValue(TRow row) const
@@ -687,10 +710,9 @@ void TMainform::mnuAidePDFClick()
 {
     const std::filesystem::path pdf = m_session.Application()->FolderUnderRoot(kHelpFolder) /
                                       m_session.Sentences()->LanguageFolder() / kExpertHelpDocument;
-    // A missing document is a failure even where the desktop would start a viewer that then complains.
-    if (!std::filesystem::exists(pdf) ||
-        !ui::UiServices().OpenUrl(QUrl::fromLocalFile(ToQString(pdf.string()))))
-        ui::UiServices().Info(this, S(M::PdfHelpNotOpened));
+    ui::OpenDocument(this, pdf,
+                     {S(M::PdfHelpNotOpened) + "\n\n" + ToQString(pdf.string()), S(M::PdfHelpNotOpened)},
+                     m_session.Sentences()->Language());
 }
 
 void TMainform::mnuAboutClick()

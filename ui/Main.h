@@ -111,6 +111,7 @@ private:
     // Shows what the design state asks of every command and rewrites the rows it has set since.
     void ShowDesignState();
     void ShowRow(TRow row);
+    void FitOverviewColumns();
     void SetCaption();
     // The concrete structure form on the case's rigid structure, shown modally.
     void OpenConcreteForm();

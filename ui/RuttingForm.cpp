@@ -12,12 +12,17 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <cmath>
 
 using namespace rutting;
 
@@ -68,17 +73,13 @@ TRuttingForm::TRuttingForm(int layerCount, QWidget* owner, std::string caseName,
     connect(m_mnuRapport, &QAction::triggered, this, [this] { mnuRapportClick(); });
 
     m_chart = new QChart;
-    m_chart->setBackgroundBrush(QBrush(QColor(255, 255, 255)));
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-    gradient.setColorAt(0, QColor(64, 0, 64));
-    gradient.setColorAt(1, Qt::white);
-    m_chart->setBackgroundBrush(gradient);
     QFont titleFont = m_chart->titleFont();
     titleFont.setBold(true);
     titleFont.setPixelSize(19);
     m_chart->setTitleFont(titleFont);
-    m_chart->setTitleBrush(QBrush(QColor(192, 192, 192)));
+    m_chart->setTitleBrush(QBrush(Qt::black));
+    // Room between the title's band and the top label of the depth axis.
+    m_chart->setMargins(m_chart->margins() + QMargins(0, 8, 0, 0));
     m_chart->legend()->setAlignment(Qt::AlignRight);
     m_chart->legend()->setLabelColor(Qt::white);
     m_axisX = new QValueAxis;
@@ -100,6 +101,16 @@ TRuttingForm::TRuttingForm(int layerCount, QWidget* owner, std::string caseName,
     QPen dotted(QColor(192, 192, 192));
     dotted.setStyle(Qt::DotLine);
     m_axisY->setMinorGridLinePen(dotted);
+    // The depth axis's title is the window's own item: the chart hides the label that its title's
+    // unturned box crosses, which left the middle depth without its number. It stands in the room the
+    // chart keeps left of the labels.
+    m_depthTitle = new QGraphicsSimpleTextItem(m_chart);
+    m_depthTitle->setFont(m_axisY->titleFont());
+    m_depthTitle->setBrush(QBrush(Qt::white));
+    m_depthTitle->setRotation(-90);
+    m_chart->setMargins(
+        m_chart->margins() +
+        QMargins(static_cast<int>(QFontMetricsF(m_depthTitle->font()).height()) + 4, 0, 0, 0));
     m_chart->addAxis(m_axisX, Qt::AlignBottom);
     m_chart->addAxis(m_axisY, Qt::AlignLeft);
     for (std::size_t i = 0; i < m_series.size(); ++i)
@@ -123,8 +134,44 @@ TRuttingForm::TRuttingForm(int layerCount, QWidget* owner, std::string caseName,
     layout->setMenuBar(m_menuBar);
     layout->addWidget(m_chtRutting);
     resize(688, 584 + m_menuBar->sizeHint().height());
+    PaintBackground();
+    connect(m_chart, &QGraphicsWidget::geometryChanged, this, [this] { PaintBackground(); });
+    connect(m_chart, &QChart::plotAreaChanged, this,
+            [this]
+            {
+                ScaleAxes();
+                PaintBackground();
+                PlaceDepthTitle();
+            });
     ApplyMessages();
     FormActivate();
+}
+
+void TRuttingForm::PaintBackground()
+{
+    // The title sits on a silver band across the top of the chart's background; below the band the
+    // background fades from dark purple to white. The chart lays the title out above the plot, whose top
+    // label stands half a line above the plot: the band ends just above that label.
+    const QGraphicsRectItem* background = nullptr;
+    for (QGraphicsItem* item : m_chart->childItems())
+        if (background == nullptr)
+            background = qgraphicsitem_cast<QGraphicsRectItem*>(item);
+    const QRectF area =
+        background != nullptr ? background->mapRectToParent(background->rect()) : m_chart->rect();
+    const QRectF plot = m_chart->plotArea();
+    const qreal bandBottom = plot.top() - QFontMetricsF(m_axisY->labelsFont()).height() / 2 - 2;
+    const qreal band = bandBottom - area.top();
+    if (plot.isEmpty() || band <= 0 || band >= area.height())
+        return;
+    const qreal share = band / area.height();
+    const QColor silver(192, 192, 192);
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, silver);
+    gradient.setColorAt(share, silver);
+    gradient.setColorAt(std::nextafter(share, 1.0), QColor(64, 0, 64));
+    gradient.setColorAt(1, Qt::white);
+    m_chart->setBackgroundBrush(gradient);
 }
 
 void TRuttingForm::ApplyMessages()
@@ -136,7 +183,8 @@ void TRuttingForm::ApplyMessages()
     m_mnuQuit->setText(t(kQuit));
     m_chart->setTitle(t(kChartTitle));
     m_axisX->setTitleText(t(kYears));
-    m_axisY->setTitleText(t(kDepth));
+    m_depthTitle->setText(t(kDepth));
+    PlaceDepthTitle();
     for (std::size_t i = 0; i < m_series.size(); ++i)
         m_series[i]->setName(t(kWearingCourse + i));
 }
@@ -161,11 +209,33 @@ void TRuttingForm::FormActivate()
         for (QLegendMarker* marker : m_chart->legend()->markers(m_series[i]))
             marker->setVisible(curves[i].active);
     }
+    ScaleAxes();
+}
+
+void TRuttingForm::PlaceDepthTitle()
+{
+    // Turned a quarter left about its top-left corner, centred on the plot's height, at the chart's left.
+    const QRectF text = m_depthTitle->boundingRect();
+    const QRectF plot = m_chart->plotArea();
+    m_depthTitle->setPos(m_chart->margins().left() / 3.0, plot.center().y() + text.width() / 2);
+}
+
+void TRuttingForm::ScaleAxes()
+{
+    // A label takes twice its height on the depth axis and twice the width of a four-digit year on the
+    // years' axis, so that neighbours never touch.
     const TRutAxes axes = RutAxes(m_table);
-    m_axisX->setRange(0, axes.yearMaximum);
-    m_axisX->setTickCount(static_cast<int>(axes.yearMaximum / 5) + 1);
-    m_axisY->setRange(0, axes.depthMaximum);
-    m_axisY->setTickCount(static_cast<int>(axes.depthMaximum / 5) + 1);
+    const QRectF plot = m_chart->plotArea();
+    const qreal depthLabel = 2 * QFontMetricsF(m_axisY->labelsFont()).height();
+    const qreal yearLabel =
+        2 * QFontMetricsF(m_axisX->labelsFont()).horizontalAdvance(QStringLiteral("0000"));
+    for (const auto& [axis, labels] :
+         {std::pair{m_axisX, AxisLabels(axes.yearMaximum, plot.width(), yearLabel)},
+          std::pair{m_axisY, AxisLabels(axes.depthMaximum, plot.height(), depthLabel)}})
+    {
+        axis->setRange(0, labels.maximum);
+        axis->setTickCount(static_cast<int>(std::lround(labels.maximum / labels.step)) + 1);
+    }
 }
 
 void TRuttingForm::mnuRapportClick()

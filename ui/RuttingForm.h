@@ -12,6 +12,7 @@
 #include <string>
 
 class QChart;
+class QGraphicsSimpleTextItem;
 class QChartView;
 class QLineSeries;
 class QMenuBar;
@@ -45,6 +46,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void PaintBackground();
+    // The axes' ranges and label steps for the table and the room the plot has now.
+    void ScaleAxes();
+    void PlaceDepthTitle();
+
     int m_layerCount;
     std::string m_caseName;
     std::filesystem::path m_rootFolder;
@@ -61,6 +67,7 @@ private:
     std::array<QLineSeries*, 5> m_series{};
     QValueAxis* m_axisX = nullptr;
     QValueAxis* m_axisY = nullptr;
+    QGraphicsSimpleTextItem* m_depthTitle = nullptr;
 };
 
 // Opens the rutting chart over `owner` for the case's computed flexible or semi-rigid structure, its rut

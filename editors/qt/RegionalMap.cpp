@@ -9,6 +9,7 @@
 #include "foundation/qt/FormLayout.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
+#include "foundation/qt/ScreenFit.h"
 #include "foundation/qt/UiServices.h"
 #include "windowtexts/RegionalMapFormTexts.h"
 
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace
@@ -127,7 +129,15 @@ TRegionalMapForm::TRegionalMapForm(const std::filesystem::path& programFolder, Q
 
     TFormLayout layout(this);
     layout.Layout()->setMenuBar(menu);
-    layout.Add(m_image1);
+    // The map keeps its own size (a click's position is a position on the picture) and scrolls where the
+    // screen is smaller than it; the fields and Accept below stay in sight.
+    auto* mapArea = new QScrollArea(this);
+    mapArea->setObjectName(QStringLiteral("sbxMap"));
+    mapArea->setWidget(m_image1);
+    mapArea->setWidgetResizable(false);
+    mapArea->setFrameShape(QFrame::NoFrame);
+    m_mapArea = mapArea;
+    layout.Layout()->addWidget(mapArea, 1);
     auto* depth = new QWidget(this);
     auto* depthRow = new QHBoxLayout(depth);
     depthRow->setContentsMargins(0, 0, 0, 0);
@@ -209,6 +219,10 @@ void TRegionalMapForm::LoadPicture()
     picture.setDevicePixelRatio(1.0);
     m_image1->setPixmap(picture);
     m_image1->setFixedSize(picture.size());
+    // The whole map where the screen has room for it, else as much as the room below the other fields.
+    const QSize others = size() - m_mapArea->size();
+    m_mapArea->setMinimumSize(picture.size().boundedTo(ui::ClientRoom(*this) - others));
+    adjustSize();
     m_mapLoaded = true;
 }
 

@@ -110,6 +110,7 @@ private:
 
     QAction* m_mnuThermalGradient;
     TMapPicture* m_image1;
+    QWidget* m_mapArea = nullptr; // scrolls the map on a screen smaller than it
     QWidget* m_shape1;
     QComboBox* m_cbxVilles;
     QLineEdit* m_edtTempMoyenne;

@@ -1,6 +1,7 @@
 #include "foundation/qt/LanguageForm.h"
 
 #include "foundation/qt/QtText.h"
+#include "foundation/qt/ScreenFit.h"
 #include "foundation/qt/UiServices.h"
 
 #include <QAbstractButton>
@@ -41,6 +42,19 @@ TLanguageForm::TLanguageForm(QWidget* owner, TLanguageMessages defaults)
     : QDialog(owner)
     , TLanguageObject(std::move(defaults))
 {
+}
+
+void TLanguageForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ui::FitOnScreen(*this);
+}
+
+void TLanguageForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        ui::FitOnScreen(*this);
 }
 
 void TLanguageForm::ApplyMessages()

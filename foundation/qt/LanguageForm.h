@@ -89,6 +89,11 @@ public:
 protected:
     TLanguageForm(QWidget* owner, TLanguageMessages defaults);
 
+    // A window opens on its screen's free area, no larger than that area (ScreenFit.h), and stays so when
+    // its content makes it grow.
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
     void UseNumberWords(std::size_t firstEntry) { m_numberWords = firstEntry; }
 
 private:

@@ -104,6 +104,11 @@ QString TScriptedUiServices::FindAssociatedProgram(const QString&)
     return m_associatedProgram;
 }
 
+bool TScriptedUiServices::CanShowDocument(const QString&)
+{
+    return m_documentViewer;
+}
+
 QStringList TScriptedUiServices::Texts(Kind kind) const
 {
     QStringList texts;

@@ -55,6 +55,7 @@ public:
     bool StartDetached(const QString& program, const QStringList& arguments,
                        const QByteArray& standardInput) override;
     QString FindAssociatedProgram(const QString& file) override;
+    bool CanShowDocument(const QString& file) override;
 
     // Answers, used in order; an empty queue answers No, Cancel, "not confirmed" or "cancelled".
     void QueueAnswer(Answer answer) { m_answers.push_back(answer); }
@@ -70,6 +71,8 @@ public:
     // The proposed names of the save dialogs shown, in order.
     const QStringList& ProposedNames() const { return m_proposed; }
     void SetAssociatedProgram(const QString& program) { m_associatedProgram = program; }
+    // Whether the computer has a program to show documents (true until set otherwise).
+    void SetDocumentViewer(bool present) { m_documentViewer = present; }
 
     const std::vector<Shown>& Boxes() const { return m_shown; }
     // The texts of the boxes of one kind, in order.
@@ -95,6 +98,7 @@ private:
     bool m_runPrograms = false;
     QStringList m_proposed;
     QString m_associatedProgram;
+    bool m_documentViewer = true;
 };
 
 } // namespace ui

@@ -176,6 +176,11 @@ QString TQtUiServices::FindAssociatedProgram(const QString& file)
                        {QStringLiteral("query"), QStringLiteral("default"), type});
 }
 
+bool TQtUiServices::CanShowDocument(const QString& file)
+{
+    return !FindAssociatedProgram(file).isEmpty();
+}
+
 void TUiUserMessages::ShowMessage(platform::MessageKind kind, const std::string& text)
 {
     QWidget* parent = QApplication::activeWindow();

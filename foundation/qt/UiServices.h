@@ -53,6 +53,9 @@ public:
                                const QByteArray& standardInput) = 0;
     // The desktop file of the program associated with the file's type; empty when there is none.
     virtual QString FindAssociatedProgram(const QString& file) = 0;
+    // Whether a program of this computer is set to show the document: without one, the desktop's opener
+    // accepts the document and then shows nothing.
+    virtual bool CanShowDocument(const QString& file) = 0;
 };
 
 // The installed services: the Qt ones unless a test installed others.
@@ -88,6 +91,7 @@ public:
     bool StartDetached(const QString& program, const QStringList& arguments,
                        const QByteArray& standardInput) override;
     QString FindAssociatedProgram(const QString& file) override;
+    bool CanShowDocument(const QString& file) override;
 };
 
 // The messages of the business layer, shown through the installed services over the active window.

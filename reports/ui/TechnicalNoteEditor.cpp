@@ -1,5 +1,6 @@
 #include "reports/ui/TechnicalNoteEditor.h"
 
+#include "foundation/qt/DocumentOpening.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
 #include "foundation/qt/UiServices.h"
@@ -150,11 +151,10 @@ void TTechnicalNoteEditorFrm::imgBHelpClick()
                 [this]
                 {
                     const QString path = ToQString(m_helpDocument.string());
-                    std::error_code error;
-                    if (!std::filesystem::exists(m_helpDocument, error))
-                        return ui::UiServices().Info(this, ToQString(Message(kFileOpening)) + path +
-                                                               ToQString(Message(kFileMissing)));
-                    if (!ui::UiServices().OpenUrl(QUrl::fromLocalFile(path)))
-                        ui::UiServices().Info(this, ToQString(Message(kCannotOpen)) + path);
+                    ui::OpenDocument(
+                        this, m_helpDocument,
+                        {ToQString(Message(kFileOpening)) + path + ToQString(Message(kFileMissing)),
+                         ToQString(Message(kCannotOpen)) + path},
+                        Language());
                 });
 }

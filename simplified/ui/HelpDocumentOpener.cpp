@@ -1,18 +1,12 @@
 #include "simplified/ui/HelpDocumentOpener.h"
 
+#include "foundation/qt/DocumentOpening.h"
 #include "foundation/qt/QtText.h"
-#include "foundation/qt/UiServices.h"
 #include "simplified/HelpDocuments.h"
 
-#include <QUrl>
-
-void OpenSimplifiedHelpDocument(QWidget* parent, const std::filesystem::path& document)
+void OpenSimplifiedHelpDocument(QWidget* parent, const std::filesystem::path& document, std::uint8_t language)
 {
-    if (!std::filesystem::exists(document))
-    {
-        ui::UiServices().Info(parent, ToQString(MissingHelpDocumentText(document)));
-        return;
-    }
-    if (!ui::UiServices().OpenUrl(QUrl::fromLocalFile(ToQString(document.string()))))
-        ui::UiServices().Info(parent, ToQString(HelpDocumentNotOpenedText()));
+    ui::OpenDocument(parent, document,
+                     {ToQString(MissingHelpDocumentText(document)), ToQString(HelpDocumentNotOpenedText())},
+                     language);
 }

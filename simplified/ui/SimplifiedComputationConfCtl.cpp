@@ -1,6 +1,7 @@
 #include "simplified/ui/SimplifiedComputationConfCtl.h"
 
 #include "foundation/ApplicationCls.h"
+#include "foundation/qt/DocumentOpening.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
 #include "foundation/qt/UiServices.h"
@@ -355,14 +356,11 @@ void TSimplifiedComputationConfFrm::btnPrepaFormClick()
                 [this]
                 {
                     const std::filesystem::path form = m_helpFolder / kClassicFormDocument;
-                    if (!std::filesystem::exists(form))
-                    {
-                        ui::UiServices().Info(this, ToQString(Message(kFormMissing) + form.string() +
-                                                              Message(kFormMissingEnd)));
-                        return;
-                    }
-                    if (!ui::UiServices().OpenUrl(QUrl::fromLocalFile(ToQString(form.string()))))
-                        ui::UiServices().Info(this, ToQString(Message(kFormNotOpened)));
+                    ui::OpenDocument(
+                        this, form,
+                        {ToQString(Message(kFormMissing) + form.string() + Message(kFormMissingEnd)),
+                         ToQString(Message(kFormNotOpened))},
+                        Language());
                 });
 }
 

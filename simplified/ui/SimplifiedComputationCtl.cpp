@@ -745,6 +745,7 @@ void TSimplifiedComputationFrm::mnuHelpClick(std::string_view document)
                 [this, document]
                 {
                     OpenSimplifiedHelpDocument(
-                        this, HelpDocumentPath(m_services.application.Root(), LanguageFolder(), document));
+                        this, HelpDocumentPath(m_services.application.Root(), LanguageFolder(), document),
+                        Language());
                 });
 }

@@ -242,23 +242,56 @@ TEST_F(DesignWindow, AWindowWhoseLanguageDatabaseDoesNotOpenClosesAndTheNextOneO
     EXPECT_TRUE(m_ui.Boxes().empty());
 }
 
-TEST_F(DesignWindow, PdfHelpOpensTheLanguagesDocumentOrSaysItCannot)
+TEST_F(DesignWindow, PdfHelpOpensTheLanguagesDocumentOrSaysItCannotWhereItIsAndHowToOpenIt)
 {
-    m_window->mnuAidePDFClick();
-    EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info), QStringList{Phrase(135)});
-    EXPECT_TRUE(m_ui.OpenedUrls().isEmpty());
-
+    const std::filesystem::path pdf = m_tree.Root() / "help" / "Francais" / "Expert_Help.pdf";
+    const QString path = QString::fromStdString(pdf.string());
+    struct Case
+    {
+        const char* situation;
+        bool present, viewer, accepted;
+        bool opened;    // the desktop was asked to open it
+        bool explained; // the box gives the path and how to open the file by hand
+    };
+    const Case cases[] = {
+        {"missing", false, true, true, false, false},
+        {"present, with a viewer", true, true, true, true, false},
+        {"present, refused by the desktop", true, true, false, true, true},
+        {"present, no viewer on the computer", true, false, true, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.situation);
+        std::filesystem::remove(pdf);
+        if (c.present)
+            m_tree.Write("help/Francais/Expert_Help.pdf", "%PDF-1.4\n");
+        m_ui.Clear();
+        m_ui.SetDocumentViewer(c.viewer);
+        m_ui.SetOpenUrlResult(c.accepted);
+        m_window->mnuAidePDFClick();
+        EXPECT_EQ(m_ui.OpenedUrls(), c.opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
+        const QStringList infos = m_ui.Texts(ui::TScriptedUiServices::Kind::Info);
+        if (c.opened && !c.explained)
+        {
+            EXPECT_TRUE(m_ui.Boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(infos.size(), 1);
+        EXPECT_TRUE(infos[0].startsWith(Phrase(135))) << infos[0].toStdString();
+        EXPECT_TRUE(infos[0].contains(path)) << infos[0].toStdString();
+        EXPECT_EQ(infos[0].contains("sudo apt install"), c.explained) << infos[0].toStdString();
+    }
+    // In English the explanation is in English.
+    m_window->Action("mnuEnglish")->trigger();
+    m_tree.Write("help/English/Expert_Help.pdf", "%PDF-1.4\n");
     m_ui.Clear();
-    const auto pdf = m_tree.Write("help/Francais/Expert_Help.pdf", "%PDF-1.4\n");
+    m_ui.SetDocumentViewer(false);
     m_window->mnuAidePDFClick();
-    EXPECT_TRUE(m_ui.Boxes().empty());
-    ASSERT_EQ(m_ui.OpenedUrls().size(), 1);
-    EXPECT_EQ(m_ui.OpenedUrls()[0], QUrl::fromLocalFile(QString::fromStdString(pdf.string())));
-
-    m_ui.Clear();
-    m_ui.SetOpenUrlResult(false);
-    m_window->mnuAidePDFClick();
-    EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info), QStringList{Phrase(135)});
+    const QStringList infos = m_ui.Texts(ui::TScriptedUiServices::Kind::Info);
+    ASSERT_EQ(infos.size(), 1);
+    EXPECT_TRUE(infos[0].startsWith("Sentence 135")) << infos[0].toStdString();
+    EXPECT_TRUE(infos[0].contains("No program on this computer")) << infos[0].toStdString();
+    EXPECT_FALSE(infos[0].contains("Aucun programme")) << infos[0].toStdString();
 }
 
 TEST_F(DesignWindow, AboutShowsTheSentencesAndKeepsTheKeySources)

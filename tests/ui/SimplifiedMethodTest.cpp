@@ -45,21 +45,6 @@ namespace
 
 const std::filesystem::path kData = STRATOVA_DATA_DIR;
 
-// The shipped reference rows of a design database: the common ones, then the language's own.
-std::string ShippedRows(const char* language)
-{
-    std::string sql = "DELETE FROM Parametres;\n";
-    for (const char* folder : {"common", language})
-    {
-        const auto rows = kData / "database" / "rows" / folder;
-        if (!std::filesystem::exists(rows))
-            continue;
-        for (const auto& file : DesignSchemaFiles(rows))
-            sql += platform::ReadFileBytes(file) + "\n";
-    }
-    return sql;
-}
-
 template <class T>
 T* Child(QWidget& window, const QString& name)
 {
@@ -157,8 +142,7 @@ protected:
     void SetUp() override
     {
         m_tree.UseShippedSentences();
-        m_tree.RunOnDesignDatabase(ShippedRows("Francais"));
-        m_tree.RunOnEnglishDesignDatabase(ShippedRows("English"));
+        m_tree.UseShippedDesignData();
         std::filesystem::copy_file(kData / "database" / "simplified_computation.xml",
                                    m_tree.Root() / "database" / "simplified_computation.xml");
         std::filesystem::create_directories(m_tree.Root() / "reports");
@@ -398,7 +382,7 @@ protected:
     void SetUp() override
     {
         m_tree.UseShippedSentences();
-        m_tree.RunOnDesignDatabase(ShippedRows("Francais"));
+        m_tree.UseShippedDesignData();
         m_start = std::make_unique<TMainChoiceFrm>(m_tree.Environment());
         ASSERT_FALSE(m_start->StartupFailed());
         m_catalogue.LoadFromFile(CataloguePath());

@@ -158,6 +158,26 @@ void TInstalledTree::UseShippedSentences() const
                   scripts);
 }
 
+void TInstalledTree::UseShippedDesignData() const
+{
+    // The common rows, then the language's own, over the built-in numbered parameters.
+    const auto rows = [](const char* language)
+    {
+        std::string sql = "DELETE FROM Parametres;\n";
+        for (const char* folder : {"common", language})
+        {
+            const auto files = kDataFolder / "database" / "rows" / folder;
+            if (!std::filesystem::exists(files))
+                continue;
+            for (const auto& file : DesignSchemaFiles(files))
+                sql += platform::ReadFileBytes(file) + "\n";
+        }
+        return sql;
+    };
+    RunOnDesignDatabase(rows("Francais"));
+    RunOnEnglishDesignDatabase(rows("English"));
+}
+
 void TInstalledTree::ReplaceSentences(int rows) const
 {
     std::filesystem::remove(SentenceDatabase());

@@ -110,6 +110,8 @@ public:
     void ReplaceSentences(int rows) const;
     // The shipped sentence table in place of the numbered placeholders.
     void UseShippedSentences() const;
+    // The shipped reference rows (materials, traffic models, parameters, ...) in both design databases.
+    void UseShippedDesignData() const;
     void RunOnDesignDatabase(const std::string& sql) const;
     void RunOnEnglishDesignDatabase(const std::string& sql) const;
 

@@ -66,6 +66,16 @@ TRutAxes RutAxes(const TRuttingCls& table)
             StepAbove(std::max(0.0, table.GetRutDepth(last, 5)))};
 }
 
+TAxisLabels AxisLabels(double maximum, double length, double labelSpace)
+{
+    const double fitting = labelSpace > 0 ? std::floor(length / labelSpace) : 0;
+    double step = 5;
+    // 5, 10, 25, 50, 100, 250, ...: five times 1, 2 and 5 of each power of ten.
+    for (int i = 0; maximum / step + 1 > fitting && step < maximum; ++i)
+        step *= i % 3 == 1 ? 2.5 : 2.0;
+    return {step, std::ceil(maximum / step) * step};
+}
+
 TLanguageMessages RuttingTextsFromAsphaltForm(const TLanguageMessages& a)
 {
     return Slices(

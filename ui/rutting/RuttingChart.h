@@ -62,6 +62,17 @@ struct TRutAxes
 };
 TRutAxes RutAxes(const TRuttingCls& table);
 
+// An axis's labels as the chart shows them: every `step` from 0 to `maximum`. The step is 5 while that
+// many labels fit the axis's length (each label takes `labelSpace` of it); otherwise the first of 10, 25,
+// 50, 100, 250, ... with which they fit, and the maximum rises to the next multiple of that step, so that
+// every label shows its number instead of being cut short.
+struct TAxisLabels
+{
+    double step = 5;
+    double maximum = 5;
+};
+TAxisLabels AxisLabels(double maximum, double length, double labelSpace);
+
 // The chart's 390 texts from the asphalt structure form's own table.
 TLanguageMessages RuttingTextsFromAsphaltForm(const TLanguageMessages& asphaltTexts);
 // The report writer's 355 texts and the viewer's 16 from the chart's.

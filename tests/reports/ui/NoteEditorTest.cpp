@@ -395,11 +395,15 @@ TEST_F(NoteEditor, TheHelpPictureOpensTheDocumentOrSaysWhyNot)
     ASSERT_EQ(m_ui.OpenedUrls().size(), 1);
     EXPECT_EQ(m_ui.OpenedUrls()[0].toLocalFile().toStdString(), help.string());
 
+    // A document the desktop cannot show: its path and how to open it by hand follow the refusal.
     m_ui.SetOpenUrlResult(false);
     click();
-    EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info),
-              QStringList{QString::fromStdString("Impossible d'ouvrir l'application pour le fichier: " +
-                                                 help.string())});
+    const QStringList refusals = m_ui.Texts(ui::TScriptedUiServices::Kind::Info);
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_TRUE(refusals[0].startsWith(
+        QString::fromStdString("Impossible d'ouvrir l'application pour le fichier: " + help.string() + "\n")))
+        << refusals[0].toStdString();
+    EXPECT_TRUE(refusals[0].contains("sudo apt install")) << refusals[0].toStdString();
 
     std::filesystem::remove(help);
     m_ui.Clear();

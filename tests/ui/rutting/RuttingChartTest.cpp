@@ -90,6 +90,29 @@ TEST(RuttingChart, AxesGoOneStepOfFiveAboveTheLastYearAndTotal)
     }
 }
 
+TEST(RuttingChart, LabelsStepByFiveWhileTheyFitAndByALargerRoundStepOtherwise)
+{
+    struct Case
+    {
+        double maximum, length, labelSpace;
+        double step, shownMaximum;
+    };
+    const Case cases[] = {
+        {20, 400, 30, 5, 20},       // five labels in room for thirteen
+        {55, 400, 25, 5, 55},       // twelve in room for sixteen
+        {105, 300, 30, 25, 125},    // 22 and then 12 labels do not fit in room for ten
+        {1000, 300, 30, 250, 1000}, // a prediction gone wild still reads
+        {5, 10, 30, 5, 5},          // an axis with no room keeps its two ends
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.maximum);
+        const TAxisLabels labels = AxisLabels(c.maximum, c.length, c.labelSpace);
+        EXPECT_DOUBLE_EQ(labels.step, c.step);
+        EXPECT_DOUBLE_EQ(labels.maximum, c.shownMaximum);
+    }
+}
+
 TEST(RuttingChart, TakesItsTextsFromTheAsphaltFormsSlices)
 {
     TLanguageMessages asphalt(768);

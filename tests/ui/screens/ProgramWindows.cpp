@@ -1,0 +1,431 @@
+#include "tests/ui/screens/ProgramWindows.h"
+
+#include "backcalc/ui/BackCalculationCtl.h"
+#include "casemodel/SimplifiedComputationDBCls.h"
+#include "casemodel/untCas.h"
+#include "casemodel/untRutting.h"
+#include "editors/qt/AdherenceData.h"
+#include "editors/qt/GradientThermique.h"
+#include "editors/qt/GradientThermiqueData.h"
+#include "editors/qt/MaterialsData.h"
+#include "editors/qt/Parametres.h"
+#include "editors/qt/RegionalMap.h"
+#include "editors/qt/ShowClimat.h"
+#include "editors/qt/Trafic.h"
+#include "editors/qt/TraficData.h"
+#include "platform/FileIO.h"
+#include "reports/ui/ShowHTML.h"
+#include "reports/ui/TechnicalNoteEditor.h"
+#include "simplified/ui/ImageManagementCtl.h"
+#include "simplified/ui/SimplifiedComputationConfCtl.h"
+#include "simplified/ui/SimplifiedComputationCtl.h"
+#include "simplified/ui/SimplifiedComputationDBsCtl.h"
+#include "simplified/ui/SimplifiedComputationText.h"
+#include "tableviewer/MainFrmCtl.h"
+#include "ui/About.h"
+#include "ui/ChoiceSurfaceCtl.h"
+#include "ui/ConfigRapHTMLCtl.h"
+#include "ui/Matasp.h"
+#include "ui/Matbet.h"
+#include "ui/RuttingForm.h"
+#include "ui/SolutionGelivite.h"
+#include "ui/asphalt/MataspText.h"
+#include "ui/rutting/RuttingChart.h"
+#include "ui/startup/SentenceTexts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+#include <deque>
+
+namespace uitest
+{
+namespace
+{
+
+const std::filesystem::path kData = STRATOVA_DATA_DIR;
+
+using TCommand = std::function<void(TStartedProgram&)>;
+using TOpener = std::function<bool(TStartedProgram&, const TInspect&)>;
+using TStep = std::function<void(QWidget&)>;
+
+// A window that opens modally on the way, and what the engineer does in it: the step matches the window's
+// class.
+struct TWay
+{
+    std::function<bool(QWidget*)> matches;
+    TStep act;
+};
+
+template <class TWindow>
+TWay Through(TStep act)
+{
+    return {[](QWidget* w) { return qobject_cast<TWindow*>(w) != nullptr; }, std::move(act)};
+}
+
+// Runs the command; each modal window of the way gets its step in turn, the last one is inspected and
+// closed. A window that does not come within a while, or another that opens instead, is closed, so that
+// a wrong way fails the row instead of blocking the suite.
+bool FollowWay(TStartedProgram& program, const TCommand& command, std::deque<TWay> way)
+{
+    bool arrived = false;
+    QTimer timer;
+    timer.setInterval(5);
+    QElapsedTimer waiting;
+    waiting.start();
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&]
+                     {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (modal == nullptr)
+                             return;
+                         if (way.empty() || !way.front().matches(modal))
+                         {
+                             if (waiting.elapsed() > 8000)
+                                 modal->close();
+                             return;
+                         }
+                         const TWay step = way.front();
+                         way.pop_front();
+                         arrived = way.empty();
+                         waiting.restart();
+                         timer.stop();
+                         timer.start();
+                         QApplication::processEvents();
+                         step.act(*modal);
+                     });
+    timer.start();
+    command(program);
+    return arrived;
+}
+
+// The window of the class that the command opens modally.
+template <class TWindow>
+TOpener Modal(TCommand command, std::vector<TWay> before = {})
+{
+    return [command, before](TStartedProgram& program, const TInspect& inspect)
+    {
+        std::deque<TWay> way(before.begin(), before.end());
+        way.push_back(Through<TWindow>(
+            [&inspect](QWidget& window)
+            {
+                inspect(window);
+                window.close();
+            }));
+        return FollowWay(program, command, std::move(way));
+    };
+}
+
+// The window of the class that a button or menu item of another modal window opens.
+template <class TOuter, class TWindow>
+TOpener Inside(TCommand command, const char* item, std::vector<TWay> before = {})
+{
+    return [command, item, before](TStartedProgram& program, const TInspect& inspect)
+    {
+        std::deque<TWay> way(before.begin(), before.end());
+        way.push_back(Through<TOuter>(
+            [item](QWidget& outer)
+            {
+                if (auto* button = outer.findChild<QPushButton*>(QString::fromLatin1(item)))
+                    button->click();
+                else if (auto* action = outer.findChild<QAction*>(QString::fromLatin1(item)))
+                    action->trigger();
+                outer.close();
+            }));
+        way.push_back(Through<TWindow>(
+            [&inspect](QWidget& window)
+            {
+                inspect(window);
+                window.close();
+            }));
+        return FollowWay(program, command, std::move(way));
+    };
+}
+
+// A window made by the test as its opener makes it, shown over the design window.
+TOpener Shown(std::function<std::unique_ptr<QWidget>(TStartedProgram&)> make)
+{
+    return [make](TStartedProgram& program, const TInspect& inspect)
+    {
+        const std::unique_ptr<QWidget> window = make(program);
+        window->show();
+        QApplication::processEvents();
+        inspect(*window);
+        window->close();
+        return true;
+    };
+}
+
+// A new asphalt design asks for its surfacing first: a wearing course on a base course.
+const std::vector<TWay> kSurfacingChosen = {Through<TChoiceSurfaceFrm>(
+    [](QWidget& window)
+    {
+        if (auto* picture = window.findChild<TImageSurface*>(QStringLiteral("N_4_3")))
+            picture->Click();
+        window.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    })};
+
+// The case ready for its structure form: traffic, climate and the design kind of the command.
+TCommand Design(const char* kind, bool concreteModule)
+{
+    return [kind, concreteModule](TStartedProgram& program)
+    {
+        TMainform& design = program.Design();
+        program.Session().Configuration()->SetDisplayConcrete(concreteModule);
+        TCasCls& cas = design.CurrentCase();
+        cas.Trafic.TrafficType = 2;
+        cas.Climat.IsSet = true;
+        design.Action(kind)->trigger();
+    };
+}
+
+TCommand StructureForm(const char* kind, bool concreteModule)
+{
+    return [kind, concreteModule](TStartedProgram& program)
+    {
+        Design(kind, concreteModule)(program);
+        program.Design().mnuComputationClick();
+    };
+}
+
+TCommand Trigger(const char* action)
+{
+    return [action](TStartedProgram& program) { program.Design().Action(action)->trigger(); };
+}
+
+TLanguageMessages Texts(TStartedProgram& program, const char* window)
+{
+    return SentenceTexts(*program.Session().Sentences(), window);
+}
+
+// Twenty years of rut depths of four layers.
+const TRuttingCls& RutTable()
+{
+    static const TRuttingCls table = []
+    {
+        TRuttingCls t;
+        t.SetSize(20, 6);
+        for (int row = 0; row < 20; ++row)
+        {
+            const double year = row + 1;
+            const double d[4] = {3.5 * std::sqrt(year), 2.5 * std::sqrt(year), 1.5 * std::sqrt(year),
+                                 0.8 * std::sqrt(year)};
+            t.SetRutDepth(row, 0, year);
+            for (int c = 0; c < 4; ++c)
+                t.SetRutDepth(row, c + 1, d[c]);
+            t.SetRutDepth(row, 5, d[0] + d[1] + d[2] + d[3]);
+        }
+        return t;
+    }();
+    return table;
+}
+
+std::unique_ptr<QWidget> RuttingChart(TStartedProgram& program)
+{
+    auto chart =
+        std::make_unique<TRuttingForm>(4, &program.Design(), "Route", program.Tree().Root(), RutTable(), 3);
+    chart->SetMessages(rutting::RuttingTextsFromAsphaltForm(Texts(program, "TMataspForm")));
+    chart->ApplyMessages();
+    return chart;
+}
+
+std::unique_ptr<QWidget> ReportViewer(TStartedProgram& program)
+{
+    const std::filesystem::path report = program.Tree().Root() / "reports" / "ruttingCS.html";
+    std::filesystem::create_directories(report.parent_path());
+    platform::WriteFileAtomically(report, "<html><body><h1>Route</h1><p>1 2 3</p></body></html>");
+    auto viewer = std::make_unique<TfrmWebBrowser>(program.Session().Sentences()->GetSentence(134), report,
+                                                   TViewerOptions{.saveAllowed = true}, &program.Design());
+    viewer->SetMessages(Texts(program, "TfrmWebBrowser"));
+    viewer->ApplyMessages();
+    return viewer;
+}
+
+std::unique_ptr<QWidget> FrostSolutions(TStartedProgram& program)
+{
+    auto window = std::make_unique<TSolutionGeliviteForm>(&program.Design());
+    window->SetMessages(FrostSolutionTexts(Texts(program, "TMataspForm")));
+    window->ApplyMessages();
+    return window;
+}
+
+std::unique_ptr<QWidget> Tablisk(TStartedProgram&)
+{
+    return std::make_unique<TMainFrm>(QStringList{});
+}
+
+// The simplified method's catalogue, read in the program's language, kept for the windows shown on it.
+TSimplifiedComputationDBCls& Catalogue(TStartedProgram& program)
+{
+    static std::unique_ptr<TSimplifiedComputationDBCls> catalogue;
+    catalogue = std::make_unique<TSimplifiedComputationDBCls>();
+    catalogue->LoadFromFile(program.Tree().Root() / "database" / "simplified_computation.xml");
+    catalogue->SetLanguage(static_cast<std::uint8_t>(program.Language()));
+    return *catalogue;
+}
+
+std::unique_ptr<QWidget> CatalogueBrowser(TStartedProgram& program)
+{
+    return std::make_unique<TSimplifiedComputationDBsFrm>(&program.Start(), Catalogue(program),
+                                                          Texts(program, "TSimplifiedComputationDBsFrm"));
+}
+
+[[maybe_unused]] std::unique_ptr<QWidget> JustificationEditor(TStartedProgram& program)
+{
+    const TLanguageMessages method = Texts(program, "TSimplifiedComputationFrm");
+    static std::vector<std::string> note;
+    note = {method.at(kSCJustificationList)};
+    auto editor = std::make_unique<TTechnicalNoteEditorFrm>(
+        TNoteEditorArgs{.caption = method.at(kSCJustificationCaption),
+                        .prompt = method.at(kSCJustificationList),
+                        .helpDocument = {}},
+        note, &program.Start());
+    editor->SetMessages({method.at(0), method.at(kSCEditorOk), method.at(kSCEditorQuit),
+                         method.at(kSCTechnicalNote + 3), method.at(kSCTechnicalNote + 4),
+                         method.at(kSCTechnicalNote + 5)});
+    editor->SetLanguage(static_cast<std::uint8_t>(program.Language()));
+    editor->ApplyMessages();
+    return editor;
+}
+
+// The start form's classic branch.
+void ClassicMode(TStartedProgram& program)
+{
+    program.Start().findChild<QRadioButton*>("rbnMCClassic")->setChecked(true);
+    program.Start().findChild<QPushButton*>("bbtnOk")->click();
+}
+
+// The confirmation window filled in, and Next.
+const std::vector<TWay> kProjectConfirmed = {Through<TSimplifiedComputationConfFrm>(
+    [](QWidget& confirmation)
+    {
+        confirmation.findChild<QCheckBox*>("ckxConfirmation")->click();
+        confirmation.findChild<QLineEdit*>("edtPName")->setText("Route 12");
+        confirmation.findChild<QLineEdit*>("edtPDesigner")->setText("A. Engineer");
+        auto* next = confirmation.findChild<QPushButton*>("btnNext");
+        next->setEnabled(true);
+        next->click();
+    })};
+
+// The design window, with the rows of a design kind when one is given.
+TOpener DesignWindow(const char* kind, bool concreteModule)
+{
+    return [kind, concreteModule](TStartedProgram& program, const TInspect& inspect)
+    {
+        if (kind != nullptr)
+            Design(kind, concreteModule)(program);
+        QApplication::processEvents();
+        inspect(program.Design());
+        return true;
+    };
+}
+
+std::vector<TProgramWindow> BuildWindows()
+{
+    const auto classic = [](TStartedProgram& program) { ClassicMode(program); };
+    const auto design = [](void (TMainform::*command)())
+    { return [command](TStartedProgram& p) { (p.Design().*command)(); }; };
+    return {
+        {"design window", DesignWindow(nullptr, true), {}},
+        {"design window, new pavement", DesignWindow("mnuFlexPavement", true), {}},
+        {"design window, overlay on asphalt", DesignWindow("mnuOverlay", false), {}},
+        {"about box", Modal<TAboutForm>(design(&TMainform::mnuAboutClick)), {{"bbtnClose", true}}},
+        {"climate map", Modal<TRegionalMapForm>(design(&TMainform::mnuClimatClick)), {}},
+        {"climate browser", Modal<TfrmShowClimat>(Trigger("mnuDBClimat")), {}},
+        {"materials editor", Modal<TMaterialsDataform>(Trigger("mnuDBMateriaux")), {}},
+        {"traffic models editor", Modal<TfrmTraficData>(Trigger("mnuDBTrafic")), {}},
+        {"adherence models editor", Modal<TfrmAdherence>(Trigger("mnuDBFriction")), {}},
+        {"thermal-gradient models editor",
+         Modal<TfrmGradientThermiqueData>(design(&TMainform::mnuGradientDataClick)),
+         {}},
+        {"traffic input, detailed histogram",
+         Modal<TfrmTrafic>(design(&TMainform::mnuDetSimpleHistoClick)),
+         {}},
+        {"traffic input, weigh-in-motion", Modal<TfrmTrafic>(design(&TMainform::mnuWIMHistoClick)), {}},
+        {"rutting chart", Shown(RuttingChart), {}},
+        {"report viewer", Shown(ReportViewer), {}},
+        {"frost solutions", Shown(FrostSolutions), {{"btnSortie", true}}},
+        {"surfacing choice",
+         Modal<TChoiceSurfaceFrm>(StructureForm("mnuFlexPavement", true)),
+         {{"btnOk", false}, {"btnBack", true}}},
+        {"report options",
+         Inside<TMataspForm, TConfigRapHTML>(StructureForm("mnuFlexPavement", true), "mnuConfigHTMLReport",
+                                             kSurfacingChosen),
+         {{"btnOk", true}}},
+        {"simplified method, confirmation",
+         Modal<TSimplifiedComputationConfFrm>(classic),
+         {{"btnNext", false}}},
+        {"simplified method, photos",
+         Inside<TSimplifiedComputationConfFrm, TImageManagementFrm>(classic, "btnLoadPhoto"),
+         {}},
+        {"simplified method, its window",
+         Modal<TSimplifiedComputationFrm>(classic, kProjectConfirmed),
+         {{"btnExit", true}}},
+        {"simplified method, catalogue browser", Shown(CatalogueBrowser), {}},
+        {"Tablisk", Shown(Tablisk), {}},
+        // The structure forms, in each design kind, and the windows they open.
+        {"adherence editor of a form",
+         Inside<TMataspForm, TfrmAdherence>(StructureForm("mnuFlexPavement", true), "btnFrictionModels",
+                                            kSurfacingChosen),
+         {}},
+    };
+}
+
+} // namespace
+
+TStartedProgram::TStartedProgram(int language)
+    : m_language(language)
+{
+    TestApplication();
+    m_tree.UseShippedSentences();
+    m_tree.UseShippedDesignData();
+    // The pictures the build draws (logos, the regional map, the surfacing pictures), as installed.
+    const std::filesystem::path pictures =
+        std::filesystem::path(STRATOVA_BUILT_TREE) / "templates" / "images";
+    std::filesystem::create_directories(m_tree.Root() / "templates");
+    std::filesystem::copy(pictures, m_tree.Root() / "templates" / "images",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(kData / "database" / "simplified_computation.xml",
+                               m_tree.Root() / "database" / "simplified_computation.xml");
+    std::filesystem::create_directories(m_tree.Root() / "reports");
+    std::filesystem::copy(kData / "reports" / "templates", m_tree.Root() / "reports" / "templates",
+                          std::filesystem::copy_options::recursive);
+    if (language == 1)
+    {
+        std::string config = platform::ReadFileBytes(m_tree.Config());
+        config.replace(config.find("Language=0"), 10, "Language=1");
+        platform::WriteFileAtomically(m_tree.Config(), config);
+        m_tree.WriteCompanion();
+    }
+    m_start = std::make_unique<TMainChoiceFrm>(m_tree.Environment());
+    if (m_start->StartupFailed())
+        throw std::runtime_error("the program did not start");
+    m_start->show();
+    m_design = std::make_unique<TMainform>(Session(), *Session().Configuration(), m_start.get());
+    if (m_design->CreationFailed())
+        throw std::runtime_error("the design window did not open");
+    // As the start form's OK shows it: over the whole free area of the screen.
+    m_design->setGeometry(m_design->screen()->availableGeometry());
+    m_design->showMaximized();
+    QApplication::processEvents();
+}
+
+TStartedProgram::~TStartedProgram()
+{
+    m_design.reset();
+}
+
+const std::vector<TProgramWindow>& ProgramWindows()
+{
+    static const std::vector<TProgramWindow> windows = BuildWindows();
+    return windows;
+}
+
+} // namespace uitest

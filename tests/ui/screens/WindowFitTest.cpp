@@ -1,0 +1,132 @@
+// Every window of the program on a 1024 x 600 screen, in both languages: the window with a usual frame
+// around it stays on the screen's free area, and its command buttons are in sight (inside the window,
+// not cut by a group or a page, not in a part that must be scrolled to) and enabled as they should be
+// when it opens. With STRATOVA_SHOTS_DIR set, a picture of each window is saved there.
+#include "tests/ui/screens/ProgramWindows.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QScreen>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace uitest;
+
+namespace
+{
+
+// What a window manager adds around a window it frames, at least: a title bar and borders. The offscreen
+// platform frames nothing.
+constexpr QSize kUsualFrame{16, 40};
+
+std::string Describe(const QRect& r)
+{
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+           std::to_string(r.y());
+}
+
+// The window's outer rectangle once framed; a maximised window is the free area itself.
+QRect Framed(const QWidget& window)
+{
+    if (window.isMaximized() || window.isFullScreen())
+        return window.frameGeometry();
+    QRect outer = window.frameGeometry();
+    const QSize frame = (outer.size() - window.size()).expandedTo(kUsualFrame);
+    outer.setSize(window.size() + frame);
+    return outer;
+}
+
+// Why a widget of the window is not wholly in sight; empty when it is.
+std::string OutOfSight(const QWidget& widget, const QWidget& window)
+{
+    if (!widget.isVisible())
+        return "hidden";
+    for (const QWidget* parent = widget.parentWidget(); parent != nullptr && parent != &window;
+         parent = parent->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(parent) != nullptr)
+            return "in a part that scrolls";
+    QRect seen(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+    for (const QWidget* parent = widget.parentWidget(); parent != nullptr && parent != &window;
+         parent = parent->parentWidget())
+    {
+        const QRect area(parent->mapTo(&window, QPoint(0, 0)), parent->size());
+        if (!area.contains(seen))
+            return "cut by " + parent->objectName().toStdString() + " (" + Describe(area) + ") at " +
+                   Describe(seen);
+    }
+    if (!window.rect().contains(seen))
+        return "outside the window at " + Describe(seen);
+    return {};
+}
+
+void SavePicture(QWidget& window, const std::string& name, int language)
+{
+    const char* folder = std::getenv("STRATOVA_SHOTS_DIR");
+    if (folder == nullptr)
+        return;
+    std::string file = name + (language == 0 ? "_fr" : "_en") + ".png";
+    for (char& c : file)
+        if (c == ' ' || c == ',')
+            c = '_';
+    std::filesystem::create_directories(folder);
+    window.grab().save(QString::fromStdString((std::filesystem::path(folder) / file).string()));
+}
+
+void CheckFits(QWidget& window, const TProgramWindow& row, int language)
+{
+    SavePicture(window, row.name, language);
+    const QRect available = window.screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(Framed(window)))
+        << "framed at " << Describe(Framed(window)) << " on " << Describe(available);
+    for (const TCommandButton& command : row.commands)
+    {
+        SCOPED_TRACE(command.name);
+        const auto* button = window.findChild<QAbstractButton*>(QString::fromLatin1(command.name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(OutOfSight(*button, window), "");
+        EXPECT_EQ(button->isEnabled(), command.enabled);
+    }
+    // The design window's overview shows every caption and value whole.
+    if (const auto* overview = window.findChild<QTreeWidget*>(QStringLiteral("ltwViewSelection")))
+    {
+        const QAbstractItemView& view = *overview;
+        for (int column = 0; column < overview->columnCount(); ++column)
+        {
+            EXPECT_GE(overview->columnWidth(column), view.sizeHintForColumn(column))
+                << "overview column " << column;
+            for (int row = 0; row < overview->topLevelItemCount(); ++row)
+                EXPECT_EQ(overview->topLevelItem(row)->toolTip(column),
+                          overview->topLevelItem(row)->text(column));
+        }
+    }
+    // No button that shows is cut, wherever it lies outside a part that scrolls.
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    {
+        if (!button->isVisible())
+            continue;
+        const std::string why = OutOfSight(*button, window);
+        if (why != "in a part that scrolls")
+        {
+            EXPECT_EQ(why, "") << button->objectName().toStdString() << " \"" << button->text().toStdString()
+                               << "\"";
+        }
+    }
+}
+
+} // namespace
+
+TEST(WindowFit, EveryWindowFitsASmallScreenWithItsCommandsInSight)
+{
+    for (int language : {0, 1})
+    {
+        TStartedProgram program(language);
+        for (const TProgramWindow& row : ProgramWindows())
+        {
+            SCOPED_TRACE(row.name + (language == 0 ? " in French" : " in English"));
+            const bool opened =
+                row.open(program, [&row, language](QWidget& window) { CheckFits(window, row, language); });
+            EXPECT_TRUE(opened);
+        }
+    }
+}
