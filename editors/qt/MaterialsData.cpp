@@ -13,10 +13,12 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -27,9 +29,13 @@ namespace
 using F = TMaterialFamily;
 using Column = TRecordColumn<TMaterialRecord>;
 
-// A grid shows this many records before it scrolls, and grows no wider than this.
+// A grid shows this many records before it scrolls (fewer on a screen too short for two grids of them),
+// and grows no wider than this nor than the screen leaves beside the window's margins and its buttons.
 constexpr int kShownRows = 8;
+constexpr int kShortScreenShownRows = 3;
+constexpr int kShortScreen = 768;
 constexpr int kWidestGrid = 1150;
+constexpr int kBesideGrids = 260;
 
 // The value a new mix with known moduli starts with at 0 °C.
 constexpr double kNewMixModulusAt0 = 20000.0;
@@ -299,12 +305,15 @@ void TMaterialsDataform::FitGrid(const TGrid& grid)
     int width = 2 * view.frameWidth() + view.verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < grid.model->columnCount(); ++column)
         width += view.columnWidth(column);
-    view.setMinimumWidth(std::min(width, kWidestGrid));
+    const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const QSize available = shownOn != nullptr ? shownOn->availableSize() : QSize(kWidestGrid, kShortScreen);
+    view.setMinimumWidth(std::min({width, kWidestGrid, available.width() - kBesideGrids}));
     // The last column takes the width the others leave.
     if (grid.model->columnCount() > 0)
         header->setSectionResizeMode(grid.model->columnCount() - 1, QHeaderView::Stretch);
-    view.setMinimumHeight(header->sizeHint().height() +
-                          kShownRows * view.verticalHeader()->defaultSectionSize() + 2 * view.frameWidth());
+    const int rows = available.height() < kShortScreen ? kShortScreenShownRows : kShownRows;
+    view.setMinimumHeight(header->sizeHint().height() + rows * view.verticalHeader()->defaultSectionSize() +
+                          2 * view.frameWidth());
 }
 
 // ---- selection and the record rule -----------------------------------------------------------------------
