@@ -171,6 +171,20 @@ int TCasCls::SaveToFile(const std::filesystem::path& path, std::string_view prog
     }
 }
 
+std::string TCasCls::Content(IKnownModuliSource& mixes) const
+{
+    try
+    {
+        TCaseFileWriter writer('.');
+        WriteCase(writer, {}, mixes);
+        return writer.Bytes();
+    }
+    catch (const std::exception&)
+    {
+        return {};
+    }
+}
+
 void TCasCls::WriteCase(TCaseFileWriter& writer, std::string_view programVersion,
                         IKnownModuliSource& mixes) const
 {

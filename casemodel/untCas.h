@@ -81,6 +81,9 @@ public:
     // moduli layers carry their mix as `mixes` holds it; a mix it does not know fails the save.
     int SaveToFile(const std::filesystem::path& path, std::string_view programVersion,
                    IKnownModuliSource& mixes);
+    // The case as its file would hold it, with no program version: equal texts for cases that would be
+    // saved alike. Empty when a part cannot be written (such a case is never taken as saved).
+    std::string Content(IKnownModuliSource& mixes) const;
     // Reads a case file into this new case: 0, or -1 at the first part that fails (LastFailedPart() says
     // which; a file that cannot be read at all fails at its header). The case keeps what was read before
     // the failure, the file version included, and is to be discarded then.

@@ -432,7 +432,7 @@ void TMainform::FormCreate()
     if (m_session.Parametres() == nullptr)
         throw platform::StratovaError(
             "The design parameters are not loaded: the design window cannot be opened!");
-    m_currentCase = NewCase("");
+    ReplaceCurrentCase(NewCase(""));
     SetStatusPanel(4, {});
     m_secondaryKeySource = m_about->BuildSecondaryKeySource();
     OpenDefaultValuesDatabase();
@@ -461,6 +461,9 @@ void TMainform::OpenDefaultValuesDatabase()
 
 void TMainform::closeEvent(QCloseEvent* event)
 {
+    // File > Quit and the window's close box: a changed case is saved, discarded or kept open.
+    if (!m_closed && !MayLeaveCase())
+        return event->ignore();
     FormClose();
     event->accept();
     if (m_closedLoop != nullptr)

@@ -121,6 +121,12 @@ private:
     void ReplaceCurrentCase(std::unique_ptr<TCasCls> cas);
     std::unique_ptr<TCasCls> NewCase(const std::string& name) const;
     bool AskCaseName(TMainformSentence caption, TMainformSentence prompt, std::string& name);
+    // The current case as its file would hold it; what it was when last saved, opened or created.
+    std::string CurrentCaseContent() const;
+    void RememberSavedCase();
+    // True when the current case may be replaced or closed: it is as last saved or opened, or the user
+    // saved it or chose to discard its changes; false when the user cancelled (or the save failed).
+    bool MayLeaveCase();
     std::filesystem::path CasesFolder() const;
     QString S(TMainformSentence sentence) const;
     std::string Sentence(TMainformSentence sentence) const;
@@ -133,6 +139,7 @@ private:
     std::unique_ptr<TAboutForm> m_about;
     std::unique_ptr<TBCLoad_Deflexions> m_deflexions;
     std::unique_ptr<TCasCls> m_currentCase;
+    std::string m_savedCaseContent; // the current case when it was last saved, opened or created
     std::unique_ptr<TDimensionDB> m_defaultDimensionDB;
     std::unique_ptr<TDimensionDB> m_otherLanguageDimensionDB; // opened when a form first asks for it
     std::string m_primaryKeySource;

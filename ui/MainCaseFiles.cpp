@@ -21,6 +21,7 @@ std::unique_ptr<TCasCls> TMainform::NewCase(const std::string& name) const
 void TMainform::ReplaceCurrentCase(std::unique_ptr<TCasCls> cas)
 {
     m_currentCase = std::move(cas);
+    RememberSavedCase();
 }
 
 std::filesystem::path TMainform::CasesFolder() const
@@ -43,8 +44,44 @@ int TMainform::SaveCase(const std::filesystem::path& path)
     return SaveCaseWithCompanion(*m_currentCase, path, TApplicationCls::GetFileVersion(), mixes);
 }
 
+std::string TMainform::CurrentCaseContent() const
+{
+    TDimensionDBKnownModuliSource mixes(*m_session.DimensionDB());
+    return m_currentCase->Content(mixes);
+}
+
+void TMainform::RememberSavedCase()
+{
+    m_savedCaseContent = CurrentCaseContent();
+}
+
+bool TMainform::MayLeaveCase()
+{
+    const auto changed = [this]
+    {
+        const std::string now = CurrentCaseContent();
+        return now.empty() || now != m_savedCaseContent;
+    };
+    if (!m_currentCase || !changed())
+        return true;
+    const QString question =
+        S(M::UnsavedCaseQuestion).replace(QStringLiteral("%1"), ToQString(m_currentCase->CaseName()));
+    switch (ui::UiServices().AskYesNoCancel(this, question))
+    {
+        case platform::Answer::Yes:
+            mnuEnregistrerClick();
+            return !changed();
+        case platform::Answer::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void TMainform::mnuNouveauClick()
 {
+    if (!MayLeaveCase())
+        return;
     std::string name = m_currentCase->CaseName();
     if (!AskCaseName(M::NewCaseCaption, M::NewCasePrompt, name))
         return;
@@ -147,6 +184,8 @@ bool ReportSave(QWidget* window, int result, TMainformSentence failure, const st
 
 void TMainform::mnuOuvrirClick(bool fromStructureForm)
 {
+    if (!MayLeaveCase())
+        return;
     const TStructureKind expected = m_currentCase->StructType();
     const QString chosen =
         ui::UiServices().OpenFile(this, S(M::OpenCaseCaption), ToQString(CasesFolder().string()),
@@ -220,6 +259,7 @@ void TMainform::mnuEnregistrerClick()
     wait.reset();
     if (!ReportSave(this, result, M::SaveError, path, [this](M sentence) { return Sentence(sentence); }))
         return;
+    RememberSavedCase();
     m_design.CaseSaved();
     ShowDesignState();
 }
@@ -243,6 +283,7 @@ void TMainform::mnuEnregistrerSousClick()
     SetCaption();
     m_currentCase->FileFolder = path.parent_path().string();
     m_currentCase->FileName = path.filename().string();
+    RememberSavedCase();
     m_design.CaseSaved();
     ShowDesignState();
 }

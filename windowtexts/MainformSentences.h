@@ -157,6 +157,9 @@ enum class TMainformSentence : int
 
     // The database access command when neither the viewer nor the associated program starts.
     ViewerNotStarted = 1688,
+
+    // New, Open and Quit on a case changed since it was last saved or opened (%1: the case's name).
+    UnsavedCaseQuestion = 1995,
 };
 
 // The sentence number, as the sentence table takes it.

@@ -38,7 +38,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1994;
+inline constexpr int kHighestSentence = 1995;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {

@@ -629,6 +629,7 @@ TEST_F(AsphaltForm, ASavedStructureReopensInTheFormAndComputesTheSameResults)
             Child<QAction>(w, "mnuSauverStructure")->trigger();
             // Another case in the design window, then the saved one opened from the form.
             m_window->CurrentCase().Souple()->SetLayerThickness(2, 999);
+            m_ui.QueueAnswer(platform::Answer::No); // its change discarded
             m_ui.QueueFile(QString::fromStdString(file.string()));
             Child<QAction>(w, "mnuChargerStructure")->trigger();
             completeAfterOpen = m_window->CurrentCase().Souple()->IsComplete;

@@ -7,7 +7,11 @@
 #include "platform/FileIO.h"
 #include "ui/startup/CaseFiles.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+
 #include <cmath>
+#include <optional>
 
 using namespace uitest;
 using ui::TScriptedUiServices;
@@ -72,9 +76,11 @@ protected:
         return WriteCaseFile(name + ".dca", testsupport::ReadBytes(fixture));
     }
 
-    // Starts a case named "Kept" whose structure kind is the one a structure form of that kind holds.
+    // Starts a case named "Kept" in a new design window, whose structure kind is the one a structure form of
+    // that kind holds: a changed case, which Open asks about.
     void StartKeptCase(TStructureKind kind)
     {
+        m_window = OpenWindow(); // whatever the previous case became is not asked about
         m_ui.QueueInput("Kept");
         m_window->mnuNouveauClick();
         m_window->CurrentCase().SetStructureType(kind);
@@ -208,6 +214,7 @@ TEST_F(CaseFiles, AFailedReadKeepsTheCurrentCaseAndItsWindow)
     const auto path = m_tree.Write("files/cases/broken.dca", "<?xml version=\"1.0\"?>\r\n<nothing/>\r\n");
     platform::WriteFileAtomically(path.string() + ".chk", "\r\n");
     m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::No); // the changed case discarded
     m_ui.QueueAnswer(platform::Answer::Yes);
     Open(path);
     ASSERT_FALSE(m_ui.Errors().isEmpty());
@@ -218,6 +225,7 @@ TEST_F(CaseFiles, AFailedReadKeepsTheCurrentCaseAndItsWindow)
 
     // A file that cannot be read at all.
     m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::No);
     Open(m_tree.CasesFolder() / "absent.dca");
     EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(69)});
 }
@@ -281,11 +289,13 @@ TEST_F(CaseFiles, AStructureFormOpensOnlyCasesOfItsOwnKind)
     m_window->mnuNouveauClick();
     m_window->mnuFlexPavementClick();
     m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::No); // the changed case discarded
     Open(rigid, true);
     EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(72) + Q(rigid) + Phrase(73)});
     EXPECT_EQ(m_window->CurrentCase().CaseName(), "Semi");
     // From the File menu any kind opens.
     m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::No);
     Open(rigid);
     EXPECT_TRUE(m_ui.Errors().isEmpty());
     EXPECT_EQ(m_window->CurrentCase().StructType(), TStructureKind::Rigid);
@@ -317,13 +327,15 @@ TEST_F(CaseFiles, AStructureFormRefusesAFileThatLacksWhatItsKindNeedsAndKeepsIts
         const auto path = CopyFixture(c.fixture);
         StartKeptCase(c.formKind);
         m_ui.Clear();
+        m_ui.QueueAnswer(platform::Answer::No); // the changed case discarded
         Open(path, true);
-        EXPECT_TRUE(m_ui.Texts(Kind::Question).isEmpty());
+        EXPECT_EQ(m_ui.Texts(Kind::Question),
+                  QStringList{Phrase(SentenceNumber(TMainformSentence::UnsavedCaseQuestion))});
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(m_window->CurrentCase().StructType(), c.formKind);
         if (c.sentence == 0)
         {
-            EXPECT_TRUE(m_ui.Boxes().empty());
+            EXPECT_TRUE(m_ui.Errors().isEmpty());
             EXPECT_EQ(m_window->CurrentCase().FileName, path.filename().string());
             continue;
         }
@@ -361,12 +373,13 @@ TEST_F(CaseFiles, AFileThatCannotBeReadNamesItsOlderFormatFirst)
                                                              std::string(c.version) + "\r\n</dataroot>\r\n");
         StartKeptCase(TStructureKind::Flexible);
         m_ui.Clear();
+        m_ui.QueueAnswer(platform::Answer::No); // the changed case discarded
         Open(path);
         QStringList expected{Phrase(79) + Q(path)};
         if (c.older)
             expected.prepend(Phrase(1341) + Q(path));
         EXPECT_EQ(m_ui.Errors(), expected);
-        EXPECT_EQ(m_ui.Boxes().size(), static_cast<std::size_t>(expected.size()));
+        EXPECT_EQ(m_ui.Boxes().size(), static_cast<std::size_t>(expected.size()) + 1) << "and the question";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(m_window->CurrentCase().CaseName(), "Kept");
     }
@@ -558,7 +571,96 @@ TEST_F(CaseFiles, CaseNamesFromTheNameDialog)
     // A cancelled New keeps the case.
     m_ui.Clear();
     m_window->mnuFlexPavementClick();
+    m_ui.QueueAnswer(platform::Answer::No); // its changes discarded, then the name dialog cancelled
     m_window->mnuNouveauClick();
     EXPECT_EQ(m_window->CurrentCase().StructType(), TStructureKind::SemiRigid);
     EXPECT_EQ(m_ui.Texts(Kind::Input), QStringList{Phrase(66)});
+}
+
+// New, Open and Quit on a case changed since it was saved ask whether to save it, discard the changes or
+// cancel; Cancel leaves everything as it was. A case as it was saved or opened is left without a question.
+TEST_F(CaseFiles, LeavingAChangedCaseAsksToSaveDiscardOrCancel)
+{
+    enum class Command
+    {
+        New,
+        Open,
+        Quit
+    };
+    struct Case
+    {
+        Command command;
+        bool changed;
+        std::optional<platform::Answer> answer; // to the question, when one is asked
+        bool wentOn;                            // the case was replaced, or the window closed
+        const char* nameOnDisk;                 // in the saved file afterwards
+    };
+    using A = platform::Answer;
+    const Case cases[] = {
+        {Command::New, true, A::Cancel, false, "Route 1"},
+        {Command::New, true, A::No, true, "Route 1"},
+        {Command::New, true, A::Yes, true, "Route 1 bis"},
+        {Command::New, false, std::nullopt, true, "Route 1"},
+        {Command::Open, true, A::Cancel, false, "Route 1"},
+        {Command::Open, true, A::No, true, "Route 1"},
+        {Command::Open, true, A::Yes, true, "Route 1 bis"},
+        {Command::Open, false, std::nullopt, true, "Route 1"},
+        {Command::Quit, true, A::Cancel, false, "Route 1"},
+        {Command::Quit, true, A::No, true, "Route 1"},
+        {Command::Quit, true, A::Yes, true, "Route 1 bis"},
+        {Command::Quit, false, std::nullopt, true, "Route 1"},
+    };
+    const QString question = Phrase(SentenceNumber(TMainformSentence::UnsavedCaseQuestion));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.command) * 10 + (c.changed ? 1 : 0) +
+                     (c.answer ? static_cast<int>(*c.answer) * 100 : 0));
+        m_window = OpenWindow();
+        m_ui.Clear(); // what a cancelled command left unasked
+        m_ui.QueueInput("Route 1");
+        m_window->mnuNouveauClick();
+        m_window->mnuFlexPavementClick();
+        const auto path = SaveAs("Route 1.dca");
+        if (c.changed)
+        {
+            m_ui.QueueInput("Route 1 bis");
+            m_window->mnuModifierClick();
+        }
+        m_ui.Clear();
+        if (c.answer)
+            m_ui.QueueAnswer(*c.answer);
+        if (c.answer == A::Yes)
+            m_ui.QueueAnswer(A::Yes); // the file exists: replace it
+        bool wentOn = false;
+        switch (c.command)
+        {
+            case Command::New:
+                m_ui.QueueInput("Nouveau");
+                m_window->mnuNouveauClick();
+                wentOn = m_window->CurrentCase().CaseName() == "Nouveau";
+                break;
+            case Command::Open:
+                Open(path);
+                wentOn = m_window->CurrentCase().CaseName() == c.nameOnDisk;
+                break;
+            case Command::Quit:
+            {
+                QCloseEvent close;
+                QApplication::sendEvent(m_window.get(), &close);
+                wentOn = close.isAccepted();
+                break;
+            }
+        }
+        EXPECT_EQ(wentOn, c.wentOn);
+        QStringList asked = m_ui.Texts(Kind::Question);
+        asked = asked.filter(question.left(question.indexOf("%1")));
+        EXPECT_EQ(asked.size(), c.answer ? 1 : 0);
+        TCasCls onDisk("", "", "", 0, false, 1.0);
+        ASSERT_EQ(onDisk.LoadFromFile(path), 0);
+        EXPECT_EQ(onDisk.CaseName(), c.nameOnDisk);
+        if (!c.wentOn)
+        {
+            EXPECT_EQ(m_window->CurrentCase().CaseName(), "Route 1 bis") << "Cancel keeps the changed case";
+        }
+    }
 }
