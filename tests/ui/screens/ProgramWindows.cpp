@@ -374,6 +374,19 @@ std::vector<TProgramWindow> BuildWindows()
          Inside<TMataspForm, TfrmAdherence>(StructureForm("mnuFlexPavement", true), "btnFrictionModels",
                                             kSurfacingChosen),
          {}},
+        // The asphalt structure form in each design kind.
+        {"asphalt form, new pavement",
+         Modal<TMataspForm>(StructureForm("mnuFlexPavement", true), kSurfacingChosen),
+         {{"bbtnCalcul", true}, {"bbtnSortie", true}}},
+        {"asphalt form, inlay",
+         Modal<TMataspForm>(StructureForm("mnuInlay", true), kSurfacingChosen),
+         {{"bbtnCalcul", true}, {"bbtnSortie", true}}},
+        {"asphalt form, overlay on asphalt",
+         Modal<TMataspForm>(StructureForm("mnuOverlay", false), kSurfacingChosen),
+         {{"bbtnCalcul", true}, {"bbtnSortie", true}}},
+        {"asphalt form, overlay on concrete",
+         Modal<TMataspForm>(StructureForm("mnuOverlay", true), kSurfacingChosen),
+         {{"bbtnCalcul", true}, {"bbtnSortie", true}}},
     };
 }
 
