@@ -52,7 +52,8 @@ std::string TMainform::CurrentCaseContent() const
 
 void TMainform::RememberSavedCase()
 {
-    m_savedCaseContent = CurrentCaseContent();
+    if (m_currentCase && m_session.DimensionDB() != nullptr)
+        m_savedCaseContent = CurrentCaseContent();
 }
 
 bool TMainform::MayLeaveCase()
@@ -62,7 +63,8 @@ bool TMainform::MayLeaveCase()
         const std::string now = CurrentCaseContent();
         return now.empty() || now != m_savedCaseContent;
     };
-    if (!m_currentCase || !changed())
+    // Without a case, or once the session has released its design database, there is nothing to ask.
+    if (!m_currentCase || m_session.DimensionDB() == nullptr || !changed())
         return true;
     const QString question =
         S(M::UnsavedCaseQuestion).replace(QStringLiteral("%1"), ToQString(m_currentCase->CaseName()));
