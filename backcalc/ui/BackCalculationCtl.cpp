@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -281,6 +282,10 @@ void TBackCalculationFrm::CreateControls()
 void TBackCalculationFrm::LayOut()
 {
     TFormLayout layout(this);
+    // The structure, the load and the results scroll on a small screen; the commands stay in view.
+    auto* body = new QWidget(this);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* structure = new QFrame(this);
     structure->setObjectName(QStringLiteral("pnlStructure"));
@@ -319,7 +324,7 @@ void TBackCalculationFrm::LayOut()
         }
     }
     rows->addWidget(m_lblStructureComments, kLayers + 2, 0, 1, 7);
-    layout.Add(structure);
+    bodyLayout->addWidget(structure);
 
     auto* middle = new QWidget(this);
     auto* middleRow = new QHBoxLayout(middle);
@@ -359,7 +364,7 @@ void TBackCalculationFrm::LayOut()
     sensorRows->addWidget(m_sgdDeflectionPositions, 2, 0);
     sensorRows->addWidget(m_sgdAreaModuli, 2, 1);
     middleRow->addWidget(sensors, 0);
-    layout.Add(middle);
+    bodyLayout->addWidget(middle);
 
     auto* results = new QFrame(this);
     results->setObjectName(QStringLiteral("pnlResults"));
@@ -389,11 +394,20 @@ void TBackCalculationFrm::LayOut()
     deflectionRow->addWidget(m_sgdDeflResults, 0);
     deflectionRow->addWidget(m_chart, 1);
     resultRow->addWidget(deflections, 1);
-    layout.Add(results);
-    layout.Layout()->setStretchFactor(results, 1);
+    bodyLayout->addWidget(results, 1);
 
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scbBody"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(body);
+    layout.Add(scroll);
+    layout.Layout()->setStretchFactor(scroll, 1);
     layout.Buttons({nullptr, m_bbtnComputation, m_bbtnSortie});
     m_bbtnComputation->setDefault(true);
+    // Opened at the size of everything where the screen has room; showing the window fits it to a smaller
+    // screen.
+    resize(sizeHint() + body->sizeHint() - scroll->sizeHint());
 }
 
 void TBackCalculationFrm::Connect()

@@ -27,6 +27,9 @@ TLanguageMessages DefaultTexts()
 
 // Columns no wider than this show the rest of a long designation in its hint.
 constexpr int kWidestDesignation = 700;
+// The rows the grid shows where the screen has room, and the fewest it keeps on a small screen.
+constexpr int kShownRows = 20;
+constexpr int kFewestRows = 8;
 
 } // namespace
 
@@ -133,8 +136,11 @@ void TfrmParametres::FitColumns()
     for (int column = 0; column < 3; ++column)
         width += m_sgdParametres->columnWidth(column);
     m_sgdParametres->setMinimumWidth(width);
-    m_sgdParametres->setMinimumHeight(header->sizeHint().height() +
-                                      20 * m_sgdParametres->verticalHeader()->defaultSectionSize());
+    // The grid scrolls: a small screen takes the window with its buttons in view.
+    const int row = m_sgdParametres->verticalHeader()->defaultSectionSize();
+    m_sgdParametres->setMinimumHeight(header->sizeHint().height() + kFewestRows * row);
+    resize(std::max(this->width(), sizeHint().width()),
+           std::max(height(), sizeHint().height() + (kShownRows - kFewestRows) * row));
 }
 
 void TfrmParametres::sgdParametresSelectCell(int row)

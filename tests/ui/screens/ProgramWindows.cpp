@@ -369,6 +369,10 @@ std::vector<TProgramWindow> BuildWindows()
          {{"btnExit", true}}},
         {"simplified method, catalogue browser", Shown(CatalogueBrowser), {}},
         {"Tablisk", Shown(Tablisk), {}},
+        {"parameters editor", Modal<TfrmParametres>(Trigger("mnuParametres")), {{"btnSortir", true}}},
+        {"back-calculation",
+         Modal<TBackCalculationFrm>(design(&TMainform::mnuBackCalculationClick)),
+         {{"bbtnComputation", true}, {"bbtnSortie", true}}},
         // The structure forms, in each design kind, and the windows they open.
         {"adherence editor of a form",
          Inside<TMataspForm, TfrmAdherence>(StructureForm("mnuFlexPavement", true), "btnFrictionModels",
