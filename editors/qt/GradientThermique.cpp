@@ -85,7 +85,9 @@ TGradientThermiqueForm::TGradientThermiqueForm(const std::filesystem::path& prog
 
     auto* linked = new QVBoxLayout(m_gbxLTTAJListLinked);
     linked->addWidget(m_lbxLTTAJListLinked);
-    m_lbxLTTAJListLinked->setMaximumHeight(90);
+    // A model serves few joint types, and the list scrolls: two lines keep the window on a small screen.
+    m_lbxLTTAJListLinked->setMaximumHeight(2 * m_lbxLTTAJListLinked->fontMetrics().lineSpacing() +
+                                           2 * m_lbxLTTAJListLinked->frameWidth() + 4);
     layout.Add(m_gbxLTTAJListLinked);
     layout.Buttons({m_btnSortir, nullptr, m_bbtnAccept});
     m_bbtnAccept->setDefault(true);
