@@ -23,10 +23,6 @@ constexpr std::int32_t kGroundWaterDepth = 103;
 constexpr std::int32_t kDefaultFailureProbability = 99;
 constexpr std::int32_t kAdherenceModelId = 1;
 constexpr int kMaxAsphaltLayers = 4;
-// The Poisson ratio of a soil given by its CBR. The rule 1.5 a / (a + 2) of an anisotropic soil gives 0.5
-// for the isotropic soil of the method, an incompressible material that the multilayer solver cannot
-// compute; 0.35 is what the shipped catalogue gives every soil.
-constexpr double kSoilPoissonByCbr = 0.35;
 
 // Reads that fail or find nothing stop the build with a message naming what is missing: an earlier
 // build's values must never stand in for them.
@@ -510,7 +506,8 @@ std::optional<std::string> SetSoil(const TSiteInputs& site, TSimplifiedComputati
     s.GroundAnisotropy = 1.0;
     if (site.SoilByCBR)
     {
-        s.GroundPoisson = kSoilPoissonByCbr;
+        // The rule of an anisotropic soil, 1.5 a / (a + 2): 0.5 for the method's isotropic soil.
+        s.GroundPoisson = 1.5 * s.GroundAnisotropy / (s.GroundAnisotropy + 2.0);
         TRegionalSettings parser;
         s.GroundCbr = parser.StringToInteger(site.CBRText);
         s.GroundModulus = 10.0 * s.GroundCbr;

@@ -33,7 +33,7 @@ TEST_F(SimplifiedDesign, ASoundBoundFoundationMakesASemiRigidCaseWithMergedUnbou
     EXPECT_GT(gravel, 0);
     EXPECT_DOUBLE_EQ(s.GroundModulus, 50);
     EXPECT_TRUE(s.GroundUsesCbr);
-    EXPECT_DOUBLE_EQ(s.GroundPoisson, 0.35) << "below the 0.5 of an incompressible soil";
+    EXPECT_DOUBLE_EQ(s.GroundPoisson, 0.5) << "1.5 a / (a + 2) of the isotropic soil";
     // Interfaces: under the base the bound-over-unbound kind, between unbound layers the granular one.
     EXPECT_EQ(m_solver.g_intLayerCount, 5);
     EXPECT_DOUBLE_EQ(m_solver.g_arrInterfaceAdherence[3], m_design.Adherence.GetAdherence(9, 1));
