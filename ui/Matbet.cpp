@@ -7,6 +7,7 @@
 #include "casemodel/untParametres.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/ScreenFit.h"
 #include "foundation/qt/UiServices.h"
 #include "foundation/untDimDB.h"
 #include "platform/StratovaError.h"
@@ -26,6 +27,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -357,12 +360,22 @@ void TMatbetForm::LayOut()
     auto* main = new QVBoxLayout(this);
     main->setMenuBar(m_menuBar);
     main->addWidget(m_lblTypeStructure);
-    auto* panels = new QHBoxLayout;
+    // On a small screen the layer groups and the design conditions beside them scroll; the results below
+    // them and the command buttons stay in view.
+    m_pnlInputs = new QWidget(this);
+    m_pnlInputs->setObjectName(QStringLiteral("pnlInputs"));
+    auto* panels = new QHBoxLayout(m_pnlInputs);
+    panels->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     panels->addLayout(left, 1);
     panels->addLayout(right, 1);
-    main->addLayout(panels);
+    m_scbInputs = new QScrollArea(this);
+    m_scbInputs->setObjectName(QStringLiteral("scbInputs"));
+    m_scbInputs->setWidget(m_pnlInputs);
+    m_scbInputs->setWidgetResizable(true);
+    m_scbInputs->setFrameShape(QFrame::NoFrame);
+    main->addWidget(m_scbInputs, 1);
 
     const auto thickness = [this](QLineEdit* edit, TUpDown* upDown)
     {
@@ -429,16 +442,37 @@ void TMatbetForm::LayOut()
     right->addWidget(m_ckxGTHUsed);
     right->addWidget(m_gbxGTH);
     right->addLayout(inputs);
-    right->addWidget(m_gbxPerformances);
-    right->addWidget(m_gbxSurlargeur);
-    right->addWidget(m_lblFrostComment);
     right->addStretch();
+
+    auto* results = new QHBoxLayout;
+    auto* besideResults = new QVBoxLayout;
+    besideResults->addWidget(m_gbxSurlargeur);
+    besideResults->addWidget(m_lblFrostComment);
+    besideResults->addStretch();
+    results->addWidget(m_gbxPerformances, 1);
+    results->addLayout(besideResults, 1);
+    main->addLayout(results);
 
     auto* commands = new QHBoxLayout;
     commands->addWidget(m_btnCalcul);
     commands->addWidget(m_progressBar1, 1);
     commands->addWidget(m_bbtnSortir);
     main->addLayout(commands);
+    // Enter in a field computes, never a button of the groups (the default modulus, the gradient chooser):
+    // the space bar presses those.
+    for (QPushButton* button : m_pnlInputs->findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    m_btnCalcul->setDefault(true);
+}
+
+void TMatbetForm::FitToScreen()
+{
+    // The whole form when the screen's free area holds it, the inputs scrolling otherwise.
+    const QSize inputs =
+        m_pnlInputs->sizeHint() + QSize(m_scbInputs->verticalScrollBar()->sizeHint().width(), 0);
+    const QSize wanted = sizeHint() + (inputs - m_scbInputs->sizeHint()).expandedTo(QSize(0, 0));
+    resize(wanted.boundedTo(ui::ClientRoom(*this)).expandedTo(minimumSizeHint()));
+    ui::FitOnScreen(*this);
 }
 
 void TMatbetForm::ApplyMessages()

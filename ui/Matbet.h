@@ -29,6 +29,7 @@ class QMenu;
 class QMenuBar;
 class QProgressBar;
 class QRadioButton;
+class QScrollArea;
 class QToolButton;
 class TApplicationCls;
 class TCasCls;
@@ -89,6 +90,7 @@ private:
     void CreateControls();
     void CreateMenus();
     void LayOut();
+    void FitToScreen();
     void Connect();
     void FormCreate();
     void FillLists();
@@ -148,6 +150,8 @@ private:
     QAction* m_mnuRapDetHTML = nullptr;
 
     QLabel* m_lblTypeStructure = nullptr;
+    QWidget* m_pnlInputs = nullptr;
+    QScrollArea* m_scbInputs = nullptr;
     QGroupBox *m_gbxBeton, *m_gbxEnrobe, *m_gbxFondationLiee, *m_gbxFondationNonLiee, *m_gbxSousFondation,
         *m_gbxSol, *m_gbxAdh, *m_gbxK_G, *m_gbxCoefficients, *m_gbxGTH, *m_gbxPerformances, *m_gbxSurlargeur;
     QRadioButton *m_rdnClasseResistanceBeton, *m_rdnModuleBeton, *m_rdnTypeFondationLiee,

@@ -382,6 +382,8 @@ void TMatbetForm::showEvent(QShowEvent* event)
         m_activatedOnce = true;
         ui::Guarded(this, [this] { FormActivate(); });
         m_lblNbrAnneeProbRupt->setText(Q(ServiceLifeText(Case().Trafic, Messages())));
+        // With the groups the activation showed.
+        FitToScreen();
     }
 }
 

@@ -15,12 +15,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextBrowser>
 
@@ -304,6 +306,47 @@ TEST_F(ConcreteForm, ASlabThatCannotCarryOneTruckIsToldSoInsteadOfAZeroLife)
     ASSERT_LT(medianLife, 1.0);
     // In the computation's words from the sentence table, in the session's language.
     EXPECT_EQ(warnings, QStringList{Phrase(static_cast<int>(TComputeSentence::ShortLife))});
+}
+
+// The form on the screen it opens on: no larger than the free area, its command buttons outside the
+// scrolling inputs and visible, and Compute the one default button, so that Enter in a field computes.
+TEST_F(ConcreteForm, TheFormFitsTheScreenWithItsCommandsInViewAndEnterComputes)
+{
+    StartRigidCase();
+    QSize opened;
+    QRect room;
+    std::vector<std::string> defaults;
+    bool commandsOutsideScroll = false, commandsVisible = false;
+    int computePresses = 0;
+    InConcreteForm(
+        [&](TMatbetForm& form)
+        {
+            QApplication::processEvents();
+            opened = form.frameGeometry().size();
+            room = form.screen()->availableGeometry();
+            auto* inputs = Control<QWidget>(form, "scbInputs");
+            commandsOutsideScroll = commandsVisible = true;
+            for (const char* name : {"btnCalcul", "bbtnSortir"})
+            {
+                auto* button = Control<QPushButton>(form, name);
+                commandsOutsideScroll = commandsOutsideScroll && !inputs->isAncestorOf(button);
+                commandsVisible = commandsVisible && button->isVisible() &&
+                                  form.rect().contains(QRect(button->mapTo(&form, QPoint()), button->size()));
+            }
+            for (QPushButton* button : form.findChildren<QPushButton*>())
+                if (button->isDefault())
+                    defaults.push_back(button->objectName().toStdString());
+            QObject::connect(Control<QPushButton>(form, "btnCalcul"), &QPushButton::clicked,
+                             [&computePresses] { ++computePresses; });
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(Control<QLineEdit>(form, "edtHauteurBeton"), &enter);
+        });
+    EXPECT_LE(opened.height(), room.height());
+    EXPECT_LE(opened.width(), room.width());
+    EXPECT_TRUE(commandsOutsideScroll);
+    EXPECT_TRUE(commandsVisible);
+    EXPECT_EQ(defaults, std::vector<std::string>{"btnCalcul"});
+    EXPECT_EQ(computePresses, 1);
 }
 
 // The computation's own refusals read in the session's language: in English, the sentence table's English

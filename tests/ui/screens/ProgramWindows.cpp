@@ -395,6 +395,13 @@ std::vector<TProgramWindow> BuildWindows()
         {"asphalt form, overlay on concrete",
          Modal<TMataspForm>(StructureForm("mnuOverlay", true), kSurfacingChosen),
          {{"bbtnCalcul", true}, {"bbtnSortie", true}}},
+        // The concrete structure form in each design kind.
+        {"concrete form, new pavement",
+         Modal<TMatbetForm>(StructureForm("mnuRigidPavement", true)),
+         {{"btnCalcul", true}, {"bbtnSortir", true}}},
+        {"concrete form, Westergaard",
+         Modal<TMatbetForm>(StructureForm("mnuWestergaard", true)),
+         {{"btnCalcul", true}, {"bbtnSortir", true}}},
     };
 }
 
