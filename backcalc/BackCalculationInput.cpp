@@ -276,15 +276,7 @@ std::string FormatEstimatedModulus(double modulus, char separator)
     if (!(modulus > 1e7) || !std::isfinite(modulus))
         return FormatFixed(modulus, 0, separator);
     // Mantissa with two decimals and a signed two-digit exponent, whatever the process locale.
-    int exponent = static_cast<int>(std::floor(std::log10(modulus)));
-    std::string mantissa = FormatFixed(modulus / std::pow(10.0, exponent), 2, separator);
-    if (mantissa.size() > 4) // rounded up to 10.00
-    {
-        ++exponent;
-        mantissa = FormatFixed(modulus / std::pow(10.0, exponent), 2, separator);
-    }
-    const std::string digits = std::to_string(exponent);
-    return mantissa + "E+" + (digits.size() < 2 ? "0" : "") + digits;
+    return FormatScientific(modulus, 3, 2, separator);
 }
 
 double RadiusFromAxleLoad(double load, double pressure)
