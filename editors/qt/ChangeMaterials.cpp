@@ -148,7 +148,7 @@ TfrmChangeMaterials::TfrmChangeMaterials(TMaterialKind kind, TMode mode, TMateri
     for (int value = 0; value < MaterialValueCount(kind); ++value)
     {
         const std::string number = std::to_string(value + 2);
-        const std::string labelName = "lblCaract" + number; // the spec keeps its pointer
+        const std::string labelName = "lblCaract" + number; // the field keeps a pointer to this text
         const auto at = static_cast<std::size_t>(value);
         TNumberFieldSpec spec =
             RealNumber(MaterialValueDigits(kind, value)).Caption(captions[at + 1], labelName.c_str());

@@ -44,23 +44,6 @@ using State = TMainform::TRowState;
 namespace
 {
 
-const std::filesystem::path kData = STRATOVA_DATA_DIR;
-
-// The shipped reference rows (parameters, materials, adherence models, traffic models, thermal-gradient
-// models) in place of the test tree's placeholder parameters, so that the design runs on the values an
-// engineer gets; in English, the common rows renamed by the English folder's.
-std::string ShippedRows(bool english)
-{
-    std::string sql = "DELETE FROM Parametres;\n";
-    for (const char* language : {"common", "English"})
-        for (const char* file :
-             {"10_parametres.sql", "20_adherence.sql", "30_known_moduli.sql", "40_materials.sql",
-              "50_traffic.sql", "60_corrected_trucks.sql", "70_thermal_gradients.sql"})
-            if (english || std::string_view(language) == "common")
-                sql += platform::ReadFileBytes(kData / "database" / "rows" / language / file) + "\n";
-    return sql;
-}
-
 // A picture of the surfacing choice and its selected variant.
 void WritePicture(const std::filesystem::path& folder, const std::string& code)
 {
@@ -93,8 +76,7 @@ class AsphaltForm : public DesignWindowTest
 protected:
     void SetUp() override
     {
-        m_tree.RunOnDesignDatabase(ShippedRows(false));
-        m_tree.RunOnEnglishDesignDatabase(ShippedRows(true));
+        m_tree.UseShippedDesignData();
         for (const char* language : {"Francais", "English"})
         {
             const auto pictures =

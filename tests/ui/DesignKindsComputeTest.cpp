@@ -30,21 +30,6 @@ using namespace uitest;
 namespace
 {
 
-const std::filesystem::path kData = STRATOVA_DATA_DIR;
-
-// The shipped reference rows in place of the test tree's placeholders, in both languages.
-std::string ShippedRows(bool english)
-{
-    std::string sql = "DELETE FROM Parametres;\n";
-    for (const char* language : {"common", "English"})
-        for (const char* file :
-             {"10_parametres.sql", "20_adherence.sql", "30_known_moduli.sql", "40_materials.sql",
-              "50_traffic.sql", "60_corrected_trucks.sql", "70_thermal_gradients.sql"})
-            if (english || std::string_view(language) == "common")
-                sql += platform::ReadFileBytes(kData / "database" / "rows" / language / file) + "\n";
-    return sql;
-}
-
 // The surfacings the choice offers, by folder and number of layers; a picture of each (its look does not
 // matter here).
 struct TSurfacingFolder
@@ -197,8 +182,9 @@ class DesignKindsCompute : public DesignWindowTest
 protected:
     void SetUp() override
     {
-        m_tree.RunOnDesignDatabase(ShippedRows(false) + ExtraRows());
-        m_tree.RunOnEnglishDesignDatabase(ShippedRows(true) + ExtraRows());
+        m_tree.UseShippedDesignData();
+        m_tree.RunOnDesignDatabase(ExtraRows());
+        m_tree.RunOnEnglishDesignDatabase(ExtraRows());
         for (const char* language : {"Francais", "English"})
             WritePictures(m_tree.Root() / "templates" / "images" / language);
         DesignWindowTest::SetUp();
