@@ -97,20 +97,8 @@ protected:
         TCasCls& cas = m_window->CurrentCase();
         if (semiRigid)
             cas.SetStructureType(TStructureKind::SemiRigid);
-        // The climate window is not part of the program yet: the case gets its climate directly.
-        TClimatCls& climate = cas.Climat;
-        const double temperatures[12] = {1, 2, 5, 9, 13, 16, 18, 18, 15, 10, 5, 2};
-        const double radiations[12] = {8, 14, 25, 36, 46, 50, 51, 44, 32, 20, 10, 6};
-        for (int month = 1; month <= 12; ++month)
-        {
-            climate.SetMonthlyTemperature(month, temperatures[month - 1]);
-            climate.SetMonthlyRadiation(month, radiations[month - 1]);
-        }
-        climate.Name = "Val";
-        climate.FrostIndex = 150;
-        climate.WaterslickDepth = 2000;
-        climate.GroundFreezing = 1;
-        climate.IsSet = true;
+        // The case gets its climate directly, without walking the climate windows.
+        SetSampleClimate(cas.Climat);
         TModalScript traffic;
         traffic.Then<TfrmTrafic>([](TfrmTrafic& w) { Child<QPushButton>(w, "btnAccepter")->click(); });
         ASSERT_TRUE(traffic.Run([this] { m_window->Action("mnuDetSimpleHisto")->trigger(); }));
