@@ -50,14 +50,12 @@ bool AddFourKindModel(TDimensionDB& db, const std::string& name)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
-    {
-        std::cerr << "usage: stratova-adherence-screenshots <root>/bin/Stratova <output folder>\n";
+    const std::optional<fs::path> outputFolder =
+        ScreenshotOutput(argc, argv, "stratova-adherence-screenshots");
+    if (!outputFolder)
         return 2;
-    }
+    const fs::path& output = *outputFolder;
     QApplication application(argc, argv);
-    const fs::path output = fs::absolute(argv[2]);
-    fs::create_directories(output);
     TScreenshotProgram program(fs::canonical(argv[1]));
     if (program.StartupFailed())
         return 1;
@@ -65,13 +63,7 @@ int main(int argc, char** argv)
     ui::TScriptedUiServices& services = program.Services();
 
     bool planted = true;
-    const auto save = [&output](QWidget& w, const std::string& name)
-    {
-        QApplication::processEvents();
-        w.adjustSize();
-        QApplication::processEvents();
-        w.grab().save(QString::fromStdString((output / name).string()));
-    };
+    const auto save = [&output](QWidget& w, const std::string& name) { SaveWindowPicture(w, output / name); };
     const auto pictures = [&save](const std::string& language)
     {
         return [&save, language](TfrmAdherence& w)
@@ -108,8 +100,7 @@ int main(int argc, char** argv)
         When<TMainform>([](TMainform& w) { w.close(); }),
     };
     PlayScreenshotSteps(steps, start);
-    for (const auto& box : services.Boxes())
-        std::cout << "box: " << box.text.toStdString() << '\n';
+    ListAnsweredBoxes(services);
     if (!planted)
         std::cerr << "the four-kind model could not be added\n";
     return steps.empty() && planted ? 0 : 1;

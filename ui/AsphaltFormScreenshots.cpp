@@ -16,6 +16,7 @@
 #include "ui/Main.h"
 #include "ui/MainChoiceCtl.h"
 #include "ui/Matasp.h"
+#include "ui/SampleClimate.h"
 #include "ui/ScreenshotScript.h"
 
 #include <QAction>
@@ -37,13 +38,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-void Type(QWidget& window, const char* name, const char* text)
-{
-    auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(name));
-    edit->setText(QString::fromLatin1(text));
-    emit edit->textEdited(edit->text());
-}
-
 // A traffic of 300 trucks a day over 20 years on three axle loads, and a climate, as the windows of the
 // traffic and the climate would leave them.
 void FillCase(TCasCls& cas)
@@ -61,19 +55,7 @@ void FillCase(TCasCls& cas)
     traffic.LifeExpectancy = 20;
     traffic.AxlesTruckAverage = 2.5;
     traffic.TruckTotal = 300 * 250 * (std::pow(1.02, 20) - 1) / 0.02;
-    TClimatCls& climate = cas.Climat;
-    const double temperatures[12] = {1, 2, 5, 9, 13, 16, 18, 18, 15, 10, 5, 2};
-    const double radiations[12] = {8, 14, 25, 36, 46, 50, 51, 44, 32, 20, 10, 6};
-    for (int month = 1; month <= 12; ++month)
-    {
-        climate.SetMonthlyTemperature(month, temperatures[month - 1]);
-        climate.SetMonthlyRadiation(month, radiations[month - 1]);
-    }
-    climate.Name = "Val";
-    climate.FrostIndex = 150;
-    climate.WaterslickDepth = 2000;
-    climate.GroundFreezing = 1;
-    climate.IsSet = true;
+    SetSampleClimate(cas.Climat);
 }
 
 // An overlay, an inlay and a design with a concrete layer in the current language, each computed and
@@ -149,27 +131,18 @@ void AddDesignSteps(std::deque<TScreenshotStep>& steps, const fs::path& output, 
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
-    {
-        std::cerr << "usage: stratova-asphalt-screenshots <root>/bin/Stratova <output folder>\n";
+    const std::optional<fs::path> outputFolder = ScreenshotOutput(argc, argv, "stratova-asphalt-screenshots");
+    if (!outputFolder)
         return 2;
-    }
+    const fs::path& output = *outputFolder;
     QApplication application(argc, argv);
-    const fs::path output = fs::absolute(argv[2]);
-    fs::create_directories(output);
     TScreenshotProgram program(fs::canonical(argv[1]));
     if (program.StartupFailed())
         return 1;
     TMainChoiceFrm& start = program.Start();
     ui::TScriptedUiServices& services = program.Services();
 
-    const auto save = [&output](QWidget& w, const char* name)
-    {
-        QApplication::processEvents();
-        w.adjustSize();
-        QApplication::processEvents();
-        w.grab().save(QString::fromStdString((output / name).string()));
-    };
+    const auto save = [&output](QWidget& w, const char* name) { SaveWindowPicture(w, output / name); };
     const auto report = [&output](TMataspForm& w, const char* name)
     {
         w.findChild<QAction*>("mnuRapDetHTML")->trigger();
@@ -226,14 +199,8 @@ int main(int argc, char** argv)
                 save(w, "gradient-chooser-from-asphalt-fr.png");
                 w.findChild<QPushButton*>("bbtnAccept")->click();
             }),
-        When<TfrmWebBrowser>(
-            [&output](TfrmWebBrowser& w)
-            {
-                w.resize(1000, 800);
-                QApplication::processEvents();
-                w.grab().save(QString::fromStdString((output / "report-viewer-fr.png").string()));
-                w.close();
-            }),
+        When<TfrmWebBrowser>([&output](TfrmWebBrowser& w)
+                             { SaveViewerPicture(w, output / "report-viewer-fr.png"); }),
         When<TMainform>(
             [](TMainform& w)
             {
@@ -262,14 +229,8 @@ int main(int argc, char** argv)
                 save(w, "gradient-chooser-from-asphalt-en.png");
                 w.close();
             }),
-        When<TfrmWebBrowser>(
-            [&output](TfrmWebBrowser& w)
-            {
-                w.resize(1000, 800);
-                QApplication::processEvents();
-                w.grab().save(QString::fromStdString((output / "report-viewer-en.png").string()));
-                w.close();
-            }),
+        When<TfrmWebBrowser>([&output](TfrmWebBrowser& w)
+                             { SaveViewerPicture(w, output / "report-viewer-en.png"); }),
         When<TMainform>(
             [&services](TMainform& w)
             {
@@ -298,8 +259,7 @@ int main(int argc, char** argv)
     AddDesignSteps(steps, output, "fr", services);
     steps.push_back(When<TMainform>([](TMainform& w) { w.close(); }));
     PlayScreenshotSteps(steps, start);
-    for (const auto& box : services.Boxes())
-        std::cout << "box: " << box.text.toStdString() << '\n';
+    ListAnsweredBoxes(services);
     (void)design;
     return steps.empty() ? 0 : 1;
 }

@@ -16,6 +16,7 @@
 #include "ui/Matasp.h"
 #include "ui/Matbet.h"
 #include "ui/RuttingForm.h"
+#include "ui/SampleClimate.h"
 #include "ui/ScreenshotScript.h"
 
 #include <QAction>
@@ -35,13 +36,6 @@ namespace
 
 namespace fs = std::filesystem;
 
-void Type(QWidget& window, const char* name, const char* text)
-{
-    auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(name));
-    edit->setText(QString::fromLatin1(text));
-    emit edit->textEdited(edit->text());
-}
-
 // Selects the first item of the list that starts with the text, as a click in the list would.
 void Choose(QWidget& window, const char* list, const QString& start)
 {
@@ -56,8 +50,8 @@ void Choose(QWidget& window, const char* list, const QString& start)
     std::cerr << "no item " << start.toStdString() << " in " << list << '\n';
 }
 
-// A motorway traffic of 1,000 trucks a day over 30 years on three axle loads, and a climate with a
-// moderately frost-susceptible soil, as the windows of the traffic and the climate would leave them.
+// A motorway traffic of 1,000 trucks a day over 30 years on three axle loads, and the sample climate with
+// its ground water at 3 m, as the windows of the traffic and the climate would leave them.
 void FillCase(TCasCls& cas)
 {
     TTraficCls& traffic = cas.Trafic;
@@ -74,19 +68,8 @@ void FillCase(TCasCls& cas)
     traffic.LifeExpectancy = 30;
     traffic.AxlesTruckAverage = 4;
     traffic.TruckTotal = 1000 * 250 * (std::pow(1.02, 30) - 1) / 0.02;
-    TClimatCls& climate = cas.Climat;
-    const double temperatures[12] = {1, 2, 5, 9, 13, 16, 18, 18, 15, 10, 5, 2};
-    const double radiations[12] = {8, 14, 25, 36, 46, 50, 51, 44, 32, 20, 10, 6};
-    for (int month = 1; month <= 12; ++month)
-    {
-        climate.SetMonthlyTemperature(month, temperatures[month - 1]);
-        climate.SetMonthlyRadiation(month, radiations[month - 1]);
-    }
-    climate.Name = "Val";
-    climate.FrostIndex = 150;
-    climate.WaterslickDepth = 3000;
-    climate.GroundFreezing = 1;
-    climate.IsSet = true;
+    SetSampleClimate(cas.Climat);
+    cas.Climat.WaterslickDepth = 3000;
 }
 
 // A dowelled slab of 230 mm of C35/45 on 150 mm of lean concrete and 200 mm of unbound foundation.
@@ -119,14 +102,12 @@ void FillForm(TMatbetForm& w, bool english)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
-    {
-        std::cerr << "usage: stratova-concrete-screenshots <root>/bin/Stratova <output folder>\n";
+    const std::optional<fs::path> outputFolder =
+        ScreenshotOutput(argc, argv, "stratova-concrete-screenshots");
+    if (!outputFolder)
         return 2;
-    }
+    const fs::path& output = *outputFolder;
     QApplication application(argc, argv);
-    const fs::path output = fs::absolute(argv[2]);
-    fs::create_directories(output);
     TScreenshotProgram program(fs::canonical(argv[1]));
     if (program.StartupFailed())
         return 1;
@@ -134,14 +115,7 @@ int main(int argc, char** argv)
     ui::TScriptedUiServices& services = program.Services();
     const fs::path& root = program.Root();
 
-    const auto save = [&output](QWidget& w, const std::string& name)
-    {
-        QApplication::processEvents();
-        if (qobject_cast<TMainform*>(&w) == nullptr)
-            w.adjustSize();
-        QApplication::processEvents();
-        w.grab().save(QString::fromStdString((output / name).string()));
-    };
+    const auto save = [&output](QWidget& w, const std::string& name) { SaveWindowPicture(w, output / name); };
     // A report command runs the viewer modally: the next step pictures it, then this one goes on.
     const auto report = [&output](TMatbetForm& w, const char* command, const std::string& name)
     {
@@ -149,16 +123,9 @@ int main(int argc, char** argv)
         if (fs::exists(w.LastReport()))
             fs::copy_file(w.LastReport(), output / name, fs::copy_options::overwrite_existing);
     };
-    const auto viewer = [&output](const std::string& name)
-    {
-        return When<TfrmWebBrowser>(
-            [&output, name](TfrmWebBrowser& w)
-            {
-                w.resize(1000, 800);
-                QApplication::processEvents();
-                w.grab().save(QString::fromStdString((output / name).string()));
-                w.close();
-            });
+    const auto viewer = [&output](const std::string& name) {
+        return When<TfrmWebBrowser>([&output, name](TfrmWebBrowser& w)
+                                    { SaveViewerPicture(w, output / name); });
     };
     const auto adherence = [&save](const std::string& name)
     {
@@ -289,7 +256,6 @@ int main(int argc, char** argv)
             }),
     };
     PlayScreenshotSteps(steps, start);
-    for (const auto& box : services.Boxes())
-        std::cout << "box: " << box.text.toStdString() << '\n';
+    ListAnsweredBoxes(services);
     return steps.empty() ? 0 : 1;
 }

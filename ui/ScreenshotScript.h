@@ -3,11 +3,13 @@
 // in front is the one it names, then acts on it.
 #include "foundation/qt/ScriptedUiServices.h"
 #include "foundation/qt/UiServices.h"
+#include "reports/ui/ShowHTML.h"
 #include "ui/Main.h"
 #include "ui/MainChoiceCtl.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,7 +18,9 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <iostream>
 #include <memory>
+#include <optional>
 
 struct TScreenshotStep
 {
@@ -56,6 +60,33 @@ inline void ChooseFirstWhereEmpty(QWidget& window, std::initializer_list<const c
             combo->setCurrentIndex(0);
             emit combo->activated(0);
         }
+}
+
+// Types the text into the line edit of that name, as the engineer would.
+inline void Type(QWidget& window, const char* name, const char* text)
+{
+    auto* edit = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+    edit->setText(QString::fromLatin1(text));
+    emit edit->textEdited(edit->text());
+}
+
+// The window as its contents size it (the design window as it stands), once its events are handled.
+inline void SaveWindowPicture(QWidget& window, const std::filesystem::path& file)
+{
+    QApplication::processEvents();
+    if (qobject_cast<TMainform*>(&window) == nullptr)
+        window.adjustSize();
+    QApplication::processEvents();
+    window.grab().save(QString::fromStdString(file.string()));
+}
+
+// The report viewer at a size that shows a page, then closed.
+inline void SaveViewerPicture(TfrmWebBrowser& viewer, const std::filesystem::path& file)
+{
+    viewer.resize(1000, 800);
+    QApplication::processEvents();
+    viewer.grab().save(QString::fromStdString(file.string()));
+    viewer.close();
 }
 
 // The whole screen with the control's hint shown under it, as a user resting the pointer there sees it.
@@ -98,6 +129,27 @@ inline void PlayScreenshotSteps(std::deque<TScreenshotStep>& steps, QWidget& sta
                      });
     timer.start();
     QApplication::exec();
+}
+
+// The output folder of a form screenshot tool's command line, `<tool> <root>/bin/Stratova <output folder>`,
+// made if missing; empty, with the usage written on the error output, when the line is not that.
+inline std::optional<std::filesystem::path> ScreenshotOutput(int argc, char** argv, const char* tool)
+{
+    if (argc != 3)
+    {
+        std::cerr << "usage: " << tool << " <root>/bin/Stratova <output folder>\n";
+        return std::nullopt;
+    }
+    const std::filesystem::path output = std::filesystem::absolute(argv[2]);
+    std::filesystem::create_directories(output);
+    return output;
+}
+
+// The message boxes the scripted services answered, on the standard output.
+inline void ListAnsweredBoxes(const ui::TScriptedUiServices& services)
+{
+    for (const auto& box : services.Boxes())
+        std::cout << "box: " << box.text.toStdString() << '\n';
 }
 
 // The program as the form screenshot tools run it: on a copy of the installed tree without its

@@ -102,22 +102,6 @@ const std::filesystem::path& PristineTree()
 
 } // namespace
 
-void SetSampleClimate(TClimatCls& climate)
-{
-    const double temperatures[12] = {1, 2, 5, 9, 13, 16, 18, 18, 15, 10, 5, 2};
-    const double radiations[12] = {8, 14, 25, 36, 46, 50, 51, 44, 32, 20, 10, 6};
-    for (int month = 1; month <= 12; ++month)
-    {
-        climate.SetMonthlyTemperature(month, temperatures[month - 1]);
-        climate.SetMonthlyRadiation(month, radiations[month - 1]);
-    }
-    climate.Name = "Val";
-    climate.FrostIndex = 150;
-    climate.WaterslickDepth = 2000;
-    climate.GroundFreezing = 1;
-    climate.IsSet = true;
-}
-
 std::string FrenchSentence(int n)
 {
     return "Phrase " + std::to_string(n);

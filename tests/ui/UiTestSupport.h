@@ -3,6 +3,7 @@
 // a temporary folder the way the shipped tree is built (databases from SQL text with the derived
 // passwords, the configuration's companion through the encryption library).
 #include "casemodel/untClimat.h"
+#include "ui/SampleClimate.h"
 #include "ui/startup/StartupSession.h"
 
 #include "tests/support/QtTestSupport.h"
@@ -17,10 +18,6 @@
 
 namespace uitest
 {
-
-// A temperate site with light frost (index 150, ground water at 2 m, frost-susceptible ground) and its
-// monthly temperatures and radiations: a climate the designs can run on without the climate windows.
-void SetSampleClimate(TClimatCls& climate);
 
 // Sentence n reads "Phrase n" in French and "Sentence n" in English.
 std::string FrenchSentence(int n);
