@@ -12,6 +12,7 @@
 #include "ui/AdherenceModelList.h"
 #include "ui/StructureFormHost.h"
 #include "ui/concrete/ConcreteFormRules.h"
+#include "ui/forms/TypedNumberGuard.h"
 
 #include <QDialog>
 #include <filesystem>
@@ -110,8 +111,10 @@ private:
     QWidget* ControlOf(TConcreteControl control) const;
 
     // Input reactions.
-    void ThicknessChanged(QLineEdit* field, const std::string& reset, bool thenK);
-    void RealChanged(QLineEdit* field, const std::string& reset);
+    // A typed number changed: the results go, and a text that does not read is refused.
+    void NumberChanged(QLineEdit* field, bool thenK);
+    void GuardTypedNumbers();
+    TTypedNumberWords TypedNumberWords() const;
     void LayerSwitched(QCheckBox* box);
     void RadioSwitched();
     void JointTypeChanged(int wantedModel);
@@ -130,6 +133,7 @@ private:
     TMatbetServices m_services;
     std::unique_ptr<TDimDBConcreteMaterials> m_materials;
     std::unique_ptr<TAdherenceModelList> m_adherenceModels; // over cbxAdhModel
+    TTypedNumberGuard m_typedNumbers{*this, [this] { return TypedNumberWords(); }};
     std::vector<std::int32_t> m_gradientModelIds;
     std::int32_t m_jointTypeId = 0;
     bool m_isActivated = false;

@@ -6,7 +6,6 @@
 #include "casemodel/untParametres.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/NumberFormat.h"
-#include "foundation/RegionalSettings.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
 #include "foundation/untDimDB.h"
@@ -167,29 +166,19 @@ void TMatbetForm::Connect()
                     window.exec();
                 }));
 
-    const std::string slabDefault = FormatFixed(m_services.parameters.GetValue(19), 0, Separator());
-    connect(m_edtHauteurBeton, &QLineEdit::textChanged, this,
-            guarded([this, slabDefault] { ThicknessChanged(m_edtHauteurBeton, slabDefault, false); }));
-    connect(m_edtHauteurEnrobe, &QLineEdit::textChanged, this,
-            guarded([this] { ThicknessChanged(m_edtHauteurEnrobe, "0", false); }));
-    connect(m_edtHauteurFondationLiee, &QLineEdit::textChanged, this,
-            guarded([this] { ThicknessChanged(m_edtHauteurFondationLiee, "0", false); }));
-    connect(m_edtHauteurFondation, &QLineEdit::textChanged, this,
-            guarded([this] { ThicknessChanged(m_edtHauteurFondation, "0", true); }));
-    connect(m_edtHauteurSsFondation, &QLineEdit::textChanged, this,
-            guarded([this] { ThicknessChanged(m_edtHauteurSsFondation, "0", true); }));
-    connect(m_edtGPasternak, &QLineEdit::textChanged, this,
-            guarded([this] { RealChanged(m_edtGPasternak, "0"); }));
-    connect(m_edtFacteurDyn, &QLineEdit::textChanged, this,
-            guarded([this] { RealChanged(m_edtFacteurDyn, "1.0"); }));
-    connect(m_edtCoefCalage, &QLineEdit::textChanged, this,
-            guarded([this] { RealChanged(m_edtCoefCalage, "1.1"); }));
+    GuardTypedNumbers();
+    for (QLineEdit* field : {m_edtHauteurBeton, m_edtHauteurEnrobe, m_edtHauteurFondationLiee,
+                             m_edtGPasternak, m_edtFacteurDyn, m_edtCoefCalage})
+        connect(field, &QLineEdit::textChanged, this,
+                guarded([this, field] { NumberChanged(field, false); }));
+    // The unbound layers' thicknesses give the k on top of the foundations.
+    for (QLineEdit* field : {m_edtHauteurFondation, m_edtHauteurSsFondation})
+        connect(field, &QLineEdit::textChanged, this, guarded([this, field] { NumberChanged(field, true); }));
     connect(m_edtFailureProbability, &QLineEdit::textChanged, this,
             guarded(
                 [this]
                 {
-                    RealChanged(m_edtFailureProbability,
-                                FormatFixed(m_services.parameters.GetValue(99), 0, Separator()));
+                    NumberChanged(m_edtFailureProbability, false);
                     m_lblFinalFailProb->setText(QText(kFinalFailProb) + m_edtFailureProbability->text() +
                                                 QText(kPercent));
                 }));
@@ -552,36 +541,41 @@ void TMatbetForm::KIfActivated()
         lblKWestergaardClick();
 }
 
-void TMatbetForm::ThicknessChanged(QLineEdit* field, const std::string& reset, bool thenK)
+// Each field whose text must read as a number while it is typed, named by the captions beside it (an
+// optional layer's group is titled by its check box).
+void TMatbetForm::GuardTypedNumbers()
 {
-    ResetResults();
-    const QString text = field->text().trimmed();
-    bool whole = true;
-    if (!text.isEmpty())
-        text.toInt(&whole);
-    if (!whole)
+    using K = TNumberKind;
+    const struct
     {
-        ui::UiServices().Error(this, QText(kFormatError) + QText(kMustBeInteger));
-        field->setText(Q(reset));
-        return;
-    }
-    if (thenK)
-        KIfActivated();
+        QLineEdit* field;
+        TNumberKind kind;
+        std::vector<const QWidget*> captions;
+    } guarded[] = {
+        {m_edtHauteurBeton, K::Integer, {m_gbxBeton, m_lblHauteurBeton}},
+        {m_edtHauteurEnrobe, K::Integer, {m_chkEnrobe, m_lblHauteurEnrobe}},
+        {m_edtHauteurFondationLiee, K::Integer, {m_chkFondationLiee, m_lblHauteurFondationLiee}},
+        {m_edtHauteurFondation, K::Integer, {m_chkFondationNonLiee, m_lblHauteurFondation}},
+        {m_edtHauteurSsFondation, K::Integer, {m_chkSousFondation, m_lblHauteurSsFondation}},
+        {m_edtGPasternak, K::Real, {m_btnGPasternak}},
+        {m_edtFacteurDyn, K::Real, {m_lblFacteurDyn}},
+        {m_edtCoefCalage, K::Real, {m_lblCoefCalage}},
+        {m_edtFailureProbability, K::Real, {m_lblFailureProbability}},
+    };
+    for (const auto& [field, kind, captions] : guarded)
+        m_typedNumbers.Guard(field, kind, captions);
 }
 
-void TMatbetForm::RealChanged(QLineEdit* field, const std::string& reset)
+TTypedNumberWords TMatbetForm::TypedNumberWords() const
+{
+    return {Text(kFormatError), Text(kMustBeInteger), Text(kMustBeReal)};
+}
+
+void TMatbetForm::NumberChanged(QLineEdit* field, bool thenK)
 {
     ResetResults();
-    const std::string text = S(field->text().trimmed());
-    if (text.empty())
-        return;
-    TRegionalSettings parser(Separator());
-    parser.StringToFloat(text);
-    if (static_cast<int>(parser.ErrorCode()) < 0)
-    {
-        ui::UiServices().Error(this, QText(kFormatError) + QText(kMustBeReal));
-        field->setText(Q(reset));
-    }
+    if (m_typedNumbers.Check(field) && thenK)
+        KIfActivated();
 }
 
 void TMatbetForm::LayerSwitched(QCheckBox* box)

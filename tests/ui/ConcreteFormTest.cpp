@@ -308,6 +308,75 @@ TEST_F(ConcreteForm, ASlabThatCannotCarryOneTruckIsToldSoInsteadOfAZeroLife)
     EXPECT_EQ(warnings, QStringList{Phrase(static_cast<int>(TComputeSentence::ShortLife))});
 }
 
+// A typed number that does not read is refused at once in the form's words, the field named by the
+// captions the engineer sees beside it (its layer's title, then its label), and the field shows again the
+// last number that read, never a default. An emptied field stays empty, without a word.
+TEST_F(ConcreteForm, ATypedNumberThatDoesNotReadIsRefusedByNameAndTheLastReadableOneComesBack)
+{
+    using namespace matbet;
+    struct Case
+    {
+        const char* language;
+        const char* field;
+        const char* before;
+        const char* typed;
+        const char* shown;
+        std::vector<std::size_t> captions; // none: no refusal
+        std::size_t mustBe;
+    };
+    const Case cases[] = {
+        {"mnuFrancais", "edtHauteurBeton", "120", "12a", "120", {kGbxBeton, kThickness}, kMustBeInteger},
+        {"mnuEnglish", "edtHauteurBeton", "120", "12a", "120", {kGbxBeton, kThickness}, kMustBeInteger},
+        {"mnuFrancais",
+         "edtHauteurFondation",
+         "200",
+         "2OO",
+         "200",
+         {kGbxFondationNonLiee, kThickness},
+         kMustBeInteger},
+        {"mnuFrancais", "edtFacteurDyn", "1,3", "1,3x", "1,3", {kFacteurDyn}, kMustBeReal},
+        {"mnuEnglish", "edtGPasternak", "12.5", "12.5e", "12.5", {kGPasternak}, kMustBeReal},
+        {"mnuFrancais", "edtFailureProbability", "5", "5%", "5", {kFailureProbabilityLabel}, kMustBeReal},
+        {"mnuFrancais", "edtHauteurBeton", "120", "", "", {}, 0},
+        {"mnuEnglish", "edtCoefCalage", "1.1", "", "", {}, 0},
+    };
+    StartRigidCase();
+    for (const char* language : {"mnuFrancais", "mnuEnglish"})
+    {
+        m_window->Action(language)->trigger();
+        const bool english = std::string(language) == "mnuEnglish";
+        const auto text = [english](std::size_t entry)
+        {
+            const int sentence = MatbetSentence(entry);
+            return english ? QString("Sentence %1").arg(sentence) : Phrase(sentence);
+        };
+        InConcreteForm(
+            [&](TMatbetForm& form)
+            {
+                for (const Case& c : cases)
+                {
+                    if (std::string(c.language) != language)
+                        continue;
+                    SCOPED_TRACE(std::string(language) + " " + c.field + " typed \"" + c.typed + "\"");
+                    QStringList expected;
+                    if (!c.captions.empty())
+                    {
+                        QStringList captions;
+                        for (std::size_t caption : c.captions)
+                            captions << text(caption);
+                        expected << captions.join(" - ") + "\n" + text(kFormatError) + text(c.mustBe);
+                    }
+                    auto* field = Control<QLineEdit>(form, c.field);
+                    field->setText(c.before);
+                    m_ui.Clear();
+                    field->setText(c.typed);
+                    EXPECT_EQ(field->text(), c.shown);
+                    EXPECT_EQ(m_ui.Errors(), expected);
+                }
+            });
+    }
+}
+
 // The form on the screen it opens on: no larger than the free area, its command buttons outside the
 // scrolling inputs and visible, and Compute the one default button, so that Enter in a field computes.
 TEST_F(ConcreteForm, TheFormFitsTheScreenWithItsCommandsInViewAndEnterComputes)

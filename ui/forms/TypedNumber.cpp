@@ -1,0 +1,60 @@
+#include "ui/forms/TypedNumber.h"
+
+#include "foundation/TextTools.h"
+
+namespace
+{
+
+// Readable when the text is a number of the kind or empty; the refusal otherwise.
+TNumberCheck CheckTyped(std::string_view text, TNumberKind kind, const std::string& caption,
+                        const TTypedNumberWords& words, char separator)
+{
+    TNumberRule rule;
+    rule.Kind = kind;
+    rule.Name = caption;
+    TNumberWords refusals;
+    refusals.NotAnInteger = words.formatError + words.mustBeInteger;
+    refusals.NotAReal = words.formatError + words.mustBeReal;
+    return CheckNumberText(text, rule, refusals, separator);
+}
+
+bool Reads(const TNumberCheck& check)
+{
+    return check.Verdict != TNumberVerdict::NotANumber;
+}
+
+} // namespace
+
+std::string FieldCaption(const std::vector<std::string>& captions)
+{
+    std::string joined;
+    for (const std::string& caption : captions)
+    {
+        std::string_view part = TrimControl(caption);
+        while (!part.empty() && part.back() == ':')
+            part = TrimControl(part.substr(0, part.size() - 1));
+        if (part.empty())
+            continue;
+        if (!joined.empty())
+            joined += " - ";
+        joined += part;
+    }
+    return joined;
+}
+
+TTypedNumber::TTypedNumber(TNumberKind kind, std::string_view shown, char separator)
+    : m_kind(kind)
+{
+    if (Reads(CheckTyped(shown, kind, {}, {}, separator)))
+        m_lastReadable = shown;
+}
+
+std::optional<std::string> TTypedNumber::Change(std::string_view text, const std::string& caption,
+                                                const TTypedNumberWords& words, char separator)
+{
+    const TNumberCheck check = CheckTyped(text, m_kind, caption, words, separator);
+    if (!Reads(check))
+        return check.Refusal;
+    m_lastReadable = text;
+    return std::nullopt;
+}

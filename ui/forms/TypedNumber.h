@@ -1,0 +1,43 @@
+#pragma once
+// A number field of a structure form checked as the engineer types. A text that stops reading as a whole
+// number (or as a real number, "," or "." as the decimal separator) is refused at once, with a message
+// naming the field by its caption, and the field goes back to the last text that read, never to a fixed
+// default. An empty text reads: the engineer may empty a field to type a new number; the form's rules
+// refuse an empty field when it is read for a computation.
+#include "foundation/NumberRules.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The form's own words of the refusal, in its current language; the refusal is the format error followed
+// by the sentence of the field's kind.
+struct TTypedNumberWords
+{
+    std::string formatError;   // "Erreur du format de donnée! "
+    std::string mustBeInteger; // "Ce champ doit être un entier."
+    std::string mustBeReal;    // "Ce champ doit être un réel."
+};
+
+// The name of a field from the captions the engineer sees for it, the widest first (the group's title,
+// then the label beside the field): each without its closing colon, joined by " - ", empty ones skipped.
+std::string FieldCaption(const std::vector<std::string>& captions);
+
+class TTypedNumber
+{
+public:
+    // `shown`: the field's text when the check starts; kept as the text to go back to when it reads.
+    TTypedNumber(TNumberKind kind, std::string_view shown, char separator);
+
+    // The field's new text. Nothing when it reads: it becomes the text to go back to. Otherwise the
+    // refusal to show, the caption on the line above the form's words; LastReadable() is then the text
+    // to put back.
+    std::optional<std::string> Change(std::string_view text, const std::string& caption,
+                                      const TTypedNumberWords& words, char separator);
+    const std::string& LastReadable() const { return m_lastReadable; }
+
+private:
+    TNumberKind m_kind;
+    std::string m_lastReadable;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The typed-number check of a structure form's fields on the window's side (the rule lives in
+// TypedNumber.h, plain C++): the form declares each guarded field once with its kind and the controls
+// whose texts caption it, and calls Check from the field's change reaction. A text that does not read is
+// refused in an error box naming the field, and the field shows the last text that read again.
+#include "ui/forms/TypedNumber.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+class TTypedNumberGuard
+{
+public:
+    // `form` owns the error box; `words` gives the form's words in its current language.
+    TTypedNumberGuard(QWidget& form, std::function<TTypedNumberWords()> words);
+
+    // Guards the field from now on. `captions`, the widest first: a group box (its title), a label, a
+    // check box or a button (their text), read when a refusal is worded so that it follows the language.
+    void Guard(QLineEdit* field, TNumberKind kind, std::vector<const QWidget*> captions);
+
+    // After the field's text changed: true when it reads. Otherwise the refusal is shown and the field
+    // set back to its last readable text (its change reaction runs again for it) and false returned.
+    bool Check(QLineEdit* field);
+
+private:
+    struct TGuarded
+    {
+        TTypedNumber number;
+        std::vector<const QWidget*> captions;
+    };
+
+    QWidget& m_form;
+    std::function<TTypedNumberWords()> m_words;
+    std::map<const QLineEdit*, TGuarded> m_fields;
+};
