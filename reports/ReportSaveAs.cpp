@@ -16,6 +16,53 @@ namespace
 
 constexpr std::string_view kImageSource = "<img src=\"";
 
+// Under the 255 bytes of a file name, with room for the extension and the "_Image12.bmp" of a photo.
+constexpr std::size_t kLongestSuggestedName = 200;
+
+// The text without what a file name cannot hold, and without surrounding blanks and dots (a leading dot
+// hides the file, a trailing one is dropped by some file systems).
+std::string FileNamePart(std::string_view text)
+{
+    constexpr std::string_view kForbidden = "\\/:*?\"<>|";
+    std::string kept;
+    for (const char c : text)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F && kForbidden.find(c) == std::string_view::npos)
+            kept += c;
+    }
+    const std::size_t first = kept.find_first_not_of(" .");
+    if (first == std::string::npos)
+        return {};
+    return kept.substr(first, kept.find_last_not_of(" .") - first + 1);
+}
+
+// "Dimensionnement - Rapport détaillé" gives "Rapport_détaillé".
+std::string ReportKindWord(std::string_view reportType)
+{
+    if (const std::size_t dash = reportType.rfind(" - "); dash != std::string_view::npos)
+        reportType.remove_prefix(dash + 3);
+    std::string word;
+    for (const char c : FileNamePart(reportType))
+        if (c != ' ')
+            word += c;
+        else if (!word.empty() && word.back() != '_')
+            word += '_';
+    return word;
+}
+
+// At most `bytes` bytes, never cutting a UTF-8 character.
+std::string CutUtf8(std::string text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return text;
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+    return text;
+}
+
 // True when both paths name one existing file (through links too): copying one onto the other would
 // truncate the source before reading it.
 bool SameFile(const fs::path& a, const fs::path& b)
@@ -172,6 +219,17 @@ const std::vector<fs::path>& ReportTemplateFiles()
         "images/gradientth.png", "images/simple.jpg",  "images/tandem1.jpg", "images/tandem2.jpg",
         "images/tridem1.jpg",    "images/tridem2.jpg", "images/tridem3.jpg", "stylesheets/report.css"};
     return files;
+}
+
+std::string SuggestedReportName(const fs::path& caseFile, std::string_view reportType)
+{
+    const std::string kind = CutUtf8(ReportKindWord(reportType), kLongestSuggestedName);
+    const std::size_t used = kind.empty() ? 0 : kind.size() + 1;
+    const std::size_t room = used < kLongestSuggestedName ? kLongestSuggestedName - used : 0;
+    const std::string caseName = FileNamePart(CutUtf8(FileNamePart(caseFile.stem().string()), room));
+    if (caseName.empty() || kind.empty())
+        return caseName + kind;
+    return caseName + "_" + kind;
 }
 
 std::string SavedReportBaseName(const fs::path& chosen)

@@ -8,18 +8,28 @@
 #include <vector>
 
 // Where the shown report lies: folder + name + ".html". A graph name (the rutting report's chart, folder +
-// graph name + ".jpg") asks for the report to be copied as text with the graph name replaced.
+// graph name + ".jpg") asks for the report to be copied as text with the graph name replaced. The suggested
+// name is the base name Save as proposes in the report's folder (SuggestedReportName); empty: the report's.
 struct TReportLocation
 {
     std::filesystem::path folder;
     std::string name;
     std::string graphName;
+    std::string suggestedName;
 
     std::filesystem::path ReportFile() const { return folder / (name + ".html"); }
 };
 
 // The files of the templates folder that every report may link to, relative to "templates".
 const std::vector<std::filesystem::path>& ReportTemplateFiles();
+
+// The base name Save as proposes for a copy of a report of a case: the case file's name without its
+// extension, "_" and the report's kind, which is the part of its report-type line after the last " - ",
+// blanks as "_" ("/cases/Route A.dca" and "Dimensionnement - Rapport détaillé" give
+// "Route A_Rapport_détaillé"); the kind alone for a case never saved (no file). Characters a file name
+// cannot hold on the usual file systems (\ / : * ? " < > |, control characters) are left out, as are
+// leading and trailing blanks and dots; a name too long for a file keeps the end of the case's name off.
+std::string SuggestedReportName(const std::filesystem::path& caseFile, std::string_view reportType);
 
 // The base name of a chosen file: its name up to the first occurrence of its extension ("copy.of.x.htm"
 // gives "copy.of.x"); the whole name when it has no extension.

@@ -185,7 +185,8 @@ private:
     void ShowRuttingHint(QObject* watched, const QPoint& position);
     void WriteReport(TAsphaltReportKind kind);
     // The one place that shows a written report.
-    void ShowReport(const std::filesystem::path& path, const std::string& caption);
+    void ShowReport(const std::filesystem::path& path, const std::string& caption,
+                    const std::string& suggestedName);
     void SetComputing(bool computing);
     void SizeProgressForTraffic();
     TDesignRowContent StructureRow(TDesignRowState state);

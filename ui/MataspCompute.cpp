@@ -323,16 +323,19 @@ void TMataspForm::WriteReport(TAsphaltReportKind kind)
                                         .software = {product, TApplicationCls::GetFileVersion()},
                                         .decimalSeparator = UserDecimalSeparator()};
     m_lastReport = WriteAsphaltReport(Case(), kind, Messages(), request);
-    ShowReport(m_lastReport, AsphaltReportNames(Case(), kind, Messages()).viewerCaption);
+    const TAsphaltReportNames names = AsphaltReportNames(Case(), kind, Messages());
+    ShowReport(m_lastReport, names.viewerCaption, SuggestedReportName(Case().FileName, names.reportType));
 }
 
-void TMataspForm::ShowReport(const std::filesystem::path& path, const std::string& caption)
+void TMataspForm::ShowReport(const std::filesystem::path& path, const std::string& caption,
+                             const std::string& suggestedName)
 {
     TfrmWebBrowser viewer(caption, path, {.saveAllowed = true}, this);
     viewer.SetMessages(ReportViewerTexts(Messages()));
     viewer.ApplyMessages();
     viewer.SetReportFolder((m_services.application.Root() / "reports").string() + "/");
     viewer.SetReportName(path.stem().string());
+    viewer.SetSuggestedName(suggestedName);
     viewer.exec();
 }
 

@@ -374,6 +374,7 @@ void TMatbetForm::WriteReport(TRigidReportKind kind)
     viewer.ApplyMessages();
     viewer.SetReportFolder(folder.string() + "/");
     viewer.SetReportName(names.baseName);
+    viewer.SetSuggestedName(SuggestedReportName(Case().FileName, names.reportType));
     viewer.exec();
 }
 

@@ -265,6 +265,7 @@ void TRuttingForm::mnuRapportClick()
             viewer.SetReportFolder(folder.string() + "/");
             viewer.SetReportName(names.baseName);
             viewer.SetGraphName(names.baseName);
+            viewer.SetSuggestedName(SuggestedReportName(m_caseFile, Messages().at(kReportType)));
             viewer.exec();
         });
 }
@@ -280,6 +281,7 @@ void ShowRuttingChart(QWidget* owner, const TCasCls& designCase, const std::file
         throw platform::StratovaError("The case has no flexible or semi-rigid structure with rut depths.");
     TRuttingForm chart(structure->SurfaceLayerCount, owner, designCase.CaseName(), rootFolder,
                        *designCase.Rutting(), static_cast<int>(designCase.StructType()));
+    chart.SetCaseFile(designCase.FileName);
     chart.SetMessages(RuttingTextsFromAsphaltForm(asphaltFormTexts));
     chart.ApplyMessages();
     chart.exec();

@@ -28,6 +28,8 @@ public:
                  const TRuttingCls& table, int structureType);
 
     void ApplyMessages() override;
+    // The case's file (its name only is enough), for the name Save as proposes; empty for a case never saved.
+    void SetCaseFile(std::filesystem::path file) { m_caseFile = std::move(file); }
 
     // Writes the report and its picture and shows it in the viewer (mnuRapport).
     void mnuRapportClick();
@@ -53,6 +55,7 @@ private:
 
     int m_layerCount;
     std::string m_caseName;
+    std::filesystem::path m_caseFile;
     std::filesystem::path m_rootFolder;
     const TRuttingCls& m_table;
     int m_structureType;

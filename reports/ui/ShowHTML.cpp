@@ -9,7 +9,6 @@
 #include "reports/ui/ReportPrinter.h"
 #include "windowtexts/WebBrowserTexts.h"
 
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
@@ -118,6 +117,20 @@ void TfrmWebBrowser::SetGraphName(const std::string& name)
     m_report.graphName = Trimmed(name);
 }
 
+void TfrmWebBrowser::SetSuggestedName(const std::string& name)
+{
+    m_report.suggestedName = Trimmed(name);
+}
+
+// In the report's own folder, where the copy finds the templates it links to. The proposal ends in ".htm"
+// and the report in ".html", so it never names the shown file; a user who picks that file anyway leaves it
+// intact (SaveReportAs).
+std::filesystem::path TfrmWebBrowser::ProposedCopy() const
+{
+    const std::string& name = m_report.suggestedName.empty() ? m_report.name : m_report.suggestedName;
+    return m_report.folder / (name + ".htm");
+}
+
 IReportPrinter& TfrmWebBrowser::Printer()
 {
     if (IReportPrinter* installed = InstalledReportPrinter())
@@ -161,9 +174,8 @@ void TfrmWebBrowser::mnuSaveAsClick()
                         return ui::UiServices().Error(this, ToQString(Message(kNoReportFolder)));
                     if (m_report.name.empty())
                         return ui::UiServices().Error(this, ToQString(Message(kNoReportName)));
-                    const QString proposed = QDir::home().filePath(ToQString(m_report.name + ".htm"));
                     const QString chosen = ui::UiServices().SaveFile(
-                        this, ToQString(Message(kSaveDialogTitle)), proposed,
+                        this, ToQString(Message(kSaveDialogTitle)), ToQString(ProposedCopy().string()),
                         WindowsFilterToQt(QStringLiteral("HTML files|*.htm;*.html")), QStringLiteral("htm"));
                     if (chosen.isEmpty())
                         return;
@@ -226,5 +238,6 @@ void ShowReport(QWidget* owner, const std::string& caption, const TReportLocatio
     viewer.SetReportFolder(report.folder.string());
     viewer.SetReportName(report.name);
     viewer.SetGraphName(report.graphName);
+    viewer.SetSuggestedName(report.suggestedName);
     viewer.exec();
 }

@@ -4,7 +4,9 @@
 //
 // A form shows a report it has just written in one call (the whole protocol below):
 //
-//   ShowReport(this, caption, {reportsFolder, baseName, ""}, texts);   // rutting report: graph name baseName
+//   ShowReport(this, caption, {reportsFolder, baseName, "", SuggestedReportName(caseFile, reportType)},
+//   texts);
+//   // the rutting report: graph name baseName
 //
 // or step by step:
 //
@@ -14,6 +16,7 @@
 //   viewer.SetReportFolder(reportsFolder.string());
 //   viewer.SetReportName(baseName);
 //   viewer.SetGraphName(baseName);       // the rutting report only: its chart is baseName + ".jpg"
+//   viewer.SetSuggestedName(SuggestedReportName(caseFile, reportType));
 //   viewer.exec();
 #include "foundation/qt/LanguageForm.h"
 #include "reports/ReportSaveAs.h"
@@ -73,6 +76,8 @@ public:
     void SetReportFolder(const std::string& folder);
     void SetReportName(const std::string& name);
     void SetGraphName(const std::string& name);
+    // The base name Save as proposes in the report folder (SuggestedReportName); without one, the report's.
+    void SetSuggestedName(const std::string& name);
 
     const std::filesystem::path& HtmlFile() const { return m_htmlFile; }
 
@@ -91,6 +96,7 @@ private:
     QAction* NewItem(const char* objectName, std::size_t text, void (TfrmWebBrowser::*handler)());
     QAction* NewSeparator(const char* objectName);
     void ShowFile();
+    std::filesystem::path ProposedCopy() const;
     IReportPrinter& Printer();
 
     std::string m_caption;
@@ -113,6 +119,6 @@ private:
 // Shows the report folder / name + ".html" modally with Save as allowed, the viewer's texts replaced by
 // `texts` (16 entries: entry 0 the caller's message for a table of the wrong length, entries 1 to 15 the
 // viewer's texts, e.g. sentences 1005 to 1019), Save as finding the report (and its chart when the location
-// has a graph name). Returns when the user closes the viewer.
+// has a graph name) and proposing the location's suggested name. Returns when the user closes the viewer.
 void ShowReport(QWidget* owner, const std::string& caption, const TReportLocation& report,
                 const TLanguageMessages& texts);

@@ -182,6 +182,8 @@ void TSimplifiedComputationFrm::WriteReport(TSimplifiedReportKind kind)
                                            .decimalSeparator = UserDecimalSeparator()};
     m_lastReport = WriteSimplifiedReport(inputs, kind, request);
     const TSimplifiedReportNames names = SimplifiedReportNames(*m_designCase, kind, Messages());
-    ShowReport(this, names.viewerCaption, {folder.string() + "/", names.baseName, ""},
+    ShowReport(this, names.viewerCaption,
+               {folder.string() + "/", names.baseName, "",
+                SuggestedReportName(m_designCase->FileName, names.reportType)},
                SimplifiedReportViewerTexts(Messages()));
 }

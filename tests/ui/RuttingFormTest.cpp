@@ -1,9 +1,11 @@
 // The rutting chart window: the curves of the structure's layers from the origin, the same points however
 // often it is activated, and its report written with the chart's JPEG beside it and no bitmap left.
 #include "ui/RuttingForm.h"
+#include "reports/ui/ShowHTML.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTestSupport.h"
 
+#include <QAction>
 #include <QChartView>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -91,4 +93,43 @@ TEST(RuttingForm, WritesItsReportWithTheChartAsJpegAndNoBitmap)
         EXPECT_NE(entry.path().extension(), ".bmp") << entry.path();
     if (const char* folder = std::getenv("STRATOVA_SCREENSHOT_DIR"))
         form.grab().save(QString::fromLocal8Bit(folder) + "/rutting_chart_fr.png");
+}
+
+TEST(RuttingForm, SaveAsProposesACopyOfTheReportNamedAfterTheCaseFileInTheReportsFolder)
+{
+    TestApplication();
+    const TRuttingCls table = Table(5);
+    const testsupport::TempFolder root;
+    ui::TScriptedUiServices services;
+    const ui::ScopedUiServices scope(services);
+    const struct
+    {
+        std::filesystem::path caseFile;
+        std::string proposed;
+    } cases[] = {
+        {"/home/eng/cases/RN 12.dca", "RN 12_Orniérage.htm"},
+        {"", "Orniérage.htm"}, // a case never saved has no name
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.proposed);
+        TRuttingForm form(2, nullptr, "Route", root.Path(), table, 3);
+        form.SetCaseFile(c.caseFile);
+        form.resize(688, 584);
+        form.show();
+        services.Clear();
+        WhenModal(
+            []
+            {
+                auto* viewer = qobject_cast<TfrmWebBrowser*>(QApplication::activeModalWidget());
+                EXPECT_NE(viewer, nullptr);
+                if (viewer == nullptr)
+                    return;
+                viewer->findChild<QAction*>("mnuSaveAs")->trigger(); // the dialog cancelled
+                viewer->close();
+            });
+        form.mnuRapportClick();
+        EXPECT_EQ(services.ProposedNames(),
+                  QStringList{QString::fromStdString((root.Path() / "reports" / c.proposed).string())});
+    }
 }

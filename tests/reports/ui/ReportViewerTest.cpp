@@ -233,6 +233,65 @@ TEST_F(ReportViewer, ThePhotosOfTheReportTravelWithItUnderTheNewName)
     EXPECT_EQ(ReadBytes(Reports() / "rapportCS_Image0.bmp"), "photo 0");
 }
 
+TEST(SuggestedReportName, TheCaseFilesNameAndTheReportsKindMakeAFileName)
+{
+    const std::string longCase(300, 'x');
+    const struct
+    {
+        fs::path caseFile;
+        std::string reportType;
+        std::string name;
+    } cases[] = {
+        {"/home/eng/cases/Route A.dca", "Dimensionnement - Rapport détaillé", "Route A_Rapport_détaillé"},
+        {"/home/eng/cases/Route A.dca", "New pavement design - Elementary report",
+         "Route A_Elementary_report"},
+        {"/home/eng/cases/RN 12.v2.dca", " - Rapport simplifié", "RN 12.v2_Rapport_simplifié"},
+        {"/home/eng/cases/RN12.dca", "Orniérage", "RN12_Orniérage"},
+        // A case never saved has no file: the kind alone.
+        {"", "Renforcement - Rapport élémentaire", "Rapport_élémentaire"},
+        {"", " - Detailed report", "Detailed_report"},
+        // What a file name cannot hold on the usual file systems is left out.
+        {"/cases/a:b*c?\"d<e>f|g\th.dca", " - Rapport  détaillé", "abcdefgh_Rapport_détaillé"},
+        {"/cases/ .hidden. .dca", "Rutting", "hidden_Rutting"},
+        {"/cases/???.dca", " - Rapport détaillé", "Rapport_détaillé"},
+        // A name too long for a file keeps the end of the case's name off.
+        {"/cases/" + longCase + ".dca", "Orniérage", std::string(189, 'x') + "_Orniérage"},
+        {"/cases/" + std::string(188, 'x') + "éé.dca", "Orniérage", std::string(188, 'x') + "_Orniérage"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.caseFile.string() + " | " + c.reportType);
+        EXPECT_EQ(SuggestedReportName(c.caseFile, c.reportType), c.name);
+    }
+}
+
+TEST_F(ReportViewer, SaveAsProposesACopyInTheReportsFolderNamedAfterTheCaseAndTheKind)
+{
+    const struct
+    {
+        std::string suggested;
+        fs::path proposed;
+    } cases[] = {
+        {SuggestedReportName("/home/eng/cases/Route A.dca", " - Rapport détaillé"),
+         Reports() / "Route A_Rapport_détaillé.htm"},
+        {SuggestedReportName("", " - Rapport détaillé"), Reports() / "Rapport_détaillé.htm"}, // never saved
+        {"", Reports() / "rapportCS.htm"}, // a caller that suggests nothing
+    };
+    const fs::path report = WriteReport("rapportCS", kReport);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.proposed.string());
+        const auto viewer = Viewer("rapportCS");
+        viewer->SetSuggestedName(c.suggested);
+        m_ui.Clear();
+        SaveAs(*viewer, c.proposed); // the proposal accepted as it stands
+        EXPECT_EQ(m_ui.ProposedNames(), QStringList{QString::fromStdString(c.proposed.string())});
+        EXPECT_EQ(m_ui.Boxes().size(), 0U);
+        EXPECT_EQ(ReadBytes(c.proposed), kReport);
+        EXPECT_EQ(ReadBytes(report), kReport);
+    }
+}
+
 TEST_F(ReportViewer, SaveAsNeedsTheReportFolderAndNameBeforeAskingForAFile)
 {
     WriteReport("rapportCS", kReport);
@@ -367,7 +426,9 @@ TEST_F(ReportViewer, ShowReportRunsTheWholeProtocolOfAReportCaller)
             Click(*viewer, "mnuSaveAs");
             Click(*viewer, "mnuQuit");
         });
-    ShowReport(nullptr, "Ornières", {Reports(), "ruttingCS", "ruttingCS"}, texts);
+    ShowReport(nullptr, "Ornières", {Reports(), "ruttingCS", "ruttingCS", "RN12_Orniérage"}, texts);
+    EXPECT_EQ(m_ui.ProposedNames(),
+              QStringList{QString::fromStdString((Reports() / "RN12_Orniérage.htm").string())});
     EXPECT_EQ(ReadBytes(m_folder / "saved/final.htm"), "  <img src=\"final.jpg\">\r\n");
     EXPECT_EQ(ReadBytes(m_folder / "saved/final.jpg"), "chart bytes");
 }
