@@ -525,5 +525,5 @@ void TMatbetForm::FormCreate()
     m_edtFailureProbability->setText(Q(FormatFixed(m_services.parameters.GetValue(99), 0, Separator())));
     m_lblCoefCalage->setVisible(m_services.administrator);
     m_edtCoefCalage->setVisible(m_services.administrator);
-    SetEntryMode(static_cast<int>(Case().ReinforceType));
+    SetEntryMode(Case().ReinforceType);
 }

@@ -96,7 +96,7 @@ private:
     void FormCreate();
     void FillLists();
     void FormActivate();
-    void SetEntryMode(int reinforceKind);
+    void SetEntryMode(TReinforceKind kind);
     void ResetResults();
     void EmptyResults();
     void ShowResults(bool overWidthFound);

@@ -13,7 +13,9 @@
 #include "ui/SolutionGelivite.h"
 #include "ui/concrete/ConcreteFormResults.h"
 #include "ui/concrete/MatbetText.h"
+#include "ui/forms/FormBinding.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +40,42 @@ std::string S(const QString& text)
 {
     return text.toStdString();
 }
+
+using E = TConcreteFormEntries;
+using L = TConcreteLayerEntries;
+using C = TConcreteControl;
+
+// Each control the readings take, bound once: the entry it is read into, how a refusal names it, its object
+// name and the entry of its caption. Reading the form and finding the control a refusal names both walk it.
+const TBinding<E, C> kBindings[] = {
+    {FlagAt<&E::concrete, &L::byType>(), C::None, "rdnClasseResistanceBeton"},
+    {TextAt<&E::concrete, &L::name>(), C::ConcreteClass, "cbxClResistanceBeton", kRdnClasse},
+    {TextAt<&E::concrete, &L::modulus>(), C::ConcreteModulus, "cbxModuleBeton", kModulus},
+    {TextAt<&E::concrete, &L::thickness>(), C::ConcreteThickness, "edtHauteurBeton", kThickness},
+    {TextAt<&E::jointType>(), C::JointType, "cbxTransfertJoint", kTransfertJoint},
+    {TextAt<&E::asphaltModulus>(), C::AsphaltModulus, "cbxModuleEnrobe", kModulus},
+    {TextAt<&E::asphaltThickness>(), C::AsphaltThickness, "edtHauteurEnrobe", kThickness},
+    {FlagAt<&E::lean, &L::byType>(), C::None, "rdnTypeFondationLiee"},
+    {TextAt<&E::lean, &L::name>(), C::LeanType, "cbxTypeBetonMaigre", kType},
+    {TextAt<&E::lean, &L::modulus>(), C::LeanModulus, "cbxModuleFondationLiee", kModulus},
+    {TextAt<&E::lean, &L::thickness>(), C::LeanThickness, "edtHauteurFondationLiee", kThickness},
+    {FlagAt<&E::foundation, &L::byType>(), C::None, "rdnTypeFondationNonLiee"},
+    {TextAt<&E::foundation, &L::name>(), C::FoundationType, "cbxTypeFondation", kType},
+    {TextAt<&E::foundation, &L::modulus>(), C::FoundationModulus, "cbxModuleFondationNonLiee", kModulus},
+    {TextAt<&E::foundation, &L::thickness>(), C::FoundationThickness, "edtHauteurFondation", kThickness},
+    {FlagAt<&E::subfoundation, &L::byType>(), C::None, "rdnTypeSousFondation"},
+    {TextAt<&E::subfoundation, &L::name>(), C::SubfoundationType, "cbxTypeSsFondation", kType},
+    {TextAt<&E::subfoundation, &L::modulus>(), C::SubfoundationModulus, "cbxModuleSousFondation", kModulus},
+    {TextAt<&E::subfoundation, &L::thickness>(), C::SubfoundationThickness, "edtHauteurSsFondation",
+     kThickness},
+    {TextAt<&E::soilName>(), C::SoilType, "cbxTypeSol", kType},
+    {TextAt<&E::kWestergaard>(), C::KWestergaard, "edtKWestergaard", kKWestergaard},
+    {TextAt<&E::pasternakG>(), C::PasternakG, "edtGPasternak", kGPasternak},
+    {TextAt<&E::failureProbability>(), C::FailureProbability, "edtFailureProbability",
+     kFailureProbabilityLabel},
+    {TextAt<&E::dynamicFactor>(), C::DynamicFactor, "edtFacteurDyn", kFacteurDyn},
+    {TextAt<&E::calibration>(), C::Calibration, "edtCoefCalage", kCoefCalage},
+};
 
 // The progress bar and the period field as the concrete computation reports to them; both repaint at once,
 // the computation running on the window's thread.
@@ -98,30 +136,17 @@ private:
 
 TConcreteFormEntries TMatbetForm::Entries() const
 {
-    const auto layer = [this](QRadioButton* byType, QComboBox* types, QComboBox* moduli, QLineEdit* thickness)
+    // A material list gives the stored name of a material it could not select.
+    const auto text = [this](const char* name)
     {
-        return TConcreteLayerEntries{byType->isChecked(), ListText(types), S(moduli->currentText()),
-                                     S(thickness->text())};
+        QWidget* control = m_named.at(name);
+        if (const auto* list = qobject_cast<const QComboBox*>(control))
+            return ListText(list);
+        return S(qobject_cast<const QLineEdit*>(control)->text());
     };
-    TConcreteFormEntries e;
-    e.concrete =
-        layer(m_rdnClasseResistanceBeton, m_cbxClResistanceBeton, m_cbxModuleBeton, m_edtHauteurBeton);
-    e.jointType = ListText(m_cbxTransfertJoint);
-    e.asphaltModulus = S(m_cbxModuleEnrobe->currentText());
-    e.asphaltThickness = S(m_edtHauteurEnrobe->text());
-    e.lean = layer(m_rdnTypeFondationLiee, m_cbxTypeBetonMaigre, m_cbxModuleFondationLiee,
-                   m_edtHauteurFondationLiee);
-    e.foundation = layer(m_rdnTypeFondationNonLiee, m_cbxTypeFondation, m_cbxModuleFondationNonLiee,
-                         m_edtHauteurFondation);
-    e.subfoundation = layer(m_rdnTypeSousFondation, m_cbxTypeSsFondation, m_cbxModuleSousFondation,
-                            m_edtHauteurSsFondation);
-    e.soilName = ListText(m_cbxTypeSol);
-    e.kWestergaard = S(m_edtKWestergaard->text());
-    e.pasternakG = S(m_edtGPasternak->text());
-    e.failureProbability = S(m_edtFailureProbability->text());
-    e.dynamicFactor = S(m_edtFacteurDyn->text());
-    e.calibration = S(m_edtCoefCalage->text());
-    return e;
+    const auto checked = [this](const char* name)
+    { return qobject_cast<const QAbstractButton*>(m_named.at(name))->isChecked(); };
+    return ReadBoundEntries<E, C>(kBindings, text, checked);
 }
 
 TConcreteFormContext TMatbetForm::Context()
@@ -131,54 +156,8 @@ TConcreteFormContext TMatbetForm::Context()
 
 QWidget* TMatbetForm::ControlOf(TConcreteControl control) const
 {
-    using C = TConcreteControl;
-    switch (control)
-    {
-        case C::ConcreteThickness:
-            return m_edtHauteurBeton;
-        case C::AsphaltThickness:
-            return m_edtHauteurEnrobe;
-        case C::LeanThickness:
-            return m_edtHauteurFondationLiee;
-        case C::PasternakG:
-            return m_edtGPasternak;
-        case C::FailureProbability:
-            return m_edtFailureProbability;
-        case C::DynamicFactor:
-            return m_edtFacteurDyn;
-        case C::Calibration:
-            return m_edtCoefCalage;
-        case C::ConcreteClass:
-            return m_cbxClResistanceBeton;
-        case C::ConcreteModulus:
-            return m_cbxModuleBeton;
-        case C::JointType:
-            return m_cbxTransfertJoint;
-        case C::AsphaltModulus:
-            return m_cbxModuleEnrobe;
-        case C::LeanType:
-            return m_cbxTypeBetonMaigre;
-        case C::LeanModulus:
-            return m_cbxModuleFondationLiee;
-        case C::FoundationThickness:
-            return m_edtHauteurFondation;
-        case C::SubfoundationThickness:
-            return m_edtHauteurSsFondation;
-        case C::FoundationType:
-            return m_cbxTypeFondation;
-        case C::FoundationModulus:
-            return m_cbxModuleFondationNonLiee;
-        case C::SubfoundationType:
-            return m_cbxTypeSsFondation;
-        case C::SubfoundationModulus:
-            return m_cbxModuleSousFondation;
-        case C::SoilType:
-            return m_cbxTypeSol;
-        case C::KWestergaard:
-            return m_edtKWestergaard;
-        default:
-            return nullptr;
-    }
+    const TBinding<E, C>* binding = BindingOf<E, C>(kBindings, control);
+    return binding != nullptr ? m_named.at(binding->objectName) : nullptr;
 }
 
 bool TMatbetForm::Apply(const TConcreteReadOutcome& outcome)

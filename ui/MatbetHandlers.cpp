@@ -344,9 +344,10 @@ void TMatbetForm::MaterialHint(QComboBox* list)
 
 // ---- entry mode and activation -------------------------------------------------------------------------
 
-void TMatbetForm::SetEntryMode(int reinforceKind)
+// A new pavement is described by its materials, a reinforcement by the moduli of its layers.
+void TMatbetForm::SetEntryMode(TReinforceKind kind)
 {
-    const bool byType = reinforceKind == 0;
+    const bool byType = kind == TReinforceKind::NewPavement;
     for (QRadioButton* type : {m_rdnClasseResistanceBeton, m_rdnTypeFondationLiee, m_rdnTypeFondationNonLiee,
                                m_rdnTypeSousFondation})
         type->setChecked(byType);

@@ -132,7 +132,8 @@ std::string FrostComment(const TStructureRigideCls& s, const TClimatCls& climate
 {
     const auto t = [&texts](std::size_t n) { return At(texts, n); };
     const bool resists = s.FrostCheckOk != 0;
-    const bool susceptible = climate.GroundFreezing == 1 || climate.GroundFreezing == 2;
+    const auto soil = static_cast<TFrostSusceptibility>(climate.GroundFreezing);
+    const bool susceptible = soil == TFrostSusceptibility::Class1 || soil == TFrostSusceptibility::Class2;
     const double v = (susceptible ? s.FrostRequiredThickness : s.TotalThickness) / 10.0;
     std::string comment = t(kFrostStructure) + t(resists ? kFrostResists : kFrostDoesNotResist) + t(kFrostTo);
     if (resists && s.FrostRequiredThickness > 0)
@@ -141,9 +142,9 @@ std::string FrostComment(const TStructureRigideCls& s, const TClimatCls& climate
         comment += t(kFrostNotNeeded);
     else
         comment += t(kFrostThicknessBelow) + " " + Fixed(v, 1, separator) + t(kFrostCm);
-    comment += t(climate.GroundFreezing == 1   ? kSoilModerately
-                 : climate.GroundFreezing == 2 ? kSoilHighly
-                                               : kSoilNotSusceptible);
+    comment += t(soil == TFrostSusceptibility::Class1   ? kSoilModerately
+                 : soil == TFrostSusceptibility::Class2 ? kSoilHighly
+                                                        : kSoilNotSusceptible);
     return comment + t(kFrostClose);
 }
 
