@@ -1,24 +1,12 @@
 #include "casemodel/SimplifiedComputationCls.h"
 
 #include "platform/StratovaError.h"
+#include "windowtexts/SimplifiedComputationFrmTexts.h"
 
 #include <algorithm>
 
 namespace
 {
-
-TLanguageMessages DefaultMessages()
-{
-    return {
-        kWrongMessageTableText,
-        " - Epaisseur (mm): ",
-        "Le type de matériau (\"",
-        "\") utilisé pour la couche de revêtement est incorrect !",
-        "\") renseigné pour la couche n° ",
-        " ne peut être utilisé avec celui de la couche supérieure !",
-        "The number of layers is not correct !",
-    };
-}
 
 std::uint8_t TypeNumber(TMaterialType type)
 {
@@ -28,7 +16,7 @@ std::uint8_t TypeNumber(TMaterialType type)
 } // namespace
 
 TSimplifiedComputationCls::TSimplifiedComputationCls()
-    : TLanguageObject(DefaultMessages())
+    : TLanguageObject(MessagesFromWindowTexts(windowtexts::kSimplifiedComputationFrmTexts))
 {
     ApplyMessages();
 }

@@ -38,6 +38,15 @@ public:
     // The starting code passes numbered parameter 65.
     explicit TSimplifiedComputationCls(double structureRatio);
 
+    // The case's texts, taken from the same words of the method window's whole table (the built-in French
+    // one, or the sentences of the user's language that the window holds).
+    template <class Table>
+    static TLanguageMessages MessagesFromWindowTexts(const Table& windowTexts)
+    {
+        const auto text = [&windowTexts](std::size_t entry) { return std::string(windowTexts.at(entry)); };
+        return {text(0), " - " + text(14) + ": ", text(44), text(45), text(53), text(54), text(20)};
+    }
+
     void ApplyMessages() override {}
 
     // Existing layers the milling removes whole: RemovedLayerCount, less the last one when it is removed

@@ -1,7 +1,9 @@
 #include "casemodel/SimplifiedComputationDBCls.h"
 
 #include "casemodel/XMLTools.h"
+#include "foundation/TextTools.h"
 #include "platform/StratovaError.h"
+#include "windowtexts/SimplifiedComputationDBClsTexts.h"
 
 namespace
 {
@@ -10,123 +12,8 @@ using platform::StratovaError;
 
 TLanguageMessages DefaultMessages()
 {
-    return {
-        kWrongMessageTableText,
-        " dans le fichier : ",
-        "Problème de lecture",
-        "Problème de structure",
-        "La configuration est manquante",
-        "Les définitions des matériaux sont manquantes",
-        "Aucune langue n'est déclarée",
-        "La langue affichée n'est pas disponible",
-        "Aucun matériau n'est déclaré",
-        "Aucun matériau n'est disponible",
-        "Aucune apparence visuelle n'est déclarée", // 10
-        "Aucun apparence visuelle n'est disponible",
-        "Aucun âge estimé n'est déclaré",
-        "Aucun âge estimé n'est disponible",
-        "Problème de configuration dans les matériaux",
-        "Problème de configuration dans les apparences visuelles",
-        "Problème de configuration dans les âges estimés",
-        "Aucune fondation liée n'est disponible",
-        "Aucun nom attribué à la fondation liée portant l'ID \"",
-        "\"",
-        "Aucune fondation non liée n'est disponible", // 20
-        "Aucun nom attribué à la fondation non liée portant l'ID \"",
-        "Aucun sol n'est disponible",
-        "Aucun nom attribué au sol portant l'ID \"",
-        "Aucun niveau de matériau n'est déclaré",
-        "Aucun type de définition de matériau n'est déclaré",
-        "Aucun enrobé bitumineux classique (couche de roulement) n'est disponible",
-        "Problème de lecture de l'enrobé bitumineux portant l'ID \"",
-        "Aucun enrobé bitumineux classique (couche de base) n'est disponible",
-        "",
-        "Aucune sous-fondation n'est disponible", // 30
-        "Aucun nom attribué à la sous-fondation portant l'ID \"",
-        "Le nombre de valeurs d'attributs passé pour le sol est incorrecte",
-        "L'ID du sol est invalide",
-        "Le paramètre d'opération est invalide pour le sol !",
-        "Le nombre de valeurs d'attributs passé pour la sous-fondation est incorrecte",
-        "L'ID de la sous-fondation est invalide",
-        "Le paramètre d'opération est invalide pour la sous-fondation !",
-        "Le nombre de valeurs d'attributs passé pour la fondation non liée est incorrecte",
-        "L'ID de la fondation non liée est invalide",
-        "Le paramètre d'opération est invalide pour la fondation non liée !", // 40
-        "Le nombre de valeurs d'attributs passé pour la fondation liée est incorrecte",
-        "L'ID de la fondation liée est invalide",
-        "Le paramètre d'opération est invalide pour la fondation liée !",
-        "Le nombre de valeurs d'attributs passé pour l'enrobé bitumineux classique (couche de roulement) est "
-        "incorrecte",
-        "L'ID de l'enrobé bitumineux classique (couche de roulement) est invalide",
-        "",
-        "Le nombre de valeurs d'attributs passé pour l'enrobé bitumineux classique (couche de base) est "
-        "incorrecte",
-        "L'ID de l'enrobé bitumineux classique (couche de base) est invalide",
-        "",
-        "Le paramètre de niveau est inconnu pour les enrobés bitumineux classiques !", // 50
-        "Aucun enrobé bitumineux à modules connus (couche de roulement) n'est disponible",
-        "Aucun enrobé bitumineux à modules connus (couche de base) n'est disponible",
-        "Le paramètre de niveau est inconnu pour les enrobés bitumineux à modules connus !",
-        "Le nombre de valeurs d'attributs passé pour l'enrobé bitumineux à modules connus (couche de "
-        "roulement) "
-        "est incorrecte",
-        "L'ID de l'enrobé bitumineux à modules connus (couche de roulement) est invalide",
-        "Le nombre de valeurs d'attributs passé pour l'enrobé bitumineux à modules connus (couche de base) "
-        "est "
-        "incorrecte",
-        "L'ID de l'enrobé bitumineux à modules connus (couche de base) est invalide",
-        "Les caractéristiques de l'enrobé bitumineux à modules connus (couche de roulement) sont "
-        "introuvables",
-        "Les caractéristiques de l'enrobé bitumineux à modules connus (couche de base) sont introuvables",
-        "(*)", // 60
-        "(**)",
-        "Les caractéristiques de l'enrobé bitumineux classique (couche de roulement) sont introuvables",
-        "Les caractéristiques de l'enrobé bitumineux classique (couche de base) sont introuvables",
-        "Aucune adhérence visuelle n'est déclarée",
-        "Aucun adhérence visuelle n'est disponible",
-        "Problème de configuration dans les adhérences visuelles",
-        "Les définitions des adhérences sont manquantes",
-        "Aucune définition d'adhérence n'est disponible",
-        "Aucune valeur dans la définition d'adhérence n'est disponible",
-        "Erreur de lecture des valeurs dans la définition d'adhérence", // 70
-        "Aucune estimation visuelle de fissure n'est déclarée",
-        "Aucune estimation visuelle de fissure n'est disponible",
-        "Problème de configuration dans les estimations visuelles de fissure",
-        "Aucune estimation visuelle de faïençage n'est déclarée",
-        "Aucune estimation visuelle de faïençage n'est disponible",
-        "Problème de configuration dans les estimations visuelles de faïençage",
-        "Aucune estimation visuelle d'orniérage n'est déclarée",
-        "Aucune estimation visuelle d'orniérage n'est disponible",
-        "Problème de configuration dans les estimations visuelles d'orniérage",
-        "Aucune définition de présence d'eau stagnante n'est déclarée", // 80
-        "Aucune définition de présence d'eau stagnante n'est disponible",
-        "Problème de configuration dans les définitions de présence d'eau stagnante",
-        "Aucune donnée XML présente !",
-        "Les paramètres de configuration des matériaux sont incorrectes",
-        "Les paramètres de configuration des niveaux des matériaux sont incorrectes",
-        "Les paramètres de configuration des types de matériaux sont incorrectes",
-        "Les paramètres de configuration des apparences visuelles sont incorrectes",
-        "Les paramètres de configuration des âges estimés sont incorrectes",
-        "Les paramètres de configuration des adhérences visuelles sont incorrectes",
-        "Aucun objet représenté n'est déclaré", // 90
-        "Aucun objet représenté n'est disponible",
-        "Problème de configuration dans les objets représentés",
-        "Aucun niveau de matériau n'est disponible",
-        "Problème de configuration dans les niveaux de matériau",
-        "Aucun type de définition de matériau n'est disponible",
-        "Problème de configuration dans les types de définition de matériau",
-        "Aucun statut par défaut n'est déclaré",
-        "Aucun statut par défaut n'est disponible",
-        "Problème de configuration dans les statuts par défaut",
-        "Les paramètres de configuration des statuts par défaut sont incorrectes", // 100
-        "L'ID du matériau est hors limite !",
-        "Le matériau est introuvable pour l'ID : ",
-        "Les noms du matériau ne sont pas déclarés !",
-        "Les noms du matériau sont introuvables !",
-        "Le nombre de noms du matériau ne correspond pas au nombre de langages disponibles !",
-        "Attribut introuvable !",
-        "Impossible de sauvegarder le nom du matériau !",
-    };
+    const auto& table = windowtexts::kSimplifiedComputationDBClsTexts;
+    return TLanguageMessages(table.begin(), table.end());
 }
 
 constexpr std::size_t kTextSuffix = 1;
@@ -134,6 +21,10 @@ constexpr std::size_t kTextReading = 2;
 constexpr std::size_t kTextStructure = 3;
 constexpr std::size_t kTextQuote = 19;
 constexpr std::size_t kTextMixReading = 27;
+constexpr std::size_t kTextUnreadableFile = 108;
+constexpr std::size_t kTextMalformedFile = 109;
+constexpr std::size_t kTextNotAnInteger = 110;
+constexpr std::size_t kTextNotAReal = 111;
 
 bool IsTextNode(const pugi::xml_node& node)
 {
@@ -143,7 +34,7 @@ bool IsTextNode(const pugi::xml_node& node)
 std::uint8_t ByteOf(std::int32_t value)
 {
     if (value < 0 || value > 255)
-        throw StratovaError(IntegerConversionMessage(std::to_string(value)));
+        throw TNodeConversionError(TNodeConversionError::Kind::Integer, std::to_string(value));
     return static_cast<std::uint8_t>(value);
 }
 
@@ -212,14 +103,48 @@ void TSimplifiedComputationDBCls::RequireDocument() const
         FailAlone(kTextStructure);
 }
 
+void TSimplifiedComputationDBCls::LoadDocument(pugi::xml_document& document) const
+{
+    const pugi::xml_parse_result result = document.load_file(m_path.c_str());
+    switch (result.status)
+    {
+        case pugi::status_ok:
+            return;
+        case pugi::status_no_document_element:
+            Fail(kTextReading);
+        case pugi::status_file_not_found:
+        case pugi::status_io_error:
+        case pugi::status_out_of_memory:
+            Fail(kTextUnreadableFile);
+        default:
+            Fail(kTextMalformedFile);
+    }
+}
+
 void TSimplifiedComputationDBCls::Reopen() const
 {
     pugi::xml_document document;
-    const pugi::xml_parse_result result = document.load_file(m_path.c_str());
-    if (result.status == pugi::status_no_document_element)
-        Fail(kTextReading);
-    if (!result)
-        throw StratovaError(std::string(result.description()) + Message(kTextSuffix) + m_fileName);
+    LoadDocument(document);
+}
+
+std::string TSimplifiedComputationDBCls::ConversionText(const TNodeConversionError& error) const
+{
+    const std::size_t text =
+        error.ValueKind() == TNodeConversionError::Kind::Integer ? kTextNotAnInteger : kTextNotAReal;
+    return FillMarks(Message(text), {error.Text()}) + Message(kTextSuffix) + m_fileName;
+}
+
+template <class Query>
+void TSimplifiedComputationDBCls::InUserLanguage(Query query) const
+{
+    try
+    {
+        query();
+    }
+    catch (const TNodeConversionError& error)
+    {
+        throw StratovaError(ConversionText(error));
+    }
 }
 
 void TSimplifiedComputationDBCls::LoadFromFile(const std::filesystem::path& path)
@@ -253,11 +178,7 @@ std::string TSimplifiedComputationDBCls::ListAttribute(const char* list, std::si
 
 void TSimplifiedComputationDBCls::Parse()
 {
-    const pugi::xml_parse_result result = m_document->load_file(m_path.c_str());
-    if (result.status == pugi::status_no_document_element)
-        Fail(kTextReading);
-    if (!result)
-        throw StratovaError(std::string(result.description()) + Message(kTextSuffix) + m_fileName);
+    LoadDocument(*m_document);
     m_root = m_document->document_element();
     if (std::string_view(m_root.name()) != "simplified_computation")
         Fail(kTextStructure);
@@ -301,23 +222,27 @@ void TSimplifiedComputationDBCls::SetLanguage(std::uint8_t language)
 
 void TSimplifiedComputationDBCls::GetTerms(const TTermList& terms, TCtrlLinkList& list)
 {
-    RequireDocument();
-    Reopen();
-    const pugi::xml_node element = m_configuration.child(terms.element);
-    if (!element)
-        Fail(terms.notDeclared);
-    const pugi::xml_node first = element.first_child();
-    const bool onlyText = first && IsTextNode(first) && !first.next_sibling();
-    if (terms.emptyIsUnavailable ? !first : onlyText)
-        Fail(terms.notAvailable);
-    for (const pugi::xml_node& term : element.children())
-    {
-        const std::int32_t id = NodeToInteger(term.attribute("id"));
-        const pugi::xml_node name = FindChildByAttribute(term, "lng", LanguageText());
-        if (!name)
-            Fail(terms.configurationProblem);
-        list.push_back({name.child_value(), TCtrlLinkCls(id)});
-    }
+    InUserLanguage(
+        [&]
+        {
+            RequireDocument();
+            Reopen();
+            const pugi::xml_node element = m_configuration.child(terms.element);
+            if (!element)
+                Fail(terms.notDeclared);
+            const pugi::xml_node first = element.first_child();
+            const bool onlyText = first && IsTextNode(first) && !first.next_sibling();
+            if (terms.emptyIsUnavailable ? !first : onlyText)
+                Fail(terms.notAvailable);
+            for (const pugi::xml_node& term : element.children())
+            {
+                const std::int32_t id = NodeToInteger(term.attribute("id"));
+                const pugi::xml_node name = FindChildByAttribute(term, "lng", LanguageText());
+                if (!name)
+                    Fail(terms.configurationProblem);
+                list.push_back({name.child_value(), TCtrlLinkCls(id)});
+            }
+        });
 }
 
 void TSimplifiedComputationDBCls::GetMaterials(TCtrlLinkList& list)
@@ -397,32 +322,36 @@ std::string TSimplifiedComputationDBCls::NameOf(const pugi::xml_node& namesOwner
 
 void TSimplifiedComputationDBCls::GetProductNames(const TProductCategory& category, TCtrlLinkList& list)
 {
-    RequireDocument();
-    Reopen();
-    bool appended = false;
-    for (const pugi::xml_node& product : m_materialDefinitions.children())
-    {
-        if (NodeToInteger(product.attribute(m_categoryAttribute.c_str())) !=
-            static_cast<int>(category.category))
-            continue;
-        const std::int32_t id = NodeToInteger(product.attribute("id"));
-        TCtrlLinkCls link(id);
-        try
+    InUserLanguage(
+        [&]
         {
-            link.Status = ByteOf(NodeToInteger(product.attribute(m_defaultStatusAttribute.c_str())));
-        }
-        catch (const StratovaError&)
-        {
-            FailWithId(category.noName, id);
-        }
-        const pugi::xml_node names = product.child("product");
-        if (!HasName(names))
-            FailWithId(category.noName, id);
-        list.push_back({NameOf(names), link});
-        appended = true;
-    }
-    if (!appended)
-        Fail(category.noneAvailable);
+            RequireDocument();
+            Reopen();
+            bool appended = false;
+            for (const pugi::xml_node& product : m_materialDefinitions.children())
+            {
+                if (NodeToInteger(product.attribute(m_categoryAttribute.c_str())) !=
+                    static_cast<int>(category.category))
+                    continue;
+                const std::int32_t id = NodeToInteger(product.attribute("id"));
+                TCtrlLinkCls link(id);
+                try
+                {
+                    link.Status = ByteOf(NodeToInteger(product.attribute(m_defaultStatusAttribute.c_str())));
+                }
+                catch (const StratovaError&)
+                {
+                    FailWithId(category.noName, id);
+                }
+                const pugi::xml_node names = product.child("product");
+                if (!HasName(names))
+                    FailWithId(category.noName, id);
+                list.push_back({NameOf(names), link});
+                appended = true;
+            }
+            if (!appended)
+                Fail(category.noneAvailable);
+        });
 }
 
 void TSimplifiedComputationDBCls::GetBoundFoundationNames(TCtrlLinkList& list)
@@ -452,51 +381,55 @@ void TSimplifiedComputationDBCls::GetRecords(const TProductCategory& category, s
                                              TDBRequestKind kind, const TTermValues& termValues,
                                              std::vector<Record>& result, Fill fill)
 {
-    if (termValues.size() != 2)
-        Fail(category.wrongCount);
-    if (kind != TDBRequestKind::rkAll && kind != category.keyKind)
-        FailAlone(category.badKind);
-    const bool byKey = kind == category.keyKind;
-    if (byKey && id < 0)
-        Fail(category.negativeId);
-    RequireDocument();
-    result.clear();
-    const std::vector<std::string> setAttributes = {m_appearanceAttribute, m_ageAttribute};
-    bool counted = false;
-    for (const pugi::xml_node& product : m_materialDefinitions.children())
-    {
-        if (NodeToInteger(product.attribute(m_categoryAttribute.c_str())) !=
-            static_cast<int>(category.category))
-            continue;
-        const std::int32_t productId = NodeToInteger(product.attribute("id"));
-        if (byKey && productId != id)
-            continue;
-        const pugi::xml_node names = product.child("product");
-        const pugi::xml_node set =
-            FindChildByAttributes(product.child("material_characteristics"), setAttributes, termValues);
-        if (set && HasName(names))
+    InUserLanguage(
+        [&]
         {
-            try
+            if (termValues.size() != 2)
+                Fail(category.wrongCount);
+            if (kind != TDBRequestKind::rkAll && kind != category.keyKind)
+                FailAlone(category.badKind);
+            const bool byKey = kind == category.keyKind;
+            if (byKey && id < 0)
+                Fail(category.negativeId);
+            RequireDocument();
+            result.clear();
+            const std::vector<std::string> setAttributes = {m_appearanceAttribute, m_ageAttribute};
+            bool counted = false;
+            for (const pugi::xml_node& product : m_materialDefinitions.children())
             {
-                Record record;
-                record.Id = productId;
-                record.Nom = NameOf(names);
-                fill(record, set);
-                record.Locked = false;
-                record.Etat = 10;
-                result.push_back(std::move(record));
-                counted = true;
+                if (NodeToInteger(product.attribute(m_categoryAttribute.c_str())) !=
+                    static_cast<int>(category.category))
+                    continue;
+                const std::int32_t productId = NodeToInteger(product.attribute("id"));
+                if (byKey && productId != id)
+                    continue;
+                const pugi::xml_node names = product.child("product");
+                const pugi::xml_node set = FindChildByAttributes(product.child("material_characteristics"),
+                                                                 setAttributes, termValues);
+                if (set && HasName(names))
+                {
+                    try
+                    {
+                        Record record;
+                        record.Id = productId;
+                        record.Nom = NameOf(names);
+                        fill(record, set);
+                        record.Locked = false;
+                        record.Etat = 10;
+                        result.push_back(std::move(record));
+                        counted = true;
+                    }
+                    catch (const StratovaError&)
+                    {
+                        // An unreadable product is passed over; the others may still serve.
+                    }
+                }
+                if (byKey)
+                    break;
             }
-            catch (const StratovaError&)
-            {
-                // An unreadable product is passed over; the others may still serve.
-            }
-        }
-        if (byKey)
-            break;
-    }
-    if (!counted)
-        Fail(category.noneAvailable);
+            if (!counted)
+                Fail(category.noneAvailable);
+        });
 }
 
 void TSimplifiedComputationDBCls::GetBoundFoundations(std::int32_t id, TDBRequestKind kind,
@@ -604,102 +537,114 @@ pugi::xml_node TSimplifiedComputationDBCls::FindMixSet(const TMixQuery& query,
 void TSimplifiedComputationDBCls::GetClassicAsphalts(std::int32_t id, const TTermValues& termValues,
                                                      std::uint8_t level, TClassicAsphaltCls& mix)
 {
-    static const TMixQuery kClassic = {"0", {44, 47}, {45, 48}, {26, 28}, {62, 63}, 50};
-    const pugi::xml_node definition = FindMix(kClassic, id, termValues, level);
-    mix.Id = id;
-    mix.Name = NameOf(definition.child("product"));
-    mix.WearingCourse = level == 0;
-    mix.Locked = false;
-    mix.State = 10;
+    InUserLanguage(
+        [&]
+        {
+            static const TMixQuery kClassic = {"0", {44, 47}, {45, 48}, {26, 28}, {62, 63}, 50};
+            const pugi::xml_node definition = FindMix(kClassic, id, termValues, level);
+            mix.Id = id;
+            mix.Name = NameOf(definition.child("product"));
+            mix.WearingCourse = level == 0;
+            mix.Locked = false;
+            mix.State = 10;
 
-    const pugi::xml_node characteristics = definition.child("material_characteristics");
-    mix.BinderInMass = NodeToFloat(characteristics.child("binder_in_mass"));
-    mix.VoidsInVol = NodeToFloat(characteristics.child("voids_in_vol"));
-    mix.Penetration = NodeToFloat(characteristics.child("penetration"));
-    mix.RandBTemp = NodeToFloat(characteristics.child("randb_temp"));
-    mix.RheoData = static_cast<std::uint8_t>(NodeToIntegerOrZero(characteristics.child("rheo_data")));
-    mix.LoadingFrequency = NodeToFloat(characteristics.child("frequency"));
-    mix.PoissonRatio = NodeToFloat(characteristics.child("poisson_coefficient"));
+            const pugi::xml_node characteristics = definition.child("material_characteristics");
+            mix.BinderInMass = NodeToFloat(characteristics.child("binder_in_mass"));
+            mix.VoidsInVol = NodeToFloat(characteristics.child("voids_in_vol"));
+            mix.Penetration = NodeToFloat(characteristics.child("penetration"));
+            mix.RandBTemp = NodeToFloat(characteristics.child("randb_temp"));
+            mix.RheoData = static_cast<std::uint8_t>(NodeToIntegerOrZero(characteristics.child("rheo_data")));
+            mix.LoadingFrequency = NodeToFloat(characteristics.child("frequency"));
+            mix.PoissonRatio = NodeToFloat(characteristics.child("poisson_coefficient"));
 
-    const pugi::xml_node set = FindMixSet(kClassic, definition, termValues, level);
-    for (const pugi::xml_node& entry : set.child("temperatures").children())
-    {
-        TCATempValueCls value;
-        value.Temperature = NodeToInteger(entry.attribute("value"));
-        value.ReductionFactor = RequiredMixValue(entry, "reduction_factor", id);
-        value.ReliabilityIndicator = RequiredMixValue(entry, "reliability_indicator", id);
-        mix.TemperatureValues.Add(value);
-    }
+            const pugi::xml_node set = FindMixSet(kClassic, definition, termValues, level);
+            for (const pugi::xml_node& entry : set.child("temperatures").children())
+            {
+                TCATempValueCls value;
+                value.Temperature = NodeToInteger(entry.attribute("value"));
+                value.ReductionFactor = RequiredMixValue(entry, "reduction_factor", id);
+                value.ReliabilityIndicator = RequiredMixValue(entry, "reliability_indicator", id);
+                mix.TemperatureValues.Add(value);
+            }
+        });
 }
 
 void TSimplifiedComputationDBCls::GetKnownModuliAsphaltValues(std::int32_t id, const TTermValues& termValues,
                                                               std::uint8_t level, TKnownModuliAsphaltCls& mix)
 {
-    static const TMixQuery kKnownModuli = {"1", {54, 56}, {55, 57}, {51, 52}, {58, 59}, 53};
-    const pugi::xml_node definition = FindMix(kKnownModuli, id, termValues, level);
-    mix.Id = id;
-    mix.Name = NameOf(definition.child("product"));
-    mix.WearingCourse = level == 0;
-    mix.Locked = false;
-    mix.State = 10;
+    InUserLanguage(
+        [&]
+        {
+            static const TMixQuery kKnownModuli = {"1", {54, 56}, {55, 57}, {51, 52}, {58, 59}, 53};
+            const pugi::xml_node definition = FindMix(kKnownModuli, id, termValues, level);
+            mix.Id = id;
+            mix.Name = NameOf(definition.child("product"));
+            mix.WearingCourse = level == 0;
+            mix.Locked = false;
+            mix.State = 10;
 
-    const pugi::xml_node set = FindMixSet(kKnownModuli, definition, termValues, level);
-    mix.LoadingFrequency = RequiredMixValue(set, "frequency", id);
-    mix.PoissonRatio = RequiredMixValue(set, "poisson_coefficient", id);
-    for (const pugi::xml_node& entry : set.child("temperatures").children())
-    {
-        THMAValueCls value;
-        value.NameId = id;
-        value.Frequency = mix.LoadingFrequency;
-        value.Temperature = NodeToInteger(entry.attribute("value"));
-        value.Modulus = RequiredMixValue(entry, "modulus", id);
-        value.ReductionFactor = RequiredMixValue(entry, "reduction_factor", id);
-        value.ReliabilityIndicator = RequiredMixValue(entry, "reliability_indicator", id);
-        mix.Values.Add(value);
-    }
+            const pugi::xml_node set = FindMixSet(kKnownModuli, definition, termValues, level);
+            mix.LoadingFrequency = RequiredMixValue(set, "frequency", id);
+            mix.PoissonRatio = RequiredMixValue(set, "poisson_coefficient", id);
+            for (const pugi::xml_node& entry : set.child("temperatures").children())
+            {
+                THMAValueCls value;
+                value.NameId = id;
+                value.Frequency = mix.LoadingFrequency;
+                value.Temperature = NodeToInteger(entry.attribute("value"));
+                value.Modulus = RequiredMixValue(entry, "modulus", id);
+                value.ReductionFactor = RequiredMixValue(entry, "reduction_factor", id);
+                value.ReliabilityIndicator = RequiredMixValue(entry, "reliability_indicator", id);
+                mix.Values.Add(value);
+            }
+        });
 }
 
 void TSimplifiedComputationDBCls::GetAsphaltProducts(std::uint8_t levelFilter,
                                                      std::uint8_t characterizationFilter,
                                                      std::uint8_t statusFilter, TLayerList& list)
 {
-    RequireDocument();
-    Reopen();
-    const bool levelAccepted = levelFilter <= 1 || levelFilter == 3;
-    const bool characterizationAccepted = characterizationFilter <= 2;
-    const bool statusAccepted = statusFilter <= 2;
-    if (!levelAccepted || !characterizationAccepted || !statusAccepted)
-        return;
-    auto passes =
-        [](const pugi::xml_node& product, const std::string& attribute, std::uint8_t filter, std::uint8_t any)
-    { return filter == any || NodeToInteger(product.attribute(attribute.c_str())) == filter; };
-    for (const pugi::xml_node& product : m_materialDefinitions.children())
-    {
-        if (NodeToInteger(product.attribute(m_categoryAttribute.c_str())) != 0)
-            continue;
-        const std::int32_t id = NodeToInteger(product.attribute("id"));
-        try
+    InUserLanguage(
+        [&]
         {
-            if (!passes(product, m_levelAttribute, levelFilter, 3) ||
-                !passes(product, m_characterizationAttribute, characterizationFilter, 2) ||
-                !passes(product, m_defaultStatusAttribute, statusFilter, 2))
-                continue;
-            TLayerCls layer;
-            layer.Id = id;
-            layer.Status = ByteOf(NodeToInteger(product.attribute(m_defaultStatusAttribute.c_str())));
-            const std::int32_t characterization =
-                NodeToInteger(product.attribute(m_characterizationAttribute.c_str()));
-            layer.IsKnownModuli = characterization == 1 ? 1 : 0;
-            if (characterization == 0)
-                layer.HasRheoData = static_cast<std::uint8_t>(
-                    NodeToIntegerOrZero(product.child("material_characteristics").child("rheo_data")));
-            list.push_back({NameOf(product.child("product")), layer});
-        }
-        catch (const StratovaError&)
-        {
-            FailWithId(kTextMixReading, id);
-        }
-    }
+            RequireDocument();
+            Reopen();
+            const bool levelAccepted = levelFilter <= 1 || levelFilter == 3;
+            const bool characterizationAccepted = characterizationFilter <= 2;
+            const bool statusAccepted = statusFilter <= 2;
+            if (!levelAccepted || !characterizationAccepted || !statusAccepted)
+                return;
+            auto passes = [](const pugi::xml_node& product, const std::string& attribute, std::uint8_t filter,
+                             std::uint8_t any)
+            { return filter == any || NodeToInteger(product.attribute(attribute.c_str())) == filter; };
+            for (const pugi::xml_node& product : m_materialDefinitions.children())
+            {
+                if (NodeToInteger(product.attribute(m_categoryAttribute.c_str())) != 0)
+                    continue;
+                const std::int32_t id = NodeToInteger(product.attribute("id"));
+                try
+                {
+                    if (!passes(product, m_levelAttribute, levelFilter, 3) ||
+                        !passes(product, m_characterizationAttribute, characterizationFilter, 2) ||
+                        !passes(product, m_defaultStatusAttribute, statusFilter, 2))
+                        continue;
+                    TLayerCls layer;
+                    layer.Id = id;
+                    layer.Status = ByteOf(NodeToInteger(product.attribute(m_defaultStatusAttribute.c_str())));
+                    const std::int32_t characterization =
+                        NodeToInteger(product.attribute(m_characterizationAttribute.c_str()));
+                    layer.IsKnownModuli = characterization == 1 ? 1 : 0;
+                    if (characterization == 0)
+                        layer.HasRheoData = static_cast<std::uint8_t>(NodeToIntegerOrZero(
+                            product.child("material_characteristics").child("rheo_data")));
+                    list.push_back({NameOf(product.child("product")), layer});
+                }
+                catch (const StratovaError&)
+                {
+                    FailWithId(kTextMixReading, id);
+                }
+            }
+        });
 }
 
 // ---- adherence ---------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "casemodel/ClassicAsphaltMgrCls.h"
 #include "casemodel/LayerCls.h"
 #include "casemodel/NetworkTrafficCls.h"
+#include "casemodel/XMLTools.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/LanguageTypesCls.h"
 #include "foundation/untDimDB.h"
@@ -48,7 +49,7 @@ using TTermValues = std::vector<std::string>;
 class TSimplifiedComputationDBCls : public TLanguageObject
 {
 public:
-    static constexpr std::size_t kMessageCount = 108;
+    static constexpr std::size_t kMessageCount = 112;
 
     TSimplifiedComputationDBCls();
     ~TSimplifiedComputationDBCls() override;
@@ -120,8 +121,16 @@ private:
     [[noreturn]] void FailAlone(std::size_t text) const; // text k alone
     [[noreturn]] void FailWithId(std::size_t text, std::int32_t id) const;
     void RequireDocument() const;
+    // Reads and parses the file into the document; a file that cannot be read or parsed fails with the
+    // reader's words for it.
+    void LoadDocument(pugi::xml_document& document) const;
     // Reads and parses the file again, failing as loading would; the parsed tree is dropped.
     void Reopen() const;
+    // A value of the file that is no number, worded in the reader's language, with the file name.
+    std::string ConversionText(const TNodeConversionError& error) const;
+    // Runs the query, rewording a value that is no number in the reader's language.
+    template <class Query>
+    void InUserLanguage(Query query) const;
     void Parse();
     std::string ListAttribute(const char* list, std::size_t missingText, std::size_t noAbbrText) const;
 

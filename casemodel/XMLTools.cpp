@@ -1,7 +1,6 @@
 #include "casemodel/XMLTools.h"
 
 #include "foundation/RegionalSettings.h"
-#include "platform/StratovaError.h"
 
 #include <charconv>
 
@@ -25,7 +24,7 @@ std::int32_t TextToInteger(std::string_view text)
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(first, last, value);
     if (text.empty() || error != std::errc() || end != last)
-        throw platform::StratovaError(IntegerConversionMessage(text));
+        throw TNodeConversionError(TNodeConversionError::Kind::Integer, text);
     return value;
 }
 
@@ -34,7 +33,7 @@ double TextToFloat(std::string_view text)
     TRegionalSettings settings;
     const double value = settings.StringToFloat(text);
     if (settings.ErrorCode() != TRegionalSettings::Code::Done)
-        throw platform::StratovaError(FloatConversionMessage(text));
+        throw TNodeConversionError(TNodeConversionError::Kind::Float, text);
     return value;
 }
 
@@ -113,4 +112,12 @@ std::string IntegerConversionMessage(std::string_view text)
 std::string FloatConversionMessage(std::string_view text)
 {
     return "Impossible to convert \"" + std::string(text) + "\" in a float value !";
+}
+
+TNodeConversionError::TNodeConversionError(Kind kind, std::string_view text)
+    : platform::StratovaError(kind == Kind::Integer ? IntegerConversionMessage(text)
+                                                    : FloatConversionMessage(text))
+    , m_kind(kind)
+    , m_text(text)
+{
 }

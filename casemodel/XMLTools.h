@@ -1,6 +1,8 @@
 #pragma once
 // Lookups and conversions on the nodes of the simplified method's XML catalogue. A "text element" is an
 // element whose only child is one text node; numbers are read from text elements and attributes only.
+#include "platform/StratovaError.h"
+
 #include <pugixml.hpp>
 
 #include <cstdint>
@@ -23,7 +25,7 @@ pugi::xml_node FindChildByAttributes(const pugi::xml_node& element,
 
 // The text of a text element as a signed decimal integer; 0 for any other node (an element without text,
 // a missing element). Throws platform::StratovaError with the conversion message for a text that is no
-// integer.
+// integer (a TNodeConversionError).
 std::int32_t NodeToInteger(const pugi::xml_node& node);
 // The value of an attribute as a signed decimal integer. A missing attribute reads as the empty text and,
 // like any text that is no integer, throws the conversion message.
@@ -39,3 +41,24 @@ double NodeToFloat(const pugi::xml_attribute& attribute);
 // The conversion messages, for callers that report them.
 std::string IntegerConversionMessage(std::string_view text);
 std::string FloatConversionMessage(std::string_view text);
+
+// What the conversions throw for a text that is no number: what() is the built-in message above; a reader
+// with words in the user's language rewords it from the kind and the text.
+class TNodeConversionError : public platform::StratovaError
+{
+public:
+    enum class Kind
+    {
+        Integer,
+        Float
+    };
+
+    TNodeConversionError(Kind kind, std::string_view text);
+
+    Kind ValueKind() const { return m_kind; }
+    const std::string& Text() const { return m_text; }
+
+private:
+    Kind m_kind;
+    std::string m_text;
+};

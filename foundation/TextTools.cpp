@@ -69,3 +69,17 @@ std::string WrapTextAtBlanks(std::string_view text, int n)
     }
     return wrapped;
 }
+
+std::string FillMarks(std::string text, std::initializer_list<std::string> values)
+{
+    int number = 0;
+    for (const std::string& value : values)
+    {
+        const std::string mark = "%" + std::to_string(++number);
+        if (const std::size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), value);
+        else
+            text += " (" + value + ")";
+    }
+    return text;
+}

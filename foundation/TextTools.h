@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers shared by the number parser, the digest passwords, the case-file tags and the
-// window hints.
+// window hints, and the marks of translated texts.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,3 +14,7 @@ std::string_view TrimControl(std::string_view text);
 // first n - 1 characters are never broken. Positions count UTF-8 characters, not bytes. An empty text or
 // n <= 0 returns the text unchanged.
 std::string WrapTextAtBlanks(std::string_view text, int n);
+
+// The text with its marks %1, %2, ... replaced by the values in order; a value whose mark a translation lost
+// is added at the end in brackets, so that the text still names it.
+std::string FillMarks(std::string text, std::initializer_list<std::string> values);

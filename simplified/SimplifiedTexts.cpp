@@ -22,20 +22,6 @@ std::string SimplifiedText(std::size_t number)
     return table.at(number);
 }
 
-std::string FillMarks(std::string text, std::initializer_list<std::string> values)
-{
-    int number = 0;
-    for (const std::string& value : values)
-    {
-        const std::string mark = "%" + std::to_string(++number);
-        if (const std::size_t at = text.find(mark); at != std::string::npos)
-            text.replace(at, mark.size(), value);
-        else
-            text += " (" + value + ")";
-    }
-    return text;
-}
-
 TSimplifiedTextsInUse::TSimplifiedTextsInUse(std::vector<std::string> texts)
     : m_previous(TableInUse())
 {

@@ -325,6 +325,7 @@ void TMainChoiceFrm::OpenClassicMode()
     args.catalogue = catalogue;
     args.language = sentences.Language();
     args.languageFolder = sentences.LanguageFolder();
+    args.catalogueTexts = SentenceTexts(sentences, "TSimplifiedComputationDBCls");
     args.confirmationTexts = SentenceTexts(sentences, "TSimplifiedComputationConfFrm");
     args.windowTexts = SentenceTexts(sentences, "TSimplifiedComputationFrm");
     args.photoManager = m_photoManager;

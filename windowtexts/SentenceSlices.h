@@ -15,6 +15,7 @@
 #include "windowtexts/RegionalMapFormTexts.h"
 #include "windowtexts/ShowClimatTexts.h"
 #include "windowtexts/SimplifiedComputationConfFrmTexts.h"
+#include "windowtexts/SimplifiedComputationDBClsTexts.h"
 #include "windowtexts/SimplifiedComputationDBsFrmTexts.h"
 #include "windowtexts/SimplifiedComputationFrmTexts.h"
 #include "windowtexts/TextTable.h"
@@ -38,7 +39,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 1995;
+inline constexpr int kHighestSentence = 2100;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -177,6 +178,13 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 450, 453, 1206},
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 454, 461, 1954},
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 462, 481, 1963},
+    TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 0, 0, 136},
+    TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 1, 18, 1996},
+    TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 20, 28, 2014},
+    TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 30, 45, 2023},
+    TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 47, 48, 2039},
+    TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 50, 59, 2041},
+    TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 62, 111, 2051},
     TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 0, 0, 136},
     TSentenceSlice{"TSimplifiedComputationConfFrm", kSimplifiedComputationConfFrmTexts, 1, 38, 1864},
     TSentenceSlice{"TImageManagementFrm", kImageManagementFrmTexts, 0, 0, 136},

@@ -64,11 +64,10 @@ void Select(QComboBox* choice, int index)
         choice->setCurrentIndex(index);
 }
 
-std::int32_t ChosenId(const QComboBox* choice)
+std::int32_t ChosenId(const QComboBox* choice, const std::string& nothingChosen)
 {
     if (choice->currentIndex() < 0)
-        throw platform::StratovaError("List index out of bounds (" + std::to_string(choice->currentIndex()) +
-                                      ")");
+        throw platform::StratovaError(nothingChosen);
     return choice->currentData(kIdRole).toInt();
 }
 

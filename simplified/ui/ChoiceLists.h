@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QString>
 
+#include <string>
+
 namespace simplifiedui
 {
 
@@ -25,7 +27,8 @@ void FillChoice(QComboBox* choice, const TLayerList& products);
 void FillNumbers(QComboBox* choice, int first, int last);
 // Selects the item when the list has it.
 void Select(QComboBox* choice, int index);
-// The id behind the chosen item; throws the list's index error when nothing is chosen.
-std::int32_t ChosenId(const QComboBox* choice);
+// The id behind the chosen item; throws nothingChosen (the caller's words, in the user's language) when
+// nothing is chosen.
+std::int32_t ChosenId(const QComboBox* choice, const std::string& nothingChosen);
 
 } // namespace simplifiedui

@@ -423,9 +423,7 @@ void TSimplifiedComputationFrm::ApplyMessages()
     m_rulesTexts.reset();
     m_rulesTexts = std::make_unique<TSimplifiedTextsInUse>(Messages());
     // The case words its drawings and its layer-order refusals with the window's texts of the same words.
-    m_case.SetMessages({T(0), " - " + T(kSCThicknessHeader) + ": ", T(kSCMaterialTypeOpening),
-                        T(kSCTopLayerClosing), T(kSCLayerPositionClosing), T(kSCUpperLayerClosing),
-                        T(kSCLayerCountWrong)});
+    m_case.SetMessages(TSimplifiedComputationCls::MessagesFromWindowTexts(Messages()));
     m_case.ApplyMessages();
     m_lblELNetworkTrafficComment->setText(ToQString(T(kSCNetwork) + m_case.NetworkTraffic.Name));
 }

@@ -422,7 +422,7 @@ void TSimplifiedComputationFrm::cbxALLayerProductTypeChange(int row)
     auto* upDown = RowControl<TUpDown>(m_tstAddingLayers, kALThicknessUpDown, row);
     auto* thickness = RowControl<QLineEdit>(m_tstAddingLayers, kALThickness, row);
     auto* fixed = RowControl<QComboBox>(m_tstAddingLayers, kALThicknessChoice, row);
-    const std::int32_t productId = ChosenId(product);
+    const std::int32_t productId = ChosenId(product, T(kSCChooseValue) + T(kSCProductHeader));
     const std::vector<std::string> allowed = material == kMaterialAsphalt
                                                  ? AllowedThicknessItems(ToStdString(product->currentText()))
                                                  : std::vector<std::string>{};

@@ -64,6 +64,7 @@ enum TSimplifiedText : std::size_t
     kSCAdditionalComments = 354,
     kSCStandingWater = 355,
     kSCNotInvolved = 356,
+    kSCChooseValue = 358, // followed by the caption of the field
     kSCDrainageAdvice = 383,
     kSCFrostSolutionsBase = 386, // the frost window's entry k is text 386 + k
     kSCFrostQuestion = 394,

@@ -7,9 +7,11 @@ void RunSimplifiedMethod(QWidget* owner, const TSimplifiedWindowServices& servic
                          const TSimplifiedMethodArgs& args)
 {
     TSimplifiedComputationDBCls catalogue;
+    // The texts first, so that a catalogue that does not read is reported in the engineer's language.
+    catalogue.SetMessages(args.catalogueTexts);
+    catalogue.ApplyMessages();
     catalogue.LoadFromFile(args.catalogue);
     catalogue.SetLanguage(args.language);
-    catalogue.ApplyMessages();
     TSimplifiedComputationCls simplifiedCase(services.parameters.GetValue(65));
     TPictureWithDataList photos;
 

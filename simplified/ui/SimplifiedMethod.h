@@ -12,6 +12,7 @@ struct TSimplifiedMethodArgs
     std::filesystem::path catalogue; // the catalogue file, which exists
     std::uint8_t language = 0;
     std::string languageFolder;
+    TLanguageMessages catalogueTexts; // the catalogue reader's 112 texts, so its faults read in that language
     TLanguageMessages confirmationTexts; // the confirmation window's 39 texts in the current language
     TLanguageMessages windowTexts;       // the method window's 462 texts
     TPhotoManagerOpener photoManager;    // null: the photo button stays disabled

@@ -190,20 +190,18 @@ TEST(SimplifiedCatalogueLoad, RefusesABrokenSkeletonWithTheTextOfWhatIsMissing)
     }
 }
 
-TEST(SimplifiedCatalogueLoad, PassesOnTheParsersMessageForAFileThatIsNoCatalogue)
+TEST(SimplifiedCatalogueLoad, TellsInItsOwnWordsWhyAFileIsNoCatalogue)
 {
     testsupport::TempFolder folder;
     TSimplifiedComputationDBCls catalogue;
     EXPECT_EQ(FailureOf([&] { catalogue.LoadFromFile(folder / "simplified_computation.xml"); }),
-              "File was not found" + kSuffix + "simplified_computation.xml");
+              "Le fichier est introuvable ou illisible" + kSuffix + "simplified_computation.xml");
     const auto empty = folder.Write("empty.xml", "");
     EXPECT_EQ(FailureOf([&] { catalogue.LoadFromFile(empty); }),
               "Problème de lecture" + kSuffix + "empty.xml");
     const auto malformed = folder.Write("malformed.xml", "<simplified_computation><configuration>");
-    const std::string failure = FailureOf([&] { catalogue.LoadFromFile(malformed); });
-    EXPECT_NE(failure, "(no failure)");
-    EXPECT_TRUE(failure.ends_with(kSuffix + "malformed.xml")) << failure;
-    EXPECT_FALSE(failure.starts_with("Probl")) << failure;
+    EXPECT_EQ(FailureOf([&] { catalogue.LoadFromFile(malformed); }),
+              "Le fichier n'est pas un document XML bien formé" + kSuffix + "malformed.xml");
 }
 
 TEST_F(SmallCatalogue, AcceptsOnlyADeclaredLanguage)
@@ -266,9 +264,9 @@ TEST_F(SmallCatalogue, TellsWhyATermListCannotBeGiven)
         {"a failure term without English name", &TSimplifiedComputationDBCls::GetVisualFailureTerms, 1,
          Text(73) + Suffix(), 1},
         {"a term id that is no integer", &TSimplifiedComputationDBCls::GetVisualCrazingTerms, 0,
-         "\"x\" is not a valid integer value", 0},
+         "\"x\" n'est pas un nombre entier valide" + Suffix(), 0},
         {"a term without id", &TSimplifiedComputationDBCls::GetStandingWaterTerms, 0,
-         "\"\" is not a valid integer value", 0},
+         "\"\" n'est pas un nombre entier valide" + Suffix(), 0},
         {"undeclared rutting list", &TSimplifiedComputationDBCls::GetVisualRuttingTerms, 0,
          Text(77) + Suffix(), 0},
         {"appearance terms", &TSimplifiedComputationDBCls::GetVisualAppearanceTerms, 1, "", 2},
@@ -289,9 +287,7 @@ TEST_F(SmallCatalogue, ReadsTheFileAgainForEveryListQuery)
 {
     TCtrlLinkList list;
     m_folder.Write("simplified_computation.xml", "<simplified_computation><configuration>");
-    const std::string failure = FailureOf([&] { m_catalogue.GetMaterials(list); });
-    EXPECT_TRUE(failure.ends_with(Suffix())) << failure;
-    EXPECT_FALSE(failure.starts_with("Probl")) << failure;
+    EXPECT_EQ(FailureOf([&] { m_catalogue.GetMaterials(list); }), Text(109) + Suffix());
     EXPECT_TRUE(list.empty());
 
     // The records come from the elements checked at loading, without reading the file.
@@ -563,10 +559,10 @@ TEST_F(SmallCatalogue, KeepsTheTemperaturesReadBeforeAValueThatIsNoNumber)
     };
     const Case cases[] = {
         {"a modulus that is no number", "<modulus>5400</modulus>", "<modulus>beaucoup</modulus>",
-         "Impossible to convert \"beaucoup\" in a float value !"},
+         "Impossible de convertir \"beaucoup\" en nombre réel" + Suffix()},
         {"a modulus without text", "<modulus>5400</modulus>", "<modulus/>", Text(27) + "3\"" + Suffix()},
         {"a temperature that is no integer", "<t value=\"15\"><modulus>", "<t value=\"15,5\"><modulus>",
-         "\"15,5\" is not a valid integer value"},
+         "\"15,5\" n'est pas un nombre entier valide" + Suffix()},
     };
     for (const Case& c : cases)
     {

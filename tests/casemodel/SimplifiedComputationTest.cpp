@@ -197,7 +197,7 @@ TEST(SimplifiedCase, OffersDefaultMaterialTypesForUpToSevenLayers)
         SCOPED_TRACE(count);
         TMaterialTypeArray types;
         EXPECT_EQ(FailureOf([&] { simplifiedCase.DefaultMaterialTypes(count, types); }),
-                  "The number of layers is not correct !");
+                  "Le nombre de couches n'est pas correct !");
     }
 }
 

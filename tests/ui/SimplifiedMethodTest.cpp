@@ -371,6 +371,114 @@ TEST_P(SimplifiedMethod, ThePhotoManagerAndTheCatalogueBrowserSpeakTheSessionsLa
         << m_ui.Errors()[0].toStdString();
 }
 
+// The faults of the catalogue reader, of the case and of the method's choice lists read in the session's
+// language: the texts the start form hands them, as the method's run hands them.
+TEST_P(SimplifiedMethod, CatalogueCaseAndListFaultsSpeakTheSessionsLanguage)
+{
+    const TLanguagesMgrCls& sentences = *m_start->Session().Sentences();
+    TSimplifiedComputationDBCls catalogue;
+    catalogue.SetMessages(SentenceTexts(sentences, "TSimplifiedComputationDBCls"));
+    catalogue.LoadFromFile(m_tree.Root() / "database" / "simplified_computation.xml");
+    catalogue.SetLanguage(sentences.Language());
+    TStartupSession& session = m_start->Session();
+    TSimplifiedComputationCls simplifiedCase;
+    TPictureWithDataList photos;
+    TSimplifiedComputationFrm window(m_start.get(),
+                                     TSimplifiedWindowServices{.application = *session.Application(),
+                                                               .db = *session.DimensionDB(),
+                                                               .parameters = *session.Parametres(),
+                                                               .showFrostSolutions = nullptr,
+                                                               .reportWriterTexts = {}},
+                                     photos, simplifiedCase, catalogue);
+    window.SetMessages(SentenceTexts(sentences, "TSimplifiedComputationFrm"));
+    window.SetLanguage(sentences.Language());
+    window.ApplyMessages();
+    window.FormActivate();
+    m_ui.Clear();
+
+    const auto failure = [](const std::function<void()>& action) -> std::string
+    {
+        try
+        {
+            action();
+        }
+        catch (const platform::StratovaError& error)
+        {
+            return error.what();
+        }
+        return "(no failure)";
+    };
+    std::vector<TSol> soils;
+    std::vector<TFondationL> bound;
+    std::vector<TFondationNL> unbound;
+    TMaterialTypeArray types;
+    struct Case
+    {
+        const char* what;
+        std::string message;
+        std::vector<const char*> words[2]; // in French, in English
+    };
+    const Case cases[] = {
+        {"a negative soil id",
+         failure(
+             [&] {
+                 catalogue.GetSoils(-1, TDBRequestKind::rkSol, {"0", "0"}, soils);
+             }),
+         {{"L'ID du sol est invalide", "dans le fichier"},
+          {"The ID of the soil is not valid", "in the file"}}},
+        {"a negative bound foundation id",
+         failure(
+             [&] {
+                 catalogue.GetBoundFoundations(-3, TDBRequestKind::rkFondation, {"0", "0"}, bound);
+             }),
+         {{"fondation liée", "invalide"}, {"bound foundation", "not valid"}}},
+        {"an unbound foundation the catalogue does not hold",
+         failure(
+             [&] {
+                 catalogue.GetUnboundFoundations(9999, TDBRequestKind::rkFondation, {"0", "0"}, unbound);
+             }),
+         {{"Aucune fondation non liée"}, {"No unbound foundation"}}},
+        {"a soil query without appearance and age",
+         failure([&] { catalogue.GetSoils(1, TDBRequestKind::rkSol, {"0"}, soils); }),
+         {{"nombre de valeurs", "sol"}, {"number of attribute values", "soil"}}},
+        {"a structure of eight layers",
+         failure([&] { simplifiedCase.DefaultMaterialTypes(8, types); }),
+         {{"nombre de couches"}, {"number of layers"}}},
+    };
+    const int language = GetParam();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.what) + ": " + c.message);
+        for (const char* word : c.words[language])
+            EXPECT_NE(c.message.find(word), std::string::npos) << word;
+        for (const char* word : c.words[1 - language])
+            EXPECT_EQ(c.message.find(word), std::string::npos) << word;
+    }
+
+    // A product list left without a choice, as a click on an emptied list leaves it.
+    ChooseIndex(window, "cbxALLayerNr", 1);
+    m_ui.Clear();
+    auto* products = Child<QComboBox>(window, "cbxALLayerProductTypes1");
+    products->clear();
+    emit products->activated(0);
+    ASSERT_EQ(m_ui.Errors().size(), 1);
+    EXPECT_TRUE(m_ui.Errors()[0].endsWith(language == 0 ? "Type de produit" : "Product type"))
+        << m_ui.Errors()[0].toStdString();
+}
+
+// A catalogue that does not read stops the method with the reason in the session's language.
+TEST_P(SimplifiedMethod, ACatalogueThatDoesNotReadIsReportedInTheSessionsLanguage)
+{
+    platform::WriteFileAtomically(m_tree.Root() / "database" / "simplified_computation.xml",
+                                  "<simplified_computation><configuration>");
+    RunClassicMode();
+    ASSERT_EQ(m_ui.Errors().size(), 1);
+    EXPECT_EQ(m_ui.Errors()[0].toStdString(),
+              (GetParam() == 0 ? "Le fichier n'est pas un document XML bien formé dans le fichier : "
+                               : "The file is not a well-formed XML document in the file: ") +
+                  std::string("simplified_computation.xml"));
+}
+
 INSTANTIATE_TEST_SUITE_P(InBothLanguages, SimplifiedMethod, ::testing::Values(0, 1));
 
 // The method's window opened straight on a started program, its defaults applied as when it is shown.

@@ -265,6 +265,7 @@ TSimplifiedComputationDBCls& Catalogue(TStartedProgram& program)
 {
     static std::unique_ptr<TSimplifiedComputationDBCls> catalogue;
     catalogue = std::make_unique<TSimplifiedComputationDBCls>();
+    catalogue->SetMessages(Texts(program, "TSimplifiedComputationDBCls"));
     catalogue->LoadFromFile(program.Tree().Root() / "database" / "simplified_computation.xml");
     catalogue->SetLanguage(static_cast<std::uint8_t>(program.Language()));
     return *catalogue;
