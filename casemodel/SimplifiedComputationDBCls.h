@@ -4,7 +4,9 @@
 // characteristics by visual appearance and age, and the bond coefficients each visual adherence answer
 // stands for. Every query that the windows make to fill a list reads the file again, so a catalogue
 // replaced or damaged while the method is open is noticed; the answers come from the elements checked
-// when it was loaded.
+// when it was loaded. Its faults (a file that does not read, a missing part, a value that is no number, a
+// query it cannot answer) are worded with its text table: French until the code that starts the method
+// hands it the sentences of the user's language.
 #include "casemodel/AdherenceMgrCls.h"
 #include "casemodel/ClassicAsphaltMgrCls.h"
 #include "casemodel/LayerCls.h"
