@@ -31,6 +31,7 @@ struct TTextRun
 constexpr TTextRun kWriterRuns[] = {
     {1, 227, 84}, {228, 229, 328}, {230, 254, 359}, {255, 257, 430}, {258, 261, 450}};
 constexpr std::size_t kViewerFirstText = 311;
+constexpr std::size_t kViewerNoPrinterText = 482; // the viewer's text 16
 
 const TAsphaltStructureCls* StructureOf(const TCasCls& c)
 {
@@ -133,6 +134,7 @@ TLanguageMessages SimplifiedReportViewerTexts(const TLanguageMessages& windowTex
     TLanguageMessages texts{windowTexts.at(0)};
     for (std::size_t k = 1; k < 16; ++k)
         texts.push_back(windowTexts.at(kViewerFirstText + k - 1));
+    texts.push_back(windowTexts.at(kViewerNoPrinterText));
     return texts;
 }
 

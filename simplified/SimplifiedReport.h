@@ -38,7 +38,7 @@ TSimplifiedReportNames SimplifiedReportNames(const TCasCls& designCase, TSimplif
 // a table of 355 texts.
 TLanguageMessages SimplifiedReportWriterTexts(const TLanguageMessages& windowTexts,
                                               const TLanguageMessages& writerTexts);
-// The report viewer's 16 texts from the method window's table.
+// The report viewer's 17 texts from the method window's table.
 TLanguageMessages SimplifiedReportViewerTexts(const TLanguageMessages& windowTexts);
 
 // What the reports read; none of it is changed.

@@ -4,6 +4,7 @@
 #include "casemodel/BackCalculationCls.h"
 #include "casemodel/untCas.h"
 #include "foundation/AboutTexts.h"
+#include "foundation/qt/DisabledItemTips.h"
 #include "foundation/qt/DocumentOpening.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/LanguageForm.h"
@@ -22,7 +23,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -122,48 +122,6 @@ constexpr std::pair<const char*, TMainformSentence> kMenuCaptions[] = {
 constexpr TMainformSentence kRowLabels[kDesignRowCount] = {M::RowStructureType, M::RowTraffic, M::RowClimate,
                                                            M::RowStructure, M::RowBackCalculation};
 
-// Shows the status tip of a disabled menu item under the mouse (why it is disabled) in the window's status
-// bar, which the menus do only for enabled items.
-class TDisabledItemTips : public QObject
-{
-public:
-    explicit TDisabledItemTips(QMainWindow* window)
-        : QObject(window)
-        , m_window(window)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::MouseMove && event->type() != QEvent::Leave)
-            return false;
-        const QAction* action = nullptr;
-        if (event->type() == QEvent::MouseMove)
-        {
-            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            if (auto* menu = qobject_cast<QMenu*>(watched))
-                action = menu->actionAt(at);
-            else if (auto* bar = qobject_cast<QMenuBar*>(watched))
-                action = bar->actionAt(at);
-        }
-        if (action != nullptr && !action->isEnabled() && !action->statusTip().isEmpty())
-        {
-            m_window->statusBar()->showMessage(action->statusTip());
-            m_shown = true;
-        }
-        else if (m_shown && (action == nullptr || !action->isEnabled()))
-        {
-            m_window->statusBar()->clearMessage();
-            m_shown = false;
-        }
-        return false;
-    }
-
-private:
-    QMainWindow* m_window;
-    bool m_shown = false;
-};
-
 // The state pictures of the overview list: nothing, an open circle, a filled check.
 QIcon StateIcon(TDesignRowState state)
 {
@@ -241,7 +199,7 @@ void TMainform::Run()
 void TMainform::CreateMenus()
 {
     QMenuBar* bar = menuBar();
-    auto* tips = new TDisabledItemTips(this);
+    auto* tips = new ui::TDisabledItemTips(statusBar(), this);
     bar->installEventFilter(tips);
     const auto menu = [this, tips](QWidget* parent, const char* name)
     {

@@ -17,7 +17,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMataspFormTexts = JoinTexts<777>({
+inline constexpr auto kMataspFormTexts = JoinTexts<778>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Structure semi-rigide ou souple", // 1
@@ -336,6 +336,7 @@ inline constexpr auto kMataspFormTexts = JoinTexts<777>({
     Own({
         "Modules d'un calcul inverse arrêté au nombre maximum d'itérations : l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.", // 776
     }),
+    Entries(kWebBrowserTexts, 16, 16), // 777: the report viewer's reason for a greyed Print
 });
 // clang-format on
 

@@ -15,7 +15,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMatbetFormTexts = JoinTexts<636>({
+inline constexpr auto kMatbetFormTexts = JoinTexts<637>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Dimensionnement - Structure rigide", // 1
@@ -225,6 +225,7 @@ inline constexpr auto kMatbetFormTexts = JoinTexts<636>({
         "cette langue. Vérifiez-les avant le calcul.", // 634
         "Modules d'un calcul inverse arrêté au nombre maximum d'itérations : l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.", // 635
     }),
+    Entries(kWebBrowserTexts, 16, 16), // 636: the report viewer's reason for a greyed Print
 });
 // clang-format on
 

@@ -10,7 +10,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kRuttingFormTexts = JoinTexts<390>({
+inline constexpr auto kRuttingFormTexts = JoinTexts<391>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Evolution de l'orniérage", // 1
@@ -37,6 +37,7 @@ inline constexpr auto kRuttingFormTexts = JoinTexts<390>({
     Entries(kHTMLTexts, 1, 225), // 21-245
     Entries(kWebBrowserTexts, 1, 15), // 246-260
     Entries(kHTMLTexts, 226, 354), // 261-389
+    Entries(kWebBrowserTexts, 16, 16), // 390
 });
 // clang-format on
 

@@ -39,7 +39,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 2100;
+inline constexpr int kHighestSentence = 2101;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -84,6 +84,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 626, 633, kNumberWordsFirstSentence},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 634, 634, 1962},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 635, 635, 1994},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 636, 636, 2101},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 0, 0, 136},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 1, 163, 543},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 164, 172, 534},
@@ -109,6 +110,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 766, 767, 1686},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 768, 775, kNumberWordsFirstSentence},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 776, 776, 1994},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 777, 777, 2101},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 0, 74, 189},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 75, 88, 1661},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 89, 93, 1986},
@@ -117,6 +119,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TAboutForm", kAboutFormTexts, 11, 15, 1383},
     TSentenceSlice{"TfrmWebBrowser", kWebBrowserTexts, 0, 0, 136},
     TSentenceSlice{"TfrmWebBrowser", kWebBrowserTexts, 1, 15, 1005},
+    TSentenceSlice{"TfrmWebBrowser", kWebBrowserTexts, 16, 16, 2101},
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 0, 0, 136},
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 1, 1, 94},
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 2, 43, 359},
@@ -178,6 +181,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 450, 453, 1206},
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 454, 461, 1954},
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 462, 481, 1963},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 482, 482, 2101},
     TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 0, 0, 136},
     TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 1, 18, 1996},
     TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 20, 28, 2014},

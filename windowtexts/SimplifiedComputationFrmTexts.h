@@ -6,7 +6,8 @@
 // are the method's own wording of the plain result and of the justification editor; texts 454 to 461 its
 // own refusals of design data that cannot be read; 462 to 464 its own wording of a former wearing course
 // under the new layers, a new layer's thickness that is not a whole number and a remaining thickness out of
-// its bounds; 465 to 481 the texts of the justification editor's formatting tool bar.
+// its bounds; 465 to 481 the texts of the justification editor's formatting tool bar; 482 the report
+// viewer's reason for a greyed Print.
 #include "windowtexts/HTMLTexts.h"
 #include "windowtexts/RichEditMgrTexts.h"
 #include "windowtexts/SolutionGeliviteFormTexts.h"
@@ -17,7 +18,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<482>({
+inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<483>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Calcul simplifié", // 1
@@ -223,6 +224,7 @@ inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<482>({
         "L'épaisseur restante de la couche %1, fraisée en partie, doit être supérieure à 0 mm et inférieure à son épaisseur de %2 mm (%3 mm saisis) !", // 464
     }),
     Entries(kRichEditMgrTexts, 0, 16), // 465 to 481
+    Entries(kWebBrowserTexts, 16, 16), // 482: the report viewer's text 16
 });
 // clang-format on
 

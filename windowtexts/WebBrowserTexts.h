@@ -7,7 +7,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kWebBrowserTexts = JoinTexts<16>({
+inline constexpr auto kWebBrowserTexts = JoinTexts<17>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Fichier", // 1
@@ -25,6 +25,7 @@ inline constexpr auto kWebBrowserTexts = JoinTexts<16>({
         "Impossible d'afficher la prévisualisation!", // 13
         "Impossible d'imprimer!", // 14
         "Impossible d'afficher les propriétés!", // 15
+        "Aucune imprimante n'est installée.", // 16
     }),
 });
 // clang-format on

@@ -1,5 +1,6 @@
 #include "reports/ui/ShowHTML.h"
 
+#include "foundation/qt/DisabledItemTips.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
 #include "foundation/qt/UiServices.h"
@@ -11,6 +12,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -41,6 +44,7 @@ TfrmWebBrowser::TfrmWebBrowser(std::string caption, std::filesystem::path htmlFi
     , m_options(options)
     , m_wbrShowHTML(new QTextBrowser(this))
     , m_webMainMenu(new QMenuBar(this))
+    , m_statusBar(new QStatusBar(this))
     , m_mnuFile(new QMenu(m_webMainMenu))
 {
     setObjectName(QStringLiteral("frmWebBrowser"));
@@ -48,11 +52,20 @@ TfrmWebBrowser::TfrmWebBrowser(std::string caption, std::filesystem::path htmlFi
     m_webMainMenu->setObjectName(QStringLiteral("WebMainMenu"));
     m_mnuFile->setObjectName(QStringLiteral("mnuFile"));
     m_webMainMenu->addMenu(m_mnuFile);
-    // A dialog has no menu bar of its own: the layout holds it above the page.
+    m_statusBar->setObjectName(QStringLiteral("stbWebBrowser"));
+    m_statusBar->setSizeGripEnabled(false);
+    // A dialog has no menu bar or status bar of its own: the layout holds them around the page.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->setMenuBar(m_webMainMenu);
     layout->addWidget(m_wbrShowHTML);
+    layout->addWidget(m_statusBar);
+    // A greyed item says why in the status bar when the mouse is on it, and in its tooltip.
+    auto* tips = new ui::TDisabledItemTips(m_statusBar, this);
+    m_webMainMenu->installEventFilter(tips);
+    m_mnuFile->installEventFilter(tips);
+    m_mnuFile->setToolTipsVisible(true);
 
     m_mnuSaveAs = NewItem("mnuSaveAs", kSaveAs, &TfrmWebBrowser::mnuSaveAsClick);
     NewSeparator("mnuSpace1");
@@ -66,13 +79,20 @@ TfrmWebBrowser::TfrmWebBrowser(std::string caption, std::filesystem::path htmlFi
     for (QAction* hidden : {m_mnuPageSetup, m_mnuPreview, space2, m_mnuProperties})
         hidden->setVisible(false);
 
-    // The resource's client size, centred on the owner (a dialog's own placement).
-    resize(579, 473 + m_webMainMenu->sizeHint().height());
+    // The resource's client size for the page, centred on the owner (a dialog's own placement).
+    resize(579, 473 + m_webMainMenu->sizeHint().height() + m_statusBar->sizeHint().height());
+    m_hasPrinter = Printer().HasPrinter();
+    OnApplyMessages(
+        [this]
+        {
+            const QString reason = m_hasPrinter ? QString() : ToQString(Message(kNoPrinter));
+            m_mnuPrint->setStatusTip(reason);
+            m_mnuPrint->setToolTip(reason);
+        });
     ApplyMessages();
     m_mnuSaveAs->setEnabled(m_options.saveAllowed);
-    const bool printer = Printer().HasPrinter();
     for (QAction* print : {m_mnuPageSetup, m_mnuPreview, m_mnuProperties, m_mnuPrint})
-        print->setEnabled(printer);
+        print->setEnabled(m_hasPrinter);
     ShowFile();
 }
 
@@ -156,6 +176,16 @@ void TfrmWebBrowser::ShowFile()
     {
         m_wbrShowHTML->setPlainText(QString::fromStdString(e.what()));
     }
+}
+
+bool TfrmWebBrowser::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip)
+    {
+        m_statusBar->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return TLanguageForm::event(event);
 }
 
 void TfrmWebBrowser::showEvent(QShowEvent* event)

@@ -11,7 +11,7 @@
 // or step by step:
 //
 //   TfrmWebBrowser viewer(caption, reportsFolder / (baseName + ".html"), {.saveAllowed = true}, this);
-//   viewer.SetMessages(texts);           // 16 texts: entry 0 and the viewer's texts 1 to 15
+//   viewer.SetMessages(texts);           // 17 texts: entry 0 and the viewer's texts 1 to 16
 //   viewer.ApplyMessages();
 //   viewer.SetReportFolder(reportsFolder.string());
 //   viewer.SetReportName(baseName);
@@ -29,6 +29,7 @@ class IReportPrinter;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QStatusBar;
 class QTextBrowser;
 
 // How a caller shows its file: the reports can be saved elsewhere, the help page opens maximised.
@@ -59,11 +60,13 @@ public:
         kPreviewUnavailable = 13,
         kCannotPrint = 14,
         kPropertiesUnavailable = 15,
+        kNoPrinter = 16, // Print's status tip and tooltip when the system lists no printer
     };
-    static constexpr int kTextCount = 16;
+    static constexpr int kTextCount = 17;
 
     // Shows the file at once; a file that cannot be read shows why in place of the page. The printers are
-    // the system's unless a test installed a stand-in (ScopedReportPrinter).
+    // the system's unless a test installed a stand-in (ScopedReportPrinter); without one, Print is greyed
+    // and its status tip (in the window's status bar) and tooltip say why.
     TfrmWebBrowser(std::string caption, std::filesystem::path htmlFile, TViewerOptions options,
                    QWidget* owner);
     ~TfrmWebBrowser() override;
@@ -91,6 +94,8 @@ private slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The status tips of the menu's items go to the window's status bar.
+    bool event(QEvent* event) override;
 
 private:
     QAction* NewItem(const char* objectName, std::size_t text, void (TfrmWebBrowser::*handler)());
@@ -104,9 +109,11 @@ private:
     TViewerOptions m_options;
     TReportLocation m_report;
     std::unique_ptr<IReportPrinter> m_systemPrinter;
+    bool m_hasPrinter = false;
 
     QTextBrowser* m_wbrShowHTML;
     QMenuBar* m_webMainMenu;
+    QStatusBar* m_statusBar;
     QMenu* m_mnuFile;
     QAction* m_mnuSaveAs;
     QAction* m_mnuPageSetup;
@@ -117,8 +124,9 @@ private:
 };
 
 // Shows the report folder / name + ".html" modally with Save as allowed, the viewer's texts replaced by
-// `texts` (16 entries: entry 0 the caller's message for a table of the wrong length, entries 1 to 15 the
-// viewer's texts, e.g. sentences 1005 to 1019), Save as finding the report (and its chart when the location
-// has a graph name) and proposing the location's suggested name. Returns when the user closes the viewer.
+// `texts` (17 entries: entry 0 the caller's message for a table of the wrong length, entries 1 to 16 the
+// viewer's texts, e.g. sentences 1005 to 1019 and 2101), Save as finding the report (and its chart when the
+// location has a graph name) and proposing the location's suggested name. Returns when the user closes the
+// viewer.
 void ShowReport(QWidget* owner, const std::string& caption, const TReportLocation& report,
                 const TLanguageMessages& texts);

@@ -129,7 +129,7 @@ TEST_F(SimplifiedReport, ACaseWithoutADesignIsRefusedAndWritesNoFile)
 
 TEST(SimplifiedReportTexts, TheWriterTakesTheWindowsTextsWhereItHasThemAndItsOwnElsewhere)
 {
-    TLanguageMessages window(462);
+    TLanguageMessages window(483);
     for (std::size_t k = 0; k < window.size(); ++k)
         window[k] = "window " + std::to_string(k);
     TLanguageMessages writer(THTMLCls::kMessageCount);
@@ -149,7 +149,8 @@ TEST(SimplifiedReportTexts, TheWriterTakesTheWindowsTextsWhereItHasThemAndItsOwn
         << "no writer's table: its built-in texts";
 
     const TLanguageMessages viewer = SimplifiedReportViewerTexts(window);
-    ASSERT_EQ(viewer.size(), 16u);
+    ASSERT_EQ(viewer.size(), 17u);
     EXPECT_EQ(viewer[1], "window 311");
     EXPECT_EQ(viewer[15], "window 325");
+    EXPECT_EQ(viewer[16], "window 482");
 }

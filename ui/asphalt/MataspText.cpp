@@ -12,7 +12,7 @@ TLanguageMessages ReportWriterTexts(const TLanguageMessages& form)
 
 TLanguageMessages ReportViewerTexts(const TLanguageMessages& form)
 {
-    return MessageSlices(form, {{444, 458}});
+    return MessageSlices(form, {{444, 458}, {kViewerNoPrinter, kViewerNoPrinter}});
 }
 
 TLanguageMessages SurfacingChoiceTexts(const TLanguageMessages& form)

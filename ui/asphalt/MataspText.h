@@ -153,14 +153,15 @@ enum TMataspText : std::size_t
     kNoAdherenceModel = 767,
     kNumberWords = 768, // to 775: the refusal words of the adherence editor and the gradient chooser
     kUnsettledBackCalculation = 776, // the hint of moduli from a back-calculation stopped at its limit
+    kViewerNoPrinter = 777,          // the report viewer's text 16
 };
 
-inline constexpr std::size_t kMataspTextCount = 777;
+inline constexpr std::size_t kMataspTextCount = 778;
 
 // The slices of the form's table that the windows it opens and its report writer receive: entry 0 is
 // always the form's text 0.
 TLanguageMessages ReportWriterTexts(const TLanguageMessages& form);    // 355 texts
-TLanguageMessages ReportViewerTexts(const TLanguageMessages& form);    // 16
+TLanguageMessages ReportViewerTexts(const TLanguageMessages& form);    // 17
 TLanguageMessages SurfacingChoiceTexts(const TLanguageMessages& form); // 14
 TLanguageMessages AdherenceEditorTexts(const TLanguageMessages& form); // 48
 TLanguageMessages GradientChooserTexts(const TLanguageMessages& form); // 38

@@ -14,7 +14,7 @@ TLanguageMessages ReportWriterTexts(const TLanguageMessages& texts)
 
 TLanguageMessages ReportViewerTexts(const TLanguageMessages& texts)
 {
-    return MessageSlices(texts, {{369, 383}});
+    return MessageSlices(texts, {{369, 383}, {kViewerNoPrinter, kViewerNoPrinter}});
 }
 
 TLanguageMessages ReportOptionsTexts(const TLanguageMessages& texts)

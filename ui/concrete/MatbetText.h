@@ -164,7 +164,8 @@ enum Text : std::size_t
     kNumberWordsFirst = 626, // to 633: the refusal words of the gradient chooser and the adherence editor
     kNamesTranslated = 634,  // a case's materials were found under their names in the other language
     kUnsettledBackCalculation = 635, // the hint of moduli from a back-calculation stopped at its limit
-    kTextCount = 636,
+    kViewerNoPrinter = 636,          // the report viewer's text 16
+    kTextCount = 637,
 };
 
 // Text n of a form's table, or an empty text past its end.

@@ -78,8 +78,15 @@ TAxisLabels AxisLabels(double maximum, double length, double labelSpace)
 
 TLanguageMessages RuttingTextsFromAsphaltForm(const TLanguageMessages& a)
 {
-    return Slices(
-        a, {{199, 458}, {513, 555}, {558, 558}, {564, 589}, {605, 623}, {625, 630}, {634, 637}, {736, 765}});
+    return Slices(a, {{199, 458},
+                      {513, 555},
+                      {558, 558},
+                      {564, 589},
+                      {605, 623},
+                      {625, 630},
+                      {634, 637},
+                      {736, 765},
+                      {777, 777}});
 }
 
 TLanguageMessages RuttingWriterTexts(const TLanguageMessages& texts)
@@ -89,7 +96,7 @@ TLanguageMessages RuttingWriterTexts(const TLanguageMessages& texts)
 
 TLanguageMessages RuttingViewerTexts(const TLanguageMessages& texts)
 {
-    return Slices(texts, {{246, 260}});
+    return Slices(texts, {{kViewerFirst, kViewerFirst + 14}, {kViewerNoPrinter, kViewerNoPrinter}});
 }
 
 TRutReportNames RutReportNames(int structureType, const TLanguageMessages& texts)

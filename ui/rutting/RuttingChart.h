@@ -33,10 +33,11 @@ enum Text : std::size_t
     kBitmapNotDeleted = 18,
     kViewerCaption = 19,
     kReportType = 20,
-    kWriterFirst = 21,   // to 245: the report writer's texts 1-225
-    kViewerFirst = 246,  // to 260: the report viewer's texts 1-15
-    kWriterSecond = 261, // to 389: the report writer's texts 226-354
-    kTextCount = 390,
+    kWriterFirst = 21,      // to 245: the report writer's texts 1-225
+    kViewerFirst = 246,     // to 260: the report viewer's texts 1-15
+    kWriterSecond = 261,    // to 389: the report writer's texts 226-354
+    kViewerNoPrinter = 390, // the report viewer's text 16
+    kTextCount = 391,
 };
 
 // One curve: the table column it shows, whether the structure has that layer, and its points from the
@@ -73,7 +74,7 @@ struct TAxisLabels
 };
 TAxisLabels AxisLabels(double maximum, double length, double labelSpace);
 
-// The chart's 390 texts from the asphalt structure form's own table.
+// The chart's 391 texts from the asphalt structure form's own table.
 TLanguageMessages RuttingTextsFromAsphaltForm(const TLanguageMessages& asphaltTexts);
 // The report writer's 355 texts and the viewer's 16 from the chart's.
 TLanguageMessages RuttingWriterTexts(const TLanguageMessages& texts);

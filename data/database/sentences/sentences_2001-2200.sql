@@ -103,3 +103,5 @@ INSERT INTO Sentences VALUES (2097, 'Le fichier est introuvable ou illisible', '
 INSERT INTO Sentences VALUES (2098, 'Le fichier n''est pas un document XML bien formé', 'The file is not a well-formed XML document');
 INSERT INTO Sentences VALUES (2099, '"%1" n''est pas un nombre entier valide', '"%1" is not a valid integer');
 INSERT INTO Sentences VALUES (2100, 'Impossible de convertir "%1" en nombre réel', '"%1" cannot be converted into a real number');
+-- TfrmWebBrowser entry 16: why Print is greyed
+INSERT INTO Sentences VALUES (2101, 'Aucune imprimante n''est installée.', 'No printer is installed.');

@@ -9,9 +9,13 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace uitest;
 using testsupport::ReadBytes;
@@ -351,6 +355,70 @@ TEST_F(ReportViewer, PrintFollowsThePrintersOfTheSystem)
     }
 }
 
+TEST_F(ReportViewer, AGreyedPrintSaysThatNoPrinterIsInstalledInTheViewersLanguage)
+{
+    WriteReport("rapportCS", kReport);
+    // The viewer's texts in English as a caller hands them: its own 16 and the caller's entry 0.
+    TLanguageMessages english = {"The array passed as argument is not correct !",
+                                 "File",
+                                 "Page setup...",
+                                 "Preview...",
+                                 "Properties...",
+                                 "Print...",
+                                 "Exit",
+                                 "Save as...",
+                                 "The path of the file(s) is empty!",
+                                 "The report name is missing!",
+                                 "Save as",
+                                 "The file path is empty!",
+                                 "The page setup cannot be shown!",
+                                 "The preview cannot be shown!",
+                                 "Printing is impossible!",
+                                 "The properties cannot be shown!",
+                                 "No printer is installed."};
+    const struct
+    {
+        bool hasPrinter;
+        std::optional<TLanguageMessages> texts; // none: the built-in French
+        QString tip;
+    } cases[] = {
+        {false, std::nullopt, QString::fromUtf8("Aucune imprimante n'est installée.")},
+        {false, english, QStringLiteral("No printer is installed.")},
+        {true, std::nullopt, QString()},
+        {true, english, QString()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.tip.toStdString() + (c.hasPrinter ? " printer" : " no printer"));
+        m_printer.hasPrinter = c.hasPrinter;
+        const auto viewer = Viewer("rapportCS");
+        if (c.texts)
+        {
+            viewer->SetMessages(*c.texts);
+            viewer->ApplyMessages();
+        }
+        QAction* print = viewer->findChild<QAction*>("mnuPrint");
+        EXPECT_EQ(print->isEnabled(), c.hasPrinter);
+        EXPECT_EQ(print->statusTip(), c.tip);
+        if (!c.hasPrinter)
+        {
+            EXPECT_EQ(print->toolTip(), c.tip);
+        }
+
+        // Hovering the greyed item puts its reason in the window's status bar.
+        viewer->show();
+        QMenu* file = viewer->findChild<QMenu*>("mnuFile");
+        file->popup(viewer->mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        const QPoint at = file->actionGeometry(print).center();
+        QMouseEvent move(QEvent::MouseMove, at, file->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(file, &move);
+        EXPECT_EQ(viewer->findChild<QStatusBar*>("stbWebBrowser")->currentMessage(), c.tip);
+        file->close();
+    }
+}
+
 TEST_F(ReportViewer, PrintPrintsTheShownReportAndSaysWhenItCannot)
 {
     WriteReport("rapportCS", kReport);
@@ -394,7 +462,7 @@ TEST_F(ReportViewer, TheCaptionAndMenuFollowTheTextsHandedIn)
 {
     WriteReport("rapportCS", kReport);
     const auto viewer = Viewer("rapportCS");
-    TLanguageMessages texts(16);
+    TLanguageMessages texts(17);
     texts[0] = "wrong table";
     for (std::size_t i = 1; i < texts.size(); ++i)
         texts[i] = "text " + std::to_string(i);
@@ -411,7 +479,7 @@ TEST_F(ReportViewer, ShowReportRunsTheWholeProtocolOfAReportCaller)
 {
     WriteReport("ruttingCS", "  <img src=\"ruttingCS.jpg\">\r\n");
     m_folder.Write("reports/ruttingCS.jpg", "chart bytes");
-    TLanguageMessages texts(16);
+    TLanguageMessages texts(17);
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = "text " + std::to_string(i);
     m_ui.QueueFile(QString::fromStdString((m_folder / "saved/final.htm").string()));

@@ -321,7 +321,9 @@ TEST(AsphaltFormTexts, HandEachWindowItsSlice)
     EXPECT_EQ(writer[1], t[219]);
     EXPECT_EQ(writer[269], t[558]);
     EXPECT_EQ(writer[354], t[765]);
-    EXPECT_EQ(ReportViewerTexts(t).size(), 16u);
+    const TLanguageMessages viewer = ReportViewerTexts(t);
+    ASSERT_EQ(viewer.size(), 17u);
+    EXPECT_EQ(viewer[16], t[kViewerNoPrinter]);
     EXPECT_EQ(SurfacingChoiceTexts(t).size(), 14u);
     EXPECT_EQ(ReportOptionsTexts(t).size(), 10u);
     const TLanguageMessages frost = FrostSolutionTexts(t);

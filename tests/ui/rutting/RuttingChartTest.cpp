@@ -115,18 +115,21 @@ TEST(RuttingChart, LabelsStepByFiveWhileTheyFitAndByALargerRoundStepOtherwise)
 
 TEST(RuttingChart, TakesItsTextsFromTheAsphaltFormsSlices)
 {
-    TLanguageMessages asphalt(768);
+    TLanguageMessages asphalt(778);
     for (std::size_t k = 0; k < asphalt.size(); ++k)
         asphalt[k] = "a" + std::to_string(k);
     const TLanguageMessages texts = RuttingTextsFromAsphaltForm(asphalt);
-    ASSERT_EQ(texts.size(), 390u);
-    const std::pair<std::size_t, std::size_t> samples[] = {{0, 0},     {1, 199},   {260, 458}, {261, 513},
-                                                           {303, 555}, {304, 558}, {305, 564}, {331, 605},
-                                                           {350, 625}, {356, 634}, {360, 736}, {389, 765}};
+    ASSERT_EQ(texts.size(), 391u);
+    const std::pair<std::size_t, std::size_t> samples[] = {
+        {0, 0},     {1, 199},   {260, 458}, {261, 513}, {303, 555}, {304, 558}, {305, 564},
+        {331, 605}, {350, 625}, {356, 634}, {360, 736}, {389, 765}, {390, 777}};
     for (const auto& [chart, form] : samples)
         EXPECT_EQ(texts[chart], asphalt[form]) << chart;
     EXPECT_EQ(RuttingWriterTexts(texts).size(), 355u);
-    EXPECT_EQ(RuttingViewerTexts(texts).size(), 16u);
+    const TLanguageMessages viewer = RuttingViewerTexts(texts);
+    ASSERT_EQ(viewer.size(), 17u);
+    EXPECT_EQ(viewer[15], asphalt[458]);
+    EXPECT_EQ(viewer[16], asphalt[777]);
 }
 
 TEST(RuttingChart, WritesItsReportWithThePictureBesideIt)
