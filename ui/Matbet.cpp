@@ -48,6 +48,9 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// Characters of a name a list of names shows at least.
+constexpr int kListNameWidth = 24;
+
 // Rows of controls in a grid; a null cell stays empty.
 void Rows(QGroupBox* box, std::initializer_list<std::initializer_list<QWidget*>> rows)
 {
@@ -138,7 +141,16 @@ void TMatbetForm::CreateControls()
         auto* c = new QComboBox(this);
         name(c, n);
         c->setEditable(editable);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        if (editable)
+            c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        else
+        {
+            // A list of names (materials, models) widens with the room the form has, but asks no more
+            // than a short name's width, so that the form fits a small screen; its drop-down list shows
+            // whole names.
+            c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            c->setMinimumContentsLength(kListNameWidth);
+        }
         return c;
     };
     const auto radio = [&](const char* n, std::size_t text)
@@ -276,6 +288,10 @@ void TMatbetForm::CreateControls()
     m_gbxGTH = group("gbxGTH", kGbxGTH);
     m_cbxGTModels = combo("cbxGTModels", false);
     m_btnChooseGTType = button("btnChooseGTType", kEllipsis);
+    // The model lists show the chosen model's whole name in their tooltip, as the material lists do in
+    // their hints.
+    for (QComboBox* models : {m_cbxAdhModel, m_cbxGTModels})
+        connect(models, &QComboBox::currentTextChanged, models, &QWidget::setToolTip);
     m_lblGTHModified = label("lblGTHModified", kGTHModified);
 
     m_lblNbrPoidsLourds = label("lblNbrPoidsLourds", kNbrPoidsLourds);
@@ -421,6 +437,10 @@ void TMatbetForm::LayOut()
                     {m_btnGPasternak, m_edtGPasternak}});
     Rows(m_gbxCoefficients, {{m_lblFacteurDyn, m_edtFacteurDyn}, {m_lblCoefCalage, m_edtCoefCalage}});
     Rows(m_gbxGTH, {{m_cbxGTModels, m_btnChooseGTType, m_lblGTHModified}});
+    // Here the list, not the chooser's button, takes the room left.
+    auto* gradientRow = static_cast<QGridLayout*>(m_gbxGTH->layout());
+    gradientRow->setColumnStretch(0, 1);
+    gradientRow->setColumnStretch(1, 0);
     Rows(m_gbxPerformances, {{m_lblProbRupt, m_lblNbrAnneeProbRupt, m_edtProbRupt},
                              {m_lblFinalFailProb, nullptr, nullptr},
                              {m_lblFinalFailProbYearCount, nullptr, m_edtFinalFailProbYearCount},

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -98,6 +99,14 @@ void CheckFits(QWidget& window, const TProgramWindow& row, int language)
             for (int row = 0; row < overview->topLevelItemCount(); ++row)
                 EXPECT_EQ(overview->topLevelItem(row)->toolTip(column),
                           overview->topLevelItem(row)->text(column));
+        }
+    }
+    // The concrete form's inputs scroll up and down only: both columns side by side fit the screen's width.
+    if (row.name.starts_with("concrete form"))
+    {
+        for (const QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>())
+        {
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->objectName().toStdString();
         }
     }
     // No button that shows is cut, wherever it lies outside a part that scrolls.
