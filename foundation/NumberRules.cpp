@@ -21,15 +21,6 @@ std::string Subject(const std::string& name)
     return name + ' ';
 }
 
-// The name on a line of its own above the sentence saying what is wrong.
-std::string NamedSentence(const std::string& name, const std::string& sentence)
-{
-    const std::size_t end = name.find_last_not_of(' ');
-    if (end == std::string::npos)
-        return sentence;
-    return name.substr(0, end + 1) + '\n' + sentence;
-}
-
 TNumberCheck Refused(TNumberVerdict verdict, std::string refusal, std::size_t bounds = 0)
 {
     return {verdict, 0.0, bounds, std::move(refusal)};
@@ -53,6 +44,14 @@ std::string WordedLimit(const TNumberRule& rule, const std::string& words, const
 }
 
 } // namespace
+
+std::string NamedSentence(const std::string& name, const std::string& sentence)
+{
+    const std::size_t end = name.find_last_not_of(' ');
+    if (end == std::string::npos)
+        return sentence;
+    return name.substr(0, end + 1) + '\n' + sentence;
+}
 
 TNumberBounds TNumberBounds::FromParameterValues(double minimum, double maximum)
 {

@@ -110,6 +110,9 @@ struct TNumberCheck
 // The value as a field of the rule shows it, with the separator.
 std::string ShowNumber(double value, const TNumberRule& rule, char separator);
 
+// The name on a line of its own above the sentence saying what is wrong; the sentence alone without a name.
+std::string NamedSentence(const std::string& name, const std::string& sentence);
+
 // Reads the text ("," or "." as decimal separator) and checks it against the rule.
 TNumberCheck CheckNumberText(std::string_view text, const TNumberRule& rule, const TNumberWords& words,
                              char separator);

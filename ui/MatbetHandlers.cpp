@@ -546,18 +546,18 @@ void TMatbetForm::KIfActivated()
 // optional layer's group is titled by its check box).
 void TMatbetForm::GuardTypedNumbers()
 {
-    using K = TNumberKind;
+    using K = TTypedKind;
     const struct
     {
         QLineEdit* field;
-        TNumberKind kind;
+        TTypedKind kind;
         std::vector<const QWidget*> captions;
     } guarded[] = {
-        {m_edtHauteurBeton, K::Integer, {m_gbxBeton, m_lblHauteurBeton}},
-        {m_edtHauteurEnrobe, K::Integer, {m_chkEnrobe, m_lblHauteurEnrobe}},
-        {m_edtHauteurFondationLiee, K::Integer, {m_chkFondationLiee, m_lblHauteurFondationLiee}},
-        {m_edtHauteurFondation, K::Integer, {m_chkFondationNonLiee, m_lblHauteurFondation}},
-        {m_edtHauteurSsFondation, K::Integer, {m_chkSousFondation, m_lblHauteurSsFondation}},
+        {m_edtHauteurBeton, K::WholeNumber, {m_gbxBeton, m_lblHauteurBeton}},
+        {m_edtHauteurEnrobe, K::WholeNumber, {m_chkEnrobe, m_lblHauteurEnrobe}},
+        {m_edtHauteurFondationLiee, K::WholeNumber, {m_chkFondationLiee, m_lblHauteurFondationLiee}},
+        {m_edtHauteurFondation, K::WholeNumber, {m_chkFondationNonLiee, m_lblHauteurFondation}},
+        {m_edtHauteurSsFondation, K::WholeNumber, {m_chkSousFondation, m_lblHauteurSsFondation}},
         {m_edtGPasternak, K::Real, {m_btnGPasternak}},
         {m_edtFacteurDyn, K::Real, {m_lblFacteurDyn}},
         {m_edtCoefCalage, K::Real, {m_lblCoefCalage}},

@@ -327,6 +327,7 @@ TEST_F(ConcreteForm, ATypedNumberThatDoesNotReadIsRefusedByNameAndTheLastReadabl
     const Case cases[] = {
         {"mnuFrancais", "edtHauteurBeton", "120", "12a", "120", {kGbxBeton, kThickness}, kMustBeInteger},
         {"mnuEnglish", "edtHauteurBeton", "120", "12a", "120", {kGbxBeton, kThickness}, kMustBeInteger},
+        {"mnuEnglish", "edtHauteurBeton", "120", "120.5", "120", {kGbxBeton, kThickness}, kMustBeInteger},
         {"mnuFrancais",
          "edtHauteurFondation",
          "200",

@@ -1,16 +1,25 @@
 #include "ui/forms/TypedNumber.h"
 
 #include "foundation/TextTools.h"
+#include "platform/NumberSyntax.h"
 
 namespace
 {
 
 // Readable when the text is a number of the kind or empty; the refusal otherwise.
-TNumberCheck CheckTyped(std::string_view text, TNumberKind kind, const std::string& caption,
+TNumberCheck CheckTyped(std::string_view text, TTypedKind kind, const std::string& caption,
                         const TTypedNumberWords& words, char separator)
 {
+    if (kind == TTypedKind::WholeNumber)
+    {
+        const std::string_view trimmed = TrimControl(text);
+        if (trimmed.empty() || platform::ParseInteger(trimmed))
+            return {TNumberVerdict::Taken, 0, 0, {}};
+        return {TNumberVerdict::NotANumber, 0, 0,
+                NamedSentence(caption, words.formatError + words.mustBeInteger)};
+    }
     TNumberRule rule;
-    rule.Kind = kind;
+    rule.Kind = kind == TTypedKind::Real ? TNumberKind::Real : TNumberKind::Integer;
     rule.Name = caption;
     TNumberWords refusals;
     refusals.NotAnInteger = words.formatError + words.mustBeInteger;
@@ -42,7 +51,7 @@ std::string FieldCaption(const std::vector<std::string>& captions)
     return joined;
 }
 
-TTypedNumber::TTypedNumber(TNumberKind kind, std::string_view shown, char separator)
+TTypedNumber::TTypedNumber(TTypedKind kind, std::string_view shown, char separator)
     : m_kind(kind)
 {
     if (Reads(CheckTyped(shown, kind, {}, {}, separator)))

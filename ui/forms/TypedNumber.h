@@ -24,11 +24,19 @@ struct TTypedNumberWords
 // then the label beside the field): each without its closing colon, joined by " - ", empty ones skipped.
 std::string FieldCaption(const std::vector<std::string>& captions);
 
+// What a field's text must read as while it is typed.
+enum class TTypedKind
+{
+    WholeNumber, // the whole text an integer: "120" and "-20" read, "120,5" does not
+    Integer,     // a number read as an integer: "12,5" reads (as 13)
+    Real,
+};
+
 class TTypedNumber
 {
 public:
     // `shown`: the field's text when the check starts; kept as the text to go back to when it reads.
-    TTypedNumber(TNumberKind kind, std::string_view shown, char separator);
+    TTypedNumber(TTypedKind kind, std::string_view shown, char separator);
 
     // The field's new text. Nothing when it reads: it becomes the text to go back to. Otherwise the
     // refusal to show, the caption on the line above the form's words; LastReadable() is then the text
@@ -38,6 +46,6 @@ public:
     const std::string& LastReadable() const { return m_lastReadable; }
 
 private:
-    TNumberKind m_kind;
+    TTypedKind m_kind;
     std::string m_lastReadable;
 };

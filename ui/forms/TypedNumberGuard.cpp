@@ -33,7 +33,7 @@ TTypedNumberGuard::TTypedNumberGuard(QWidget& form, std::function<TTypedNumberWo
 {
 }
 
-void TTypedNumberGuard::Guard(QLineEdit* field, TNumberKind kind, std::vector<const QWidget*> captions)
+void TTypedNumberGuard::Guard(QLineEdit* field, TTypedKind kind, std::vector<const QWidget*> captions)
 {
     m_fields.insert_or_assign(
         field, TGuarded{TTypedNumber(kind, field->text().toStdString(), UserDecimalSeparator()),

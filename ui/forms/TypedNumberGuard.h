@@ -20,7 +20,7 @@ public:
 
     // Guards the field from now on. `captions`, the widest first: a group box (its title), a label, a
     // check box or a button (their text), read when a refusal is worded so that it follows the language.
-    void Guard(QLineEdit* field, TNumberKind kind, std::vector<const QWidget*> captions);
+    void Guard(QLineEdit* field, TTypedKind kind, std::vector<const QWidget*> captions);
 
     // After the field's text changed: true when it reads. Otherwise the refusal is shown and the field
     // set back to its last readable text (its change reaction runs again for it) and false returned.

@@ -10,29 +10,33 @@ const TTypedNumberWords kWords{"Format! ", "Integer.", "Real."};
 } // namespace
 
 // Each text typed after "120" (or "1,5"): kept when it reads, else refused and the last readable text is
-// the one to put back; either decimal separator reads, whatever the session's.
+// the one to put back; either decimal separator reads, whatever the session's, but a whole number takes
+// no decimals at all.
 TEST(TypedNumber, KeepsTheLastReadableTextAndRefusesWhatDoesNotRead)
 {
     struct Case
     {
-        TNumberKind kind;
+        TTypedKind kind;
         const char* typed;
         bool reads;
     };
     const Case cases[] = {
-        {TNumberKind::Integer, "135", true},  {TNumberKind::Integer, " -20 ", true},
-        {TNumberKind::Integer, "12,5", true}, {TNumberKind::Integer, "", true},
-        {TNumberKind::Integer, "12a", false}, {TNumberKind::Integer, "1e3", false},
-        {TNumberKind::Integer, "-", false},   {TNumberKind::Real, "2.75", true},
-        {TNumberKind::Real, "2,75", true},    {TNumberKind::Real, "   ", true},
-        {TNumberKind::Real, "2,75x", false},  {TNumberKind::Real, "1e3", false},
-        {TNumberKind::Real, "1,2,3", false},
+        {TTypedKind::WholeNumber, "135", true},   {TTypedKind::WholeNumber, " -20 ", true},
+        {TTypedKind::WholeNumber, "", true},      {TTypedKind::WholeNumber, "12,5", false},
+        {TTypedKind::WholeNumber, "12.5", false}, {TTypedKind::WholeNumber, "12a", false},
+        {TTypedKind::WholeNumber, "-", false},    {TTypedKind::Integer, "135", true},
+        {TTypedKind::Integer, " -20 ", true},     {TTypedKind::Integer, "12,5", true},
+        {TTypedKind::Integer, "", true},          {TTypedKind::Integer, "12a", false},
+        {TTypedKind::Integer, "1e3", false},      {TTypedKind::Integer, "-", false},
+        {TTypedKind::Real, "2.75", true},         {TTypedKind::Real, "2,75", true},
+        {TTypedKind::Real, "   ", true},          {TTypedKind::Real, "2,75x", false},
+        {TTypedKind::Real, "1e3", false},         {TTypedKind::Real, "1,2,3", false},
     };
     for (char separator : {',', '.'})
         for (const Case& c : cases)
         {
             SCOPED_TRACE(std::string(c.typed) + " with separator " + separator);
-            const std::string before = c.kind == TNumberKind::Integer ? "120" : "1,5";
+            const std::string before = c.kind == TTypedKind::Real ? "1,5" : "120";
             TTypedNumber number(c.kind, before, separator);
             const std::optional<std::string> refusal = number.Change(c.typed, "Slab", kWords, separator);
             EXPECT_EQ(!refusal.has_value(), c.reads);
@@ -40,14 +44,14 @@ TEST(TypedNumber, KeepsTheLastReadableTextAndRefusesWhatDoesNotRead)
             if (refusal)
             {
                 EXPECT_EQ(*refusal,
-                          c.kind == TNumberKind::Integer ? "Slab\nFormat! Integer." : "Slab\nFormat! Real.");
+                          c.kind == TTypedKind::Real ? "Slab\nFormat! Real." : "Slab\nFormat! Integer.");
             }
         }
 }
 
 TEST(TypedNumber, AFieldShowingNoNumberAtFirstGoesBackToEmpty)
 {
-    TTypedNumber number(TNumberKind::Integer, "abc", '.');
+    TTypedNumber number(TTypedKind::Integer, "abc", '.');
     EXPECT_EQ(number.LastReadable(), "");
     EXPECT_TRUE(number.Change("x", "", kWords, '.').has_value());
     EXPECT_EQ(number.LastReadable(), "");
