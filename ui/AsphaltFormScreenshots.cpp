@@ -1,7 +1,8 @@
 // Pictures of the asphalt structure form over an installed tree, for looking at them:
 // stratova-asphalt-screenshots <root>/bin/Stratova <output folder>. On a copy of the tree it makes a
-// flexible design in French (the surfacing choice, the form empty, filled and computed) and the same
-// case in English after a language switch (the form as reopened, then computed again), saving each window
+// flexible design in French (the surfacing choice, the form empty, filled and computed), the same case in
+// English after a language switch (the form as reopened, then computed again) and back in French (reopened
+// with the names the English computation wrote), saving each window
 // with grab(), and copies the detailed report of each language beside the pictures. The hints of a layer's
 // and of the soil's list are pictured on the whole screen, and the thermal-gradient chooser and the adherence
 // model editor as the form opens them. Then an overlay, an inlay and a design with a concrete layer, each
@@ -210,10 +211,8 @@ int main(int argc, char** argv)
         When<TMataspForm>(
             [&save, &report, &output](TMataspForm& w)
             {
+                // The French names of the case's materials stand for their English rows.
                 save(w, "asphalt-form-reopened-en.png");
-                // The French names of the materials are not in the English database.
-                ChooseFirstWhereEmpty(w, {"cbxCoucheUsure", "cbxSousCouche1", "cbxFondationLiee",
-                                          "cbxFondationNonLiee", "cbxSousFondation", "cbxTypeSol"});
                 for (const char* list : {"cbxCoucheUsure", "cbxFondationNonLiee"})
                     SaveHintPicture(*w.findChild<QComboBox*>(list),
                                     output / ("asphalt-hint-" + std::string(list) + "-en.png"));
@@ -232,8 +231,23 @@ int main(int argc, char** argv)
         When<TfrmWebBrowser>([&output](TfrmWebBrowser& w)
                              { SaveViewerPicture(w, output / "report-viewer-en.png"); }),
         When<TMainform>(
+            [](TMainform& w)
+            {
+                w.Action("mnuFrancais")->trigger();
+                w.mnuComputationClick();
+            }),
+        When<TMataspForm>(
+            [&save](TMataspForm& w)
+            {
+                // Computed in English, the case now keeps English names: back in French they stand for the
+                // French rows.
+                save(w, "asphalt-form-reopened-fr.png");
+                w.close();
+            }),
+        When<TMainform>(
             [&services](TMainform& w)
             {
+                w.Action("mnuEnglish")->trigger();
                 services.QueueInput(QStringLiteral("Empty"));
                 w.mnuNouveauClick();
                 w.mnuFlexPavementClick();

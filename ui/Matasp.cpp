@@ -3,6 +3,8 @@
 
 #include "backcalc/ui/BackCalculatedModuli.h"
 #include "casemodel/untParametres.h"
+#include "editors/AdherenceModels.h"
+#include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
@@ -10,6 +12,7 @@
 #include "foundation/untDimDB.h"
 #include "ui/asphalt/AsphaltFormLimits.h"
 #include "ui/asphalt/AsphaltFormResults.h"
+#include "ui/forms/StoredMaterial.h"
 #include "windowtexts/MataspFormTexts.h"
 
 #include <QAction>
@@ -87,6 +90,49 @@ std::vector<std::string> RowNames(TDimensionDB& db, TLoad load)
         for (const TRow& row : rows)
             names.push_back(row.Nom);
     return names;
+}
+
+// The rows of a table read whole, as its list shows them.
+template <class TRow, class TLoad>
+TListedRows ListedRows(TLoad load)
+{
+    return [load](TDimensionDB& db)
+    {
+        std::vector<TRow> rows;
+        std::vector<TListedRow> listed;
+        if ((db.*load)(0, TDBRequestKind::rkAll, rows) == 0)
+            for (const TRow& row : rows)
+                listed.push_back({row.Id, row.Nom});
+        return listed;
+    };
+}
+
+// The mixes with known moduli of the wearing course or of the lower layers.
+TListedRows KnownModuliRows(bool wearingCourse)
+{
+    return [wearingCourse](TDimensionDB& db)
+    {
+        std::vector<TKnownModuliAsphaltCls> mixes;
+        std::vector<TListedRow> listed;
+        if (db.LoadKnownModuliAsphaltList(wearingCourse, mixes) == 0)
+            for (const TKnownModuliAsphaltCls& mix : mixes)
+                listed.push_back({mix.Id, mix.Name});
+        return listed;
+    };
+}
+
+TListedRows AdherenceModelRows()
+{
+    return [](TDimensionDB& db)
+    {
+        std::vector<std::string> names;
+        std::vector<std::int32_t> ids;
+        std::vector<TListedRow> listed;
+        if (ListAdherenceModels(db, names, ids) == 0)
+            for (std::size_t i = 0; i < names.size() && i < ids.size(); ++i)
+                listed.push_back({ids[i], names[i]});
+        return listed;
+    };
 }
 
 } // namespace
@@ -667,6 +713,7 @@ void TMataspForm::FormActivate()
                 flag = value;
         }
     } restore{m_isActivated, wasActivated};
+    m_unmatchedNames.clear();
     ApplyFoundationLimits();
     if (m_cbxGTModels->count() == 0)
         ui::UiServices().Warning(this, Q(kNoGradientModels));
@@ -731,41 +778,100 @@ void TMataspForm::FormActivate()
     }
     OptionalBaseClick(m_unbound, 126);
     OptionalBaseClick(m_sub, 130);
-    const int model =
-        m_cbxFrictionModels->findText(S(cas.Adherence.Name()), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (model >= 0)
-        m_cbxFrictionModels->setCurrentIndex(model);
-    const int joint =
-        m_cbxJointTransfer->findText(S(jointName), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (joint >= 0)
-    {
-        m_cbxJointTransfer->setCurrentIndex(joint);
-        UpdateListHint(m_cbxJointTransfer);
-    }
+    // A model neither database names leaves the list's choice as it was.
+    if (const std::optional<int> model = cas.Adherence.Name().empty()
+                                             ? std::nullopt
+                                             : StoredIndex(AdherenceModelRows(), cas.Adherence.Name());
+        model && *model < m_cbxFrictionModels->count())
+        m_cbxFrictionModels->setCurrentIndex(*model);
+    if (!jointName.empty())
+        SelectStored(m_cbxJointTransfer,
+                     ListedRows<TTypeTransfertJoint>(&TDimensionDB::LoadTypeTransfertJoint), jointName);
     if (cas.Adherence.TimesPeriod >= 0 && cas.Adherence.TimesPeriod < m_cbxTimesPeriod->count())
         m_cbxTimesPeriod->setCurrentIndex(cas.Adherence.TimesPeriod);
     ApplyAdministratorRights(m_services.administrator);
     // The results of a computed structure, once no handler of the copy can clear them any more.
     if (computed)
         ShowResults(structure->Results().FailureMode);
+    TellTranslatedNames();
     restore.done = true;
     m_isActivated = true;
 }
 
-bool TMataspForm::SelectText(QComboBox* list, const QString& text)
+std::optional<int> TMataspForm::StoredIndex(const TListedRows& rows, const std::string& name)
 {
-    const int index = list->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    // A stored material the database no longer names (or names in the other language) leaves the list
-    // empty, so the computation stops on it instead of silently designing with the list's first material.
-    list->setCurrentIndex(index);
-    if (index < 0)
+    const std::vector<TListedRow> current = rows(m_services.db);
+    std::vector<TListedRow> other;
+    // The other language's rows are read only for a name the current ones do not carry.
+    if (LastNamed(current, name) == nullptr)
+        if (TDimensionDB* otherDb = m_host.OtherLanguageDesignDatabase())
+            other = rows(*otherDb);
+    const TStoredMaterial<TListedRow> found = FindStoredMaterial(current, other, name);
+    if (found.row == nullptr)
+        return std::nullopt;
+    m_namesTranslated = m_namesTranslated || found.translated;
+    return static_cast<int>(found.row - current.data());
+}
+
+bool TMataspForm::SelectStored(QComboBox* list, const TListedRows& rows, const std::string& name)
+{
+    const std::optional<int> index = StoredIndex(rows, name);
+    // A material neither language names leaves the list without a selection, so that the computation
+    // refuses it by its stored name instead of designing on whatever item the list showed.
+    const bool selected = index && *index < list->count();
+    list->setCurrentIndex(selected ? *index : -1);
+    m_unmatchedNames.erase(list);
+    if (!selected)
+    {
+        m_unmatchedNames[list] = name;
         return false;
+    }
     UpdateListHint(list);
     return true;
 }
 
-void TMataspForm::CopyBase(TBaseControls& base, const std::string& name, double modulus, double thickness,
-                           bool optional)
+TListedRows TMataspForm::GradientModelRows()
+{
+    return ListedRows<TGTModel>(&TDimensionDB::LoadGrThModels);
+}
+
+std::string TMataspForm::ListText(const QComboBox* list) const
+{
+    if (list->currentIndex() < 0)
+        if (const auto unmatched = m_unmatchedNames.find(list); unmatched != m_unmatchedNames.end())
+            return unmatched->second;
+    return list->currentText().toStdString();
+}
+
+TListedRows TMataspForm::SurfaceLayerRows(TSurfaceLayerMaterial material)
+{
+    using M = TSurfaceLayerMaterial;
+    switch (material)
+    {
+        case M::CatalogueWearingCourse:
+            return ListedRows<TCouchesREnrobe>(&TDimensionDB::LoadCouchesRoulEnrobe);
+        case M::CatalogueLowerLayer:
+            return ListedRows<TSousCouchesEnrobe>(&TDimensionDB::LoadSousCouchesEnrobe);
+        case M::NewConcrete:
+            return ListedRows<TBeton>(&TDimensionDB::LoadBeton);
+        case M::KnownModuliWearingCourse:
+        case M::KnownModuliLowerLayer:
+            return KnownModuliRows(material == M::KnownModuliWearingCourse);
+        default:
+            return [](TDimensionDB&) { return std::vector<TListedRow>(); };
+    }
+}
+
+void TMataspForm::TellTranslatedNames()
+{
+    if (!m_namesTranslated)
+        return;
+    m_namesTranslated = false;
+    ui::UiServices().Info(this, Q(kNamesTranslated));
+}
+
+void TMataspForm::CopyBase(TBaseControls& base, const TListedRows& rows, const std::string& name,
+                           double modulus, double thickness, bool optional)
 {
     const char sep = UserDecimalSeparator();
     if (optional)
@@ -778,7 +884,7 @@ void TMataspForm::CopyBase(TBaseControls& base, const std::string& name, double 
         if (byModulus)
             base.modulus->setEditText(S(FormatFixed(modulus, 0, sep)));
         else
-            SelectText(base.type, S(name));
+            SelectStored(base.type, rows, name);
         ShowBaseEntry(base);
     }
     base.thickness->setText(S(FormatFixed(thickness, 0, sep)));
@@ -803,17 +909,16 @@ void TMataspForm::CopyStructure(TAsphaltStructureCls& s)
             m_edtTempEnr->setText(S(FormatFixed(s.ReinforceMeasureTemp, 0, sep)));
         }
         else
-        {
-            const std::string name = (s.GetLayerRheoData(i) ? "(*)" : "") + s.GetLayerName(i);
-            SelectText(row.type, S(name));
-        }
+            SelectStored(row.type, SurfaceLayerRows(s.GetLayerMaterial(i)), s.GetLayerName(i));
         row.thickness->setText(S(FormatFixed(s.GetLayerThickness(i), 0, sep)));
     }
     if (auto* semi = dynamic_cast<TStructureSemiRigideCls*>(&s))
-        CopyBase(m_bound, semi->LeafConcreteName, semi->LeafConcreteModulus, semi->LeafConcreteThickness,
-                 false);
-    CopyBase(m_unbound, s.FoundationName, s.FoundationModulus, s.FoundationThickness, true);
-    CopyBase(m_sub, s.SubfoundationName, s.SubfoundationModulus, s.SubfoundationThickness, true);
+        CopyBase(m_bound, ListedRows<TFondationL>(&TDimensionDB::LoadFondationLiee), semi->LeafConcreteName,
+                 semi->LeafConcreteModulus, semi->LeafConcreteThickness, false);
+    CopyBase(m_unbound, ListedRows<TFondationNL>(&TDimensionDB::LoadFondationNonLiee), s.FoundationName,
+             s.FoundationModulus, s.FoundationThickness, true);
+    CopyBase(m_sub, ListedRows<TSousFondation>(&TDimensionDB::LoadSousFondation), s.SubfoundationName,
+             s.SubfoundationModulus, s.SubfoundationThickness, true);
     if (s.GroundName.empty() && s.GroundUsesCbr)
     {
         m_rdnTypeSol->setChecked(true);
@@ -831,7 +936,7 @@ void TMataspForm::CopyStructure(TAsphaltStructureCls& s)
     {
         m_rdnTypeSol->setChecked(true);
         SoilModeClick();
-        SelectText(m_cbxTypeSol, S(s.GroundName));
+        SelectStored(m_cbxTypeSol, ListedRows<TSol>(&TDimensionDB::LoadSol), s.GroundName);
     }
     m_edtCBRSol->setText(QString::number(s.GroundCbr));
     m_cbxModuleSol->setEditText(S(FormatFixed(s.GroundModulus, 0, sep)));

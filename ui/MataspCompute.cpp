@@ -112,6 +112,8 @@ QWidget* TMataspForm::ControlOf(TAsphaltControl control)
             return m_edtAnisotropie;
         case C::FailureProbability:
             return m_edtFailureProbability;
+        case C::JointTransfer:
+            return m_cbxJointTransfer;
         default:
             return nullptr;
     }

@@ -77,6 +77,7 @@ void TMataspForm::ConnectHandlers()
                 guarded(
                     [this, &row]
                     {
+                        m_unmatchedNames.erase(row.type);
                         InvalidateResults();
                         UpdateListHint(row.type);
                     }));
@@ -119,6 +120,7 @@ void TMataspForm::ConnectHandlers()
                 guarded(
                     [this, b]
                     {
+                        m_unmatchedNames.erase(b->type);
                         InvalidateResults();
                         UpdateListHint(b->type);
                     }));
@@ -145,6 +147,7 @@ void TMataspForm::ConnectHandlers()
             guarded(
                 [this]
                 {
+                    m_unmatchedNames.erase(m_cbxTypeSol);
                     InvalidateResults();
                     UpdateListHint(m_cbxTypeSol);
                 }));
@@ -192,6 +195,7 @@ void TMataspForm::ConnectHandlers()
             guarded(
                 [this]
                 {
+                    m_unmatchedNames.erase(m_cbxJointTransfer);
                     InvalidateResults();
                     UpdateListHint(m_cbxJointTransfer);
                 }));
@@ -351,6 +355,7 @@ int TMataspForm::ApplyLayerTypes()
 void TMataspForm::FillTypeList(QComboBox* list, int code)
 {
     list->clear();
+    m_unmatchedNames.erase(list);
     TDimensionDB& db = m_services.db;
     if (code == 3)
     {
@@ -674,14 +679,15 @@ TAsphaltFormEntries TMataspForm::ReadEntries()
         entries.thickness[r] = m_rows[r].thickness->text().toStdString();
         if (m_rows[r].type->currentIndex() >= 0)
             entries.materialId[r] = m_rows[r].type->currentData(kIdRole).toInt();
+        entries.materialName[r] = ListText(m_rows[r].type);
     }
     entries.reinforceModulus = m_cbxModuleEnr->currentText().toStdString();
     entries.reinforceTemperature = m_edtTempEnr->text().toStdString();
-    entries.jointTransfer = m_cbxJointTransfer->currentText().toStdString();
-    const auto base = [](const TBaseControls& b)
+    entries.jointTransfer = ListText(m_cbxJointTransfer);
+    const auto base = [this](const TBaseControls& b)
     {
         return TBaseEntries{.byType = b.byType->isChecked(),
-                            .name = b.type->currentText().toStdString(),
+                            .name = ListText(b.type),
                             .modulus = b.modulus->currentText().toStdString(),
                             .thickness = b.thickness->text().toStdString()};
     };
@@ -691,7 +697,7 @@ TAsphaltFormEntries TMataspForm::ReadEntries()
     entries.soil = m_rdnTypeSol->isChecked()  ? TSoilEntry::ByType
                    : m_rdnCBRSol->isChecked() ? TSoilEntry::ByCbr
                                               : TSoilEntry::ByModulus;
-    entries.soilName = m_cbxTypeSol->currentText().toStdString();
+    entries.soilName = ListText(m_cbxTypeSol);
     entries.soilCbr = m_edtCBRSol->text().toStdString();
     entries.soilModulus = m_cbxModuleSol->currentText().toStdString();
     entries.anisotropy = m_edtAnisotropie->text().toStdString();
@@ -726,13 +732,11 @@ void TMataspForm::ckxGTHClick()
     // A model the case uses stays as it is, the values the engineer adjusted in the chooser included;
     // otherwise the list's first model is taken.
     const TGradientThermiqueCls& gradient = Case().GradientThermique;
-    const int chosen =
-        gradient.IsUsed
-            ? m_cbxGTModels->findText(S(gradient.Name), Qt::MatchFixedString | Qt::MatchCaseSensitive)
-            : -1;
-    if (chosen >= 0)
+    const std::optional<int> chosen =
+        gradient.IsUsed ? StoredIndex(GradientModelRows(), gradient.Name) : std::nullopt;
+    if (chosen && *chosen < m_cbxGTModels->count())
     {
-        m_cbxGTModels->setCurrentIndex(chosen);
+        m_cbxGTModels->setCurrentIndex(*chosen);
         m_lblGTHModified->setText(gradient.IsModified ? Q(kGradientModified) : QString());
         m_lblGTHModified->setVisible(gradient.IsModified);
         return;

@@ -17,7 +17,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMataspFormTexts = JoinTexts<778>({
+inline constexpr auto kMataspFormTexts = JoinTexts<779>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Structure semi-rigide ou souple", // 1
@@ -337,6 +337,10 @@ inline constexpr auto kMataspFormTexts = JoinTexts<778>({
         "Modules d'un calcul inverse arrêté au nombre maximum d'itérations : l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.", // 776
     }),
     Entries(kWebBrowserTexts, 16, 16), // 777: the report viewer's reason for a greyed Print
+    Own({
+        "Les matériaux de ce cas ont été enregistrés dans l'autre langue : ils sont choisis ici sous leur nom dans "
+        "cette langue. Vérifiez-les avant le calcul.", // 778
+    }),
 });
 // clang-format on
 

@@ -111,6 +111,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 768, 775, kNumberWordsFirstSentence},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 776, 776, 1994},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 777, 777, 2101},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 778, 778, 1962},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 0, 74, 189},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 75, 88, 1661},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 89, 93, 1986},

@@ -817,3 +817,155 @@ TEST_F(AsphaltForm, TheAdherenceEditorOpensFromTheFormAndTheFormListsWhatItLeft)
     EXPECT_FALSE(computedAfterChange);
     EXPECT_TRUE(probabilityAfterChange.isEmpty());
 }
+
+// A case keeps its materials, its joint type and its adherence and thermal-gradient models by their names
+// in the language it was saved in. Reopened in the other language, each is found by the Id of its row in
+// that language's design database and shown under this language's name, the engineer told once, and the
+// design computes to the same figures. A material neither database names leaves its list without a
+// selection, and the computation refuses it by its stored name.
+TEST_F(AsphaltForm, ACaseSavedInOneLanguageReopensInTheOtherWithItsMaterialsUnderTheirNamesThere)
+{
+    m_start->Session().Configuration()->SetDisplayConcrete(true);
+    // The lists the case's names select, and the item chosen in each before the case is saved.
+    const std::pair<const char*, int> lists[] = {
+        {"cbxCoucheUsure", 2},   {"cbxSousCouche1", 2},      {"cbxJointTransfer", 1},
+        {"cbxFondationLiee", 1}, {"cbxFondationNonLiee", 3}, {"cbxSousFondation", 2},
+        {"cbxTypeSol", 3},       {"cbxFrictionModels", 1},   {"cbxGTModels", 1},
+    };
+    const QStringList french = {"Béton bitumineux AC 14 surf 35/50",
+                                "Béton C35/45",
+                                "Joint non goujonné (engrènement des granulats)",
+                                "Béton maigre",
+                                "Empierrement concassé 0/31,5 sur support de 150 MPa ou plus",
+                                "Grave de sous-fondation 0/63 sur sol CBR 10",
+                                "Sol portant (CBR 20)",
+                                "Collage parfait",
+                                "Chaussée autoroutière 2 bandes et bande d'arrêt d'urgence"};
+    const QStringList english = {"Asphalt concrete AC 14 surf 35/50",
+                                 "Concrete C35/45",
+                                 "Undowelled joint (aggregate interlock)",
+                                 "Lean concrete",
+                                 "Crushed rock 0/31.5 on a support of 150 MPa or more",
+                                 "Sub-base gravel 0/63 on CBR 10 soil",
+                                 "Strong soil (CBR 20)",
+                                 "Full bond",
+                                 "Motorway carriageway, 2 lanes and hard shoulder"};
+    struct Case
+    {
+        const char* savedIn;
+        const char* openedIn;
+        const QStringList& shown; // the lists' texts in the reopened form
+        bool told;
+    };
+    const Case cases[] = {
+        {"mnuFrancais", "mnuEnglish", english, true},
+        {"mnuEnglish", "mnuFrancais", french, true},
+        {"mnuFrancais", "mnuFrancais", french, false},
+    };
+    const std::filesystem::path file = m_tree.CasesFolder() / "traduit.dca";
+    const auto shownTexts = [&lists](TMataspForm& w)
+    {
+        QStringList texts;
+        for (const auto& [name, item] : lists)
+            texts << Child<QComboBox>(w, name)->currentText();
+        return texts;
+    };
+    NewCase(true);
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_5_3"); });
+    bool entered = false; // the structure's layers, entered once in the first case
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.savedIn) + " then " + c.openedIn);
+        m_window->Action(c.savedIn)->trigger();
+        QString computed, recomputed;
+        QStringList reopened;
+        int toldBoxes = -1;
+        m_script.Then<TMataspForm>(
+            [&](TMataspForm& w)
+            {
+                if (!std::exchange(entered, true))
+                {
+                    Type(w, "edtCoucheUsure", "60");
+                    Type(w, "edtSousCouche1", "220");
+                    Child<QCheckBox>(w, "chkFondationNonLiee")->click();
+                    Type(w, "edtFondationNonLiee", "200");
+                }
+                for (const auto& [name, item] : lists)
+                {
+                    auto* list = Child<QComboBox>(w, name);
+                    list->setCurrentIndex(item);
+                    emit list->activated(item);
+                }
+                Child<QPushButton>(w, "bbtnCalcul")->click();
+                computed = Child<QLineEdit>(w, "edtProbRupt")->text() + " | " +
+                           Child<QLineEdit>(w, "edtFinalFailProbHVCount")->text();
+                m_ui.QueueFile(QString::fromStdString(file.string()));
+                Child<QAction>(w, "mnuSauverStructure")->trigger();
+                w.close();
+            });
+        ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+        ASSERT_FALSE(computed.isEmpty()) << Boxes();
+
+        m_window->Action(c.openedIn)->trigger();
+        m_ui.QueueInput("Autre");
+        m_window->mnuNouveauClick();
+        m_ui.QueueFile(QString::fromStdString(file.string()));
+        m_window->mnuOuvrirClick();
+        ASSERT_NE(m_window->CurrentCase().SemiRigide(), nullptr);
+        m_ui.Clear();
+        m_script.Then<TMataspForm>(
+            [&](TMataspForm& w)
+            {
+                reopened = shownTexts(w);
+                toldBoxes = static_cast<int>(m_ui.Texts(ui::TScriptedUiServices::Kind::Info).size());
+                Child<QPushButton>(w, "bbtnCalcul")->click();
+                recomputed = Child<QLineEdit>(w, "edtProbRupt")->text() + " | " +
+                             Child<QLineEdit>(w, "edtFinalFailProbHVCount")->text();
+                w.close();
+            });
+        ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+        EXPECT_EQ(reopened, c.shown);
+        EXPECT_EQ(toldBoxes, c.told ? 1 : 0) << Boxes();
+        EXPECT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
+        EXPECT_EQ(recomputed, computed);
+    }
+
+    // A name neither database holds: its list shows no item, and the computation stops naming it.
+    struct Unknown
+    {
+        const char* list;
+        std::string& (*name)(TStructureSemiRigideCls&);
+    };
+    const Unknown unknowns[] = {
+        {"cbxCoucheUsure", [](TStructureSemiRigideCls& s) -> std::string& { return s.Layer(1).Name; }},
+        {"cbxSousCouche1", [](TStructureSemiRigideCls& s) -> std::string& { return s.Layer(2).Name; }},
+        {"cbxJointTransfer",
+         [](TStructureSemiRigideCls& s) -> std::string& { return s.Layer(2).JointTransferName; }},
+        {"cbxFondationLiee", [](TStructureSemiRigideCls& s) -> std::string& { return s.LeafConcreteName; }},
+        {"cbxFondationNonLiee", [](TStructureSemiRigideCls& s) -> std::string& { return s.FoundationName; }},
+        {"cbxSousFondation", [](TStructureSemiRigideCls& s) -> std::string& { return s.SubfoundationName; }},
+        {"cbxTypeSol", [](TStructureSemiRigideCls& s) -> std::string& { return s.GroundName; }},
+    };
+    TStructureSemiRigideCls* s = m_window->CurrentCase().SemiRigide();
+    ASSERT_NE(s, nullptr);
+    for (const Unknown& u : unknowns)
+    {
+        SCOPED_TRACE(u.list);
+        const std::string kept = std::exchange(u.name(*s), "Matériau du chantier");
+        s->IsComplete = true;
+        m_ui.Clear();
+        int index = 0;
+        m_script.Then<TMataspForm>(
+            [&](TMataspForm& w)
+            {
+                index = Child<QComboBox>(w, u.list)->currentIndex();
+                Child<QPushButton>(w, "bbtnCalcul")->click();
+                w.close();
+            });
+        ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+        EXPECT_EQ(index, -1);
+        EXPECT_TRUE(m_ui.Errors().join('|').contains(QString::fromUtf8("Matériau du chantier"))) << Boxes();
+        EXPECT_FALSE(s->IsComputed);
+        u.name(*s) = kept;
+    }
+}

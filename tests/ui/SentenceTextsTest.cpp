@@ -33,11 +33,12 @@ TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
         std::string text;
     };
     const Case cases[] = {
-        {"TMataspForm", 778, 164, "Sentence 534"},
-        {"TMataspForm", 778, 765, "Sentence 382"},
-        {"TMataspForm", 778, 775, "Sentence 1657"},
-        {"TMataspForm", 778, 776, "Sentence 1994"},
-        {"TMataspForm", 778, 777, "Sentence 2101"},
+        {"TMataspForm", 779, 164, "Sentence 534"},
+        {"TMataspForm", 779, 765, "Sentence 382"},
+        {"TMataspForm", 779, 775, "Sentence 1657"},
+        {"TMataspForm", 779, 776, "Sentence 1994"},
+        {"TMataspForm", 779, 777, "Sentence 2101"},
+        {"TMataspForm", 779, 778, "Sentence 1962"},
         {"TfrmAdherence", 48, 39, "Sentence 1462"},
         {"TfrmAdherence", 48, 40, "Sentence 1650"},
         {"TMatbetForm", 637, 390, "Sentence 97"},

@@ -273,18 +273,14 @@ private:
         layer.Epsi6 = 0;
     }
 
-    // The joint type of a concrete layer; a name that no row has leaves the joint fields empty.
+    // The joint type of a concrete layer; a name that no row carries stops, as any other material would,
+    // instead of designing the slab without load transfer.
     void SetJointTransfer(TSurfaceLayer& layer)
     {
-        std::vector<TTypeTransfertJoint> rows;
-        if (m_context.db.LoadTypeTransfertJoint(0, TDBRequestKind::rkAll, rows) != 0)
-            return;
-        for (const TTypeTransfertJoint& row : rows)
-            if (row.Nom == m_entries.jointTransfer)
-            {
-                layer.JointTransferName = row.Nom;
-                layer.JointTransferCoef = row.CoefficientTransfert;
-            }
+        const TTypeTransfertJoint row = Named<TTypeTransfertJoint>(&TDimensionDB::LoadTypeTransfertJoint,
+                                                                   m_entries.jointTransfer, C::JointTransfer);
+        layer.JointTransferName = row.Nom;
+        layer.JointTransferCoef = row.CoefficientTransfert;
     }
 
     double ReinforceModulus(std::size_t text)
@@ -299,15 +295,14 @@ private:
     {
         const std::optional<std::int32_t> id = m_entries.materialId.at(static_cast<std::size_t>(layer - 1));
         if (!id)
-            Stop(-1, Text(kMaterialNotFound), Box::Error,
-                 static_cast<C>(static_cast<int>(C::Material1) + layer - 1));
+            MaterialNotFound(layer);
         return *id;
     }
 
     [[noreturn]] void MaterialNotFound(int layer)
     {
-        Stop(-1, Text(kMaterialNotFound), Box::Error,
-             static_cast<C>(static_cast<int>(C::Material1) + layer - 1));
+        Stop(-1, Text(kMaterialNotFound) + m_entries.materialName.at(static_cast<std::size_t>(layer - 1)),
+             Box::Error, static_cast<C>(static_cast<int>(C::Material1) + layer - 1));
     }
 
     template <class TRow, class TLoad>

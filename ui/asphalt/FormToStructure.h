@@ -40,10 +40,11 @@ struct TAsphaltFormEntries
     std::string layerCount;                                // cbxNbrCouchesEnrobe
     std::array<std::string, 4> thickness;                  // edtCoucheUsure, edtSousCouche1 to 3
     std::array<std::optional<std::int32_t>, 4> materialId; // the item chosen in each row's type list
-    std::string reinforceModulus;                          // cbxModuleEnr
-    std::string reinforceTemperature;                      // edtTempEnr
-    std::string jointTransfer;                             // cbxJointTransfer
-    TBaseEntries boundFoundation;                          // semi-rigid only
+    std::array<std::string, 4> materialName; // its text, or the name kept in the case when none is chosen
+    std::string reinforceModulus;            // cbxModuleEnr
+    std::string reinforceTemperature;        // edtTempEnr
+    std::string jointTransfer;               // cbxJointTransfer
+    TBaseEntries boundFoundation;            // semi-rigid only
     TBaseEntries unboundFoundation;
     TBaseEntries subfoundation;
     TSoilEntry soil = TSoilEntry::ByType;
@@ -84,6 +85,7 @@ enum class TAsphaltControl : int
     SoilModulus,
     Anisotropy,
     FailureProbability,
+    JointTransfer,
 };
 
 enum class TMessageBoxKind : int
@@ -122,8 +124,8 @@ struct TAsphaltFormContext
 // the earlier steps wrote stays. The layer count, the thicknesses and the soil's CBR are written before
 // they are checked; moduli, temperatures, the anisotropy and the failure probability only once readable.
 // A material chosen by name or by its row that the design database does not hold stops with the
-// "material not found" text instead of designing on the previous values. IsComplete and IsComputed are
-// left as they were.
+// "material not found" text and its name instead of designing on the previous values. IsComplete and
+// IsComputed are left as they were.
 TFormToStructureOutcome FormToStructure(const TAsphaltFormEntries& entries, const TLayerTypes& layerTypes,
                                         bool soilByCbr, TCasCls& designCase,
                                         const TAsphaltFormContext& context, TSolverState& solver);

@@ -154,9 +154,10 @@ enum TMataspText : std::size_t
     kNumberWords = 768, // to 775: the refusal words of the adherence editor and the gradient chooser
     kUnsettledBackCalculation = 776, // the hint of moduli from a back-calculation stopped at its limit
     kViewerNoPrinter = 777,          // the report viewer's text 16
+    kNamesTranslated = 778,          // a case's materials were found under their names in the other language
 };
 
-inline constexpr std::size_t kMataspTextCount = 778;
+inline constexpr std::size_t kMataspTextCount = 779;
 
 // The slices of the form's table that the windows it opens and its report writer receive: entry 0 is
 // always the form's text 0.
