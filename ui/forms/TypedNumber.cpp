@@ -67,3 +67,9 @@ std::optional<std::string> TTypedNumber::Change(std::string_view text, const std
     m_lastReadable = text;
     return std::nullopt;
 }
+
+void TTypedNumber::Shown(std::string_view text, char separator)
+{
+    if (Reads(CheckTyped(text, m_kind, {}, {}, separator)))
+        m_lastReadable = text;
+}

@@ -43,6 +43,9 @@ public:
     // to put back.
     std::optional<std::string> Change(std::string_view text, const std::string& caption,
                                       const TTypedNumberWords& words, char separator);
+    // Any new text of the field, the form's own included (a case loaded, a default set): kept as the text
+    // to go back to when it reads, with no refusal when it does not.
+    void Shown(std::string_view text, char separator);
     const std::string& LastReadable() const { return m_lastReadable; }
 
 private:

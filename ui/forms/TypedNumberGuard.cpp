@@ -38,6 +38,12 @@ void TTypedNumberGuard::Guard(QLineEdit* field, TTypedKind kind, std::vector<con
     m_fields.insert_or_assign(
         field, TGuarded{TTypedNumber(kind, field->text().toStdString(), UserDecimalSeparator()),
                         std::move(captions)});
+    QObject::connect(field, &QLineEdit::textChanged, &m_form,
+                     [this, field](const QString& text)
+                     {
+                         if (const auto guarded = m_fields.find(field); guarded != m_fields.end())
+                             guarded->second.number.Shown(text.toStdString(), UserDecimalSeparator());
+                     });
 }
 
 bool TTypedNumberGuard::Check(QLineEdit* field)

@@ -20,10 +20,12 @@ public:
 
     // Guards the field from now on. `captions`, the widest first: a group box (its title), a label, a
     // check box or a button (their text), read when a refusal is worded so that it follows the language.
+    // Every text the field shows from then on that reads, whoever set it, is the one to go back to.
     void Guard(QLineEdit* field, TTypedKind kind, std::vector<const QWidget*> captions);
 
-    // After the field's text changed: true when it reads. Otherwise the refusal is shown and the field
-    // set back to its last readable text (its change reaction runs again for it) and false returned.
+    // From the field's change reaction (on textChanged or textEdited): true when its text reads. Otherwise
+    // the refusal is shown and the field set back to its last readable text (its change reaction runs again
+    // for it) and false returned.
     bool Check(QLineEdit* field);
 
 private:

@@ -57,6 +57,17 @@ TEST(TypedNumber, AFieldShowingNoNumberAtFirstGoesBackToEmpty)
     EXPECT_EQ(number.LastReadable(), "");
 }
 
+// A text the form sets itself (a case loaded) is the one to go back to when it reads, and is never refused.
+TEST(TypedNumber, ATextTheFormShowsIsTheOneToGoBackTo)
+{
+    TTypedNumber number(TTypedKind::Integer, "0", '.');
+    number.Shown("250", '.');
+    number.Shown("not a number", '.');
+    EXPECT_EQ(number.LastReadable(), "250");
+    EXPECT_TRUE(number.Change("25x", "", kWords, '.').has_value());
+    EXPECT_EQ(number.LastReadable(), "250");
+}
+
 TEST(TypedNumber, NamesTheFieldByItsCaptionsWithoutTheirColons)
 {
     EXPECT_EQ(FieldCaption({"Dalle en béton", "Epaisseur (mm)"}), "Dalle en béton - Epaisseur (mm)");
