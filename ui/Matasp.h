@@ -154,8 +154,8 @@ private:
     // The layer block and its rows.
     void cbxNbrCouchesEnrobeChange();
     int ApplyLayerTypes();
-    void ConfigureSurfaceLayer(TLayerRow& row, int code);
-    void FillTypeList(QComboBox* list, int code);
+    void ConfigureSurfaceLayer(TLayerRow& row, TSurfaceLayerMaterial material);
+    void FillTypeList(QComboBox* list, TSurfaceLayerMaterial material);
     bool HasExistingLayer();
     void UpdateListHint(QComboBox* list);
     void KnownModuliClick(int row);
@@ -196,7 +196,10 @@ private:
     TAsphaltFormEntries ReadEntries();
     bool CopyFormToStructure();
     void ShowCopyFailure(const TFormToStructureOutcome& outcome);
+    // The control a refusal of the rules names; nullptr for none. Both come from the one binding table.
     QWidget* ControlOf(TAsphaltControl control);
+    // The control of that object name; throws std::logic_error when the form has none.
+    QWidget* BoundControl(const char* objectName) const;
     bool LoadSelectedAdherenceModel();
     void RunComputation();
     TAsphaltDesignCase DesignCase();

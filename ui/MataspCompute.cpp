@@ -61,64 +61,6 @@ private:
 
 // ---- form to structure ----------------------------------------------------------------------------------
 
-QWidget* TMataspForm::ControlOf(TAsphaltControl control)
-{
-    using C = TAsphaltControl;
-    switch (control)
-    {
-        case C::Thickness1:
-        case C::Thickness2:
-        case C::Thickness3:
-        case C::Thickness4:
-            return m_rows
-                .at(static_cast<std::size_t>(static_cast<int>(control) - static_cast<int>(C::Thickness1)))
-                .thickness;
-        case C::Material1:
-        case C::Material2:
-        case C::Material3:
-        case C::Material4:
-            return m_rows
-                .at(static_cast<std::size_t>(static_cast<int>(control) - static_cast<int>(C::Material1)))
-                .type;
-        case C::ReinforceModulus:
-            return m_cbxModuleEnr;
-        case C::ReinforceTemperature:
-            return m_edtTempEnr;
-        case C::BoundFoundationThickness:
-            return m_bound.thickness;
-        case C::BoundFoundationMaterial:
-            return m_bound.type;
-        case C::BoundFoundationModulus:
-            return m_bound.modulus;
-        case C::UnboundFoundationThickness:
-            return m_unbound.thickness;
-        case C::UnboundFoundationMaterial:
-            return m_unbound.type;
-        case C::UnboundFoundationModulus:
-            return m_unbound.modulus;
-        case C::SubfoundationThickness:
-            return m_sub.thickness;
-        case C::SubfoundationMaterial:
-            return m_sub.type;
-        case C::SubfoundationModulus:
-            return m_sub.modulus;
-        case C::SoilMaterial:
-            return m_cbxTypeSol;
-        case C::SoilCbr:
-            return m_edtCBRSol;
-        case C::SoilModulus:
-            return m_cbxModuleSol;
-        case C::Anisotropy:
-            return m_edtAnisotropie;
-        case C::FailureProbability:
-            return m_edtFailureProbability;
-        case C::JointTransfer:
-            return m_cbxJointTransfer;
-        default:
-            return nullptr;
-    }
-}
-
 void TMataspForm::ShowCopyFailure(const TFormToStructureOutcome& outcome)
 {
     if (outcome.box == TMessageBoxKind::Plain)

@@ -16,7 +16,9 @@
 #include "ui/asphalt/AsphaltFormLimits.h"
 #include "ui/asphalt/AsphaltFormResults.h"
 #include "ui/asphalt/AsphaltListHints.h"
+#include "ui/forms/FormBinding.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +30,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <stdexcept>
 
 namespace
 {
@@ -41,6 +45,80 @@ constexpr int kModifiedBinderRole = Qt::UserRole + 2;
 QString S(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+using E = TAsphaltFormEntries;
+using B = TBaseEntries;
+using C = TAsphaltControl;
+
+constexpr TRadioValue<TSoilEntry> kSoilRadios[] = {{"rdnTypeSol", TSoilEntry::ByType},
+                                                   {"rdnCBRSol", TSoilEntry::ByCbr},
+                                                   {"rdnModuleSol", TSoilEntry::ByModulus}};
+
+// Each control the form reads, once: the entry it fills, the control a refusal of the rules names, and the
+// text entry of its caption where it has one of its own. The surface rows run from the wearing course; a
+// row's list gives both the chosen item's Id and its text (the name kept in the case when it holds none).
+const TBinding<E, C> kBindings[] = {
+    // Counted by the surfacing choice, not typed: a refusal of the count focuses no control.
+    {TextAt<&E::layerCount>(), C::None, "cbxNbrCouchesEnrobe", kLblNbrCouchesEnrobe},
+    {TextAtRow<0, &E::thickness>(), C::Thickness1, "edtCoucheUsure"},
+    {TextAtRow<1, &E::thickness>(), C::Thickness2, "edtSousCouche1"},
+    {TextAtRow<2, &E::thickness>(), C::Thickness3, "edtSousCouche2"},
+    {TextAtRow<3, &E::thickness>(), C::Thickness4, "edtSousCouche3"},
+    {ItemIdAtRow<0, &E::materialId>(), C::Material1, "cbxCoucheUsure"},
+    {ItemIdAtRow<1, &E::materialId>(), C::Material2, "cbxSousCouche1"},
+    {ItemIdAtRow<2, &E::materialId>(), C::Material3, "cbxSousCouche2"},
+    {ItemIdAtRow<3, &E::materialId>(), C::Material4, "cbxSousCouche3"},
+    {TextAtRow<0, &E::materialName>(), C::Material1, "cbxCoucheUsure"},
+    {TextAtRow<1, &E::materialName>(), C::Material2, "cbxSousCouche1"},
+    {TextAtRow<2, &E::materialName>(), C::Material3, "cbxSousCouche2"},
+    {TextAtRow<3, &E::materialName>(), C::Material4, "cbxSousCouche3"},
+    {TextAt<&E::reinforceModulus>(), C::ReinforceModulus, "cbxModuleEnr", kModulusTitle},
+    {TextAt<&E::reinforceTemperature>(), C::ReinforceTemperature, "edtTempEnr", kTemperatureTitle},
+    {TextAt<&E::jointTransfer>(), C::JointTransfer, "cbxJointTransfer"},
+    {FlagAt<&E::boundFoundation, &B::byType>(), C::None, "rdnTypeFondationLiee"},
+    {TextAt<&E::boundFoundation, &B::name>(), C::BoundFoundationMaterial, "cbxFondationLiee"},
+    {TextAt<&E::boundFoundation, &B::modulus>(), C::BoundFoundationModulus, "cbxModuleFondationLiee"},
+    {TextAt<&E::boundFoundation, &B::thickness>(), C::BoundFoundationThickness, "edtFondationLiee"},
+    {FlagAt<&E::unboundFoundation, &B::byType>(), C::None, "rdnTypeFondationNonLiee"},
+    {TextAt<&E::unboundFoundation, &B::name>(), C::UnboundFoundationMaterial, "cbxFondationNonLiee"},
+    {TextAt<&E::unboundFoundation, &B::modulus>(), C::UnboundFoundationModulus, "cbxModuleFondationNonLiee"},
+    {TextAt<&E::unboundFoundation, &B::thickness>(), C::UnboundFoundationThickness, "edtFondationNonLiee"},
+    {FlagAt<&E::subfoundation, &B::byType>(), C::None, "rdnTypeSousFondation"},
+    {TextAt<&E::subfoundation, &B::name>(), C::SubfoundationMaterial, "cbxSousFondation"},
+    {TextAt<&E::subfoundation, &B::modulus>(), C::SubfoundationModulus, "cbxModuleSousFondation"},
+    {TextAt<&E::subfoundation, &B::thickness>(), C::SubfoundationThickness, "edtSousFondation"},
+    {ChoiceAt<&E::soil, kSoilRadios>(), C::None, "rdnTypeSol"},
+    {TextAt<&E::soilName>(), C::SoilMaterial, "cbxTypeSol"},
+    {TextAt<&E::soilCbr>(), C::SoilCbr, "edtCBRSol", kRdnCBRSol},
+    {TextAt<&E::soilModulus>(), C::SoilModulus, "cbxModuleSol"},
+    {TextAt<&E::anisotropy>(), C::Anisotropy, "edtAnisotropie", kLblAnisotropie},
+    {IndexAt<&E::timesPeriod>(), C::None, "cbxTimesPeriod"},
+    {TextAt<&E::failureProbability>(), C::FailureProbability, "edtFailureProbability",
+     kLblFailureProbability},
+};
+
+// The text naming a strengthening kind; none for a new design or a Westergaard strengthening. The texts of
+// the kinds from an overlay on concrete to an inlay without an existing layer follow their order.
+std::optional<std::size_t> ReinforceKindText(TReinforceKind kind)
+{
+    using K = TReinforceKind;
+    switch (kind)
+    {
+        case K::OverlayOnConcrete:
+        case K::OverlayOnAsphalt:
+        case K::InlayOnConcrete:
+        case K::InlayOnAsphalt:
+        case K::InlayWithoutExistingLayer:
+            return kOverlayOnConcrete +
+                   static_cast<std::size_t>(static_cast<int>(kind) - static_cast<int>(K::OverlayOnConcrete));
+        case K::OverlayOnKnownModuliAsphalt:
+            return kOverlayOnKnownModuli;
+        case K::InlayOnKnownModuliAsphalt:
+            return kInlayOnKnownModuli;
+        default:
+            return std::nullopt;
+    }
 }
 
 void AddItem(QComboBox* list, const std::string& name, std::int32_t id, int code, bool modifiedBinder)
@@ -216,21 +294,17 @@ TDesignRowContent TMataspForm::StructureRow(TDesignRowState state)
 
 std::optional<TDesignRowContent> TMataspForm::StructureTypeRow()
 {
-    const int kind = static_cast<int>(Case().ReinforceType);
+    const TReinforceKind kind = Case().ReinforceType;
     const auto row = [](std::size_t value, std::size_t detail)
     {
         return TDesignRowContent{.valueSentence = MataspSentence(value),
                                  .detailSentence = detail == 0 ? 0 : MataspSentence(detail),
                                  .state = TDesignRowState::Complete};
     };
-    if (kind == 0)
+    if (kind == TReinforceKind::NewPavement)
         return row(kNewDesign, 0);
-    if (kind >= 2 && kind <= 6)
-        return row(kReinforcement, kOverlayOnConcrete + static_cast<std::size_t>(kind - 2));
-    if (kind == 7)
-        return row(kReinforcement, kOverlayOnKnownModuli);
-    if (kind == 8)
-        return row(kReinforcement, kInlayOnKnownModuli);
+    if (const std::optional<std::size_t> kindText = ReinforceKindText(kind))
+        return row(kReinforcement, *kindText);
     return std::nullopt;
 }
 
@@ -292,13 +366,12 @@ void TMataspForm::cbxNbrCouchesEnrobeChange()
         n = ApplyLayerTypes();
         for (int i = 0; i < n; ++i)
         {
-            const int code = m_layerTypes.GetItem(i).Code;
+            const TSurfaceLayerMaterial material = m_layerTypes.GetItem(i).Material();
             TLayerRow& row = m_rows.at(static_cast<std::size_t>(n - 1 - i));
-            const auto material = static_cast<TSurfaceLayerMaterial>(code);
             row.label->setText(Q(IsConcreteMaterial(material) ? kConcreteRowLabel
-                                 : code >= 6                  ? kKnownModuliRowLabel
+                                 : HasKnownModuli(material)   ? kKnownModuliRowLabel
                                                               : kAsphaltRowLabel));
-            row.knownModuli->setVisible(code >= 3 && code != 5);
+            row.knownModuli->setVisible(OffersKnownModuliChoice(material));
         }
         m_gbxConcrete->setVisible(m_layerTypes.HasConcreteLayer());
         if (m_layerTypes.HasConcreteLayer())
@@ -328,8 +401,7 @@ void TMataspForm::cbxNbrCouchesEnrobeChange()
     if (existing && n > 0)
     {
         grid->addWidget(m_existingLayer, n + 1, 1);
-        const int deepest = m_layerTypes.GetItem(0).Code;
-        const auto material = static_cast<TSurfaceLayerMaterial>(deepest);
+        const TSurfaceLayerMaterial material = m_layerTypes.GetItem(0).Material();
         const bool asphalt = IsExistingMaterial(material) && !IsConcreteMaterial(material);
         m_lblTempEnr->setVisible(asphalt);
         m_edtTempEnr->setVisible(asphalt);
@@ -348,56 +420,70 @@ int TMataspForm::ApplyLayerTypes()
 {
     const int n = std::min(m_layerTypes.Count(), static_cast<int>(m_rows.size()));
     for (int i = 0; i < n; ++i)
-        ConfigureSurfaceLayer(m_rows.at(static_cast<std::size_t>(n - 1 - i)), m_layerTypes.GetItem(i).Code);
+        ConfigureSurfaceLayer(m_rows.at(static_cast<std::size_t>(n - 1 - i)),
+                              m_layerTypes.GetItem(i).Material());
     return n;
 }
 
-void TMataspForm::FillTypeList(QComboBox* list, int code)
+void TMataspForm::FillTypeList(QComboBox* list, TSurfaceLayerMaterial material)
 {
     list->clear();
     m_unmatchedNames.erase(list);
     TDimensionDB& db = m_services.db;
-    if (code == 3)
+    const int code = static_cast<int>(material);
+    using M = TSurfaceLayerMaterial;
+    switch (material)
     {
-        std::vector<TCouchesREnrobe> rows;
-        if (db.LoadCouchesRoulEnrobe(0, TDBRequestKind::rkAll, rows) == 0)
-            for (const auto& row : rows)
-                AddItem(list, row.Nom, row.Id, code, row.RheoData);
-    }
-    else if (code == 4)
-    {
-        std::vector<TSousCouchesEnrobe> rows;
-        if (db.LoadSousCouchesEnrobe(0, TDBRequestKind::rkAll, rows) == 0)
-            for (const auto& row : rows)
-                AddItem(list, row.Nom, row.Id, code, row.RheoData);
-    }
-    else if (code == 5)
-    {
-        std::vector<TBeton> rows;
-        if (db.LoadBeton(0, TDBRequestKind::rkAll, rows) == 0)
-            for (const auto& row : rows)
-                AddItem(list, row.Nom, row.Id, code, false);
-    }
-    else if (code == 6 || code == 7)
-    {
-        std::vector<TKnownModuliAsphaltCls> mixes;
-        if (db.LoadKnownModuliAsphaltList(code == 6, mixes) == 0)
-            for (const auto& mix : mixes)
-                AddItem(list, mix.Name, mix.Id, code, false);
+        case M::CatalogueWearingCourse:
+        {
+            std::vector<TCouchesREnrobe> rows;
+            if (db.LoadCouchesRoulEnrobe(0, TDBRequestKind::rkAll, rows) == 0)
+                for (const auto& row : rows)
+                    AddItem(list, row.Nom, row.Id, code, row.RheoData);
+            break;
+        }
+        case M::CatalogueLowerLayer:
+        {
+            std::vector<TSousCouchesEnrobe> rows;
+            if (db.LoadSousCouchesEnrobe(0, TDBRequestKind::rkAll, rows) == 0)
+                for (const auto& row : rows)
+                    AddItem(list, row.Nom, row.Id, code, row.RheoData);
+            break;
+        }
+        case M::NewConcrete:
+        {
+            std::vector<TBeton> rows;
+            if (db.LoadBeton(0, TDBRequestKind::rkAll, rows) == 0)
+                for (const auto& row : rows)
+                    AddItem(list, row.Nom, row.Id, code, false);
+            break;
+        }
+        case M::KnownModuliWearingCourse:
+        case M::KnownModuliLowerLayer:
+        {
+            std::vector<TKnownModuliAsphaltCls> mixes;
+            if (db.LoadKnownModuliAsphaltList(material == M::KnownModuliWearingCourse, mixes) == 0)
+                for (const auto& mix : mixes)
+                    AddItem(list, mix.Name, mix.Id, code, false);
+            break;
+        }
+        default:
+            break;
     }
 }
 
-void TMataspForm::ConfigureSurfaceLayer(TLayerRow& row, int code)
+void TMataspForm::ConfigureSurfaceLayer(TLayerRow& row, TSurfaceLayerMaterial material)
 {
     try
     {
-        if (code >= 3 && code <= 7)
-            FillTypeList(row.type, code);
-        const std::optional<TLimitParameters> numbers = SurfaceLayerLimitParameters(code);
+        if (IsListedMaterial(material))
+            FillTypeList(row.type, material);
+        const std::optional<TLimitParameters> numbers =
+            SurfaceLayerLimitParameters(static_cast<int>(material));
         if (!numbers)
             return;
         const TUpDownLimits limits = ReadUpDownLimits(m_services.parameters, *numbers, Messages());
-        if (code >= 3 && code <= 7 && row.type->count() > 0)
+        if (IsListedMaterial(material) && row.type->count() > 0)
         {
             row.type->setCurrentIndex(0);
             UpdateListHint(row.type);
@@ -405,7 +491,7 @@ void TMataspForm::ConfigureSurfaceLayer(TLayerRow& row, int code)
         row.upDown->SetLimits(limits.minimum, limits.maximum);
         row.upDown->SetPosition(limits.position);
         row.upDown->SetIncrement(limits.increment);
-        row.knownModuli->setChecked(code >= 6);
+        row.knownModuli->setChecked(HasKnownModuli(material));
     }
     catch (const platform::StratovaError& error)
     {
@@ -449,19 +535,15 @@ void TMataspForm::KnownModuliClick(int r)
         return;
     TLayerRow& row = m_rows.at(static_cast<std::size_t>(r));
     const bool checked = row.knownModuli->isChecked();
-    if (!row.type->isHidden())
-    {
+    // A shown type list is a new layer's; the existing layer to strengthen has none.
+    const bool existing = row.type->isHidden();
+    const TSurfaceLayerMaterial material = KnownModuliChoice(existing, r == 0, checked);
+    m_layerTypes.SetCode(index, static_cast<int>(material));
+    if (!existing)
         row.label->setText(Q(checked ? kKnownModuliRowLabel : kAsphaltRowLabel));
-        const int code = r == 0 ? (checked ? 6 : 3) : (checked ? 7 : 4);
-        m_layerTypes.SetCode(index, code);
-        InvalidateResults();
-        ConfigureSurfaceLayer(row, code);
-    }
-    else
-    {
-        m_layerTypes.SetCode(index, checked ? 8 : 2);
-        InvalidateResults();
-    }
+    InvalidateResults();
+    if (!existing)
+        ConfigureSurfaceLayer(row, material);
 }
 
 // ---- typed numbers -------------------------------------------------------------------------------------
@@ -636,26 +718,28 @@ void TMataspForm::btnSurfaceLayerChoiceClick()
         cbxNbrCouchesEnrobeChange();
     }
     const TReinforceKind now = cas.ReinforceType;
-    const int k = static_cast<int>(now);
-    if (k < 2)
+    const std::optional<std::size_t> kindText = ReinforceKindText(now);
+    if (!kindText)
         return;
     std::size_t prefix = kReinforcement;
     std::optional<std::size_t> label;
     if (accepted && m_layerTypes.Count() > 0)
     {
-        const int top = m_layerTypes.GetItem(m_layerTypes.Count() - 1).Code;
-        if (IsExistingMaterial(static_cast<TSurfaceLayerMaterial>(top)))
+        const TSurfaceLayerMaterial top = m_layerTypes.GetItem(m_layerTypes.Count() - 1).Material();
+        if (IsExistingMaterial(top))
         {
             prefix = kResidualLife;
-            label = top == 1 ? kLifeConcrete : top == 2 ? kLifeAsphalt : kLifeKnownModuli;
+            label = top == TSurfaceLayerMaterial::ExistingConcrete  ? kLifeConcrete
+                    : top == TSurfaceLayerMaterial::ExistingAsphalt ? kLifeAsphalt
+                                                                    : kLifeKnownModuli;
         }
     }
-    const std::size_t kindText = k <= 6   ? kOverlayOnConcrete + static_cast<std::size_t>(k - 2)
-                                 : k == 7 ? kOverlayOnKnownModuli
-                                          : kInlayOnKnownModuli;
-    const std::string caption = ReinforceCaption(T(prefix), T(kindText));
+    const std::string caption = ReinforceCaption(T(prefix), T(*kindText));
     setWindowTitle(S(caption));
-    if ((k == 2 || k == 3 || k == 7) && now != before)
+    const bool overlay = now == TReinforceKind::OverlayOnConcrete ||
+                         now == TReinforceKind::OverlayOnAsphalt ||
+                         now == TReinforceKind::OverlayOnKnownModuliAsphalt;
+    if (overlay && now != before)
         m_cbxModuleEnr->setEditText(QString());
     m_lblTypeStructure->setText(label ? Q(*label) : S(StructureLabel(caption)));
 }
@@ -669,41 +753,57 @@ bool TMataspForm::ModifiedBinderShown()
     return false;
 }
 
+// ---- the controls into the entries, and a refusal back to its control ------------------------------------
+
+QWidget* TMataspForm::BoundControl(const char* objectName) const
+{
+    auto* control = findChild<QWidget*>(QString::fromLatin1(objectName));
+    if (control == nullptr)
+        throw std::logic_error(std::string("The asphalt form has no control ") + objectName + ".");
+    return control;
+}
+
 TAsphaltFormEntries TMataspForm::ReadEntries()
 {
-    TAsphaltFormEntries entries;
-    entries.layerCount =
-        m_hasLayerSelection ? m_cbxNbrCouchesEnrobe->currentText().toStdString() : std::string();
-    for (std::size_t r = 0; r < m_rows.size(); ++r)
-    {
-        entries.thickness[r] = m_rows[r].thickness->text().toStdString();
-        if (m_rows[r].type->currentIndex() >= 0)
-            entries.materialId[r] = m_rows[r].type->currentData(kIdRole).toInt();
-        entries.materialName[r] = ListText(m_rows[r].type);
-    }
-    entries.reinforceModulus = m_cbxModuleEnr->currentText().toStdString();
-    entries.reinforceTemperature = m_edtTempEnr->text().toStdString();
-    entries.jointTransfer = ListText(m_cbxJointTransfer);
-    const auto base = [this](const TBaseControls& b)
-    {
-        return TBaseEntries{.byType = b.byType->isChecked(),
-                            .name = ListText(b.type),
-                            .modulus = b.modulus->currentText().toStdString(),
-                            .thickness = b.thickness->text().toStdString()};
-    };
-    entries.boundFoundation = base(m_bound);
-    entries.unboundFoundation = base(m_unbound);
-    entries.subfoundation = base(m_sub);
-    entries.soil = m_rdnTypeSol->isChecked()  ? TSoilEntry::ByType
-                   : m_rdnCBRSol->isChecked() ? TSoilEntry::ByCbr
-                                              : TSoilEntry::ByModulus;
-    entries.soilName = ListText(m_cbxTypeSol);
-    entries.soilCbr = m_edtCBRSol->text().toStdString();
-    entries.soilModulus = m_cbxModuleSol->currentText().toStdString();
-    entries.anisotropy = m_edtAnisotropie->text().toStdString();
-    entries.timesPeriod = std::max(0, m_cbxTimesPeriod->currentIndex());
-    entries.failureProbability = m_edtFailureProbability->text().toStdString();
-    return entries;
+    const TControlReader read{.text = [this](const char* name) -> std::string
+                              {
+                                  QWidget* control = BoundControl(name);
+                                  if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+                                      return edit->text().toStdString();
+                                  const auto* list = qobject_cast<const QComboBox*>(control);
+                                  // The count list holds its items from the start: it counts once a surfacing
+                                  // was chosen.
+                                  if (list == m_cbxNbrCouchesEnrobe && !m_hasLayerSelection)
+                                      return {};
+                                  return list != nullptr ? ListText(list) : std::string();
+                              },
+                              .checked =
+                                  [this](const char* name)
+                              {
+                                  const auto* button =
+                                      qobject_cast<const QAbstractButton*>(BoundControl(name));
+                                  return button != nullptr && button->isChecked();
+                              },
+                              .index =
+                                  [this](const char* name)
+                              {
+                                  const auto* list = qobject_cast<const QComboBox*>(BoundControl(name));
+                                  return list != nullptr ? list->currentIndex() : -1;
+                              },
+                              .itemId = [this](const char* name) -> std::optional<std::int32_t>
+                              {
+                                  const auto* list = qobject_cast<const QComboBox*>(BoundControl(name));
+                                  if (list == nullptr || list->currentIndex() < 0)
+                                      return std::nullopt;
+                                  return list->currentData(kIdRole).toInt();
+                              }};
+    return ReadBoundEntries<TAsphaltFormEntries, TAsphaltControl>(kBindings, read);
+}
+
+QWidget* TMataspForm::ControlOf(TAsphaltControl control)
+{
+    const auto* binding = BindingOf<TAsphaltFormEntries, TAsphaltControl>(kBindings, control);
+    return binding != nullptr ? BoundControl(binding->objectName) : nullptr;
 }
 
 // ---- adherence models -------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ui/asphalt/AsphaltFormLimits.h"
 
+#include "casemodel/StructureCls.h"
 #include "casemodel/untParametres.h"
 #include "platform/StratovaError.h"
 #include "ui/asphalt/MataspText.h"
@@ -72,11 +73,16 @@ TUpDownLimits ReadUpDownLimits(const TParametresCls& parameters, const TLimitPar
 
 int SurfaceLayerResetValue(const TParametresCls& parameters, bool wearingCourse, int code, int upDownMinimum)
 {
+    using M = TSurfaceLayerMaterial;
+    const auto material = static_cast<M>(code);
+    // The existing asphalt takes the default of the row it stands in, by its modulus or its known moduli.
+    const M catalogue = wearingCourse ? M::CatalogueWearingCourse : M::CatalogueLowerLayer;
+    const M knownModuli = wearingCourse ? M::KnownModuliWearingCourse : M::KnownModuliLowerLayer;
     int number = 0;
-    if (wearingCourse)
-        number = code == 2 || code == 3 ? 138 : code == 6 || code == 8 ? 142 : 0;
-    else
-        number = code == 2 || code == 4 ? 140 : code == 7 || code == 8 ? 144 : 0;
+    if (material == M::ExistingAsphalt || material == catalogue)
+        number = wearingCourse ? 138 : 140;
+    else if (material == M::ExistingAsphaltSecondOverlay || material == knownModuli)
+        number = wearingCourse ? 142 : 144;
     if (number == 0)
         return upDownMinimum;
     return static_cast<int>(parameters.GetValue(number));

@@ -9,8 +9,8 @@ bool TopLayerIsExisting(const TAsphaltStructureCls* structure)
 {
     if (structure == nullptr || structure->SurfaceLayerCount < 1)
         return false;
-    const int code = static_cast<int>(structure->GetLayerMaterial(1));
-    return code == 1 || code == 2;
+    const TSurfaceLayerMaterial top = structure->GetLayerMaterial(1);
+    return top == TSurfaceLayerMaterial::ExistingConcrete || top == TSurfaceLayerMaterial::ExistingAsphalt;
 }
 
 std::string ReportTypeLine(TReinforceKind kind, const TLanguageMessages& texts)

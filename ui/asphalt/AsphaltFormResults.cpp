@@ -1,5 +1,6 @@
 #include "ui/asphalt/AsphaltFormResults.h"
 
+#include "casemodel/AsphaltStructureCls.h"
 #include "casemodel/untParametres.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/untDimDB.h"
@@ -128,8 +129,8 @@ bool IsRuttingAllowed(const TLayerTypes& layerTypes, bool modifiedBinderShown)
         return false;
     for (int i = 0; i < layerTypes.Count(); ++i)
     {
-        const int code = layerTypes.GetItem(i).Code;
-        if (code == 1 || code >= 5)
+        const TSurfaceLayerMaterial material = layerTypes.GetItem(i).Material();
+        if (IsConcreteMaterial(material) || HasKnownModuli(material))
             return false;
     }
     return true;

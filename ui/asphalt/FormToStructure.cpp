@@ -381,25 +381,26 @@ private:
         } label;
     };
 
-    static std::optional<TLayerRule> RuleOf(int code)
+    static std::optional<TLayerRule> RuleOf(TSurfaceLayerMaterial material)
     {
         using L = TLayerRule::Label;
-        switch (code)
+        using M = TSurfaceLayerMaterial;
+        switch (material)
         {
-            case 1:
-            case 5:
+            case M::ExistingConcrete:
+            case M::NewConcrete:
                 return TLayerRule{1, 134, 135, L::ByPosition};
-            case 2:
+            case M::ExistingAsphalt:
                 return TLayerRule{2, 63, 64, L::ByPosition};
-            case 3:
+            case M::CatalogueWearingCourse:
                 return TLayerRule{2, 61, 62, L::WearingCourse};
-            case 4:
+            case M::CatalogueLowerLayer:
                 return TLayerRule{2, 63, 64, L::SubLayer};
-            case 6:
+            case M::KnownModuliWearingCourse:
                 return TLayerRule{96, 92, 93, L::WearingCourse};
-            case 7:
+            case M::KnownModuliLowerLayer:
                 return TLayerRule{96, 94, 95, L::SubLayer};
-            case 8:
+            case M::ExistingAsphaltSecondOverlay:
                 return TLayerRule{96, 94, 95, L::ByPosition};
             default:
                 return std::nullopt;
@@ -415,20 +416,21 @@ private:
         return Text(kSubLayerHeight) + std::to_string(i - 1) + " ";
     }
 
-    void WriteLayer(TSurfaceLayer& layer, int i, int code)
+    void WriteLayer(TSurfaceLayer& layer, int i, TSurfaceLayerMaterial material)
     {
-        switch (code)
+        using M = TSurfaceLayerMaterial;
+        switch (material)
         {
-            case 1:
+            case M::ExistingConcrete:
                 SetExisting(layer, i, false, 0);
                 break;
-            case 2:
+            case M::ExistingAsphalt:
                 SetExisting(layer, i, true, Parameter(97));
                 break;
-            case 8:
+            case M::ExistingAsphaltSecondOverlay:
                 SetExisting(layer, i, true, Parameter(98));
                 break;
-            case 3:
+            case M::CatalogueWearingCourse:
             {
                 const auto row = ById<TCouchesREnrobe>(&TDimensionDB::LoadCouchesRoulEnrobe,
                                                        TDBRequestKind::rkCouchesRoulEnrobe, i);
@@ -436,7 +438,7 @@ private:
                 SetMix(layer, row);
                 break;
             }
-            case 4:
+            case M::CatalogueLowerLayer:
             {
                 const auto row = ById<TSousCouchesEnrobe>(&TDimensionDB::LoadSousCouchesEnrobe,
                                                           TDBRequestKind::rkSousCouchesEnrobe, i);
@@ -444,7 +446,7 @@ private:
                 SetMix(layer, row);
                 break;
             }
-            case 5:
+            case M::NewConcrete:
             {
                 const auto row = ById<TBeton>(&TDimensionDB::LoadBeton, TDBRequestKind::rkBeton, i);
                 ZeroFields(layer);
@@ -454,14 +456,14 @@ private:
                 SetJointTransfer(layer);
                 break;
             }
-            case 6:
-            case 7:
+            case M::KnownModuliWearingCourse:
+            case M::KnownModuliLowerLayer:
                 SetKnownModuli(layer, i);
                 break;
             default:
                 return;
         }
-        layer.Material = static_cast<TSurfaceLayerMaterial>(code);
+        layer.Material = material;
     }
 
     void ReadSurfaceLayers()
@@ -473,14 +475,14 @@ private:
         for (int p = 1; p <= count; ++p)
         {
             const int i = count - p + 1;
-            const int code = m_layerTypes.GetItem(p - 1).Code;
+            const TSurfaceLayerMaterial material = m_layerTypes.GetItem(p - 1).Material();
             if (i > m_s.MaxSurfaceLayerCount)
                 continue;
-            const std::optional<TLayerRule> rule = RuleOf(code);
+            const std::optional<TLayerRule> rule = RuleOf(material);
             if (!rule)
                 continue;
             TSurfaceLayer& layer = m_s.Layer(i);
-            WriteLayer(layer, i, code);
+            WriteLayer(layer, i, material);
             layer.Poisson = Parameter(rule->poissonParameter);
             CheckBound(layer.Thickness, rule->minimum, rule->maximum, LayerLabel(rule->label, i),
                        static_cast<C>(static_cast<int>(C::Thickness1) + i - 1));

@@ -1,5 +1,7 @@
 #include "ui/asphalt/LayerTypes.h"
 
+#include "casemodel/AsphaltStructureCls.h"
+
 #include <algorithm>
 #include <cctype>
 #include <system_error>
@@ -50,7 +52,34 @@ bool TLayerTypes::ParseCode(std::string_view text)
 bool TLayerTypes::HasConcreteLayer() const
 {
     return std::any_of(m_items.begin(), m_items.end(),
-                       [](const TLayerType& layer) { return layer.Code == 1 || layer.Code == 5; });
+                       [](const TLayerType& layer) { return IsConcreteMaterial(layer.Material()); });
+}
+
+bool IsListedMaterial(TSurfaceLayerMaterial material)
+{
+    using M = TSurfaceLayerMaterial;
+    return material == M::CatalogueWearingCourse || material == M::CatalogueLowerLayer ||
+           material == M::NewConcrete || IsKnownModuliMaterial(material);
+}
+
+bool HasKnownModuli(TSurfaceLayerMaterial material)
+{
+    return IsKnownModuliMaterial(material) || material == TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay;
+}
+
+bool OffersKnownModuliChoice(TSurfaceLayerMaterial material)
+{
+    return !IsConcreteMaterial(material) && material != TSurfaceLayerMaterial::ExistingAsphalt;
+}
+
+TSurfaceLayerMaterial KnownModuliChoice(bool existingLayer, bool wearingCourse, bool knownModuli)
+{
+    using M = TSurfaceLayerMaterial;
+    if (existingLayer)
+        return knownModuli ? M::ExistingAsphaltSecondOverlay : M::ExistingAsphalt;
+    if (wearingCourse)
+        return knownModuli ? M::KnownModuliWearingCourse : M::CatalogueWearingCourse;
+    return knownModuli ? M::KnownModuliLowerLayer : M::CatalogueLowerLayer;
 }
 
 std::optional<std::filesystem::path> SurfacingFolder(TReinforceKind kind)

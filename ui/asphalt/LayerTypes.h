@@ -17,7 +17,21 @@ struct TLayerType
 {
     int Position = 0; // 1 = the deepest surface layer; the wearing course has the highest
     int Code = 0;     // TSurfaceLayerMaterial code, 1 to 8
+
+    TSurfaceLayerMaterial Material() const { return static_cast<TSurfaceLayerMaterial>(Code); }
 };
+
+// A new layer whose material the engineer picks in a list of the design database: an asphalt mix of the
+// catalogue or with known moduli, or a new concrete.
+bool IsListedMaterial(TSurfaceLayerMaterial material);
+// A layer entered by its known moduli: a mix with known moduli, or the existing asphalt measured so.
+bool HasKnownModuli(TSurfaceLayerMaterial material);
+// An asphalt layer whose row shows the known-moduli box (neither concrete nor the existing asphalt entered
+// by its measured modulus).
+bool OffersKnownModuliChoice(TSurfaceLayerMaterial material);
+// The material a row's known-moduli box gives: the existing asphalt by its modulus or its known moduli, or
+// a new mix of the catalogue or with known moduli for the wearing course or a lower layer.
+TSurfaceLayerMaterial KnownModuliChoice(bool existingLayer, bool wearingCourse, bool knownModuli);
 
 class TLayerTypes
 {

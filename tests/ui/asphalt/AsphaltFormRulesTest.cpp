@@ -110,6 +110,40 @@ TEST(SurfacingChoice, OffersConcretePicturesOnlyWithTheConcreteModuleInNameOrder
     EXPECT_TRUE(SurfacingPictures(folder.Path() / "missing", true).empty());
 }
 
+// What each surface-layer material offers in its row: a list of the design database, the known-moduli box
+// and its state, and the material the box gives back.
+TEST(SurfacingChoice, EachLayerMaterialOffersItsListAndKnownModuliBox)
+{
+    using M = TSurfaceLayerMaterial;
+    struct Case
+    {
+        M material;
+        bool listed;
+        bool knownModuli;
+        bool box;
+    };
+    const Case cases[] = {
+        {M::ExistingConcrete, false, false, false},     {M::ExistingAsphalt, false, false, false},
+        {M::CatalogueWearingCourse, true, false, true}, {M::CatalogueLowerLayer, true, false, true},
+        {M::NewConcrete, true, false, false},           {M::KnownModuliWearingCourse, true, true, true},
+        {M::KnownModuliLowerLayer, true, true, true},   {M::ExistingAsphaltSecondOverlay, false, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.material));
+        EXPECT_EQ(IsListedMaterial(c.material), c.listed);
+        EXPECT_EQ(HasKnownModuli(c.material), c.knownModuli);
+        EXPECT_EQ(OffersKnownModuliChoice(c.material), c.box);
+    }
+    // The box of the existing layer, of the wearing course and of a lower layer, unchecked then checked.
+    EXPECT_EQ(KnownModuliChoice(true, false, false), M::ExistingAsphalt);
+    EXPECT_EQ(KnownModuliChoice(true, true, true), M::ExistingAsphaltSecondOverlay);
+    EXPECT_EQ(KnownModuliChoice(false, true, false), M::CatalogueWearingCourse);
+    EXPECT_EQ(KnownModuliChoice(false, true, true), M::KnownModuliWearingCourse);
+    EXPECT_EQ(KnownModuliChoice(false, false, false), M::CatalogueLowerLayer);
+    EXPECT_EQ(KnownModuliChoice(false, false, true), M::KnownModuliLowerLayer);
+}
+
 TEST(AsphaltFormLimits, RefuseParametersThatDefineNoRange)
 {
     const TLanguageMessages texts = Texts();
@@ -153,6 +187,32 @@ TEST(AsphaltFormLimits, RefuseParametersThatDefineNoRange)
     }
     EXPECT_EQ(SurfaceLayerLimitParameters(8)->firstText, 724u);
     EXPECT_FALSE(SurfaceLayerLimitParameters(9));
+}
+
+// A refused thickness goes back to its row's default: the asphalt wearing course and a lower asphalt layer
+// by their modulus or their known moduli, the existing asphalt with either; any other layer to the
+// up-down's minimum.
+TEST(AsphaltFormLimits, ResetASurfaceLayerToItsRowsDefault)
+{
+    TParametresCls parameters = Undefined();
+    for (const int n : {138, 140, 142, 144})
+        parameters.SetValue(n, n * 10);
+    struct Case
+    {
+        int code;
+        int wearingCourse;
+        int lowerLayer;
+    };
+    const Case cases[] = {
+        {1, 5, 5}, {2, 1380, 1400}, {3, 1380, 5}, {4, 5, 1400},
+        {5, 5, 5}, {6, 1420, 5},    {7, 5, 1440}, {8, 1420, 1440},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(SurfaceLayerResetValue(parameters, true, c.code, 5), c.wearingCourse);
+        EXPECT_EQ(SurfaceLayerResetValue(parameters, false, c.code, 5), c.lowerLayer);
+    }
 }
 
 TEST(AsphaltFormResults, ShowYearsFailureModesAndTheStoredProbability)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace
@@ -89,4 +91,78 @@ TEST(FormBinding, FindsTheControlARefusalNames)
         EXPECT_STREQ(binding->objectName, c.objectName);
         EXPECT_EQ(binding->caption, c.caption);
     }
+}
+
+namespace
+{
+
+enum class TMode
+{
+    ByName,
+    ByNumber,
+    ByModulus,
+};
+
+struct TRowsEntries
+{
+    std::array<std::string, 2> thickness;
+    std::array<std::optional<std::int32_t>, 2> materialId;
+    std::optional<std::int32_t> soilId;
+    int period = 7;
+    TMode mode = TMode::ByName;
+};
+
+constexpr TRadioValue<TMode> kModeRadios[] = {
+    {"rdnName", TMode::ByName}, {"rdnNumber", TMode::ByNumber}, {"rdnModulus", TMode::ByModulus}};
+
+const TBinding<TRowsEntries, TControl> kRowsTable[] = {
+    {TextAtRow<0, &TRowsEntries::thickness>(), TControl::TopThickness, "edtTop"},
+    {TextAtRow<1, &TRowsEntries::thickness>(), TControl::BottomThickness, "edtBottom"},
+    {ItemIdAtRow<0, &TRowsEntries::materialId>(), TControl::TopName, "cbxTop"},
+    {ItemIdAtRow<1, &TRowsEntries::materialId>(), TControl::None, "cbxBottom"},
+    {ItemIdAt<&TRowsEntries::soilId>(), TControl::Soil, "cbxSoil"},
+    {IndexAt<&TRowsEntries::period>(), TControl::None, "cbxPeriod"},
+    {ChoiceAt<&TRowsEntries::mode, kModeRadios>(), TControl::None, "rdnName"},
+};
+
+} // namespace
+
+// Array rows, list items and a radio group: each row read from its own control, a list without a chosen
+// item giving no identifier and index 0, the group's field the first checked radio's value or, with none
+// checked, the last radio's.
+TEST(FormBinding, ReadsRowsListItemsAndARadioGroup)
+{
+    struct Case
+    {
+        std::map<std::string, bool> checked;
+        int periodIndex;
+        TMode mode;
+        int period;
+    };
+    const Case cases[] = {
+        {{{"rdnName", false}, {"rdnNumber", true}, {"rdnModulus", false}}, 2, TMode::ByNumber, 2},
+        {{{"rdnName", true}, {"rdnNumber", false}, {"rdnModulus", false}}, 0, TMode::ByName, 0},
+        {{{"rdnName", false}, {"rdnNumber", false}, {"rdnModulus", false}}, -1, TMode::ByModulus, 0},
+    };
+    const std::map<std::string, std::string> texts = {{"edtTop", "60"}, {"edtBottom", "120"}};
+    const std::map<std::string, std::optional<std::int32_t>> ids = {
+        {"cbxTop", 4}, {"cbxBottom", std::nullopt}, {"cbxSoil", 12}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        const TControlReader read{.text = [&](const char* name) { return texts.at(name); },
+                                  .checked = [&](const char* name) { return c.checked.at(name); },
+                                  .index = [&](const char*) { return c.periodIndex; },
+                                  .itemId = [&](const char* name) { return ids.at(name); }};
+        const TRowsEntries e = ReadBoundEntries<TRowsEntries, TControl>(kRowsTable, read);
+        EXPECT_EQ(e.thickness, (std::array<std::string, 2>{"60", "120"}));
+        EXPECT_EQ(e.materialId[0], 4);
+        EXPECT_EQ(e.materialId[1], std::nullopt);
+        EXPECT_EQ(e.soilId, 12);
+        EXPECT_EQ(e.period, c.period);
+        EXPECT_EQ(e.mode, c.mode);
+    }
+    const auto* bottom = BindingOf<TRowsEntries, TControl>(kRowsTable, TControl::BottomThickness);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_STREQ(bottom->objectName, "edtBottom");
 }
