@@ -88,6 +88,8 @@ void AddDesignSteps(std::deque<TScreenshotStep>& steps, const fs::path& output, 
         steps.push_back(When<TMainform>(
             [&services, design](TMainform& w)
             {
+                // The computed case's changes are dropped: No to the question whether to save them.
+                services.QueueAnswer(platform::Answer::No);
                 services.QueueInput(QStringLiteral("Empty"));
                 w.mnuNouveauClick();
                 (w.*design.choose)();
@@ -248,6 +250,8 @@ int main(int argc, char** argv)
             [&services](TMainform& w)
             {
                 w.Action("mnuEnglish")->trigger();
+                // The computed case's changes are dropped: No to the question whether to save them.
+                services.QueueAnswer(platform::Answer::No);
                 services.QueueInput(QStringLiteral("Empty"));
                 w.mnuNouveauClick();
                 w.mnuFlexPavementClick();
