@@ -765,38 +765,36 @@ QWidget* TMataspForm::BoundControl(const char* objectName) const
 
 TAsphaltFormEntries TMataspForm::ReadEntries()
 {
-    const TControlReader read{.text = [this](const char* name) -> std::string
-                              {
-                                  QWidget* control = BoundControl(name);
-                                  if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-                                      return edit->text().toStdString();
-                                  const auto* list = qobject_cast<const QComboBox*>(control);
-                                  // The count list holds its items from the start: it counts once a surfacing
-                                  // was chosen.
-                                  if (list == m_cbxNbrCouchesEnrobe && !m_hasLayerSelection)
-                                      return {};
-                                  return list != nullptr ? ListText(list) : std::string();
-                              },
-                              .checked =
-                                  [this](const char* name)
-                              {
-                                  const auto* button =
-                                      qobject_cast<const QAbstractButton*>(BoundControl(name));
-                                  return button != nullptr && button->isChecked();
-                              },
-                              .index =
-                                  [this](const char* name)
-                              {
-                                  const auto* list = qobject_cast<const QComboBox*>(BoundControl(name));
-                                  return list != nullptr ? list->currentIndex() : -1;
-                              },
-                              .itemId = [this](const char* name) -> std::optional<std::int32_t>
-                              {
-                                  const auto* list = qobject_cast<const QComboBox*>(BoundControl(name));
-                                  if (list == nullptr || list->currentIndex() < 0)
-                                      return std::nullopt;
-                                  return list->currentData(kIdRole).toInt();
-                              }};
+    const auto listOf = [this](const char* name)
+    { return qobject_cast<const QComboBox*>(BoundControl(name)); };
+    TControlReader read;
+    read.text = [this, listOf](const char* name) -> std::string
+    {
+        if (const auto* edit = qobject_cast<const QLineEdit*>(BoundControl(name)))
+            return edit->text().toStdString();
+        const QComboBox* list = listOf(name);
+        // The count list holds its items from the start: it counts once a surfacing was chosen.
+        if (list == nullptr || (list == m_cbxNbrCouchesEnrobe && !m_hasLayerSelection))
+            return {};
+        return ListText(list);
+    };
+    read.checked = [this](const char* name)
+    {
+        const auto* button = qobject_cast<const QAbstractButton*>(BoundControl(name));
+        return button != nullptr && button->isChecked();
+    };
+    read.index = [listOf](const char* name)
+    {
+        const QComboBox* list = listOf(name);
+        return list != nullptr ? list->currentIndex() : -1;
+    };
+    read.itemId = [listOf](const char* name) -> std::optional<std::int32_t>
+    {
+        const QComboBox* list = listOf(name);
+        if (list == nullptr || list->currentIndex() < 0)
+            return std::nullopt;
+        return list->currentData(kIdRole).toInt();
+    };
     return ReadBoundEntries<TAsphaltFormEntries, TAsphaltControl>(kBindings, read);
 }
 
