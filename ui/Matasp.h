@@ -17,6 +17,7 @@
 #include "ui/asphalt/FormToStructure.h"
 #include "ui/asphalt/LayerTypes.h"
 #include "ui/asphalt/MataspText.h"
+#include "ui/forms/TypedNumberGuard.h"
 
 #include <array>
 #include <functional>
@@ -162,8 +163,10 @@ private:
     void ApplyFoundationLimits();
 
     // Input handlers.
-    void IntegerFieldChange(QLineEdit* field, const std::function<int()>& reset);
-    void RealFieldChange(QLineEdit* field, const std::function<QString()>& reset);
+    // A typed number changed: the results go, and a text that does not read is refused.
+    void NumberChanged(QLineEdit* field);
+    void GuardTypedNumbers();
+    TTypedNumberWords TypedNumberWords() const;
     void chkFondationLieeClick();
     void OptionalBaseClick(TBaseControls& base, int defaultParameter);
     void ShowBaseEntry(TBaseControls& base);
@@ -223,6 +226,7 @@ private:
     TSolverState m_solver;
     TLayerTypes m_layerTypes;
     std::unique_ptr<TAdherenceModelList> m_adherenceModels; // over cbxFrictionModels
+    TTypedNumberGuard m_typedNumbers{*this, [this] { return TypedNumberWords(); }};
     bool m_isActivated = false;
     bool m_soilByCbr = false;
     bool m_shownOnce = false;

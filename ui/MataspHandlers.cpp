@@ -134,6 +134,7 @@ void AddItem(QComboBox* list, const std::string& name, std::int32_t id, int code
 
 void TMataspForm::ConnectHandlers()
 {
+    GuardTypedNumbers();
     const auto guarded = [this](auto handler) { return [this, handler] { ui::Guarded(this, handler); }; };
     connect(m_bbtnCalcul, &QPushButton::clicked, this, guarded([this] { bbtnCalculClick(); }));
     connect(m_bbtnSortie, &QPushButton::clicked, this, guarded([this] { close(); }));
@@ -161,30 +162,14 @@ void TMataspForm::ConnectHandlers()
                     }));
         connect(row.knownModuli, &QCheckBox::clicked, this,
                 guarded([this, r] { KnownModuliClick(static_cast<int>(r)); }));
-        const auto reset = [this, r]
-        {
-            const int n = m_layerTypes.Count();
-            const int index = n - 1 - static_cast<int>(r);
-            const int code = index >= 0 && index < n ? m_layerTypes.GetItem(index).Code : 0;
-            return SurfaceLayerResetValue(m_services.parameters, r == 0, code, m_rows[r].upDown->Minimum());
-        };
         connect(row.thickness, &QLineEdit::textEdited, this,
-                guarded([this, &row, reset] { IntegerFieldChange(row.thickness, reset); }));
+                guarded([this, &row] { NumberChanged(row.thickness); }));
         row.upDown->OnStep([this] { InvalidateResults(); });
     }
-    const std::pair<TBaseControls*, int> bases[] = {{&m_bound, 122}, {&m_unbound, 126}, {&m_sub, 130}};
-    for (const auto& [base, defaultParameter] : bases)
+    for (TBaseControls* b : {&m_bound, &m_unbound, &m_sub})
     {
-        TBaseControls* b = base;
-        const int parameter = defaultParameter;
         connect(b->thickness, &QLineEdit::textEdited, this,
-                guarded(
-                    [this, b, parameter]
-                    {
-                        IntegerFieldChange(
-                            b->thickness, [this, parameter]
-                            { return static_cast<int>(m_services.parameters.GetValue(parameter)); });
-                    }));
+                guarded([this, b] { NumberChanged(b->thickness); }));
         b->upDown->OnStep([this] { InvalidateResults(); });
         for (QRadioButton* radio : {b->byType, b->byModulus})
             connect(radio, &QRadioButton::clicked, this,
@@ -229,34 +214,13 @@ void TMataspForm::ConnectHandlers()
                     InvalidateResults();
                     UpdateListHint(m_cbxTypeSol);
                 }));
-    connect(m_edtCBRSol, &QLineEdit::textEdited, this,
-            guarded(
-                [this]
-                {
-                    IntegerFieldChange(m_edtCBRSol, [this]
-                                       { return static_cast<int>(m_services.parameters.GetValue(132)); });
-                }));
-    connect(m_edtAnisotropie, &QLineEdit::textEdited, this,
-            guarded(
-                [this]
-                {
-                    RealFieldChange(m_edtAnisotropie,
-                                    [this]
-                                    {
-                                        const double a = m_services.parameters.GetValue(112);
-                                        return a >= 0 ? S(FormatGeneral15(a, UserDecimalSeparator()))
-                                                      : QStringLiteral("1");
-                                    });
-                }));
+    for (QLineEdit* field : {m_edtCBRSol, m_edtAnisotropie})
+        connect(field, &QLineEdit::textEdited, this, guarded([this, field] { NumberChanged(field); }));
     connect(m_edtFailureProbability, &QLineEdit::textEdited, this,
             guarded(
                 [this]
                 {
-                    RealFieldChange(m_edtFailureProbability,
-                                    [this] {
-                                        return S(FormatFixed(m_services.parameters.GetValue(99), 0,
-                                                             UserDecimalSeparator()));
-                                    });
+                    NumberChanged(m_edtFailureProbability);
                     UpdateFailureProbabilityLabel();
                 }));
     for (QComboBox* list : {m_cbxModuleEnr, m_cbxModuleSol})
@@ -548,28 +512,29 @@ void TMataspForm::KnownModuliClick(int r)
 
 // ---- typed numbers -------------------------------------------------------------------------------------
 
-void TMataspForm::IntegerFieldChange(QLineEdit* field, const std::function<int()>& reset)
+// Each field whose text must read as a number while it is typed, named by the captions beside it.
+void TMataspForm::GuardTypedNumbers()
 {
-    InvalidateResults();
-    TRegionalSettings parser;
-    const std::string text = field->text().trimmed().toStdString();
-    parser.StringToInteger(text);
-    if (parser.ErrorCode() == TRegionalSettings::Code::Done || text.empty())
-        return;
-    ui::UiServices().Error(this, Q(kFormatError) + Q(kMustBeInteger));
-    field->setText(QString::number(reset()));
+    using K = TTypedKind;
+    const auto label = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
+    for (const TLayerRow& row : m_rows)
+        m_typedNumbers.Guard(row.thickness, K::Integer, {row.label, m_lblTitreHauteurEnrobe});
+    for (const TBaseControls* b : {&m_bound, &m_unbound, &m_sub})
+        m_typedNumbers.Guard(b->thickness, K::Integer, {b->group, b->thicknessLabel});
+    m_typedNumbers.Guard(m_edtCBRSol, K::Integer, {m_gbxSol, m_rdnCBRSol});
+    m_typedNumbers.Guard(m_edtAnisotropie, K::Real, {m_gbxSol, label("lblAnisotropie")});
+    m_typedNumbers.Guard(m_edtFailureProbability, K::Real, {label("lblFailureProbability")});
 }
 
-void TMataspForm::RealFieldChange(QLineEdit* field, const std::function<QString()>& reset)
+TTypedNumberWords TMataspForm::TypedNumberWords() const
+{
+    return {T(kFormatError), T(kMustBeInteger), T(kMustBeReal)};
+}
+
+void TMataspForm::NumberChanged(QLineEdit* field)
 {
     InvalidateResults();
-    TRegionalSettings parser;
-    const std::string text = field->text().trimmed().toStdString();
-    parser.StringToFloat(text);
-    if (parser.ErrorCode() == TRegionalSettings::Code::Done || text.empty())
-        return;
-    ui::UiServices().Error(this, Q(kFormatError) + Q(kMustBeReal));
-    field->setText(reset());
+    m_typedNumbers.Check(field);
 }
 
 // ---- foundations and soil --------------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "ui/Matasp.h"
 #include "ui/RuttingForm.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -33,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QTableWidget>
@@ -546,6 +548,88 @@ TEST_F(AsphaltForm, RefusedEntriesShowTheirTextAndLeaveTheFormUsable)
     }
     EXPECT_FALSE(m_window->CurrentCase().Souple()->IsComplete);
     EXPECT_EQ(m_window->RowState(Row::Structure), State::Incomplete);
+}
+
+// A typed text that does not read is refused naming the field by the captions the engineer sees beside it,
+// and the field shows the last number it held again, one the form set itself (a case opened) included.
+TEST_F(AsphaltForm, ATypedNumberThatDoesNotReadIsRefusedByNameAndTheLastReadableOneComesBack)
+{
+    NewCase(false);
+    struct Case
+    {
+        const char* field;
+        const char* before;
+        bool beforeByForm; // set as a case opened would, not typed
+        const char* typed;
+        const char* shown;
+        std::vector<const char*> captions; // none: no refusal
+        std::size_t mustBe;
+    };
+    const Case cases[] = {
+        {"edtCoucheUsure",
+         "60",
+         false,
+         "6O",
+         "60",
+         {"lblCoucheUsure", "lblTitreHauteurEnrobe"},
+         kMustBeInteger},
+        {"edtSousCouche1",
+         "120",
+         true,
+         "12-",
+         "120",
+         {"lblSousCouche1", "lblTitreHauteurEnrobe"},
+         kMustBeInteger},
+        {"edtFondationNonLiee",
+         "300",
+         false,
+         "3x0",
+         "300",
+         {"gbxFondationNonLiee", "lblHauteurFondationNonLiee"},
+         kMustBeInteger},
+        {"edtCBRSol", "8", true, "8%", "8", {"gbxSol", "rdnCBRSol"}, kMustBeInteger},
+        {"edtAnisotropie", "1,5", false, "1,5x", "1,5", {"gbxSol", "lblAnisotropie"}, kMustBeReal},
+        {"edtFailureProbability", "5", false, "5%", "5", {"lblFailureProbability"}, kMustBeReal},
+        {"edtCoucheUsure", "60", false, "", "", {}, 0},
+    };
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            FillFlexible(w);
+            for (const Case& c : cases)
+            {
+                SCOPED_TRACE(std::string(c.field) + " typed \"" + c.typed + "\"");
+                QStringList expected;
+                if (!c.captions.empty())
+                {
+                    QStringList captions;
+                    for (const char* caption : c.captions)
+                    {
+                        QWidget* control = Child<QWidget>(w, caption);
+                        if (auto* group = qobject_cast<QGroupBox*>(control))
+                            captions << group->title();
+                        else if (auto* label = qobject_cast<QLabel*>(control))
+                            captions << label->text().remove(QRegularExpression("\\s*:\\s*$"));
+                        else
+                            captions << qobject_cast<QAbstractButton*>(control)->text();
+                    }
+                    expected << captions.join(" - ") + "\n" + Phrase(MataspSentence(kFormatError)) +
+                                    Phrase(MataspSentence(c.mustBe));
+                }
+                auto* field = Child<QLineEdit>(w, c.field);
+                if (c.beforeByForm)
+                    field->setText(c.before);
+                else
+                    Type(w, c.field, c.before);
+                m_ui.Clear();
+                Type(w, c.field, c.typed);
+                EXPECT_EQ(field->text(), c.shown);
+                EXPECT_EQ(m_ui.Errors(), expected);
+            }
+            w.close();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); }));
 }
 
 TEST_F(AsphaltForm, TheBoundFoundationBoxSwitchesTheCaseBetweenFlexibleAndSemiRigid)

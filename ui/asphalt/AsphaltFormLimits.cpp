@@ -70,20 +70,3 @@ TUpDownLimits ReadUpDownLimits(const TParametresCls& parameters, const TLimitPar
         fail(6);
     return limits;
 }
-
-int SurfaceLayerResetValue(const TParametresCls& parameters, bool wearingCourse, int code, int upDownMinimum)
-{
-    using M = TSurfaceLayerMaterial;
-    const auto material = static_cast<M>(code);
-    // The existing asphalt takes the default of the row it stands in, by its modulus or its known moduli.
-    const M catalogue = wearingCourse ? M::CatalogueWearingCourse : M::CatalogueLowerLayer;
-    const M knownModuli = wearingCourse ? M::KnownModuliWearingCourse : M::KnownModuliLowerLayer;
-    int number = 0;
-    if (material == M::ExistingAsphalt || material == catalogue)
-        number = wearingCourse ? 138 : 140;
-    else if (material == M::ExistingAsphaltSecondOverlay || material == knownModuli)
-        number = wearingCourse ? 142 : 144;
-    if (number == 0)
-        return upDownMinimum;
-    return static_cast<int>(parameters.GetValue(number));
-}

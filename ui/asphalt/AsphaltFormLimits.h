@@ -45,8 +45,3 @@ TLimitParameters FoundationLimitParameters(TFoundationUpDown upDown);
 // first check that fails.
 TUpDownLimits ReadUpDownLimits(const TParametresCls& parameters, const TLimitParameters& numbers,
                                const TLanguageMessages& texts);
-
-// The default a whole-number field goes back to after a text that is not a whole number: for a surface
-// layer by the row's code (the wearing course: parameter 138 for codes 2 and 3, 142 for 6 and 8; a
-// sub-layer: 140 for codes 2 and 4, 144 for 7 and 8), else the up-down's minimum.
-int SurfaceLayerResetValue(const TParametresCls& parameters, bool wearingCourse, int code, int upDownMinimum);

@@ -189,32 +189,6 @@ TEST(AsphaltFormLimits, RefuseParametersThatDefineNoRange)
     EXPECT_FALSE(SurfaceLayerLimitParameters(9));
 }
 
-// A refused thickness goes back to its row's default: the asphalt wearing course and a lower asphalt layer
-// by their modulus or their known moduli, the existing asphalt with either; any other layer to the
-// up-down's minimum.
-TEST(AsphaltFormLimits, ResetASurfaceLayerToItsRowsDefault)
-{
-    TParametresCls parameters = Undefined();
-    for (const int n : {138, 140, 142, 144})
-        parameters.SetValue(n, n * 10);
-    struct Case
-    {
-        int code;
-        int wearingCourse;
-        int lowerLayer;
-    };
-    const Case cases[] = {
-        {1, 5, 5}, {2, 1380, 1400}, {3, 1380, 5}, {4, 5, 1400},
-        {5, 5, 5}, {6, 1420, 5},    {7, 5, 1440}, {8, 1420, 1440},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.code);
-        EXPECT_EQ(SurfaceLayerResetValue(parameters, true, c.code, 5), c.wearingCourse);
-        EXPECT_EQ(SurfaceLayerResetValue(parameters, false, c.code, 5), c.lowerLayer);
-    }
-}
-
 TEST(AsphaltFormResults, ShowYearsFailureModesAndTheStoredProbability)
 {
     const TLanguageMessages texts = Texts();
