@@ -2,6 +2,7 @@
 
 #include "casemodel/AsphaltStructureCls.h"
 #include "casemodel/untParametres.h"
+#include "compute/Gel.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/untDimDB.h"
 #include "reports/ReportNumberFormat.h"
@@ -14,7 +15,7 @@ std::vector<std::string> ReadinessErrors(const TCasCls& designCase, const TLangu
     std::vector<std::string> errors;
     if (designCase.StructType() == TStructureKind::None)
         errors.push_back(texts.at(kNoStructureType));
-    if (designCase.Trafic.TrafficType == 0)
+    if (static_cast<TTrafficType>(designCase.Trafic.TrafficType) == TTrafficType::None)
         errors.push_back(texts.at(kNoTraffic));
     if (!designCase.Climat.IsSet)
         errors.push_back(texts.at(kNoClimate));
@@ -86,7 +87,8 @@ std::string FailureModeWarning(const TAsphaltStructureCls& structure, const TLan
 std::string FrostComment(const TAsphaltStructureCls& structure, const TClimatCls& climate,
                          const TLanguageMessages& texts, char decimalSeparator)
 {
-    const bool susceptible = climate.GroundFreezing == 1 || climate.GroundFreezing == 2;
+    const auto soil = static_cast<TFrostSusceptibility>(climate.GroundFreezing);
+    const bool susceptible = soil == TFrostSusceptibility::Class1 || soil == TFrostSusceptibility::Class2;
     const double v = (susceptible ? structure.FrostRequiredThickness : structure.TotalThickness) / 10;
     std::string comment = texts.at(kFrostTheStructure) +
                           texts.at(structure.FrostCheckOk ? kFrostResists : kFrostDoesNotResist) +
@@ -99,10 +101,10 @@ std::string FrostComment(const TAsphaltStructureCls& structure, const TClimatCls
     else
         comment += texts.at(kFrostThicknessBelow) + " " + FormatFixed(v, 1, decimalSeparator) +
                    texts.at(kFrostCentimetres);
-    const std::size_t soil = climate.GroundFreezing == 1   ? kSoilModeratelySusceptible
-                             : climate.GroundFreezing == 2 ? kSoilStronglySusceptible
-                                                           : kSoilNotSusceptible;
-    return comment + texts.at(soil) + texts.at(kFrostEnd);
+    const std::size_t soilText = soil == TFrostSusceptibility::Class1   ? kSoilModeratelySusceptible
+                                 : soil == TFrostSusceptibility::Class2 ? kSoilStronglySusceptible
+                                                                        : kSoilNotSusceptible;
+    return comment + texts.at(soilText) + texts.at(kFrostEnd);
 }
 
 TAsphaltResultTexts ResultTexts(const TAsphaltStructureCls& structure, TFailureMode failureMode,
