@@ -778,12 +778,7 @@ void TMataspForm::FormActivate()
     }
     OptionalBaseClick(m_unbound, 126);
     OptionalBaseClick(m_sub, 130);
-    // A model neither database names leaves the list's choice as it was.
-    if (const std::optional<int> model = cas.Adherence.Name().empty()
-                                             ? std::nullopt
-                                             : StoredIndex(AdherenceModelRows(), cas.Adherence.Name());
-        model && *model < m_cbxFrictionModels->count())
-        m_cbxFrictionModels->setCurrentIndex(*model);
+    SelectStoredAdherenceModel(cas.Adherence.Name());
     if (!jointName.empty())
         SelectStored(m_cbxJointTransfer,
                      ListedRows<TTypeTransfertJoint>(&TDimensionDB::LoadTypeTransfertJoint), jointName);
@@ -828,6 +823,20 @@ bool TMataspForm::SelectStored(QComboBox* list, const TListedRows& rows, const s
     }
     UpdateListHint(list);
     return true;
+}
+
+// A model neither database names leaves the list without a selection, as a material does, so that the
+// computation stops naming it instead of designing with whichever model the list showed.
+void TMataspForm::SelectStoredAdherenceModel(const std::string& name)
+{
+    m_unmatchedNames.erase(m_cbxFrictionModels);
+    if (name.empty())
+        return;
+    const std::optional<int> model = StoredIndex(AdherenceModelRows(), name);
+    if (model && *model < m_cbxFrictionModels->count())
+        return m_cbxFrictionModels->setCurrentIndex(*model);
+    m_cbxFrictionModels->setCurrentIndex(-1);
+    m_unmatchedNames[m_cbxFrictionModels] = name;
 }
 
 TListedRows TMataspForm::GradientModelRows()

@@ -5,6 +5,7 @@
 #include "compute/Rutting.h"
 #include "compute/qt/ProgressBarSink.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/NumberRules.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
 #include "reports/ui/ShowHTML.h"
@@ -103,7 +104,8 @@ bool TMataspForm::LoadSelectedAdherenceModel()
     const std::optional<TChosenAdherenceModel> model = m_adherenceModels->Chosen();
     if (!model)
     {
-        ui::UiServices().Error(this, Q(kNoAdherenceModel));
+        // A stored model no database holds is named on the line above.
+        ui::UiServices().Error(this, S(NamedSentence(ListText(m_cbxFrictionModels), T(kNoAdherenceModel))));
         return false;
     }
     if (LoadAdhesionModel(m_services.db, model->id, model->name, Case().Adherence) != 0)

@@ -231,8 +231,15 @@ void TMataspForm::ConnectHandlers()
                         ui::Guarded(this, [this] { InvalidateResults(); });
                 });
     connect(m_edtTempEnr, &QLineEdit::textEdited, this, guarded([this] { InvalidateResults(); }));
-    for (QComboBox* list : {m_cbxFrictionModels, m_cbxTimesPeriod})
-        connect(list, qOverload<int>(&QComboBox::activated), this, guarded([this] { InvalidateResults(); }));
+    connect(m_cbxFrictionModels, qOverload<int>(&QComboBox::activated), this,
+            guarded(
+                [this]
+                {
+                    m_unmatchedNames.erase(m_cbxFrictionModels);
+                    InvalidateResults();
+                }));
+    connect(m_cbxTimesPeriod, qOverload<int>(&QComboBox::activated), this,
+            guarded([this] { InvalidateResults(); }));
     connect(m_cbxJointTransfer, qOverload<int>(&QComboBox::activated), this,
             guarded(
                 [this]

@@ -1052,4 +1052,24 @@ TEST_F(AsphaltForm, ACaseSavedInOneLanguageReopensInTheOtherWithItsMaterialsUnde
         EXPECT_FALSE(s->IsComputed);
         u.name(*s) = kept;
     }
+
+    // The same for the adherence model: no model of the list stands in for it.
+    TAdherenceCls& adherence = m_window->CurrentCase().Adherence;
+    const std::string keptModel = adherence.Name();
+    adherence.SetName("Modèle du chantier");
+    s->IsComplete = true;
+    m_ui.Clear();
+    int modelIndex = 0;
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            modelIndex = Child<QComboBox>(w, "cbxFrictionModels")->currentIndex();
+            Child<QPushButton>(w, "bbtnCalcul")->click();
+            w.close();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_EQ(modelIndex, -1);
+    EXPECT_TRUE(m_ui.Errors().join('|').contains(QString::fromUtf8("Modèle du chantier"))) << Boxes();
+    EXPECT_FALSE(s->IsComputed);
+    adherence.SetName(keptModel);
 }
