@@ -43,36 +43,6 @@ using namespace uitest;
 using Row = TMainform::TRow;
 using State = TMainform::TRowState;
 
-namespace
-{
-
-// A picture of the surfacing choice and its selected variant.
-void WritePicture(const std::filesystem::path& folder, const std::string& code)
-{
-    std::filesystem::create_directories(folder);
-    QImage image(100, 100, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    ASSERT_TRUE(image.save(QString::fromStdString((folder / ("N" + code + ".bmp")).string()), "BMP"));
-    ASSERT_TRUE(image.save(QString::fromStdString((folder / ("Y" + code + ".bmp")).string()), "BMP"));
-}
-
-template <class T>
-T* Child(QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-void Type(QWidget& window, const char* name, const QString& text)
-{
-    QLineEdit* edit = Child<QLineEdit>(window, name);
-    edit->setText(text);
-    emit edit->textEdited(text);
-}
-
-} // namespace
-
 class AsphaltForm : public DesignWindowTest
 {
 protected:
@@ -83,11 +53,11 @@ protected:
         {
             const auto pictures =
                 m_tree.Root() / "templates" / "images" / language / "dimension" / "multilayer";
-            WritePicture(pictures / "1", "_3");
-            WritePicture(pictures / "2", "_4_3");
-            WritePicture(pictures / "2", "_5_3");
-            WritePicture(pictures / "3", "_4_4_3");
-            WritePicture(pictures / "4", "_4_4_4_3");
+            WriteSurfacingPicture(pictures / "1", "_3");
+            WriteSurfacingPicture(pictures / "2", "_4_3");
+            WriteSurfacingPicture(pictures / "2", "_5_3");
+            WriteSurfacingPicture(pictures / "3", "_4_4_3");
+            WriteSurfacingPicture(pictures / "4", "_4_4_4_3");
         }
         DesignWindowTest::SetUp();
     }

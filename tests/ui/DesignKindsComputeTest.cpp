@@ -47,37 +47,11 @@ const TSurfacingFolder kSurfacings[] = {
 
 void WritePictures(const std::filesystem::path& images)
 {
-    QImage image(100, 100, QImage::Format_RGB32);
-    image.fill(Qt::gray);
     for (const TSurfacingFolder& folder : kSurfacings)
         for (std::size_t r = 0; r < folder.rows.size(); ++r)
-        {
-            const std::filesystem::path row = images / folder.path / std::to_string(r + 1);
-            std::filesystem::create_directories(row);
             for (const char* code : folder.rows[r])
-            {
-                const std::string name(code + 1); // "_2_3" of "N_2_3"
-                ASSERT_TRUE(
-                    image.save(QString::fromStdString((row / ("N" + name + ".bmp")).string()), "BMP"));
-                ASSERT_TRUE(
-                    image.save(QString::fromStdString((row / ("Y" + name + ".bmp")).string()), "BMP"));
-            }
-        }
-}
-
-template <class T>
-T* Child(QWidget& window, const char* name)
-{
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-void Type(QWidget& window, const char* name, const QString& text)
-{
-    QLineEdit* edit = Child<QLineEdit>(window, name);
-    edit->setText(text);
-    emit edit->textEdited(text);
+                WriteSurfacingPicture(images / folder.path / std::to_string(r + 1),
+                                      code + 1); // "_2_3" of "N_2_3"
 }
 
 void TypeInList(QWidget& window, const char* name, const QString& text)

@@ -9,6 +9,8 @@
 #include "platform/SqlDatabase.h"
 #include "windowtexts/SentenceSlices.h"
 
+#include <QImage>
+#include <QLineEdit>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -101,6 +103,22 @@ const std::filesystem::path& PristineTree()
 }
 
 } // namespace
+
+void Type(QWidget& window, const char* name, const QString& text)
+{
+    QLineEdit* edit = Child<QLineEdit>(window, name);
+    edit->setText(text);
+    emit edit->textEdited(text);
+}
+
+void WriteSurfacingPicture(const std::filesystem::path& folder, const std::string& code)
+{
+    std::filesystem::create_directories(folder);
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    for (const char* variant : {"N", "Y"})
+        ASSERT_TRUE(image.save(QString::fromStdString((folder / (variant + code + ".bmp")).string()), "BMP"));
+}
 
 std::string FrenchSentence(int n)
 {

@@ -11,13 +11,32 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 #include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 namespace uitest
 {
+
+// The window's child of that name; a failure when it has none.
+template <class T>
+T* Child(QWidget& window, const char* name)
+{
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+// Types the text into the line edit of that name, as the engineer would.
+void Type(QWidget& window, const char* name, const QString& text);
+
+// A grey picture of a surfacing and of its selected variant ("N" and "Y" + code + ".bmp") in the folder,
+// for the surfacing choice to offer; its look does not matter.
+void WriteSurfacingPicture(const std::filesystem::path& folder, const std::string& code);
 
 // Sentence n reads "Phrase n" in French and "Sentence n" in English.
 std::string FrenchSentence(int n);
