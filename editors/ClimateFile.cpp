@@ -4,6 +4,7 @@
 #include "editors/RecordState.h"
 #include "foundation/CaseFileIO.h"
 #include "foundation/RecordTable.h"
+#include "foundation/TextTools.h"
 #include "platform/FileIO.h"
 #include "platform/StratovaError.h"
 
@@ -89,12 +90,6 @@ void ReadMonths(TCaseFileReader& reader, std::string_view table, THistoMensuel& 
     reader.Expect("</" + std::string(table) + "_table>");
 }
 
-// A name made only of blanks and controls is no name: a file holds it as the empty element.
-bool IsBlank(std::string_view name)
-{
-    return std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 // A record's name as its name line holds it; none when the line holds no name element, or one that is
 // empty or blank, which no file written by the program holds.
 std::optional<std::string> RecordName(std::string_view line)
@@ -103,7 +98,7 @@ std::optional<std::string> RecordName(std::string_view line)
     if (TWebToolsCls().GetTagValue(line, "name", value) == 0 || !value.IsText())
         return std::nullopt;
     std::string name = UnescapeCaseFileText(value.Text());
-    if (IsBlank(name))
+    if (TrimControl(name).empty())
         return std::nullopt;
     return name;
 }
@@ -258,7 +253,7 @@ void WriteClimateFile(const std::filesystem::path& file, const std::vector<TCity
     for (std::size_t i = 0; i < localities.size(); ++i)
     {
         const TCityClimate& locality = localities[i];
-        if (IsBlank(locality.Ville.Nom))
+        if (TrimControl(locality.Ville.Nom).empty())
             throw platform::StratovaError("Locality " + std::to_string(i + 1) +
                                           " has no name: a climate file cannot hold it.");
         writer.Open(4, kRecord);

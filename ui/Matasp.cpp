@@ -778,7 +778,8 @@ void TMataspForm::FormActivate()
     }
     OptionalBaseClick(m_unbound, 126);
     OptionalBaseClick(m_sub, 130);
-    SelectStoredAdherenceModel(cas.Adherence.Name());
+    if (!cas.Adherence.Name().empty())
+        SelectStoredRow(m_cbxFrictionModels, AdherenceModelRows(), cas.Adherence.Name());
     if (!jointName.empty())
         SelectStored(m_cbxJointTransfer,
                      ListedRows<TTypeTransfertJoint>(&TDimensionDB::LoadTypeTransfertJoint), jointName);
@@ -810,33 +811,23 @@ std::optional<int> TMataspForm::StoredIndex(const TListedRows& rows, const std::
 
 bool TMataspForm::SelectStored(QComboBox* list, const TListedRows& rows, const std::string& name)
 {
-    const std::optional<int> index = StoredIndex(rows, name);
-    // A material neither language names leaves the list without a selection, so that the computation
-    // refuses it by its stored name instead of designing on whatever item the list showed.
-    const bool selected = index && *index < list->count();
-    list->setCurrentIndex(selected ? *index : -1);
-    m_unmatchedNames.erase(list);
-    if (!selected)
-    {
-        m_unmatchedNames[list] = name;
+    if (!SelectStoredRow(list, rows, name))
         return false;
-    }
     UpdateListHint(list);
     return true;
 }
 
-// A model neither database names leaves the list without a selection, as a material does, so that the
-// computation stops naming it instead of designing with whichever model the list showed.
-void TMataspForm::SelectStoredAdherenceModel(const std::string& name)
+bool TMataspForm::SelectStoredRow(QComboBox* list, const TListedRows& rows, const std::string& name)
 {
-    m_unmatchedNames.erase(m_cbxFrictionModels);
-    if (name.empty())
-        return;
-    const std::optional<int> model = StoredIndex(AdherenceModelRows(), name);
-    if (model && *model < m_cbxFrictionModels->count())
-        return m_cbxFrictionModels->setCurrentIndex(*model);
-    m_cbxFrictionModels->setCurrentIndex(-1);
-    m_unmatchedNames[m_cbxFrictionModels] = name;
+    const std::optional<int> index = StoredIndex(rows, name);
+    // A material or model neither language names leaves the list without a selection, so that the
+    // computation refuses it by its stored name instead of designing on whatever item the list showed.
+    const bool selected = index && *index < list->count();
+    list->setCurrentIndex(selected ? *index : -1);
+    m_unmatchedNames.erase(list);
+    if (!selected)
+        m_unmatchedNames[list] = name;
+    return selected;
 }
 
 TListedRows TMataspForm::GradientModelRows()

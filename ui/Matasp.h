@@ -185,9 +185,9 @@ private:
     void ShowResults(TFailureMode failureMode);
     // Selects the row standing for a name the case keeps: the row of that name, else the row of the Id
     // that carries the name in the other language's design database. False, leaving the list without a
-    // selection, when neither database names it.
-    void SelectStoredAdherenceModel(const std::string& name);
+    // selection, when neither database names it. SelectStored also gives a material list its hint.
     bool SelectStored(QComboBox* list, const TListedRows& rows, const std::string& name);
+    bool SelectStoredRow(QComboBox* list, const TListedRows& rows, const std::string& name);
     // The position in its list of the row standing for a stored name; none when neither database names it.
     std::optional<int> StoredIndex(const TListedRows& rows, const std::string& name);
     static TListedRows GradientModelRows();

@@ -634,10 +634,7 @@ void TMataspForm::rdnOverlayClick()
         cbxNbrCouchesEnrobeChange();
     }
     const TReinforceKind now = cas.ReinforceType;
-    SetReinforceCaption(kRenforcementPrefix, now == TReinforceKind::OverlayOnConcrete ? kOverlayOnConcrete
-                                             : now == TReinforceKind::OverlayOnAsphalt
-                                                 ? kOverlayOnConcrete + 1
-                                                 : kOverlayOnKnownModuli);
+    SetReinforceCaption(kRenforcementPrefix, ReinforceKindText(now).value_or(kOverlayOnKnownModuli));
     InvalidateResults();
     m_host.ShowReinforcementChoice(TDesignChoice::Overlay);
 }

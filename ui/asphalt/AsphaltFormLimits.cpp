@@ -1,6 +1,5 @@
 #include "ui/asphalt/AsphaltFormLimits.h"
 
-#include "casemodel/StructureCls.h"
 #include "casemodel/untParametres.h"
 #include "platform/StratovaError.h"
 #include "ui/asphalt/MataspText.h"

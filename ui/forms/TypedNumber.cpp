@@ -54,8 +54,7 @@ std::string FieldCaption(const std::vector<std::string>& captions)
 TTypedNumber::TTypedNumber(TTypedKind kind, std::string_view shown, char separator)
     : m_kind(kind)
 {
-    if (Reads(CheckTyped(shown, kind, {}, {}, separator)))
-        m_lastReadable = shown;
+    Shown(shown, separator);
 }
 
 std::optional<std::string> TTypedNumber::Change(std::string_view text, const std::string& caption,
