@@ -92,21 +92,6 @@ std::vector<std::string> RowNames(TDimensionDB& db, TLoad load)
     return names;
 }
 
-// The rows of a table read whole, as its list shows them.
-template <class TRow, class TLoad>
-TListedRows ListedRows(TLoad load)
-{
-    return [load](TDimensionDB& db)
-    {
-        std::vector<TRow> rows;
-        std::vector<TListedRow> listed;
-        if ((db.*load)(0, TDBRequestKind::rkAll, rows) == 0)
-            for (const TRow& row : rows)
-                listed.push_back({row.Id, row.Nom});
-        return listed;
-    };
-}
-
 // The mixes with known moduli of the wearing course or of the lower layers.
 TListedRows KnownModuliRows(bool wearingCourse)
 {
@@ -713,7 +698,7 @@ void TMataspForm::FormActivate()
                 flag = value;
         }
     } restore{m_isActivated, wasActivated};
-    m_unmatchedNames.clear();
+    m_stored.Clear();
     ApplyFoundationLimits();
     if (m_cbxGTModels->count() == 0)
         ui::UiServices().Warning(this, Q(kNoGradientModels));
@@ -779,7 +764,7 @@ void TMataspForm::FormActivate()
     OptionalBaseClick(m_unbound, 126);
     OptionalBaseClick(m_sub, 130);
     if (!cas.Adherence.Name().empty())
-        SelectStoredRow(m_cbxFrictionModels, AdherenceModelRows(), cas.Adherence.Name());
+        m_stored.Select(m_cbxFrictionModels, AdherenceModelRows(), cas.Adherence.Name());
     if (!jointName.empty())
         SelectStored(m_cbxJointTransfer,
                      ListedRows<TTypeTransfertJoint>(&TDimensionDB::LoadTypeTransfertJoint), jointName);
@@ -794,53 +779,17 @@ void TMataspForm::FormActivate()
     m_isActivated = true;
 }
 
-std::optional<int> TMataspForm::StoredIndex(const TListedRows& rows, const std::string& name)
-{
-    const std::vector<TListedRow> current = rows(m_services.db);
-    std::vector<TListedRow> other;
-    // The other language's rows are read only for a name the current ones do not carry.
-    if (LastNamed(current, name) == nullptr)
-        if (TDimensionDB* otherDb = m_host.OtherLanguageDesignDatabase())
-            other = rows(*otherDb);
-    const TStoredMaterial<TListedRow> found = FindStoredMaterial(current, other, name);
-    if (found.row == nullptr)
-        return std::nullopt;
-    m_namesTranslated = m_namesTranslated || found.translated;
-    return static_cast<int>(found.row - current.data());
-}
-
 bool TMataspForm::SelectStored(QComboBox* list, const TListedRows& rows, const std::string& name)
 {
-    if (!SelectStoredRow(list, rows, name))
+    if (!m_stored.Select(list, rows, name))
         return false;
     UpdateListHint(list);
     return true;
 }
 
-bool TMataspForm::SelectStoredRow(QComboBox* list, const TListedRows& rows, const std::string& name)
-{
-    const std::optional<int> index = StoredIndex(rows, name);
-    // A material or model neither language names leaves the list without a selection, so that the
-    // computation refuses it by its stored name instead of designing on whatever item the list showed.
-    const bool selected = index && *index < list->count();
-    list->setCurrentIndex(selected ? *index : -1);
-    m_unmatchedNames.erase(list);
-    if (!selected)
-        m_unmatchedNames[list] = name;
-    return selected;
-}
-
 TListedRows TMataspForm::GradientModelRows()
 {
     return ListedRows<TGTModel>(&TDimensionDB::LoadGrThModels);
-}
-
-std::string TMataspForm::ListText(const QComboBox* list) const
-{
-    if (list->currentIndex() < 0)
-        if (const auto unmatched = m_unmatchedNames.find(list); unmatched != m_unmatchedNames.end())
-            return unmatched->second;
-    return list->currentText().toStdString();
 }
 
 TListedRows TMataspForm::SurfaceLayerRows(TSurfaceLayerMaterial material)
@@ -864,9 +813,8 @@ TListedRows TMataspForm::SurfaceLayerRows(TSurfaceLayerMaterial material)
 
 void TMataspForm::TellTranslatedNames()
 {
-    if (!m_namesTranslated)
+    if (!m_stored.TakeTranslated())
         return;
-    m_namesTranslated = false;
     ui::UiServices().Info(this, Q(kNamesTranslated));
 }
 

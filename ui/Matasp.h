@@ -17,6 +17,7 @@
 #include "ui/asphalt/FormToStructure.h"
 #include "ui/asphalt/LayerTypes.h"
 #include "ui/asphalt/MataspText.h"
+#include "ui/forms/StoredSelections.h"
 #include "ui/forms/TypedNumberGuard.h"
 
 #include <array>
@@ -50,15 +51,6 @@ struct TMataspServices
     TDimensionDB* defaultDb = nullptr; // the default-values database, read by the adherence editor
     TComputeTexts computeTexts;        // the computation's refusals and warnings in the user's language
 };
-
-// A row of a table the form lists, as a name kept in a case is matched against it.
-struct TListedRow
-{
-    std::int32_t Id = 0;
-    std::string Nom;
-};
-// A table's rows in the order of the list that shows them; none when the table cannot be read.
-using TListedRows = std::function<std::vector<TListedRow>(TDimensionDB&)>;
 
 class TMataspForm : public TLanguageForm
 {
@@ -183,16 +175,9 @@ private:
     void CopyBase(TBaseControls& base, const TListedRows& rows, const std::string& name, double modulus,
                   double thickness, bool optional);
     void ShowResults(TFailureMode failureMode);
-    // Selects the row standing for a name the case keeps: the row of that name, else the row of the Id
-    // that carries the name in the other language's design database. False, leaving the list without a
-    // selection, when neither database names it. SelectStored also gives a material list its hint.
+    // Selects the row standing for a name the case keeps (m_stored) and gives the material list its hint.
     bool SelectStored(QComboBox* list, const TListedRows& rows, const std::string& name);
-    bool SelectStoredRow(QComboBox* list, const TListedRows& rows, const std::string& name);
-    // The position in its list of the row standing for a stored name; none when neither database names it.
-    std::optional<int> StoredIndex(const TListedRows& rows, const std::string& name);
     static TListedRows GradientModelRows();
-    // The list's text, or the stored name of a material it could not select.
-    std::string ListText(const QComboBox* list) const;
     static TListedRows SurfaceLayerRows(TSurfaceLayerMaterial material);
     void TellTranslatedNames();
 
@@ -232,8 +217,7 @@ private:
     bool m_soilByCbr = false;
     bool m_shownOnce = false;
     bool m_hasLayerSelection = false; // cbxNbrCouchesEnrobe holds a selection
-    bool m_namesTranslated = false;   // a stored name was found through the other language's rows
-    std::map<const QComboBox*, std::string> m_unmatchedNames; // stored names no database holds
+    TStoredSelections m_stored{m_services.db, [this] { return m_host.OtherLanguageDesignDatabase(); }};
     std::filesystem::path m_lastReport;
 
     // header

@@ -105,7 +105,8 @@ bool TMataspForm::LoadSelectedAdherenceModel()
     if (!model)
     {
         // A stored model no database holds is named on the line above.
-        ui::UiServices().Error(this, S(NamedSentence(ListText(m_cbxFrictionModels), T(kNoAdherenceModel))));
+        ui::UiServices().Error(this,
+                               S(NamedSentence(m_stored.Text(m_cbxFrictionModels), T(kNoAdherenceModel))));
         return false;
     }
     if (LoadAdhesionModel(m_services.db, model->id, model->name, Case().Adherence) != 0)

@@ -156,7 +156,7 @@ void TMataspForm::ConnectHandlers()
                 guarded(
                     [this, &row]
                     {
-                        m_unmatchedNames.erase(row.type);
+                        m_stored.Forget(row.type);
                         InvalidateResults();
                         UpdateListHint(row.type);
                     }));
@@ -183,7 +183,7 @@ void TMataspForm::ConnectHandlers()
                 guarded(
                     [this, b]
                     {
-                        m_unmatchedNames.erase(b->type);
+                        m_stored.Forget(b->type);
                         InvalidateResults();
                         UpdateListHint(b->type);
                     }));
@@ -210,7 +210,7 @@ void TMataspForm::ConnectHandlers()
             guarded(
                 [this]
                 {
-                    m_unmatchedNames.erase(m_cbxTypeSol);
+                    m_stored.Forget(m_cbxTypeSol);
                     InvalidateResults();
                     UpdateListHint(m_cbxTypeSol);
                 }));
@@ -235,7 +235,7 @@ void TMataspForm::ConnectHandlers()
             guarded(
                 [this]
                 {
-                    m_unmatchedNames.erase(m_cbxFrictionModels);
+                    m_stored.Forget(m_cbxFrictionModels);
                     InvalidateResults();
                 }));
     connect(m_cbxTimesPeriod, qOverload<int>(&QComboBox::activated), this,
@@ -244,7 +244,7 @@ void TMataspForm::ConnectHandlers()
             guarded(
                 [this]
                 {
-                    m_unmatchedNames.erase(m_cbxJointTransfer);
+                    m_stored.Forget(m_cbxJointTransfer);
                     InvalidateResults();
                     UpdateListHint(m_cbxJointTransfer);
                 }));
@@ -399,7 +399,7 @@ int TMataspForm::ApplyLayerTypes()
 void TMataspForm::FillTypeList(QComboBox* list, TSurfaceLayerMaterial material)
 {
     list->clear();
-    m_unmatchedNames.erase(list);
+    m_stored.Forget(list);
     TDimensionDB& db = m_services.db;
     const int code = static_cast<int>(material);
     using M = TSurfaceLayerMaterial;
@@ -745,7 +745,7 @@ TAsphaltFormEntries TMataspForm::ReadEntries()
         // The count list holds its items from the start: it counts once a surfacing was chosen.
         if (list == nullptr || (list == m_cbxNbrCouchesEnrobe && !m_hasLayerSelection))
             return {};
-        return ListText(list);
+        return m_stored.Text(list);
     };
     read.checked = [this](const char* name)
     {
@@ -800,7 +800,7 @@ void TMataspForm::ckxGTHClick()
     // otherwise the list's first model is taken.
     const TGradientThermiqueCls& gradient = Case().GradientThermique;
     const std::optional<int> chosen =
-        gradient.IsUsed ? StoredIndex(GradientModelRows(), gradient.Name) : std::nullopt;
+        gradient.IsUsed ? m_stored.Find(GradientModelRows(), gradient.Name) : std::nullopt;
     if (chosen && *chosen < m_cbxGTModels->count())
     {
         m_cbxGTModels->setCurrentIndex(*chosen);

@@ -12,6 +12,7 @@
 #include "ui/AdherenceModelList.h"
 #include "ui/StructureFormHost.h"
 #include "ui/concrete/ConcreteFormRules.h"
+#include "ui/forms/StoredSelections.h"
 #include "ui/forms/TypedNumberGuard.h"
 
 #include <QDialog>
@@ -125,8 +126,6 @@ private:
     // Selects the row standing for a material the case keeps by its name (in either language); false,
     // leaving the list without a selection, when neither design database names it.
     bool SelectStored(QComboBox* list, const std::string& name);
-    // The list's text, or the stored name of a material it could not select.
-    std::string ListText(const QComboBox* list) const;
     void KIfActivated();
 
     IStructureFormHost& m_host;
@@ -138,9 +137,8 @@ private:
     std::int32_t m_jointTypeId = 0;
     bool m_isActivated = false;
     bool m_activatedOnce = false;
-    bool m_silent = false;          // the set-up fills controls: no reactions
-    bool m_namesTranslated = false; // a stored material was found through the other language's name
-    std::map<const QComboBox*, std::string> m_unmatchedNames;
+    bool m_silent = false; // the set-up fills controls: no reactions
+    TStoredSelections m_stored{m_services.db, [this] { return m_host.OtherLanguageDesignDatabase(); }};
     std::filesystem::path m_lastReport;
     std::function<void(const std::filesystem::path&, const std::string&)> m_reportViewer;
 

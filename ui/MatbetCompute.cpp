@@ -141,7 +141,7 @@ TConcreteFormEntries TMatbetForm::Entries() const
     {
         QWidget* control = m_named.at(name);
         if (const auto* list = qobject_cast<const QComboBox*>(control))
-            return ListText(list);
+            return m_stored.Text(list);
         return S(qobject_cast<const QLineEdit*>(control)->text());
     };
     const auto checked = [this](const char* name)

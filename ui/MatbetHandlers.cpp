@@ -72,70 +72,26 @@ bool SelectEqual(QComboBox* list, const std::string& text)
     return false;
 }
 
-template <class Row>
-using TRowsLoader = int (TDimensionDB::*)(std::int32_t, TDBRequestKind, std::vector<Row>&);
-
-// The position in a list filled with every row of the table of the row standing for a stored name; the
-// other language's rows are read only when the current ones do not carry the name.
-template <class Row>
-std::optional<int> StoredPosition(TDimensionDB& db, const std::function<TDimensionDB*()>& otherLanguage,
-                                  TRowsLoader<Row> load, const std::string& name, bool& translated)
-{
-    std::vector<Row> current;
-    std::vector<Row> other;
-    if ((db.*load)(0, TDBRequestKind::rkAll, current) != 0)
-        return std::nullopt;
-    if (LastNamed(current, name) == nullptr)
-        if (TDimensionDB* otherDb = otherLanguage();
-            otherDb == nullptr || (otherDb->*load)(0, TDBRequestKind::rkAll, other) != 0)
-            other.clear();
-    const TStoredMaterial<Row> found = FindStoredMaterial(current, other, name);
-    if (found.row == nullptr)
-        return std::nullopt;
-    translated = translated || found.translated;
-    return static_cast<int>(found.row - current.data());
-}
-
 } // namespace
 
 bool TMatbetForm::SelectStored(QComboBox* list, const std::string& name)
 {
-    TDimensionDB& db = m_services.db;
-    const std::function<TDimensionDB*()> other = [this] { return m_host.OtherLanguageDesignDatabase(); };
-    bool& translated = m_namesTranslated;
-    std::optional<int> position;
+    TListedRows rows;
     if (list == m_cbxClResistanceBeton)
-        position = StoredPosition<TBeton>(db, other, &TDimensionDB::LoadBeton, name, translated);
+        rows = ListedRows<TBeton>(&TDimensionDB::LoadBeton);
     else if (list == m_cbxTransfertJoint)
-        position = StoredPosition<TTypeTransfertJoint>(db, other, &TDimensionDB::LoadTypeTransfertJoint, name,
-                                                       translated);
+        rows = ListedRows<TTypeTransfertJoint>(&TDimensionDB::LoadTypeTransfertJoint);
     else if (list == m_cbxTypeBetonMaigre)
-        position = StoredPosition<TFondationL>(db, other, &TDimensionDB::LoadFondationLiee, name, translated);
+        rows = ListedRows<TFondationL>(&TDimensionDB::LoadFondationLiee);
     else if (list == m_cbxTypeFondation)
-        position =
-            StoredPosition<TFondationNL>(db, other, &TDimensionDB::LoadFondationNonLiee, name, translated);
+        rows = ListedRows<TFondationNL>(&TDimensionDB::LoadFondationNonLiee);
     else if (list == m_cbxTypeSsFondation)
-        position =
-            StoredPosition<TSousFondation>(db, other, &TDimensionDB::LoadSousFondation, name, translated);
+        rows = ListedRows<TSousFondation>(&TDimensionDB::LoadSousFondation);
     else if (list == m_cbxTypeSol)
-        position = StoredPosition<TSol>(db, other, &TDimensionDB::LoadSol, name, translated);
-    if (position && *position >= list->count())
-        position.reset();
-    // A material neither language names leaves the list without a selection, so that the computation
-    // refuses it by its stored name instead of designing on whatever item the list showed.
-    list->setCurrentIndex(position.value_or(-1));
-    m_unmatchedNames.erase(list);
-    if (!position)
-        m_unmatchedNames[list] = name;
-    return position.has_value();
-}
-
-std::string TMatbetForm::ListText(const QComboBox* list) const
-{
-    if (list->currentIndex() < 0)
-        if (const auto unmatched = m_unmatchedNames.find(list); unmatched != m_unmatchedNames.end())
-            return unmatched->second;
-    return S(list->currentText());
+        rows = ListedRows<TSol>(&TDimensionDB::LoadSol);
+    else
+        rows = [](TDimensionDB&) { return std::vector<TListedRow>(); };
+    return m_stored.Select(list, rows, name);
 }
 
 void TMatbetForm::Connect()
@@ -201,7 +157,7 @@ void TMatbetForm::Connect()
                 guarded(
                     [this, list]
                     {
-                        m_unmatchedNames.erase(list);
+                        m_stored.Forget(list);
                         ResetResults();
                         MaterialHint(list);
                         if (list == m_cbxTypeFondation || list == m_cbxTypeSsFondation ||
@@ -215,7 +171,7 @@ void TMatbetForm::Connect()
             guarded(
                 [this]
                 {
-                    m_unmatchedNames.erase(m_cbxTransfertJoint);
+                    m_stored.Forget(m_cbxTransfertJoint);
                     JointTypeChanged(0);
                 }));
     connect(m_cbxGTModels, &QComboBox::activated, this,
@@ -252,7 +208,7 @@ bool TMatbetForm::eventFilter(QObject* watched, QEvent* event)
 void TMatbetForm::FillLists()
 {
     TDimensionDB& db = m_services.db;
-    m_unmatchedNames.clear();
+    m_stored.Clear();
     m_cbxModuleBeton->clear();
     std::vector<TBeton> beton;
     FillNames(m_cbxClResistanceBeton, db.LoadBeton(0, TDBRequestKind::rkAll, beton), beton);
@@ -473,11 +429,8 @@ void TMatbetForm::FormActivate()
     else
         m_ckxGTHUsed->setChecked(true);
 
-    if (m_namesTranslated)
-    {
-        m_namesTranslated = false;
+    if (m_stored.TakeTranslated())
         ui::UiServices().Info(this, QText(kNamesTranslated));
-    }
     for (QCheckBox* box : {m_chkEnrobe, m_chkFondationLiee, m_chkFondationNonLiee, m_chkSousFondation})
         LayerSwitched(box);
     GradientUsedClicked();

@@ -4,7 +4,12 @@
 // A case saved in the other language keeps that language's names: the two design databases hold the same
 // rows under the same Ids, so a name absent from the current rows is looked up in the other language's
 // rows and the current row of the same Id stands for it.
+#include "foundation/untDimDB.h"
+
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,4 +46,48 @@ TStoredMaterial<Row> FindStoredMaterial(const std::vector<Row>& current,
         if (row.Id == other->Id)
             return {&row, true};
     return {};
+}
+
+// A row as a form's list shows it: its Id and its name.
+struct TListedRow
+{
+    std::int32_t Id = 0;
+    std::string Nom;
+};
+
+// How a list's rows are read from a design database, in the list's order; none when they cannot be read.
+using TListedRows = std::function<std::vector<TListedRow>(TDimensionDB&)>;
+
+// The rows of a table read whole, as its list shows them.
+template <class TRow, class TLoad>
+TListedRows ListedRows(TLoad load)
+{
+    return [load](TDimensionDB& db)
+    {
+        std::vector<TRow> rows;
+        std::vector<TListedRow> listed;
+        if ((db.*load)(0, TDBRequestKind::rkAll, rows) == 0)
+            for (const TRow& row : rows)
+                listed.push_back({row.Id, row.Nom});
+        return listed;
+    };
+}
+
+// The position, in a list showing every current row, of the row standing for a stored name; none when
+// neither language names it. The other language's rows are read only for a name the current ones do not
+// carry; `translated` is set when the row was found through them.
+inline std::optional<int> StoredPosition(const TListedRows& rows, TDimensionDB& current,
+                                         const std::function<TDimensionDB*()>& otherLanguage,
+                                         const std::string& name, bool& translated)
+{
+    const std::vector<TListedRow> currentRows = rows(current);
+    std::vector<TListedRow> otherRows;
+    if (LastNamed(currentRows, name) == nullptr)
+        if (TDimensionDB* other = otherLanguage())
+            otherRows = rows(*other);
+    const TStoredMaterial<TListedRow> found = FindStoredMaterial(currentRows, otherRows, name);
+    if (found.row == nullptr)
+        return std::nullopt;
+    translated = translated || found.translated;
+    return static_cast<int>(found.row - currentRows.data());
 }
