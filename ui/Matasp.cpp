@@ -7,6 +7,7 @@
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/qt/GuardedSlot.h"
+#include "foundation/qt/ScreenFit.h"
 #include "foundation/qt/UiServices.h"
 #include "foundation/qt/UpDown.h"
 #include "foundation/untDimDB.h"
@@ -30,7 +31,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -650,12 +650,9 @@ void TMataspForm::FitToScreen()
     // The whole form when the screen's free area holds it, the layer groups scrolling otherwise; a window
     // manager may frame the window only once it is shown, so the frame counts as at least a usual one.
     const QRect available = screen->availableGeometry();
-    const QSize frame = (frameGeometry().size() - size()).expandedTo(QSize(16, 40));
-    const QSize room = available.size() - frame;
-    const QSize layers =
-        m_pnlLeft->sizeHint() + QSize(m_scbLayers->verticalScrollBar()->sizeHint().width(), 0);
-    QSize wanted = sizeHint() + (layers - m_scbLayers->sizeHint()).expandedTo(QSize(0, 0));
-    resize(wanted.boundedTo(room));
+    const QSize room = ui::ClientRoom(*this);
+    const QSize frame = available.size() - room;
+    resize(ui::UnscrolledSizeHint(*this, *m_scbLayers, *m_pnlLeft).boundedTo(room));
     QRect outer = frameGeometry();
     outer.setSize(size() + frame);
     outer.moveTopLeft(available.topLeft() + QPoint(std::max(0, (available.width() - outer.width()) / 2),

@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -488,9 +487,7 @@ void TMatbetForm::LayOut()
 void TMatbetForm::FitToScreen()
 {
     // The whole form when the screen's free area holds it, the inputs scrolling otherwise.
-    const QSize inputs =
-        m_pnlInputs->sizeHint() + QSize(m_scbInputs->verticalScrollBar()->sizeHint().width(), 0);
-    const QSize wanted = sizeHint() + (inputs - m_scbInputs->sizeHint()).expandedTo(QSize(0, 0));
+    const QSize wanted = ui::UnscrolledSizeHint(*this, *m_scbInputs, *m_pnlInputs);
     resize(wanted.boundedTo(ui::ClientRoom(*this)).expandedTo(minimumSizeHint()));
     ui::FitOnScreen(*this);
 }

@@ -1,7 +1,9 @@
 #include "foundation/qt/ScreenFit.h"
 
+#include <QAbstractScrollArea>
 #include <QRect>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
 
@@ -23,6 +25,12 @@ QSize ClientRoom(const QWidget& window)
     if (screen == nullptr)
         return window.size();
     return screen->availableGeometry().size() - Frame(window);
+}
+
+QSize UnscrolledSizeHint(const QWidget& window, const QAbstractScrollArea& area, const QWidget& content)
+{
+    const QSize whole = content.sizeHint() + QSize(area.verticalScrollBar()->sizeHint().width(), 0);
+    return window.sizeHint() + (whole - area.sizeHint()).expandedTo(QSize(0, 0));
 }
 
 void FitOnScreen(QWidget& window)
