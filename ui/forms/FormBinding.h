@@ -38,40 +38,17 @@ struct TMemberOf<Field Owner::*>
     using Class = Owner;
 };
 
-// entries.*path[0].*path[1]...: the field at the end of a nested member path.
-template <class Entries, auto... path>
-std::string& TextField(Entries& entries)
-{
-    return (entries.*....*path);
-}
-
-template <class Entries, auto... path>
-bool& FlagField(Entries& entries)
-{
-    return (entries.*....*path);
-}
-
-template <class Entries, auto... path>
-int& IndexField(Entries& entries)
-{
-    return (entries.*....*path);
-}
-
-template <class Entries, auto... path>
-std::optional<std::int32_t>& ItemIdField(Entries& entries)
+// entries.*path[0].*path[1]...: the field at the end of a nested member path, of the type the binding
+// reads into.
+template <class Value, class Entries, auto... path>
+Value& Field(Entries& entries)
 {
     return (entries.*....*path);
 }
 
 // Row `row` of the array at the end of the path.
-template <class Entries, std::size_t row, auto... path>
-std::string& TextRowField(Entries& entries)
-{
-    return (entries.*....*path).at(row);
-}
-
-template <class Entries, std::size_t row, auto... path>
-std::optional<std::int32_t>& ItemIdRowField(Entries& entries)
+template <class Value, class Entries, std::size_t row, auto... path>
+Value& RowField(Entries& entries)
 {
     return (entries.*....*path).at(row);
 }
@@ -113,28 +90,28 @@ template <auto first, auto... rest>
 constexpr auto TextAt()
 {
     using Entries = typename formbinding::TMemberOf<decltype(first)>::Class;
-    return TEntryField<Entries>(&formbinding::TextField<Entries, first, rest...>);
+    return TEntryField<Entries>(&formbinding::Field<std::string, Entries, first, rest...>);
 }
 
 template <auto first, auto... rest>
 constexpr auto FlagAt()
 {
     using Entries = typename formbinding::TMemberOf<decltype(first)>::Class;
-    return TEntryField<Entries>(&formbinding::FlagField<Entries, first, rest...>);
+    return TEntryField<Entries>(&formbinding::Field<bool, Entries, first, rest...>);
 }
 
 template <auto first, auto... rest>
 constexpr auto IndexAt()
 {
     using Entries = formbinding::TEntriesOf<first>;
-    return TEntryField<Entries>(&formbinding::IndexField<Entries, first, rest...>);
+    return TEntryField<Entries>(&formbinding::Field<int, Entries, first, rest...>);
 }
 
 template <auto first, auto... rest>
 constexpr auto ItemIdAt()
 {
     using Entries = formbinding::TEntriesOf<first>;
-    return TEntryField<Entries>(&formbinding::ItemIdField<Entries, first, rest...>);
+    return TEntryField<Entries>(&formbinding::Field<std::optional<std::int32_t>, Entries, first, rest...>);
 }
 
 // Row `row` of an array of texts or of item identifiers: one binding per row, each row its own control.
@@ -142,14 +119,15 @@ template <std::size_t row, auto first, auto... rest>
 constexpr auto TextAtRow()
 {
     using Entries = formbinding::TEntriesOf<first>;
-    return TEntryField<Entries>(&formbinding::TextRowField<Entries, row, first, rest...>);
+    return TEntryField<Entries>(&formbinding::RowField<std::string, Entries, row, first, rest...>);
 }
 
 template <std::size_t row, auto first, auto... rest>
 constexpr auto ItemIdAtRow()
 {
     using Entries = formbinding::TEntriesOf<first>;
-    return TEntryField<Entries>(&formbinding::ItemIdRowField<Entries, row, first, rest...>);
+    return TEntryField<Entries>(
+        &formbinding::RowField<std::optional<std::int32_t>, Entries, row, first, rest...>);
 }
 
 // The field takes the value of the first radio checked, the last radio's value when none is (the last
