@@ -49,8 +49,7 @@ bool ReadTrueWord(TCaseFileReader& reader, std::string_view name)
 TSurfaceLayerMaterial ReadMaterial(TCaseFileReader& reader)
 {
     const std::int32_t code = reader.Int("material");
-    if (code < static_cast<int>(TSurfaceLayerMaterial::ExistingConcrete) ||
-        code > static_cast<int>(TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay))
+    if (!IsEnteredMaterial(static_cast<TSurfaceLayerMaterial>(code)))
         throw TCaseFileError("\"material\" is not a surface-layer material: " + std::to_string(code));
     return static_cast<TSurfaceLayerMaterial>(code);
 }
@@ -91,25 +90,6 @@ constexpr TUnboundLayerSection kFoundationSection{"foundation_table", "foundatio
 constexpr TUnboundLayerSection kSubfoundationSection{"subfoundation_table", "subfoundation_record"};
 
 } // namespace
-
-bool IsKnownModuliMaterial(TSurfaceLayerMaterial material)
-{
-    return material == TSurfaceLayerMaterial::KnownModuliWearingCourse ||
-           material == TSurfaceLayerMaterial::KnownModuliLowerLayer;
-}
-
-bool IsConcreteMaterial(TSurfaceLayerMaterial material)
-{
-    return material == TSurfaceLayerMaterial::ExistingConcrete ||
-           material == TSurfaceLayerMaterial::NewConcrete;
-}
-
-bool IsExistingMaterial(TSurfaceLayerMaterial material)
-{
-    return material == TSurfaceLayerMaterial::ExistingConcrete ||
-           material == TSurfaceLayerMaterial::ExistingAsphalt ||
-           material == TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay;
-}
 
 TAsphaltStructureCls::TAsphaltStructureCls(double binderDensityRatio, TIncompleteSurfaceForm incompleteForm)
     : BinderDensityRatio(binderDensityRatio)

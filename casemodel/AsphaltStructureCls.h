@@ -45,13 +45,6 @@ struct TSurfaceLayer
     std::array<double, 3> ReliabilityIndicator{1.0, 1.0, 1.0};
 };
 
-// True for the materials whose layer carries a known-moduli mix into the case file.
-bool IsKnownModuliMaterial(TSurfaceLayerMaterial material);
-// True for the concrete layers, existing (1) or new (5).
-bool IsConcreteMaterial(TSurfaceLayerMaterial material);
-// True for the layers of the existing pavement: concrete (1) and asphalt (2 and 8).
-bool IsExistingMaterial(TSurfaceLayerMaterial material);
-
 // The per-period result tables of a structure, named by an enum of that structure (values 0 to N - 1):
 // each table is sized [classes][periods][strain columns] or [classes][periods][other columns]. Indices
 // run from 0; outside the sized lengths they throw std::out_of_range.

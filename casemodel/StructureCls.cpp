@@ -13,6 +13,47 @@ namespace
 
 } // namespace
 
+bool IsEnteredMaterial(TSurfaceLayerMaterial material)
+{
+    const int code = static_cast<int>(material);
+    return code >= static_cast<int>(TSurfaceLayerMaterial::ExistingConcrete) &&
+           code <= static_cast<int>(TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay);
+}
+
+bool IsConcreteMaterial(TSurfaceLayerMaterial material)
+{
+    return material == TSurfaceLayerMaterial::ExistingConcrete ||
+           material == TSurfaceLayerMaterial::NewConcrete;
+}
+
+bool IsExistingMaterial(TSurfaceLayerMaterial material)
+{
+    return material == TSurfaceLayerMaterial::ExistingConcrete || IsExistingAsphaltMaterial(material);
+}
+
+bool IsExistingAsphaltMaterial(TSurfaceLayerMaterial material)
+{
+    return material == TSurfaceLayerMaterial::ExistingAsphalt ||
+           material == TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay;
+}
+
+bool IsNewAsphaltMaterial(TSurfaceLayerMaterial material)
+{
+    return IsCatalogueMaterial(material) || IsKnownModuliMaterial(material);
+}
+
+bool IsCatalogueMaterial(TSurfaceLayerMaterial material)
+{
+    return material == TSurfaceLayerMaterial::CatalogueWearingCourse ||
+           material == TSurfaceLayerMaterial::CatalogueLowerLayer;
+}
+
+bool IsKnownModuliMaterial(TSurfaceLayerMaterial material)
+{
+    return material == TSurfaceLayerMaterial::KnownModuliWearingCourse ||
+           material == TSurfaceLayerMaterial::KnownModuliLowerLayer;
+}
+
 void TMultiArray2::Resize(std::size_t rows, std::size_t columns)
 {
     std::vector<double> cells(rows * columns, 0.0);

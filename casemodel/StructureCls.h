@@ -42,6 +42,22 @@ enum class TSurfaceLayerMaterial : int
     ExistingAsphaltSecondOverlay = 8,
 };
 
+// The kinds of surface-layer material the rules ask for, named once so that no rule compares codes.
+// True for the eight codes above; a layer not entered holds none of them and is of no kind.
+bool IsEnteredMaterial(TSurfaceLayerMaterial material);
+// True for the concrete layers, existing (1) or new (5).
+bool IsConcreteMaterial(TSurfaceLayerMaterial material);
+// True for the layers of the existing pavement: concrete (1) and asphalt (2 and 8).
+bool IsExistingMaterial(TSurfaceLayerMaterial material);
+// True for the existing asphalt layers (2 and 8).
+bool IsExistingAsphaltMaterial(TSurfaceLayerMaterial material);
+// True for the new asphalt layers: from the catalogue (3, 4) or of known moduli (6, 7).
+bool IsNewAsphaltMaterial(TSurfaceLayerMaterial material);
+// True for the new asphalt layers from the catalogue, wearing course (3) or lower layer (4).
+bool IsCatalogueMaterial(TSurfaceLayerMaterial material);
+// True for the materials whose layer carries a known-moduli mix into the case file (6 and 7).
+bool IsKnownModuliMaterial(TSurfaceLayerMaterial material);
+
 // A table of reals indexed [row][column] from 0, every row of the same length. Access outside the sized
 // lengths throws std::out_of_range.
 class TMultiArray2

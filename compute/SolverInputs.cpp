@@ -36,89 +36,74 @@ enum class TBelow : int
     Asphalt = 2,
 };
 
-// The material codes of surface layers, 1 to 8; any other code is a layer not entered.
-int Code(const TAsphaltStructureCls& s, int layer)
+using M = TSurfaceLayerMaterial;
+
+M MaterialOf(const TAsphaltStructureCls& s, int layer)
 {
-    return static_cast<int>(s.GetLayerMaterial(layer));
+    return s.GetLayerMaterial(layer);
 }
 
-bool IsEntered(int code)
-{
-    return code >= 1 && code <= 8;
-}
-
-// An existing layer (concrete 1, asphalt 2 and 8) keeps its kind whatever lies under it; the known-moduli
-// layers (6, 7) lie like a flexible structure's asphalt on the cement-bound base too.
-std::optional<TSurfaceInterface> SurfaceInterface(int upper, TBelow below, bool semiRigid)
+// An existing layer (concrete, asphalt) keeps its kind whatever lies under it; the known-moduli layers lie
+// like a flexible structure's asphalt on the cement-bound base too. A layer not entered has no interface
+// kind.
+std::optional<TSurfaceInterface> SurfaceInterface(M upper, TBelow below, bool semiRigid)
 {
     using K = TInterfaceKind;
     switch (upper)
     {
-        case 1:
+        case M::ExistingConcrete:
             return TSurfaceInterface{
                 semiRigid ? K::ConcreteOverBoundFoundation : K::ConcreteOverUnboundFoundation, true};
-        case 2:
+        case M::ExistingAsphalt:
             return TSurfaceInterface{
                 semiRigid ? K::AsphaltOverBoundFoundation : K::AsphaltOverUnboundFoundation, true};
-        case 8:
+        case M::ExistingAsphaltSecondOverlay:
             return TSurfaceInterface{K::AsphaltOverUnboundFoundation, true};
-        case 3:
-        case 4:
-        case 6:
-        case 7:
+        case M::CatalogueWearingCourse:
+        case M::CatalogueLowerLayer:
+        case M::KnownModuliWearingCourse:
+        case M::KnownModuliLowerLayer:
         {
             if (below == TBelow::Concrete)
                 return TSurfaceInterface{K::AsphaltOverConcrete, false};
             if (below == TBelow::Asphalt)
                 return TSurfaceInterface{K::AsphaltOverAsphalt, false};
-            const bool onBase = semiRigid && (upper == 3 || upper == 4);
+            const bool onBase = semiRigid && IsCatalogueMaterial(upper);
             return TSurfaceInterface{onBase ? K::AsphaltOverBoundFoundation : K::AsphaltOverUnboundFoundation,
                                      false};
         }
-        case 5:
+        case M::NewConcrete:
             if (below == TBelow::Concrete)
                 return TSurfaceInterface{K::ConcreteOverConcrete, false};
             if (below == TBelow::Asphalt)
                 return TSurfaceInterface{K::ConcreteOverAsphalt, false};
             return TSurfaceInterface{
                 semiRigid ? K::ConcreteOverBoundFoundation : K::ConcreteOverUnboundFoundation, false};
-        default:
-            return std::nullopt;
     }
+    return std::nullopt;
 }
 
 // The priority of a material for the critical layer: new concrete first, then the new asphalt sub-layers,
-// the new wearing courses, the existing asphalt and last the existing concrete.
-int CriticalPriority(int code)
+// the new wearing courses, the existing asphalt and last the existing concrete; 0 for a layer not entered.
+int CriticalPriority(M material)
 {
-    switch (code)
+    switch (material)
     {
-        case 1:
+        case M::ExistingConcrete:
             return 1;
-        case 2:
-        case 8:
+        case M::ExistingAsphalt:
+        case M::ExistingAsphaltSecondOverlay:
             return 2;
-        case 3:
-        case 6:
+        case M::CatalogueWearingCourse:
+        case M::KnownModuliWearingCourse:
             return 3;
-        case 4:
-        case 7:
+        case M::CatalogueLowerLayer:
+        case M::KnownModuliLowerLayer:
             return 4;
-        case 5:
+        case M::NewConcrete:
             return 5;
-        default:
-            return 0;
     }
-}
-
-bool IsExistingAsphalt(int code)
-{
-    return code == 2 || code == 8;
-}
-
-bool IsNewAsphalt(int code)
-{
-    return code == 3 || code == 4 || code == 6 || code == 7;
+    return 0;
 }
 
 // The layer whose bottom carries the bound-layer criterion: the deepest surface layer of the highest
@@ -130,12 +115,13 @@ int CriticalLayer(const TAsphaltStructureCls& s)
     int critical = 0;
     int best = 0;
     for (int i = 1; i <= n; ++i)
-        if (const int priority = CriticalPriority(Code(s, i)); priority >= best)
+        if (const int priority = CriticalPriority(MaterialOf(s, i)); priority >= best)
         {
             critical = i;
             best = priority;
         }
-    if (critical != 0 && IsExistingAsphalt(Code(s, n)) && IsNewAsphalt(Code(s, critical)))
+    if (critical != 0 && IsExistingAsphaltMaterial(MaterialOf(s, n)) &&
+        IsNewAsphaltMaterial(MaterialOf(s, critical)))
         critical = n;
     return critical;
 }
@@ -178,14 +164,14 @@ void SetAdherences(TAsphaltStructureCls& s, bool semiRigid, const TAdherenceCls&
     { return adherence.GetAdherence(static_cast<int>(kind), period); };
     for (int i = 1; i <= n; ++i)
     {
-        const int upper = Code(s, i);
+        const M upper = MaterialOf(s, i);
         TBelow below = TBelow::Lowest;
         if (i < n)
         {
-            const int lower = Code(s, i + 1);
-            if (!IsEntered(lower))
+            const M lower = MaterialOf(s, i + 1);
+            if (!IsEnteredMaterial(lower))
                 continue;
-            below = lower == 1 || lower == 5 ? TBelow::Concrete : TBelow::Asphalt;
+            below = IsConcreteMaterial(lower) ? TBelow::Concrete : TBelow::Asphalt;
         }
         if (const std::optional<TSurfaceInterface> interface = SurfaceInterface(upper, below, semiRigid))
             state.g_arrInterfaceAdherence[i] = coefficient(interface->kind, interface->ages ? agePeriod : 1);

@@ -54,16 +54,10 @@ int AsphaltSurfaceLayerCount(const TAsphaltStructureCls& s)
     return std::clamp(s.SurfaceLayerCount, 0, TAsphaltStructureCls::kMaxSurfaceLayers);
 }
 
-bool IsConcreteLayer(TSurfaceLayerMaterial material)
-{
-    return material == TSurfaceLayerMaterial::ExistingConcrete ||
-           material == TSurfaceLayerMaterial::NewConcrete;
-}
-
 bool AsphaltHasConcreteSurface(const TAsphaltStructureCls& s)
 {
     for (int i = 1; i <= AsphaltSurfaceLayerCount(s); ++i)
-        if (IsConcreteLayer(s.GetLayerMaterial(i)))
+        if (IsConcreteMaterial(s.GetLayerMaterial(i)))
             return true;
     return false;
 }

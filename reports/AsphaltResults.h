@@ -40,9 +40,6 @@ std::optional<std::vector<double>> AsphaltClassValues(const std::vector<TAsphalt
 // The surface layers a report shows: SurfaceLayerCount, kept within the four layers a structure has.
 int AsphaltSurfaceLayerCount(const TAsphaltStructureCls& s);
 
-// Material codes 1 (existing concrete) and 5 (new concrete) are concrete layers.
-bool IsConcreteLayer(TSurfaceLayerMaterial material);
-
 // True when one of the surface layers is a concrete layer: the concrete then carries the first failure
 // criterion and the reports name it instead of the asphalt.
 bool AsphaltHasConcreteSurface(const TAsphaltStructureCls& s);

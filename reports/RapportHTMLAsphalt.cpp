@@ -98,7 +98,7 @@ std::vector<int> AsphaltLayers(const TAsphaltStructureCls& s)
 {
     std::vector<int> layers;
     for (int i = 1; i <= AsphaltSurfaceLayerCount(s); ++i)
-        if (!IsConcreteLayer(s.GetLayerMaterial(i)))
+        if (!IsConcreteMaterial(s.GetLayerMaterial(i)))
             layers.push_back(i);
     return layers;
 }
@@ -374,8 +374,8 @@ void THTMLCls::WriteAsphaltMechanicalTable(const TAsphaltStructureCls& s, const 
     for (int i = 1; i <= surfaceLayers; ++i)
     {
         const TMaterial m = s.GetLayerMaterial(i);
-        concrete = concrete || IsConcreteLayer(m);
-        asphalt = asphalt || !IsConcreteLayer(m);
+        concrete = concrete || IsConcreteMaterial(m);
+        asphalt = asphalt || !IsConcreteMaterial(m);
         newConcrete = newConcrete || m == TMaterial::NewConcrete;
     }
     const double anisotropyParameter = parameters.GetValue(kDefaultAnisotropy);
@@ -398,16 +398,16 @@ void THTMLCls::WriteAsphaltMechanicalTable(const TAsphaltStructureCls& s, const 
         r.AddEmptyColumn();
         SetLast(r.names, Cell(AsphaltLayerName(s, i)));
         SetLast(r.poisson, twoDecimals(s.GetLayerPoisson(i)));
-        if (IsConcreteLayer(m))
+        if (IsConcreteMaterial(m))
         {
             SetLast(r.jointNames, Cell(Esc(s.GetLayerJointTransferName(i))));
             SetLast(r.jointCoefficients, twoDecimals(s.GetLayerJointTransferCoef(i)));
         }
         if (i == s.ReinforceLayer)
             SetLast(r.moduli, whole(s.ReinforceModulus));
-        else if (IsConcreteLayer(m))
+        else if (IsConcreteMaterial(m))
             SetLast(r.moduli, whole(s.GetLayerModulusPeriod1(i)));
-        if (!IsConcreteLayer(m))
+        if (!IsConcreteMaterial(m))
         {
             SetLast(r.periodModuli[0], whole(s.GetLayerModulusPeriod1(i)));
             SetLast(r.periodModuli[1], whole(s.GetLayerModulusPeriod2(i)));
