@@ -868,6 +868,13 @@ TSolverState DesignedLayerModel(const TAsphaltDesignCase& designCase)
     throw platform::StratovaError("Only flexible and semi-rigid structures are designed here.");
 }
 
+void SizeDesignProgress(const TTraficCls& traffic, IProgressSink& progress)
+{
+    constexpr int kWeighInMotionSteps = 54;
+    if (traffic.TrafficType == static_cast<std::int32_t>(TTrafficType::WeighInMotion))
+        progress.SetMaximum(kWeighInMotionSteps);
+}
+
 TComputeAsphalte::TComputeAsphalte(const TParametresCls& parameters, IKnownModuliSource& mixes)
     : m_parameters(parameters)
     , m_mixes(mixes)

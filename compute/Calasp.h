@@ -58,6 +58,11 @@ struct TDesignOutcome
 // flexible or semi-rigid one, or without a surface layer.
 TSolverState DesignedLayerModel(const TAsphaltDesignCase& designCase);
 
+// Sets the progress maximum of a design of this traffic where the callers' own count does not hold: a
+// weigh-in-motion traffic takes the design a few more steps than a histogram. Compute leaves the maximum
+// to its caller, which sizes it with this first.
+void SizeDesignProgress(const TTraficCls& traffic, IProgressSink& progress);
+
 class TComputeAsphalte
 {
 public:

@@ -120,8 +120,7 @@ TAnalysisOutcome RunAnalysis(TSimplifiedComputationCls& simplifiedCase, const TS
     if (!(designCase.Trafic.TruckTotal > 0))
         Refuse(SimplifiedText(kTrafficNotPositive));
 
-    if (designCase.Trafic.TrafficType == 3)
-        progress.SetMaximum(54);
+    SizeDesignProgress(designCase.Trafic, progress);
     progress.Reset();
     TComputeAsphalte computation(sources.Parameters, sources.KnownModuli);
     const TAsphaltDesignCase design{.StructType = designCase.StructType(),

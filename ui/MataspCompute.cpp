@@ -133,10 +133,8 @@ void TMataspForm::bbtnCalculClick()
 
 void TMataspForm::SizeProgressForTraffic()
 {
-    // Weigh-in-motion counts take the design a few more steps than a histogram.
-    constexpr int kWeighInMotionSteps = 54;
-    if (Case().Trafic.TrafficType == static_cast<std::int32_t>(TTrafficType::WeighInMotion))
-        m_pbrProgression->setMaximum(kWeighInMotionSteps);
+    TProgressBarSink progress(m_pbrProgression);
+    SizeDesignProgress(Case().Trafic, progress);
 }
 
 void TMataspForm::RunComputation()
