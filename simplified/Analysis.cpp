@@ -1,5 +1,6 @@
 #include "simplified/Analysis.h"
 
+#include "compute/AsphaltCaseAssembly.h"
 #include "compute/AsphaltFrostCheck.h"
 #include "compute/Calasp.h"
 #include "foundation/ApplicationCls.h"
@@ -123,18 +124,10 @@ TAnalysisOutcome RunAnalysis(TSimplifiedComputationCls& simplifiedCase, const TS
     SizeDesignProgress(designCase.Trafic, progress);
     progress.Reset();
     TComputeAsphalte computation(sources.Parameters, sources.KnownModuli);
-    const TAsphaltDesignCase design{.StructType = designCase.StructType(),
-                                    .Souple = designCase.Souple(),
-                                    .SemiRigide = designCase.SemiRigide(),
-                                    .Trafic = designCase.Trafic,
-                                    .Climat = designCase.Climat,
-                                    .GradientThermique = designCase.GradientThermique,
-                                    .Adherence = designCase.Adherence,
-                                    .ReinforceType = designCase.ReinforceType};
     TDesignOutcome result;
     try
     {
-        result = computation.Compute(design, solver, progress);
+        result = computation.Compute(AsphaltDesignCaseOf(designCase), solver, progress);
     }
     catch (const platform::StratovaError& e)
     {

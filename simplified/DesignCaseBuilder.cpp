@@ -1,6 +1,6 @@
 #include "simplified/DesignCaseBuilder.h"
 
-#include "compute/SolverInputs.h"
+#include "compute/AsphaltCaseAssembly.h"
 #include "foundation/RegionalSettings.h"
 #include "platform/StratovaError.h"
 #include "simplified/LayerSteps.h"
@@ -503,11 +503,10 @@ private:
 std::optional<std::string> SetSoil(const TSiteInputs& site, TSimplifiedComputationDBCls& catalogue,
                                    TAsphaltStructureCls& s)
 {
-    s.GroundAnisotropy = 1.0;
+    // A soil by type takes its row's Poisson ratio below instead of the isotropic soil's.
+    SetSoilAnisotropy(s, kIsotropicSoil);
     if (site.SoilByCBR)
     {
-        // The rule of an anisotropic soil, 1.5 a / (a + 2): 0.5 for the method's isotropic soil.
-        s.GroundPoisson = 1.5 * s.GroundAnisotropy / (s.GroundAnisotropy + 2.0);
         TRegionalSettings parser;
         s.GroundCbr = parser.StringToInteger(site.CBRText);
         s.GroundModulus = 10.0 * s.GroundCbr;
@@ -616,12 +615,7 @@ TDesignCaseBuild BuildDesignCase(TSimplifiedComputationCls& simplifiedCase, cons
     build.ShownCBR = SetSoil(site, sources.Catalogue, structure);
 
     SetAdherence(simplifiedCase, sources, designCase.Adherence, warn);
-    const TSolverInputsResult inputs =
-        semiRigid
-            ? SetSolverInputs(*designCase.SemiRigide(), designCase.Adherence, designCase.ReinforceType,
-                              solver)
-            : SetSolverInputs(*designCase.Souple(), designCase.Adherence, designCase.ReinforceType, solver);
-    if (inputs == TSolverInputsResult::NoCriticalLayer)
+    if (SetCaseSolverInputs(designCase, solver) == TSolverInputsResult::NoCriticalLayer)
         Refuse(SimplifiedText(70));
     structure.IsComplete = true;
     return build;

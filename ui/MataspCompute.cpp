@@ -1,6 +1,7 @@
 // The asphalt structure form's commands: compute with progress, results, frost check, reports, report
 // options, save and load.
 #include "casemodel/untParametres.h"
+#include "compute/AsphaltCaseAssembly.h"
 #include "compute/AsphaltFrostCheck.h"
 #include "compute/Rutting.h"
 #include "compute/qt/ProgressBarSink.h"
@@ -159,15 +160,7 @@ void TMataspForm::RunComputation()
 
 TAsphaltDesignCase TMataspForm::DesignCase()
 {
-    TCasCls& cas = Case();
-    return {.StructType = cas.StructType(),
-            .Souple = cas.Souple(),
-            .SemiRigide = cas.SemiRigide(),
-            .Trafic = cas.Trafic,
-            .Climat = cas.Climat,
-            .GradientThermique = cas.GradientThermique,
-            .Adherence = cas.Adherence,
-            .ReinforceType = cas.ReinforceType};
+    return AsphaltDesignCaseOf(Case());
 }
 
 void TMataspForm::bbtnOrnierageClick()

@@ -1,7 +1,7 @@
 #include "ui/asphalt/FormToStructure.h"
 
 #include "casemodel/untParametres.h"
-#include "compute/SolverInputs.h"
+#include "compute/AsphaltCaseAssembly.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
@@ -141,8 +141,7 @@ private:
         const std::optional<double> a = Real(m_entries.anisotropy);
         if (!a)
             Stop(-1, Text(kFormatError) + Text(kMustBeReal), Box::Error, C::Anisotropy);
-        m_s.GroundAnisotropy = *a;
-        m_s.GroundPoisson = 1.5 * *a / (*a + 2);
+        SetSoilAnisotropy(m_s, *a);
         if (m_soilByCbr)
         {
             const std::optional<std::int32_t> cbr = Integer(m_entries.soilCbr);
@@ -516,16 +515,13 @@ private:
                        C::SubfoundationThickness);
         if (m_s.GroundUsesCbr)
             CheckBound(m_s.GroundCbr, 59, 60, Text(kCbrValue), C::SoilCbr);
-        CheckBound(m_s.GroundAnisotropy, 43, 44, Text(kAnisotropyValue), C::Anisotropy);
+        CheckBound(m_s.GroundAnisotropy, kSoilAnisotropyMinimumParameter, kSoilAnisotropyMaximumParameter,
+                   Text(kAnisotropyValue), C::Anisotropy);
     }
 
     void SetSolver()
     {
-        const TSolverInputsResult result =
-            m_semi != nullptr ? SetSolverInputs(*m_semi, m_case.Adherence, m_case.ReinforceType, m_solver)
-                              : SetSolverInputs(static_cast<TStructureSoupleCls&>(m_s), m_case.Adherence,
-                                                m_case.ReinforceType, m_solver);
-        if (result == TSolverInputsResult::NoCriticalLayer)
+        if (SetCaseSolverInputs(m_case, m_solver) == TSolverInputsResult::NoCriticalLayer)
             Stop(-4, Text(kNoCriticalLayer), Box::Error, C::None);
     }
 
