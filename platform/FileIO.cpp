@@ -18,7 +18,16 @@ namespace
 
 [[noreturn]] void Fail(const char* what, const std::filesystem::path& path, int errorNumber)
 {
-    throw StratovaError(std::string(what) + " \"" + path.string() + "\". " + SystemErrorText(errorNumber));
+    throw FileError(std::string(what) + " \"" + path.string() + "\". " + SystemErrorText(errorNumber),
+                    errorNumber);
+}
+
+// A folder has its system error; a pipe, a socket or a device has none that says what is wrong.
+[[noreturn]] void FailNotRegular(const char* what, const std::filesystem::path& path, mode_t mode)
+{
+    if (S_ISDIR(mode))
+        Fail(what, path, EISDIR);
+    throw FileError(std::string(what) + " \"" + path.string() + "\". It is not a regular file.", 0);
 }
 
 void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path)
@@ -67,13 +76,18 @@ bool IsWritable(const std::filesystem::path& file, const struct stat& info)
     return (info.st_mode & 0222) != 0 && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// The hidden name of a write's temporary file: "." + the file's name + "." + the six letters and digits the
-// system chooses.
+// The hidden name of a write's temporary file: "." + the file's name + the mark + the six letters and digits
+// the system chooses. The mark keeps the user's own hidden copies (".case.dca.backup") out of the sweep.
 constexpr std::size_t kTemporarySuffixSize = 6;
+
+std::string TemporaryPrefix(const std::string& fileName)
+{
+    return "." + fileName + std::string(kTemporaryMark);
+}
 
 bool IsTemporaryNameOf(const std::string& name, const std::string& fileName)
 {
-    const std::string prefix = "." + fileName + ".";
+    const std::string prefix = TemporaryPrefix(fileName);
     return name.size() == prefix.size() + kTemporarySuffixSize && name.starts_with(prefix) &&
            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
                        [](char c) {
@@ -119,7 +133,8 @@ std::string SystemErrorText(int errorNumber)
 
 std::string ReadFileBytes(const std::filesystem::path& path)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK, opening a pipe would wait for a writer; a regular file reads as usual with it.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0)
         Fail("Cannot open file", path, errno);
     struct stat info
@@ -128,8 +143,12 @@ std::string ReadFileBytes(const std::filesystem::path& path)
     if (::fstat(fd.Get(), &info) != 0)
         Fail("Cannot read file", path, errno);
     if (!S_ISREG(info.st_mode))
-        Fail("Cannot read file", path, EISDIR);
+        FailNotRegular("Cannot read file", path, info.st_mode);
+    ::fcntl(fd.Get(), F_SETFL, ::fcntl(fd.Get(), F_GETFL) & ~O_NONBLOCK);
+    // One allocation for the whole file, as large as the file: a large file is not held twice over while
+    // it is read.
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     char block[65536];
     for (;;)
     {
@@ -154,10 +173,13 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     {
     };
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && S_ISREG(existing.st_mode) && !IsWritable(target, existing))
+    // Renaming over a pipe or a device would put a file in its place (as the superuser, over /dev/null).
+    if (exists && !S_ISREG(existing.st_mode))
+        FailNotRegular("Cannot write file", path, existing.st_mode);
+    if (exists && !IsWritable(target, existing))
         Fail("Cannot write file", path, EACCES);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (folder / (TemporaryPrefix(target.filename().string()) + "XXXXXX")).string();
     FileDescriptor fd(::mkostemp(pattern.data(), O_CLOEXEC));
     if (fd.Get() < 0)
         Fail("Cannot create file", path, errno);

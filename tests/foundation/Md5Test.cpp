@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -90,6 +91,8 @@ TEST(Md5, FileDigestSaysWhetherTheFileWasRead)
     const auto emptyFile = folder.Write("empty.dimc", "");
     const auto abcFile = folder.Write("abc.dimc", "abc");
     std::filesystem::create_directory(folder / "cases.dimc");
+    // A pipe nobody writes to: neither waited on nor taken for an empty file.
+    ASSERT_EQ(::mkfifo((folder / "pipe.dimc").c_str(), 0600), 0);
     struct Case
     {
         std::filesystem::path path;
@@ -99,6 +102,7 @@ TEST(Md5, FileDigestSaysWhetherTheFileWasRead)
     const Case cases[] = {
         {folder / "missing.dimc", kEmptyInputDigest, false},
         {folder / "cases.dimc", kEmptyInputDigest, false},
+        {folder / "pipe.dimc", kEmptyInputDigest, false},
         {emptyFile, kEmptyInputDigest, true},
         {abcFile, "900150983cd24fb0d6963f7d28e17f72", true},
     };

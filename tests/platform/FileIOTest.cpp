@@ -7,6 +7,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -122,33 +124,38 @@ TEST(FileIO, AWriteRemovesWhatKilledWritesOfTheSameFileLeftAndNothingElse)
     namespace fs = std::filesystem;
     TempFolder folder;
     const auto path = folder.Write("case.dca", "old");
+    const std::string mark(kTemporaryMark);
     struct Entry
     {
-        const char* name;
+        std::string name;
         bool removed;
     };
     const Entry entries[] = {
-        {".case.dca.Ab12Cd", true},      // a save killed after its temporary file existed
-        {".case.dca.zzzzzz", true},      //
-        {".case.dca.Ab12C", false},      // not the system's six characters
-        {".case.dca.Ab12Cde", false},    //
-        {".case.dca.Ab_2Cd", false},     //
-        {".case.dca.Ab12Cd.bak", false}, // somebody's copy
-        {"case.dca.Ab12Cd", false},      // not hidden
-        {".case.dcb.Ab12Cd", false},     // another file's
-        {".other.dca.Ab12Cd", false},    //
+        {".case.dca" + mark + "Ab12Cd", true}, // a save killed after its temporary file existed
+        {".case.dca" + mark + "zzzzzz", true},
+        {".case.dca" + mark + "Ab12C", false}, // not the system's six characters
+        {".case.dca" + mark + "Ab12Cde", false},
+        {".case.dca" + mark + "Ab_2Cd", false},
+        {".case.dca" + mark + "Ab12Cd.bak", false}, // somebody's copy
+        {".case.dca.backup", false},                // the user's own hidden copies: six letters or
+        {".case.dca.old123", false},                // digits, but not the program's mark
+        {".case.dca.Ab12Cd", false},
+        {"case.dca" + mark + "Ab12Cd", false},   // not hidden
+        {".case.dcb" + mark + "Ab12Cd", false},  // another file's
+        {".other.dca" + mark + "Ab12Cd", false}, //
     };
     // A killed save leaves its partial content, however large.
     const std::string partial(2 * 1024 * 1024, 'x');
     for (const Entry& e : entries)
         folder.Write(e.name, partial);
     // A write in progress holds its temporary file locked; a folder and a link of that form are not ours.
-    const auto live = folder.Write(".case.dca.L1ve00", partial);
+    const auto live = folder.Write(".case.dca" + mark + "L1ve00", partial);
     const int liveFd = ::open(live.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(liveFd, 0);
     ASSERT_EQ(::flock(liveFd, LOCK_EX), 0);
-    fs::create_directory(folder / ".case.dca.F0lder");
-    fs::create_symlink(folder / ".case.dca.Ab12Cd.bak", folder / ".case.dca.L1nk00");
+    fs::create_directory(folder / (".case.dca" + mark + "F0lder"));
+    fs::create_symlink(folder / (".case.dca" + mark + "Ab12Cd.bak"),
+                       folder / (".case.dca" + mark + "L1nk00"));
 
     WriteFileAtomically(path, "new");
 
@@ -158,7 +165,59 @@ TEST(FileIO, AWriteRemovesWhatKilledWritesOfTheSameFileLeftAndNothingElse)
         SCOPED_TRACE(e.name);
         EXPECT_EQ(fs::exists(folder / e.name), !e.removed);
     }
-    for (const char* kept : {".case.dca.L1ve00", ".case.dca.F0lder", ".case.dca.L1nk00"})
-        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / kept))) << kept;
+    for (const char* kept : {"L1ve00", "F0lder", "L1nk00"})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / (".case.dca" + mark + kept)))) << kept;
     ::close(liveFd);
+}
+
+TEST(FileIO, OnlyARegularFileIsReadOrReplaced)
+{
+    // A pipe nobody writes to, a device and a folder, each reached directly and through a link: a read
+    // neither waits nor reads them, and a write leaves them in place, whoever runs it (as the superuser,
+    // saving over /dev/null would put a file in its place for the whole system). The device is a null
+    // device of the test's own, made where the system lets this user make one (the superuser).
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const auto pipe = folder / "pipe.dca";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto device = folder / "null.dca";
+    const bool withDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    fs::create_directory(folder / "folder.dca");
+    fs::create_symlink(pipe, folder / "to-pipe.dca");
+    fs::create_symlink("null.dca", folder / "to-null.dca");
+    struct Case
+    {
+        const char* what;
+        fs::path path;
+        fs::file_type type; // what stays there
+    };
+    const Case cases[] = {
+        {"a pipe", pipe, fs::file_type::fifo},
+        {"a link to a pipe", folder / "to-pipe.dca", fs::file_type::fifo},
+        {"a device", device, fs::file_type::character},
+        {"a link to a device", folder / "to-null.dca", fs::file_type::character},
+        {"a folder", folder / "folder.dca", fs::file_type::directory},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.type == fs::file_type::character && !withDevice)
+            continue;
+        SCOPED_TRACE(c.what);
+        try
+        {
+            WriteFileAtomically(c.path, "replaced");
+            FAIL() << "written";
+        }
+        catch (const FileError& e)
+        {
+            EXPECT_NE(std::string(e.what()).find(c.path.string()), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(fs::status(c.path).type(), c.type);
+        EXPECT_THROW(ReadFileBytes(c.path), FileError);
+    }
+    // Nothing was left beside the targets.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.Path()))
+        ++entries;
+    EXPECT_EQ(entries, withDevice ? 5 : 4);
 }

@@ -11,7 +11,10 @@
 #include <QCloseEvent>
 
 #include <cmath>
+#include <iostream>
 #include <optional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace uitest;
 using ui::TScriptedUiServices;
@@ -543,6 +546,53 @@ TEST_F(CaseFiles, SavingThroughSymbolicLinksWritesTheFilesTheyPointTo)
     EXPECT_TRUE(m_ui.Boxes().empty()) << "the companion read through its link matches";
     EXPECT_EQ(m_window->CurrentCase().StructType(), TStructureKind::Rigid);
     EXPECT_EQ(m_window->CurrentCase().CaseName(), "link");
+}
+
+TEST_F(CaseFiles, APipeADeviceOrAFolderIsNeitherSavedOverNorOpened)
+{
+    // Save as onto each is refused and leaves it as it was (as the superuser, saving over a device would
+    // put a file in its place); Open says the file cannot be read instead of waiting on a pipe. The device
+    // is a null device of the test's own, made where the system lets this user make one.
+    namespace fs = std::filesystem;
+    const fs::path folder = m_tree.CasesFolder();
+    ASSERT_EQ(::mkfifo((folder / "pipe.dca").c_str(), 0600), 0);
+    const bool withDevice = ::mknod((folder / "null.dca").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    fs::create_directory(folder / "folder.dca");
+    fs::create_symlink("pipe.dca", folder / "to-pipe.dca");
+    fs::create_symlink("null.dca", folder / "to-null.dca");
+    struct Case
+    {
+        const char* target;
+        fs::file_type type; // what stays there
+    };
+    const Case cases[] = {
+        {"pipe.dca", fs::file_type::fifo},        {"to-pipe.dca", fs::file_type::fifo},
+        {"null.dca", fs::file_type::character},   {"to-null.dca", fs::file_type::character},
+        {"folder.dca", fs::file_type::directory},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.type == fs::file_type::character && !withDevice)
+            continue;
+        SCOPED_TRACE(c.target);
+        const fs::path path = folder / c.target;
+        m_window->mnuFlexPavementClick();
+        m_ui.Clear();
+        SaveAs(c.target);
+        EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(90) + Q(path)});
+        EXPECT_EQ(fs::status(path).type(), c.type);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(CompanionPath(path))));
+
+        m_window = OpenWindow(); // a case without changes: Open asks nothing before choosing the file
+        m_ui.Clear();
+        Open(path);
+        EXPECT_EQ(m_ui.Errors(),
+                  QStringList{Phrase(SentenceNumber(TMainformSentence::ChosenFileUnreadable))});
+    }
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+        ++entries;
+    EXPECT_EQ(entries, withDevice ? 5u : 4u) << "nothing was written beside them";
 }
 
 TEST_F(CaseFiles, CaseNamesFromTheNameDialog)

@@ -5,6 +5,7 @@
 #include "platform/FileIO.h"
 
 #include <fstream>
+#include <system_error>
 
 namespace
 {
@@ -46,12 +47,17 @@ int SaveCaseWithCompanion(TCasCls& cas, const std::filesystem::path& caseFile,
 
 bool CompanionMatches(const std::filesystem::path& caseFile)
 {
-    std::ifstream companion(CompanionPath(caseFile), std::ios::binary);
-    if (!companion)
-        return false;
     std::string line;
-    if (!std::getline(companion, line))
+    try
+    {
+        // Only a regular file is read: a pipe in the companion's place is never waited on.
+        const std::string bytes = platform::ReadFileBytes(CompanionPath(caseFile));
+        line = bytes.substr(0, bytes.find('\n'));
+    }
+    catch (const std::exception&)
+    {
         return false;
+    }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     const std::string digest = FileDigestHex(caseFile);
@@ -60,6 +66,10 @@ bool CompanionMatches(const std::filesystem::path& caseFile)
 
 bool FileIsReadable(const std::filesystem::path& file)
 {
+    // Asked first: opening a pipe for reading would wait until something writes into it.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return false;
     std::ifstream stream(file, std::ios::binary);
-    return static_cast<bool>(stream) && std::filesystem::is_regular_file(file);
+    return static_cast<bool>(stream);
 }

@@ -12,7 +12,8 @@ std::filesystem::path CompanionPath(const std::filesystem::path& caseFile);
 
 // Writes the case, then its companion; each goes to a temporary file first and replaces the old one only
 // once complete, so a failure leaves the previous file and companion as they were. A read-only file is
-// refused; a symbolic link is written through.
+// refused, and so is a target that is not a regular file (a pipe, a device, a folder) once its symbolic
+// links are followed; a symbolic link to a file is written through.
 // 0 done; -1 the case could not be written (nothing changed); -2 the case was written but its companion
 // could not be (the old companion, if any, no longer matches, so the next opening asks).
 int SaveCaseWithCompanion(TCasCls& cas, const std::filesystem::path& caseFile,
@@ -21,5 +22,5 @@ int SaveCaseWithCompanion(TCasCls& cas, const std::filesystem::path& caseFile,
 // True when the companion exists, its first line can be read and equals the file's digest exactly.
 bool CompanionMatches(const std::filesystem::path& caseFile);
 
-// True when the file can be opened for reading.
+// True when the file is a regular file (links followed) that can be opened for reading.
 bool FileIsReadable(const std::filesystem::path& file);
