@@ -24,8 +24,18 @@ void TConfigAdminINIFileCls::LoadFromFile(const std::filesystem::path& path)
 {
     Clear();
     RequireFile(path);
-    const platform::TIniFile ini(path);
+    ReadValues(platform::TIniFile(path));
+}
 
+void TConfigAdminINIFileCls::LoadFromText(std::string_view text, const std::filesystem::path& path)
+{
+    Clear();
+    StorePath(path);
+    ReadValues(platform::TIniFile::InMemory(text));
+}
+
+void TConfigAdminINIFileCls::ReadValues(const platform::TIniFile& ini)
+{
     RequireSection(ini, kSoftware);
     RequireKey(ini, kSoftware, "Display_concrete");
     m_displayConcrete = ini.ReadBool(kSoftware, "Display_concrete", false);
@@ -40,6 +50,18 @@ void TConfigAdminINIFileCls::SaveToFile(const std::filesystem::path& path)
 {
     StorePath(path);
     platform::TIniFile ini(path);
+    WriteValues(ini);
+}
+
+std::string TConfigAdminINIFileCls::ToText() const
+{
+    platform::TIniFile ini = platform::TIniFile::InMemory("");
+    WriteValues(ini);
+    return ini.Content();
+}
+
+void TConfigAdminINIFileCls::WriteValues(platform::TIniFile& ini) const
+{
     ini.WriteBool(kSoftware, "Display_concrete", m_displayConcrete);
     ini.WriteString(kSystem, "VolumeSerialNumber", m_volumeSerialNumber);
     ini.WriteString(kSystem, "ComputerName", m_computerName);

@@ -7,11 +7,15 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
 namespace
 {
+
+// Set by the program once it has its sentences; read at each failed opening.
+std::function<TDatabaseOpeningWords()> g_openingWords;
 
 constexpr std::array<std::string_view, 30> kDesignTables = {"Parametres",
                                                             "Villes",
@@ -143,6 +147,11 @@ int DesignDatabaseRefused(const std::exception& failure)
 TDimensionDB::TDimensionDB() = default;
 TDimensionDB::~TDimensionDB() = default;
 
+void TDimensionDB::SetOpeningWords(std::function<TDatabaseOpeningWords()> words)
+{
+    g_openingWords = std::move(words);
+}
+
 int TDimensionDB::Open(const std::filesystem::path& path, std::string_view password)
 {
     m_connected = false;
@@ -150,15 +159,31 @@ int TDimensionDB::Open(const std::filesystem::path& path, std::string_view passw
     if (m_databasePath.empty())
         return -2;
     m_connection.reset();
+    const auto refuse = [this](std::optional<std::string> reason)
+    {
+        const TDatabaseOpeningWords words = g_openingWords ? g_openingWords() : TDatabaseOpeningWords();
+        platform::UserMessages().ShowMessage(
+            platform::MessageKind::Information,
+            words.Failure + "\r" +
+                reason.value_or(FillMarks(words.EmptyOrDamaged, {m_databasePath.string()})));
+        return -1;
+    };
+    // The engine would take a file of no bytes for a new database without any table.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(m_databasePath, error) &&
+        std::filesystem::file_size(m_databasePath, error) == 0 && !error)
+        return refuse(std::nullopt);
     try
     {
         m_connection = platform::TSqlDatabase::OpenExisting(m_databasePath, TrimControl(password));
     }
+    catch (const platform::SqlError& e)
+    {
+        return refuse(e.DamagedDatabase() ? std::nullopt : std::optional<std::string>(e.what()));
+    }
     catch (const std::exception& e)
     {
-        platform::UserMessages().ShowMessage(platform::MessageKind::Information,
-                                             std::string("Error opening of the database!\r") + e.what());
-        return -1;
+        return refuse(e.what());
     }
     m_connected = true;
     return 0;

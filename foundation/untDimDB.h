@@ -92,6 +92,14 @@ inline platform::SqlValue DBValue(const std::string& value)
     return value;
 }
 
+// The words of the box that a failed opening shows: its first line, and the reason given for a file
+// that is empty or holds no database the engine can read ("%1" stands for the file).
+struct TDatabaseOpeningWords
+{
+    std::string Failure = "Error opening of the database!";
+    std::string EmptyOrDamaged = "The database [%1] is empty or damaged.";
+};
+
 class TDimensionDB
 {
 public:
@@ -100,7 +108,13 @@ public:
     TDimensionDB(const TDimensionDB&) = delete;
     TDimensionDB& operator=(const TDimensionDB&) = delete;
 
+    // A file of no bytes is refused as empty rather than opened as a database without tables; a file the
+    // engine cannot read as a database is reported as empty or damaged, any other failure with the
+    // engine's reason.
     int Open(const std::filesystem::path& path, std::string_view password);
+    // Where the words of the opening box come from, asked at each failure (the program answers in the
+    // language in use then); none: the built-in words above.
+    static void SetOpeningWords(std::function<TDatabaseOpeningWords()> words);
     void Close();
     bool Connected() const { return m_connected; }
     const std::filesystem::path& DatabasePath() const { return m_databasePath; }

@@ -1,7 +1,8 @@
 // Fuzzes the configuration files and their decryption. Whatever the bytes: "config.ini" and the
-// administrator settings read or are refused with a message naming what is missing; settings that read are
-// written and read back the same; the bytes as encrypted settings either decrypt (and then read or are
-// refused) or leave no file behind; the first line as the companion's encrypted digest decrypts or gives
+// administrator settings (from a file, and from their text in memory as the program reads them) read or
+// are refused with a message naming what is missing; settings that read are written and read back the
+// same; the bytes as encrypted settings either decrypt, in memory and to a file alike (and then read or
+// are refused), or leave no file behind; the first line as the companion's encrypted digest decrypts or gives
 // nothing; and now and then, the bytes encrypted decrypt to the same bytes.
 #include "foundation/ConfigAdminINIFileCls.h"
 #include "foundation/ConfigINIFileCls.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -72,14 +74,41 @@ void CheckSettings(const std::filesystem::path& plain)
             "written administrator settings read as other values");
 }
 
-void CheckDecryption(const std::filesystem::path& input)
+// The settings from their plain text, as the program reads them: they read or are refused with a message,
+// and what reads is written as text and reads back the same.
+void CheckSettingsText(std::string_view text)
+{
+    TConfigAdminINIFileCls settings;
+    if (!Reads("reading the administrator settings in memory",
+               [&] { settings.LoadFromText(text, Work() / "config_admin.ini"); }))
+        return;
+    TConfigAdminINIFileCls again;
+    Require(Reads("reading settings written as text",
+                  [&] { again.LoadFromText(settings.ToText(), Work() / "config_admin.ini"); }),
+            "administrator settings written as text do not read");
+    Require(again.DisplayConcrete() == settings.DisplayConcrete() &&
+                again.VolumeSerialNumber() == settings.VolumeSerialNumber() &&
+                again.ComputerName() == settings.ComputerName(),
+            "administrator settings written as text read as other values");
+}
+
+void CheckDecryption(const std::filesystem::path& input, std::string_view bytes)
 {
     const auto plain = Work() / "config_admin.ini";
     std::filesystem::remove(plain);
+    const std::optional<std::string> inMemory = kestrun::DecryptFileBytes(bytes, kPassword);
     if (kestrun::DecryptFile(input, plain, kPassword))
+    {
+        Require(inMemory && *inMemory == platform::ReadFileBytes(plain),
+                "a decryption in memory gives other bytes than the file's");
         CheckSettings(plain);
+        CheckSettingsText(*inMemory);
+    }
     else
+    {
         Require(!std::filesystem::exists(plain), "a decryption that failed wrote its file");
+        Require(!inMemory, "a decryption in memory succeeds where the file's fails");
+    }
 }
 
 void CheckEncryptionRoundTrip(const std::filesystem::path& input, std::string_view bytes)
@@ -107,7 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Reads("reading config.ini", [&] { configuration.LoadFromFile(input); }))
         Require(configuration.Language() <= 1, "a language other than 0 or 1 was kept");
     CheckSettings(input);
-    CheckDecryption(input);
+    CheckSettingsText(bytes);
+    CheckDecryption(input, bytes);
     static_cast<void>(
         kestrun::DecryptText(bytes.substr(0, bytes.find_first_of("\r\n")), kSeparator, kPassword));
     // Encryption derives a key each time: one input in 32 keeps the runs fast.

@@ -321,35 +321,44 @@ std::optional<std::string> DecryptText(std::string_view encryptedText, std::stri
     return Open(std::move(sealed), password, {});
 }
 
+std::optional<std::string> EncryptToFileBytes(std::string_view clearContent, std::string_view password)
+{
+    const std::optional<TSealed> sealed = Seal(clearContent, password, kFileHeader);
+    if (!sealed)
+        return std::nullopt;
+    std::string file(kFileHeader);
+    return file.append(sealed->salt).append(sealed->nonce).append(sealed->ciphertext).append(sealed->tag);
+}
+
+std::optional<std::string> DecryptFileBytes(std::string_view fileBytes, std::string_view password)
+{
+    constexpr std::size_t kFixedSize = kFileHeader.size() + kSaltSize + kNonceSize + kTagSize;
+    if (fileBytes.size() < kFixedSize || fileBytes.substr(0, kFileHeader.size()) != kFileHeader)
+        return std::nullopt;
+    TSealed sealed;
+    std::size_t at = kFileHeader.size();
+    sealed.salt = fileBytes.substr(at, kSaltSize);
+    at += kSaltSize;
+    sealed.nonce = fileBytes.substr(at, kNonceSize);
+    at += kNonceSize;
+    sealed.ciphertext = fileBytes.substr(at, fileBytes.size() - at - kTagSize);
+    sealed.tag = fileBytes.substr(fileBytes.size() - kTagSize);
+    return Open(std::move(sealed), password, kFileHeader);
+}
+
 bool EncryptFile(const std::filesystem::path& source, const std::filesystem::path& destination,
                  std::string_view password)
 {
     const std::optional<std::string> content = ReadRegularFile(source);
-    const std::optional<TSealed> sealed = content ? Seal(*content, password, kFileHeader) : std::nullopt;
-    if (!sealed)
-        return false;
-    std::string file(kFileHeader);
-    file.append(sealed->salt).append(sealed->nonce).append(sealed->ciphertext).append(sealed->tag);
-    return WriteThroughTemporary(destination, file, 0644);
+    const std::optional<std::string> file = content ? EncryptToFileBytes(*content, password) : std::nullopt;
+    return file && WriteThroughTemporary(destination, *file, 0644);
 }
 
 bool DecryptFile(const std::filesystem::path& source, const std::filesystem::path& destination,
                  std::string_view password)
 {
     const std::optional<std::string> file = ReadRegularFile(source);
-    constexpr std::size_t kFixedSize = kFileHeader.size() + kSaltSize + kNonceSize + kTagSize;
-    if (!file || file->size() < kFixedSize ||
-        std::string_view(*file).substr(0, kFileHeader.size()) != kFileHeader)
-        return false;
-    TSealed sealed;
-    std::size_t at = kFileHeader.size();
-    sealed.salt = file->substr(at, kSaltSize);
-    at += kSaltSize;
-    sealed.nonce = file->substr(at, kNonceSize);
-    at += kNonceSize;
-    sealed.ciphertext = file->substr(at, file->size() - at - kTagSize);
-    sealed.tag = file->substr(file->size() - kTagSize);
-    std::optional<std::string> clear = Open(std::move(sealed), password, kFileHeader);
+    std::optional<std::string> clear = file ? DecryptFileBytes(*file, password) : std::nullopt;
     if (!clear)
         return false;
     // The clear content may be secret (administrator settings): readable by its owner only.

@@ -41,6 +41,11 @@ std::optional<std::string> DecryptText(std::string_view encryptedText, std::stri
 // place, so a failure never leaves a partial or unauthenticated file behind.
 bool EncryptFile(const std::filesystem::path& source, const std::filesystem::path& destination,
                  std::string_view password);
+// The same in memory, for a caller that reads and writes the file itself: the bytes of the encrypted file
+// made from the clear content, and the clear content of an encrypted file's bytes (nothing when they are
+// not such a file or do not authenticate with the password). The clear content never touches a disk.
+std::optional<std::string> EncryptToFileBytes(std::string_view clearContent, std::string_view password);
+std::optional<std::string> DecryptFileBytes(std::string_view fileBytes, std::string_view password);
 bool DecryptFile(const std::filesystem::path& source, const std::filesystem::path& destination,
                  std::string_view password);
 

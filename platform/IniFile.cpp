@@ -48,21 +48,31 @@ TIniFile::TIniFile(std::filesystem::path path)
     : m_path(std::move(path))
 {
     std::error_code ec;
-    if (!std::filesystem::exists(m_path, ec))
-        return;
-    const std::string bytes = ReadFileBytes(m_path);
+    if (std::filesystem::exists(m_path, ec))
+        Parse(ReadFileBytes(m_path));
+}
+
+TIniFile TIniFile::InMemory(std::string_view content)
+{
+    TIniFile ini;
+    ini.Parse(content);
+    return ini;
+}
+
+void TIniFile::Parse(std::string_view bytes)
+{
     std::size_t start = 0;
     while (start < bytes.size())
     {
         const std::size_t lf = bytes.find('\n', start);
-        if (lf == std::string::npos)
+        if (lf == std::string_view::npos)
         {
-            m_lines.push_back({bytes.substr(start), ""});
+            m_lines.push_back({std::string(bytes.substr(start)), ""});
             break;
         }
         const bool crlf = lf > start && bytes[lf - 1] == '\r';
         const std::size_t textEnd = crlf ? lf - 1 : lf;
-        m_lines.push_back({bytes.substr(start, textEnd - start), crlf ? "\r\n" : "\n"});
+        m_lines.push_back({std::string(bytes.substr(start, textEnd - start)), crlf ? "\r\n" : "\n"});
         start = lf + 1;
     }
 }
@@ -197,12 +207,18 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
     WriteString(section, key, value ? "1" : "0");
 }
 
-void TIniFile::Save() const
+std::string TIniFile::Content() const
 {
     std::string bytes;
     for (const Line& line : m_lines)
         bytes += line.text + line.end;
-    WriteFileAtomically(m_path, bytes);
+    return bytes;
+}
+
+void TIniFile::Save() const
+{
+    if (!m_path.empty())
+        WriteFileAtomically(m_path, Content());
 }
 
 } // namespace platform

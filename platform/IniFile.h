@@ -18,6 +18,9 @@ class TIniFile
 public:
     // Reads the file when it exists; a missing file reads as empty. Unreadable files throw StratovaError.
     explicit TIniFile(std::filesystem::path path);
+    // The content of a file that is never read from or written to disk: writes change it in memory only
+    // (for settings that are kept encrypted, whose plain text must not reach a disk).
+    static TIniFile InMemory(std::string_view content);
 
     const std::filesystem::path& Path() const { return m_path; }
 
@@ -29,7 +32,10 @@ public:
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
     bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
 
-    // Each write goes to disk at once (safely: see WriteFileAtomically).
+    // The file's text as it stands, every line with its own end.
+    std::string Content() const;
+
+    // Each write goes to disk at once (safely: see WriteFileAtomically), except in memory.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
@@ -54,6 +60,8 @@ private:
         std::vector<Entry> entries;
     };
 
+    TIniFile() = default;
+    void Parse(std::string_view bytes);
     std::vector<Section> ParseSections() const;
     std::optional<Section> FindSection(std::string_view name) const;
     std::string LineEnd() const;

@@ -28,7 +28,8 @@ bool IsBusy(int resultCode)
         throw SqlBusyError("The database [" + std::string(file != nullptr ? file : "") +
                            "] is in use by another program: try again once it has finished with it.");
     }
-    throw SqlError(sqlite3_errmsg(db));
+    const int primary = resultCode & 0xFF;
+    throw SqlError(sqlite3_errmsg(db), primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
 }
 
 } // namespace

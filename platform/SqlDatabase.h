@@ -21,7 +21,17 @@ namespace platform
 class SqlError : public StratovaError
 {
 public:
-    using StratovaError::StratovaError;
+    explicit SqlError(const std::string& userText, bool damaged = false)
+        : StratovaError(userText)
+        , m_damaged(damaged)
+    {
+    }
+    // The engine found no database of its own in the file: not one, one it cannot decrypt with the key,
+    // or one with damaged pages.
+    bool DamagedDatabase() const { return m_damaged; }
+
+private:
+    bool m_damaged;
 };
 
 // Another connection kept the database for writing longer than the busy timeout: "The database [path] is

@@ -465,6 +465,8 @@ void TMainform::ApplyLanguageTexts()
     m_captionSeparator = Sentence(M::CaptionSeparator);
     SetStatusPanel(1, ToQString(m_session.Application()->ReleaseDate()));
     SetStatusPanel(2, ToQString(m_session.Sentences()->LanguageFolder()));
+    // The mode's word in the new language, as the mode is shown.
+    SetStatusPanel(3, m_configuration->AdministratorMode() ? S(M::AdministratorPanel) : QString());
     SetStatusPanel(5, m_configuration->DisplayLanguageCodes() ? S(M::SentenceCodesShown) : QString());
     ShowDesignState();
     // Rows unchanged since they were shown still hold the words of the former language.

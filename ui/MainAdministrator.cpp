@@ -30,9 +30,8 @@ void TMainform::mnuDBConnectionClick()
     const Tmd5Cls md5;
     if (Tmd5Cls::DigestsEqual(md5.DigestString(typed), md5.DigestString(m_primaryKeySource)))
     {
-        WriteAdministratorSettings(m_session.Crypto(),
-                                   m_session.Application()->FolderUnderRoot(kConfigFolder), typed,
-                                   m_session.Machine());
+        WriteAdministratorSettings(m_session.Application()->FolderUnderRoot(kConfigFolder), typed,
+                                   m_session.Machine(), *m_session.Sentences());
         m_configuration->SetAdministratorMode(true);
         m_configuration->SetDisplayConcrete(true);
     }

@@ -29,6 +29,35 @@ enum class TStartupSentence : int
     CatalogueMissing = 1164,
     CatalogueMissingEnd = 1165,
     ReinstallAdvice = 1166,
+
+    // The administrator settings, at start-up and at log-in ("%1", "%2": file, then reason).
+    AdminSettingsNotUsed = 2102,      // the file's own fault: the wrapper of the reasons below
+    AdminSettingsNotDecrypted = 2103, // damaged, or encrypted with another password
+    AdminSettingsOtherVolume = 2104,
+    AdminSettingsOtherComputer = 2105,
+    AdminSettingsNoMachineIdentity = 2106,
+    AdminSettingsUnreadable = 2107, // an obstacle to the path: the file is kept
+    FileNotDeleted = 2108,
+    AdminSettingsNotSaved = 2109, // at log-in
+
+    // Why the system refused a file operation, in the user's words.
+    CausePermissionDenied = 2110,
+    CauseReadOnlyFileSystem = 2111,
+    CauseIsAFolder = 2112,
+    CauseNotARegularFile = 2113,
+    CauseDiskFull = 2114,
+    CauseNotAFolderInPath = 2115,
+    CauseInputOutput = 2116,
+    CauseMissing = 2117,
+
+    // A database that does not open: the box's first line, and the reason of an empty or damaged file.
+    DatabaseNotOpened = 2118,
+    DatabaseEmptyOrDamaged = 2119,
+
+    // The messages of the administrator settings' reader (its entries 1 to 5): a missing file, section or
+    // key.
+    SettingsReaderFirst = 2120,
+    SettingsReaderLast = 2124,
 };
 
 // The sentence number, as the sentence table takes it.

@@ -160,6 +160,16 @@ TEST(ConfigAdminINIFile, SavesAndReadsBackKeepingOtherContent)
     EXPECT_TRUE(read.DisplayConcrete());
     EXPECT_EQ(read.VolumeSerialNumber(), "0C0F-FEE0");
     EXPECT_EQ(read.ComputerName(), "bureau-etudes");
+
+    // In memory, as the program keeps them: the three values alone, read back the same.
+    EXPECT_EQ(written.ToText(), "[SOFTWARE]\nDisplay_concrete=1\n"
+                                "[SYSTEM]\nVolumeSerialNumber=0C0F-FEE0\nComputerName=bureau-etudes\n");
+    TConfigAdminINIFileCls fromText;
+    fromText.LoadFromText(written.ToText(), folder / "config_admin.ini");
+    EXPECT_TRUE(fromText.DisplayConcrete());
+    EXPECT_EQ(fromText.VolumeSerialNumber(), "0C0F-FEE0");
+    EXPECT_EQ(fromText.ComputerName(), "bureau-etudes");
+    EXPECT_EQ(fromText.FileName(), "config_admin.ini");
 }
 
 TEST(ConfigAdminINIFile, NamesTheFirstMissingSectionOrKey)
@@ -180,18 +190,22 @@ TEST(ConfigAdminINIFile, NamesTheFirstMissingSectionOrKey)
          "La clef \"ComputerName\" est manquante dans le fichier : config_admin.ini"},
     };
     for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.content);
-        TempFolder folder;
-        TConfigAdminINIFileCls admin;
-        try
+        for (const bool inMemory : {false, true})
         {
-            admin.LoadFromFile(folder.Write("config_admin.ini", c.content));
-            ADD_FAILURE() << "no exception";
+            SCOPED_TRACE(std::string(c.content) + (inMemory ? " in memory" : " on disk"));
+            TempFolder folder;
+            TConfigAdminINIFileCls admin;
+            try
+            {
+                if (inMemory)
+                    admin.LoadFromText(c.content, folder / "config_admin.ini");
+                else
+                    admin.LoadFromFile(folder.Write("config_admin.ini", c.content));
+                ADD_FAILURE() << "no exception";
+            }
+            catch (const platform::StratovaError& e)
+            {
+                EXPECT_STREQ(e.what(), c.message);
+            }
         }
-        catch (const platform::StratovaError& e)
-        {
-            EXPECT_STREQ(e.what(), c.message);
-        }
-    }
 }

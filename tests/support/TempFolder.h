@@ -26,4 +26,24 @@ private:
 
 std::string ReadBytes(const std::filesystem::path& path);
 
+// Makes a folder read-only for as long as it lives, for the superuser too, who ignores permissions: the
+// folder's immutable flag where the system lets this user set it, its permissions otherwise. Holds() says
+// whether nothing can be created in it any more, found out the way a program finds it out: by trying.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool Holds() const { return m_holds; }
+
+private:
+    std::filesystem::path m_folder;
+    std::filesystem::perms m_permissions;
+    bool m_immutable = false;
+    bool m_holds = false;
+};
+
 } // namespace testsupport

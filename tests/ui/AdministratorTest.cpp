@@ -3,12 +3,15 @@
 #include "tests/ui/DesignWindowFixture.h"
 
 #include "foundation/AboutTexts.h"
+#include "foundation/TextTools.h"
 #include "kestrun/KestrunCore.h"
 #include "platform/FileIO.h"
+#include "windowtexts/StartupSentences.h"
 
 #include <QThread>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 using namespace uitest;
@@ -105,6 +108,11 @@ TEST_F(Administrator, OnlyTheRightPasswordEntersTheModeAndItHoldsForTheNextStart
     EXPECT_FALSE(std::filesystem::exists(PlainSettings()));
     ExpectMode(*m_window, true);
     EXPECT_TRUE(m_window->Configuration().DisplayConcrete());
+    // The status bar names the mode in the language chosen.
+    m_window->Action("mnuEnglish")->trigger();
+    EXPECT_EQ(m_window->StatusPanel(3), "Sentence 93");
+    m_window->Action("mnuFrancais")->trigger();
+    ExpectMode(*m_window, true);
 
     // A new run on this machine starts in administrator mode.
     m_window.reset();
@@ -116,28 +124,46 @@ TEST_F(Administrator, OnlyTheRightPasswordEntersTheModeAndItHoldsForTheNextStart
     EXPECT_TRUE(next.Session().Configuration()->AdministratorMode());
 }
 
-TEST_F(Administrator, SettingsThatCannotBeWrittenAreAFailedLogInAndOnlyThisRunsValuesAreEncrypted)
+TEST_F(Administrator, SettingsThatCannotBeWrittenAreAFailedLogInAndNothingPlainIsWritten)
 {
+    // The settings are encrypted in memory and written in one piece: no plain file is made, so neither a
+    // plain file left with values of its own nor a folder of its name is in the way; when the encrypted
+    // file cannot be written, the user is told why in the interface's language and the mode stays off.
     const std::string planted = "[SYSTEM]\r\nComputerName=planted-host\r\n[PLANTED]\r\nKey=1\r\n";
+    const auto notSaved = [&](int cause)
+    {
+        return FillMarks(FrenchSentence(SentenceNumber(TStartupSentence::AdminSettingsNotSaved)),
+                         {m_tree.AdminSettings().string(), FrenchSentence(cause)});
+    };
     struct Case
     {
         const char* target;
         std::function<void()> make;
+        bool readOnly;
         std::string error; // empty: the log-in succeeds
     };
     const Case cases[] = {
         {"a folder where the encrypted settings go",
-         [&] { m_tree.Write("config/config_admin.ini.aes/kept", "x"); },
-         "The file [" + PlainSettings().string() + "] could not be encrypted!"},
-        {"a folder where the plain settings go", [&] { m_tree.Write("config/config_admin.ini/kept", "x"); },
-         "Can not delete the file [" + PlainSettings().string() + "]!"},
+         [&] { m_tree.Write("config/config_admin.ini.aes/kept", "x"); }, false,
+         notSaved(SentenceNumber(TStartupSentence::CauseIsAFolder))},
+        {"a configuration folder nobody can write", [] {}, true,
+         notSaved(SentenceNumber(TStartupSentence::CausePermissionDenied))},
+        {"a folder named as the plain settings",
+         [&] { m_tree.Write("config/config_admin.ini/kept", planted); }, false, ""},
         {"a plain file left with values of its own",
-         [&] { m_tree.Write("config/config_admin.ini", planted); }, ""},
+         [&] { m_tree.Write("config/config_admin.ini", planted); }, false, ""},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.target);
         c.make();
+        std::optional<testsupport::ReadOnlyFolder> readOnly;
+        if (c.readOnly)
+        {
+            readOnly.emplace(m_tree.Root() / "config");
+            if (!readOnly->Holds())
+                continue; // the superuser without the means to make a folder read-only
+        }
         m_ui.Clear();
         m_ui.QueueInput(QString::fromStdString(kPassword));
         m_window->Action("mnuDBConnection")->trigger();
@@ -145,16 +171,28 @@ TEST_F(Administrator, SettingsThatCannotBeWrittenAreAFailedLogInAndOnlyThisRunsV
                   c.error.empty() ? QStringList() : QStringList{QString::fromStdString(c.error)});
         ExpectMode(*m_window, c.error.empty());
         EXPECT_EQ(m_window->Configuration().AdministratorMode(), c.error.empty());
+        readOnly.reset();
+        const auto plain = PlainSettings();
+        if (std::filesystem::is_directory(plain))
+        {
+            EXPECT_EQ(testsupport::ReadBytes(plain / "kept"), planted);
+        }
+        else if (std::filesystem::exists(plain))
+        {
+            EXPECT_EQ(testsupport::ReadBytes(plain), planted) << "left as it was";
+        }
         if (c.error.empty())
         {
-            EXPECT_FALSE(std::filesystem::exists(PlainSettings()));
             const auto opened = m_tree.Root() / "opened.ini";
             ASSERT_TRUE(kestrun::DecryptFile(m_tree.AdminSettings(), opened, kPassword));
             EXPECT_EQ(testsupport::ReadBytes(opened).find("planted"), std::string::npos);
             EXPECT_EQ(testsupport::ReadBytes(opened).find("PLANTED"), std::string::npos);
         }
-        std::filesystem::remove_all(m_tree.Root() / "config" / "config_admin.ini");
+        for (const auto& entry : std::filesystem::directory_iterator(m_tree.Root() / "config"))
+            EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file was left";
+        std::filesystem::remove_all(plain);
         std::filesystem::remove_all(m_tree.AdminSettings());
+        m_window->Action("mnuDBDisconnected")->trigger();
     }
 }
 

@@ -2,6 +2,7 @@
 // ends the program with everything released; the untouched tree reaches the design window.
 #include "tests/ui/UiTestSupport.h"
 
+#include "foundation/TextTools.h"
 #include "platform/FileIO.h"
 #include "platform/StratovaError.h"
 #include "ui/Main.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
 
 using namespace uitest;
 using ui::TScriptedUiServices;
@@ -94,16 +97,49 @@ TEST_F(Startup, EachFaultOfTheInstalledTreeEndsTheProgramWithItsText)
     }
 }
 
-TEST_F(Startup, AMissingDesignDatabaseIsReportedAndNeverCreated)
+TEST_F(Startup, ADesignDatabaseThatDoesNotOpenIsReportedInTheInterfacesLanguageAndLeftAsItWas)
 {
-    std::filesystem::remove(m_tree.DesignDatabase());
-    TMainChoiceFrm form(m_tree.Environment());
-    EXPECT_TRUE(form.StartupFailed());
-    // The database layer's own box comes first, then the start-up's text.
-    ASSERT_EQ(m_ui.Boxes().size(), 2u);
-    EXPECT_TRUE(m_ui.Boxes()[0].text.startsWith("Error opening of the database!\r"));
-    EXPECT_EQ(m_ui.Errors(), QStringList{Sentence(58)});
-    EXPECT_FALSE(std::filesystem::exists(m_tree.DesignDatabase()));
+    struct Case
+    {
+        const char* database;
+        std::optional<std::string> bytes; // none: no file
+        bool damaged;                     // said to be empty or damaged rather than with the engine's words
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, false},
+        {"of no bytes", std::string(), true},
+        {"of other bytes", std::string(4096, 'x'), true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.database);
+        TInstalledTree tree;
+        std::filesystem::remove(tree.DesignDatabase());
+        if (c.bytes)
+            tree.Write("database/Francais/dimension.sqlite", *c.bytes);
+        m_ui.Clear();
+        TMainChoiceFrm form(tree.Environment());
+        EXPECT_TRUE(form.StartupFailed());
+        // The database layer's own box comes first, then the start-up's text.
+        ASSERT_EQ(m_ui.Boxes().size(), 2u);
+        const QString first = Sentence(2118) + "\r";
+        if (c.damaged)
+        {
+            EXPECT_EQ(m_ui.Boxes()[0].text,
+                      first + QString::fromStdString(
+                                  FillMarks(FrenchSentence(2119), {tree.DesignDatabase().string()})));
+        }
+        else
+        {
+            EXPECT_TRUE(m_ui.Boxes()[0].text.startsWith(first)) << m_ui.Boxes()[0].text.toStdString();
+        }
+        EXPECT_EQ(m_ui.Errors(), QStringList{Sentence(58)});
+        EXPECT_EQ(std::filesystem::exists(tree.DesignDatabase()), c.bytes.has_value()) << "never created";
+        if (c.bytes)
+        {
+            EXPECT_EQ(testsupport::ReadBytes(tree.DesignDatabase()), *c.bytes);
+        }
+    }
 }
 
 TEST_F(Startup, TheUntouchedTreeReachesTheDesignWindowAsOftenAsAsked)
@@ -196,7 +232,12 @@ TEST_F(Startup, ClosingReleasesTheEncryptionLibraryBeforeTheDatabases)
 
 TEST_F(Startup, AdministratorSettingsHoldOnlyOnTheirOwnMachine)
 {
-    const QString notUsed = " - The administrator parameters are not used!";
+    // The reasons, sentences of the table in the interface's language, inside its wrapper.
+    const auto notUsed = [](int reason)
+    {
+        return QString::fromStdString(
+            FillMarks(FrenchSentence(2102), {"config_admin.ini.aes", FrenchSentence(reason)}));
+    };
     struct Case
     {
         const char* settings;
@@ -212,24 +253,19 @@ TEST_F(Startup, AdministratorSettingsHoldOnlyOnTheirOwnMachine)
         {"another computer name",
          [](const TInstalledTree& t)
          { t.WriteAdminSettings(kThisMachine.VolumeSerial, "other-host", false); },
-         "The loading of the [config_admin.ini.aes] file has failed: The Computer names are not the same!" +
-             notUsed},
+         notUsed(2105)},
         {"another volume",
          [](const TInstalledTree& t) { t.WriteAdminSettings("FFFF-0000", kThisMachine.ComputerName, false); },
-         "The loading of the [config_admin.ini.aes] file has failed: The Volume serial numbers are not the "
-         "same!" +
-             notUsed},
+         notUsed(2104)},
         {"a settings file without its keys",
          [](const TInstalledTree& t) { t.WriteAdminSettingsText("[SOFTWARE]\r\nDisplay_concrete=1\r\n"); },
-         "The loading of the [config_admin.ini.aes] file has failed: La section \"SYSTEM\" est manquante "
-         "dans le "
-         "fichier : "},
+         QString::fromStdString(FillMarks(
+             FrenchSentence(2102), {"config_admin.ini.aes", FrenchSentence(2122) + "SYSTEM" +
+                                                                FrenchSentence(2124) + "config_admin.ini"}))},
         {"a machine that tells neither identifier",
          [](const TInstalledTree& t)
          { t.WriteAdminSettings(kThisMachine.VolumeSerial, kThisMachine.ComputerName, false); },
-         "The loading of the [config_admin.ini.aes] file has failed: The parameters of your personnal "
-         "computer are empty!" +
-             notUsed,
+         notUsed(2106),
          {"", ""}},
     };
     for (const Case& c : cases)
@@ -247,15 +283,9 @@ TEST_F(Startup, AdministratorSettingsHoldOnlyOnTheirOwnMachine)
             EXPECT_EQ(form.Session().Configuration()->AdministratorMode(), administrator);
             // "config.ini" shows the concrete module; the administrator's settings hide it.
             EXPECT_EQ(form.Session().Configuration()->DisplayConcrete(), !administrator);
-            if (administrator)
-                EXPECT_TRUE(m_ui.Boxes().empty());
-            else
-            {
-                ASSERT_EQ(m_ui.Errors().size(), 1);
-                EXPECT_TRUE(m_ui.Errors()[0].startsWith(c.error)) << m_ui.Errors()[0].toStdString();
-            }
+            EXPECT_EQ(m_ui.Errors(), administrator ? QStringList() : QStringList{c.error});
+            // Settings of no use anywhere are deleted; nothing plain is ever written.
             EXPECT_EQ(std::filesystem::exists(tree.AdminSettings()), administrator);
-            // The decrypted settings never stay on disk.
             EXPECT_FALSE(std::filesystem::exists(tree.Root() / "config/config_admin.ini"));
         }
         // The next start shows no message.
@@ -266,87 +296,203 @@ TEST_F(Startup, AdministratorSettingsHoldOnlyOnTheirOwnMachine)
     }
 }
 
-TEST_F(Startup, OnlyAdministratorSettingsDecryptedByThisRunAreRead)
+TEST_F(Startup, NoStateOfTheSettingsPathsStopsTheProgramAndOnlyFaultySettingsAreDeleted)
 {
-    // Settings for this machine in plain text, as an earlier run or another hand could leave them.
+    // Over a configuration folder that can be written and one that cannot (by anybody, the superuser
+    // included), each state of the two paths: the mode, what is said in the interface's language, that
+    // the program starts, and what is left. The settings are never decrypted to a file, so a folder where
+    // nothing can be written reads valid settings; a plain file is never read nor touched; an obstacle to
+    // the path keeps the settings for a later start.
     const std::string planted =
         "[SOFTWARE]\r\nDisplay_concrete=1\r\n[SYSTEM]\r\nVolumeSerialNumber=" + kThisMachine.VolumeSerial +
         "\r\nComputerName=" + kThisMachine.ComputerName + "\r\n";
-    const std::string loadingFailed = "The loading of the [config_admin.ini.aes] file has failed: ";
-    const std::string notUsed = " - The administrator parameters are not used!";
+    enum class Left
+    {
+        Nothing,
+        Settings,       // the encrypted settings, as they were
+        SettingsFolder, // the folder in the settings' place, with its content
+    };
     struct Case
     {
-        const char* fault;
+        const char* state;
         std::function<void(const TInstalledTree&)> make;
-        std::function<std::string(const TInstalledTree&)> error; // empty: no message
+        bool readOnly;
+        bool english;
+        bool administrator;
+        std::vector<std::string> messages; // "%1": the settings' full path
+        Left left;
     };
-    const auto plain = [](const TInstalledTree& t) { return t.Root() / "config" / "config_admin.ini"; };
+    const auto valid = [](const TInstalledTree& t)
+    { t.WriteAdminSettings(kThisMachine.VolumeSerial, kThisMachine.ComputerName, false); };
+    const auto damaged = [](const TInstalledTree& t)
+    { t.Write("config/config_admin.ini.aes", "KESTRUN\x01 damaged"); };
+    const auto otherMachine = [](const TInstalledTree& t)
+    { t.WriteAdminSettings("FFFF-0000", kThisMachine.ComputerName, false); };
+    const auto folder = [](const TInstalledTree& t) { t.Write("config/config_admin.ini.aes/kept", "x"); };
+    const auto plain = [&](const TInstalledTree& t) { t.Write("config/config_admin.ini", planted); };
+    const std::string damagedFr =
+        "Le chargement du fichier [config_admin.ini.aes] a échoué : Le fichier ne peut "
+        "être déchiffré : il est endommagé ou a été chiffré avec un autre mot de passe. - "
+        "Les paramètres administrateur ne sont pas utilisés !";
+    const std::string otherFr =
+        "Le chargement du fichier [config_admin.ini.aes] a échoué : Les numéros de série "
+        "des volumes ne sont pas les mêmes ! - Les paramètres administrateur ne sont pas "
+        "utilisés !";
+    const std::string keptFr = "Le fichier [%1] ne peut être supprimé : permission refusée.";
+    const std::string folderFr =
+        "Le fichier [%1] ne peut être lu : c'est un dossier. Il est conservé ; le mode "
+        "administrateur n'est pas activé pour cette session.";
     const Case cases[] = {
-        {"damaged settings beside a plain file for this machine",
+        {"valid settings", valid, false, false, true, {}, Left::Settings},
+        {"valid settings, read-only folder", valid, true, false, true, {}, Left::Settings},
+        {"valid settings beside a folder in the plain file's place",
          [&](const TInstalledTree& t)
          {
-             t.Write("config/config_admin.ini.aes", "KESTRUN\x01 damaged");
-             t.Write("config/config_admin.ini", planted);
+             valid(t);
+             t.Write("config/config_admin.ini/kept", planted);
          },
-         [&](const TInstalledTree& t)
-         {
-             return loadingFailed + "The file [" + t.AdminSettings().string() + "] could not be decrypted!" +
-                    notUsed;
-         }},
-        {"another machine's settings beside a plain file for this machine",
-         [&](const TInstalledTree& t)
-         {
-             t.WriteAdminSettings("FFFF-0000", kThisMachine.ComputerName, true);
-             t.Write("config/config_admin.ini", planted);
-         },
-         [&](const TInstalledTree&)
-         { return loadingFailed + "The Volume serial numbers are not the same!" + notUsed; }},
-        {"a plain file for this machine alone",
-         [&](const TInstalledTree& t) { t.Write("config/config_admin.ini", planted); },
-         [](const TInstalledTree&) { return std::string(); }},
-        {"a folder where the decrypted settings go",
+         false,
+         false,
+         true,
+         {},
+         Left::Settings},
+        {"valid settings beside a plain file of other values, read-only folder",
          [&](const TInstalledTree& t)
          {
              t.WriteAdminSettings(kThisMachine.VolumeSerial, kThisMachine.ComputerName, true);
-             t.Write("config/config_admin.ini/kept", planted);
+             t.Write("config/config_admin.ini", "[SOFTWARE]\r\nDisplay_concrete=0\r\n");
          },
+         true,
+         false,
+         true,
+         {},
+         Left::Settings},
+        {"damaged settings", damaged, false, false, false, {damagedFr}, Left::Nothing},
+        {"damaged settings, read-only folder",
+         damaged,
+         true,
+         false,
+         false,
+         {damagedFr, keptFr},
+         Left::Settings},
+        {"damaged settings, read-only folder, in English",
+         damaged,
+         true,
+         true,
+         false,
+         {"The loading of the [config_admin.ini.aes] file has failed: The file could not be decrypted: it is "
+          "damaged or was encrypted with another password. - The administrator parameters are not used!",
+          "The file [%1] cannot be deleted: permission denied."},
+         Left::Settings},
+        {"another machine's settings beside a plain file for this one",
          [&](const TInstalledTree& t)
-         { return loadingFailed + "Can not delete the file [" + plain(t).string() + "]!" + notUsed; }},
+         {
+             otherMachine(t);
+             plain(t);
+         },
+         false,
+         false,
+         false,
+         {otherFr},
+         Left::Nothing},
+        {"another machine's settings, read-only folder",
+         otherMachine,
+         true,
+         false,
+         false,
+         {otherFr, keptFr},
+         Left::Settings},
+        {"a folder in the settings' place", folder, false, false, false, {folderFr}, Left::SettingsFolder},
+        {"a folder in the settings' place, read-only folder",
+         folder,
+         true,
+         false,
+         false,
+         {folderFr},
+         Left::SettingsFolder},
+        {"a folder in the settings' place, in English",
+         folder,
+         false,
+         true,
+         false,
+         {"The file [%1] cannot be read: it is a folder. It is kept; administrator mode is off for this "
+          "session."},
+         Left::SettingsFolder},
+        {"a plain file for this machine alone", plain, false, false, false, {}, Left::Nothing},
+        {"a plain file for this machine alone, read-only folder",
+         plain,
+         true,
+         false,
+         false,
+         {},
+         Left::Nothing},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.fault);
+        SCOPED_TRACE(c.state);
         TInstalledTree tree;
+        tree.UseShippedSentences();
+        if (c.english)
+        {
+            std::string config = testsupport::ReadBytes(tree.Config());
+            config.replace(config.find("Language=0"), 10, "Language=1");
+            platform::WriteFileAtomically(tree.Config(), config);
+            tree.WriteCompanion();
+        }
         c.make(tree);
+        const auto plainFile = tree.Root() / "config" / "config_admin.ini";
+        const std::string plainBefore =
+            std::filesystem::is_regular_file(plainFile) ? testsupport::ReadBytes(plainFile) : "";
+        const std::string settingsBefore = std::filesystem::is_regular_file(tree.AdminSettings())
+                                               ? testsupport::ReadBytes(tree.AdminSettings())
+                                               : "";
+        std::optional<testsupport::ReadOnlyFolder> readOnly;
+        if (c.readOnly)
+        {
+            readOnly.emplace(tree.Root() / "config");
+            if (!readOnly->Holds())
+            {
+                std::cout << "[ skipped  ] " << c.state << ": the folder cannot be made read-only here\n";
+                continue;
+            }
+        }
         m_ui.Clear();
         TMainChoiceFrm form(tree.Environment());
-        ASSERT_FALSE(form.StartupFailed());
-        EXPECT_FALSE(form.Session().Configuration()->AdministratorMode());
-        const std::string error = c.error(tree);
-        EXPECT_EQ(m_ui.Errors(), error.empty() ? QStringList() : QStringList{QString::fromStdString(error)});
-        // Settings that could not be used are deleted; a plain file is never taken for them.
-        EXPECT_FALSE(std::filesystem::exists(tree.AdminSettings()));
-        if (std::filesystem::is_regular_file(plain(tree)))
-        {
-            EXPECT_EQ(testsupport::ReadBytes(plain(tree)), planted)
-                << "left unread where nothing was decrypted";
-        }
-    }
-}
+        ASSERT_FALSE(form.StartupFailed()) << m_ui.Errors().join("\n").toStdString();
+        EXPECT_EQ(form.Session().Configuration()->AdministratorMode(), c.administrator);
+        QStringList expected;
+        for (const std::string& message : c.messages)
+            expected.push_back(QString::fromStdString(message).replace(
+                "%1", QString::fromStdString(tree.AdminSettings().string())));
+        EXPECT_EQ(m_ui.Errors(), expected);
+        readOnly.reset();
 
-TEST_F(Startup, AdministratorSettingsThatCannotBeDeletedEndTheProgram)
-{
-    // A folder in place of the settings file: unreadable, and it cannot be deleted while it holds a file.
-    m_tree.Write("config/config_admin.ini.aes/kept", "x");
-    TMainChoiceFrm form(m_tree.Environment());
-    EXPECT_TRUE(form.StartupFailed());
-    ASSERT_FALSE(m_ui.Errors().isEmpty());
-    EXPECT_TRUE(
-        m_ui.Errors().front().startsWith("The loading of the [config_admin.ini.aes] file has failed: "));
-    EXPECT_EQ(m_ui.Errors().back(),
-              QString::fromStdString("Can not delete the file [" + m_tree.AdminSettings().string() + "]!"));
-    EXPECT_FALSE(std::filesystem::exists(m_tree.Root() / "config/config_admin.ini"));
-    EXPECT_EQ(form.Session().Sentences(), nullptr);
+        switch (c.left)
+        {
+            case Left::Nothing:
+                EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tree.AdminSettings())));
+                break;
+            case Left::Settings:
+                EXPECT_EQ(testsupport::ReadBytes(tree.AdminSettings()), settingsBefore);
+                break;
+            case Left::SettingsFolder:
+                EXPECT_EQ(testsupport::ReadBytes(tree.AdminSettings() / "kept"), "x");
+                break;
+        }
+        // A plain file stays as it was, unread; a folder in its place as well; none appears.
+        if (plainBefore.empty())
+        {
+            EXPECT_FALSE(std::filesystem::is_regular_file(plainFile));
+        }
+        else
+        {
+            EXPECT_EQ(testsupport::ReadBytes(plainFile), plainBefore);
+        }
+        int temporaries = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(tree.Root() / "config"))
+            temporaries += entry.path().filename().string().front() == '.' ? 1 : 0;
+        EXPECT_EQ(temporaries, 0);
+    }
 }
 
 TEST_F(Startup, AFailedParameterReloadKeepsTheParametersInUse)

@@ -1,14 +1,12 @@
 #include "ui/startup/StartupSession.h"
 
-#include "ui/startup/AdministratorSettings.h"
-
 #include "foundation/AboutTexts.h"
 #include "foundation/HardwareToolsFct.h"
+#include "platform/FileIO.h"
 #include "platform/NumberSyntax.h"
 #include "platform/StratovaError.h"
 #include "platform/UserMessages.h"
 
-#include <fstream>
 #include <system_error>
 
 namespace
@@ -29,27 +27,20 @@ bool IsEmptyText(const std::string& text)
 
 std::string ReadFirstLine(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw StratovaError("The file [" + path.string() + "] can not be read !");
     std::string line;
-    std::getline(file, line);
+    try
+    {
+        // Only a regular file is read: a pipe in its place is refused, never waited on.
+        const std::string bytes = platform::ReadFileBytes(path);
+        line = bytes.substr(0, bytes.find('\n'));
+    }
+    catch (const platform::FileError&)
+    {
+        throw StratovaError("The file [" + path.string() + "] can not be read !");
+    }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line;
-}
-
-// Removes a file; true when it is gone afterwards (also when it never existed).
-bool RemoveFile(const std::filesystem::path& path)
-{
-    std::error_code error;
-    std::filesystem::remove(path, error);
-    return !std::filesystem::exists(path, error);
-}
-
-std::string CannotDelete(const std::filesystem::path& path)
-{
-    return "Can not delete the file [" + path.string() + "]!";
 }
 
 } // namespace
@@ -101,32 +92,6 @@ void CheckConfigIntegrity(platform::TCryptoLibrary& crypto, const std::filesyste
         throw StratovaError("The [" + path.filename().string() + "] file has been modified!");
 }
 
-std::unique_ptr<TConfigAdminINIFileCls> LoadAdminParameters(platform::TCryptoLibrary& crypto,
-                                                            const std::filesystem::path& encryptedPath,
-                                                            const std::string& password,
-                                                            const std::string& extension)
-{
-    auto settings = std::make_unique<TConfigAdminINIFileCls>();
-    std::filesystem::path plainPath = encryptedPath;
-    if (plainPath.extension() == extension)
-        plainPath.replace_extension();
-    // A plain file that is there before the decryption was not made by it: whatever it says, it goes.
-    RemovePlainAdministratorSettings(plainPath);
-    try
-    {
-        crypto.DecryptFile(encryptedPath, plainPath, password);
-        settings->LoadFromFile(plainPath);
-    }
-    catch (...)
-    {
-        // The decrypted settings never stay on disk; the failure is what the user needs to see.
-        RemoveFile(plainPath);
-        throw;
-    }
-    RemovePlainAdministratorSettings(plainPath);
-    return settings;
-}
-
 void CheckDatabaseEngine(const std::string& version, const TLanguagesMgrCls& sentences)
 {
     // "0.0" stands for an engine that does not answer.
@@ -162,8 +127,8 @@ void TStartupSession::Run(const THooks& hooks)
     m_machine = m_environment.ReadMachineIdentity();
     ReadKeySources();
     ReadConfiguration();
-    ApplyAdminSettings();
     ReadSentences();
+    ApplyAdminSettings();
     const TStartFormTexts texts = StartFormTexts(*m_sentences);
     if (hooks.TextsReady)
         hooks.TextsReady(texts);
@@ -206,30 +171,25 @@ void TStartupSession::ReadConfiguration()
 
 void TStartupSession::ApplyAdminSettings()
 {
-    std::filesystem::path encrypted = m_application->FolderUnderRoot(kConfigFolder) / kAdminSettingsFileName;
-    encrypted += kAdminSettingsExtension;
-    if (!std::filesystem::exists(encrypted))
-        return;
-    try
+    // Whatever is wrong with the settings or their path, the program goes on without the mode; only
+    // settings that are of no use anywhere (damaged, incomplete, another machine's) are deleted.
+    const std::filesystem::path encrypted =
+        AdministratorSettingsPath(m_application->FolderUnderRoot(kConfigFolder));
+    const TAdminSettingsReading reading =
+        ReadAdministratorSettings(encrypted, m_primaryKeySource, m_machine, *m_sentences);
+    if (reading.Settings)
     {
-        const auto settings = LoadAdminParameters(m_crypto, encrypted, m_primaryKeySource,
-                                                  std::string(kAdminSettingsExtension));
-        if (!m_machine.VolumeSerial.empty() && m_machine.VolumeSerial != settings->VolumeSerialNumber())
-            throw StratovaError("The Volume serial numbers are not the same!");
-        if (!m_machine.ComputerName.empty() && m_machine.ComputerName != settings->ComputerName())
-            throw StratovaError("The Computer names are not the same!");
-        if (m_machine.VolumeSerial.empty() && m_machine.ComputerName.empty())
-            throw StratovaError("The parameters of your personnal computer are empty!");
-        m_configuration->SetDisplayConcrete(settings->DisplayConcrete());
+        m_configuration->SetDisplayConcrete(reading.Settings->DisplayConcrete());
         m_configuration->SetAdministratorMode(true);
+        return;
     }
-    catch (const std::exception& e)
-    {
-        platform::ShowError("The loading of the [" + encrypted.filename().string() + "] file has failed: " +
-                            e.what() + " - The administrator parameters are not used!");
-        if (!RemoveFile(encrypted))
-            throw StratovaError(CannotDelete(encrypted));
-    }
+    if (reading.Fault == TAdminSettingsFault::None)
+        return;
+    platform::ShowError(AdminSettingsMessage(reading, encrypted, *m_sentences));
+    if (!reading.FileAtFault())
+        return;
+    if (const std::string kept = DeleteFileSaying(encrypted, *m_sentences); !kept.empty())
+        platform::ShowError(kept);
 }
 
 void TStartupSession::ReadSentences()
@@ -247,6 +207,20 @@ void TStartupSession::ReadSentences()
     m_languagesDB.LoadSentences(0, TLanguagesDBCls::kAllSentences, sentences, columnNames);
     m_languagesDB.Close();
     m_sentences->SetSentences(std::move(sentences), std::move(columnNames));
+    // From now on a design database that does not open is said in the language in use.
+    TDimensionDB::SetOpeningWords(
+        [this]
+        {
+            try
+            {
+                return TDatabaseOpeningWords{Sentence(S::DatabaseNotOpened),
+                                             Sentence(S::DatabaseEmptyOrDamaged)};
+            }
+            catch (const std::exception&)
+            {
+                return TDatabaseOpeningWords{}; // a sentence table too short: the built-in words
+            }
+        });
 }
 
 std::filesystem::path TStartupSession::DesignDatabasePath(const std::string& languageFolder) const
@@ -323,6 +297,7 @@ void TStartupSession::Release()
     }
     if (m_sentences)
     {
+        TDimensionDB::SetOpeningWords({});
         m_sentences.reset();
         Released("sentences");
     }

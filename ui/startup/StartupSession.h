@@ -1,9 +1,11 @@
 #pragma once
 // What the program does before its first window is usable, without any window: it loads the encryption
-// library, checks the configuration's integrity, takes the administrator settings when they belong to
-// this machine, reads the sentences, checks the database engine and opens the design database with its
-// parameters. Every failure is a platform::StratovaError carrying the text the user sees. The start form
-// runs it and shows what it raises; tests run it headless over a copy of an installed tree.
+// library, checks the configuration's integrity, reads the sentences, takes the administrator settings
+// when they belong to this machine (read once the sentences are there, so that what is wrong with them is
+// said in the user's language; nothing before the design database depends on them), checks the database
+// engine and opens the design database with its parameters. Every failure is a platform::StratovaError
+// carrying the text the user sees. The start form runs it and shows what it raises; tests run it headless
+// over a copy of an installed tree.
 #include "casemodel/untParametres.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/ConfigAdminINIFileCls.h"
@@ -12,6 +14,7 @@
 #include "foundation/LanguagesMgrCls.h"
 #include "foundation/untDimDB.h"
 #include "platform/CryptoLibrary.h"
+#include "ui/startup/AdministratorSettings.h"
 #include "windowtexts/StartupSentences.h"
 
 #include <filesystem>
@@ -34,13 +37,6 @@ inline constexpr std::string_view kClassicCatalogueFile = "simplified_computatio
 inline constexpr std::string_view kRequiredDesignTable = "CorrectedTrucksDailyNumberParams";
 // The release date the program shows.
 inline constexpr std::string_view kReleaseDate = "12.12.2026";
-
-// The two identifiers that tie the administrator settings to one machine.
-struct TMachineIdentity
-{
-    std::string VolumeSerial;
-    std::string ComputerName;
-};
 
 // What the start-up reads from the machine it runs on; tests replace each part.
 struct TStartupEnvironment
@@ -77,14 +73,6 @@ TStartFormTexts StartFormTexts(const TLanguagesMgrCls& sentences);
 void CheckConfigIntegrity(platform::TCryptoLibrary& crypto, const std::filesystem::path& path,
                           const std::string& separator, const std::string& extension,
                           const std::string& password);
-
-// Decrypts the administrator settings next to the encrypted file, reads them and deletes the plain file,
-// which never stays on disk, whether the reading succeeded or not. A plain file found there beforehand is
-// removed unread, and a decryption that fails is raised: only what this call decrypted is ever read.
-std::unique_ptr<TConfigAdminINIFileCls> LoadAdminParameters(platform::TCryptoLibrary& crypto,
-                                                            const std::filesystem::path& encryptedPath,
-                                                            const std::string& password,
-                                                            const std::string& extension);
 
 // Refuses a database engine that does not answer (sentence 52) or is too old (sentence 55).
 void CheckDatabaseEngine(const std::string& version, const TLanguagesMgrCls& sentences);

@@ -105,3 +105,30 @@ INSERT INTO Sentences VALUES (2099, '"%1" n''est pas un nombre entier valide', '
 INSERT INTO Sentences VALUES (2100, 'Impossible de convertir "%1" en nombre réel', '"%1" cannot be converted into a real number');
 -- TfrmWebBrowser entry 16: why Print is greyed
 INSERT INTO Sentences VALUES (2101, 'Aucune imprimante n''est installée.', 'No printer is installed.');
+-- The administrator settings at start-up and at log-in: %1 the file, %2 the reason
+INSERT INTO Sentences VALUES (2102, 'Le chargement du fichier [%1] a échoué : %2 - Les paramètres administrateur ne sont pas utilisés !', 'The loading of the [%1] file has failed: %2 - The administrator parameters are not used!');
+INSERT INTO Sentences VALUES (2103, 'Le fichier ne peut être déchiffré : il est endommagé ou a été chiffré avec un autre mot de passe.', 'The file could not be decrypted: it is damaged or was encrypted with another password.');
+INSERT INTO Sentences VALUES (2104, 'Les numéros de série des volumes ne sont pas les mêmes !', 'The Volume serial numbers are not the same!');
+INSERT INTO Sentences VALUES (2105, 'Les noms d''ordinateur ne sont pas les mêmes !', 'The Computer names are not the same!');
+INSERT INTO Sentences VALUES (2106, 'Les paramètres de votre ordinateur sont vides !', 'The parameters of your personnal computer are empty!');
+INSERT INTO Sentences VALUES (2107, 'Le fichier [%1] ne peut être lu : %2. Il est conservé ; le mode administrateur n''est pas activé pour cette session.', 'The file [%1] cannot be read: %2. It is kept; administrator mode is off for this session.');
+INSERT INTO Sentences VALUES (2108, 'Le fichier [%1] ne peut être supprimé : %2.', 'The file [%1] cannot be deleted: %2.');
+INSERT INTO Sentences VALUES (2109, 'Les paramètres administrateur ne peuvent être enregistrés dans [%1] : %2. Le mode administrateur n''est pas activé.', 'The administrator settings cannot be saved in [%1]: %2. Administrator mode is not turned on.');
+-- Why the system refused a file operation
+INSERT INTO Sentences VALUES (2110, 'permission refusée', 'permission denied');
+INSERT INTO Sentences VALUES (2111, 'le système de fichiers est en lecture seule', 'the file system is read-only');
+INSERT INTO Sentences VALUES (2112, 'c''est un dossier', 'it is a folder');
+INSERT INTO Sentences VALUES (2113, 'ce n''est pas un fichier ordinaire', 'it is not a regular file');
+INSERT INTO Sentences VALUES (2114, 'le disque est plein', 'the disk is full');
+INSERT INTO Sentences VALUES (2115, 'un élément du chemin n''est pas un dossier', 'a part of the path is not a folder');
+INSERT INTO Sentences VALUES (2116, 'erreur d''entrée-sortie du disque', 'input/output error of the disk');
+INSERT INTO Sentences VALUES (2117, 'le fichier ou son dossier n''existe pas', 'the file or its folder does not exist');
+-- A database that does not open: the first line of the box, and the reason of an empty or damaged file (%1)
+INSERT INTO Sentences VALUES (2118, 'Erreur à l''ouverture de la base de données !', 'Error opening of the database!');
+INSERT INTO Sentences VALUES (2119, 'La base de données [%1] est vide ou endommagée.', 'The database [%1] is empty or damaged.');
+-- The messages of the administrator settings' reader: a missing file, section or key
+INSERT INTO Sentences VALUES (2120, 'Le fichier "', 'The file "');
+INSERT INTO Sentences VALUES (2121, '" n''existe pas !', '" does not exist!');
+INSERT INTO Sentences VALUES (2122, 'La section "', 'The section "');
+INSERT INTO Sentences VALUES (2123, 'La clef "', 'The key "');
+INSERT INTO Sentences VALUES (2124, '" est manquante dans le fichier : ', '" is missing in the file: ');
