@@ -1,7 +1,7 @@
 // Fuzzes the catalogue of the simplified method and its queries. Whatever the bytes, loading either
 // succeeds or refuses with a message (platform::StratovaError, which the windows show); every query of a
-// loaded catalogue, in both languages, on every product and term it lists and on ids it does not hold,
-// answers or refuses with a message, never otherwise.
+// loaded catalogue, in each language it holds, on every product and term it lists and on ids it does not
+// hold, answers or refuses with a message, never otherwise.
 #include "casemodel/SimplifiedComputationDBCls.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/FileIO.h"
@@ -176,7 +176,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     for (const std::uint8_t language : {0, 1})
     {
-        catalogue.SetLanguage(language);
+        // A catalogue may lack a language: the refusal is its message, and that language has no queries.
+        bool languageSet = false;
+        Query("SetLanguage",
+              [&]
+              {
+                  catalogue.SetLanguage(language);
+                  languageSet = true;
+              });
+        if (!languageSet)
+            continue;
         QueryTerms(catalogue);
         QueryProducts(catalogue);
     }
