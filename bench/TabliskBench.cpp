@@ -4,6 +4,7 @@
 // "Last on 2 000 000 rows": the navigator's Last button to the screen painted, on a table of two million
 // rows, with the memory the process holds afterwards (rss_MB) and at its peak (peak_rss_MB); run it alone
 // (--benchmark_filter=Last) for a peak that is its own.
+#include "bench/ProcessMemory.h"
 #include "foundation/DatabaseBuilder.h"
 #include "tableviewer/DBGrid.h"
 #include "tableviewer/DBNavigator.h"
@@ -55,17 +56,6 @@ const std::filesystem::path& HugeDatabase()
 {
     static const std::filesystem::path file = BuildLargeDatabase("immense.sqlite", kHugeRows);
     return file;
-}
-
-// A line of /proc/self/status ("VmRSS", "VmHWM") in megabytes.
-double StatusMegabytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field + ":", 0) == 0)
-            return std::stod(line.substr(field.size() + 1)) / 1024.0;
-    return -1.0;
 }
 
 QApplication& Application()

@@ -1,10 +1,13 @@
 #include "editors/ClimateFile.h"
 
 #include "editors/ClimateRecords.h"
+#include "editors/MessageFormat.h"
 #include "editors/RecordState.h"
 #include "foundation/CaseFileIO.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/RecordTable.h"
 #include "foundation/TextTools.h"
+#include "platform/Encoding.h"
 #include "platform/FileIO.h"
 #include "platform/StratovaError.h"
 
@@ -14,7 +17,9 @@
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 
 namespace
 {
@@ -30,33 +35,242 @@ constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February
                                                           "May",       "June",     "July",     "August",
                                                           "September", "October",  "November", "December"};
 
-bool Contains(const std::vector<std::string>& lines, std::size_t number, std::string_view text)
+// ---- reading -------------------------------------------------------------------------------------------
+
+// The lines of a file's bytes, taken one at a time without their ends (CR LF or LF); past the end, empty
+// lines. Nothing is copied: a line is a view into the bytes.
+class TLines
 {
-    // Lines are counted from 1; a line past the end reads as empty.
-    return number <= lines.size() && lines[number - 1].find(text) != std::string::npos;
+public:
+    explicit TLines(std::string_view bytes)
+        : m_bytes(bytes)
+    {
+    }
+
+    // The next line; false (and an empty line) past the end.
+    bool Next(std::string_view& line)
+    {
+        ++m_number;
+        if (m_at >= m_bytes.size())
+        {
+            line = {};
+            return false;
+        }
+        std::size_t end = m_bytes.find('\n', m_at);
+        const std::size_t next = end == std::string_view::npos ? m_bytes.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = m_bytes.size();
+        if (end > m_at && m_bytes[end - 1] == '\r')
+            --end;
+        line = m_bytes.substr(m_at, end - m_at);
+        m_at = next;
+        return true;
+    }
+    // The number of the line last taken, from 1.
+    std::size_t Number() const { return m_number; }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_at = 0;
+    std::size_t m_number = 0;
+};
+
+bool Contains(std::string_view line, std::string_view text)
+{
+    return line.find(text) != std::string_view::npos;
 }
 
-int CheckHead(const std::vector<std::string>& lines)
+TClimateFileCode CheckHead(TLines& lines)
 {
-    if (!Contains(lines, 4, "<version_file>"))
-        return -2;
-    if (!Contains(lines, 7, "Climate"))
-        return -3;
-    if (!Contains(lines, 8, "<climate_table>"))
-        return -2;
-    return 0;
+    std::array<std::string_view, kHeadLines> head;
+    for (std::string_view& line : head)
+        lines.Next(line);
+    if (!Contains(head[3], "<version_file>"))
+        return TClimateFileCode::WrongHead;
+    if (!Contains(head[6], "Climate"))
+        return TClimateFileCode::NotClimate;
+    if (!Contains(head[7], "<climate_table>"))
+        return TClimateFileCode::WrongHead;
+    return TClimateFileCode::Done;
 }
 
-// The file's lines; throws platform::StratovaError when it cannot be read.
-std::vector<std::string> Lines(const std::filesystem::path& file)
+// Whether the value lies within what the record editor accepts for the field.
+bool WithinLimits(double value, TClimateField field)
 {
-    return TCaseFileReader::FromFile(file).Lines();
+    if (!std::isfinite(value))
+        return false;
+    TNumberRule rule;
+    rule.Bounds = {PhysicalBounds(ClimateValueRule(field).Kind)};
+    return CheckNumberValue(value, rule, TNumberWords{}, '.').Taken();
 }
+
+// A locality's name: a text with something besides blanks and controls.
+bool HasName(std::string_view name)
+{
+    return !TrimControl(name).empty();
+}
+
+// A NUL would cut the name wherever it goes as a C string: it is refused, never cut.
+bool HoldsNul(std::string_view name)
+{
+    return name.find('\0') != std::string_view::npos;
+}
+
+// Ends the reading of a record; the fault says where.
+struct TStop
+{
+};
+
+// Reads one record, line by line, filling the fault and stopping at the first line that is not what it
+// must be or holds a value outside its limits.
+class TRecordReader
+{
+public:
+    TRecordReader(TLines& lines, TClimateFault& fault)
+        : m_lines(lines)
+        , m_fault(fault)
+    {
+    }
+
+    TCityClimate Read(std::string name)
+    {
+        TCityClimate record;
+        record.Ville.Nom = std::move(name);
+        m_fault.Name = record.Ville.Nom;
+        record.Ville.IndiceGel = Real("frost_index", TClimateField::FrostIndex, 0);
+        ReadMonths(kTemperatures, TClimateField::Temperature, record.Temperatures);
+        ReadMonths(kRadiations, TClimateField::Radiation, record.Radiations);
+        Expect("</" + std::string(kRecord) + ">", TClimateField::Record, 0);
+        return record;
+    }
+
+    TClimateFileCode Code() const { return m_code; }
+
+private:
+    std::string_view Take(TClimateField field, int month)
+    {
+        std::string_view line;
+        m_lines.Next(line);
+        m_fault.Field = field;
+        m_fault.Month = month;
+        m_fault.Line = m_lines.Number();
+        return line;
+    }
+
+    [[noreturn]] void Stop(TClimateFileCode code)
+    {
+        m_code = code;
+        throw TStop();
+    }
+
+    void Expect(const std::string& tag, TClimateField field, int month)
+    {
+        if (TrimControl(Take(field, month)) != tag)
+            Stop(TClimateFileCode::RecordFault);
+    }
+
+    // The line holds the element (any value).
+    void Element(std::string_view element, TClimateField field, int month)
+    {
+        TTagValue value;
+        if (m_tags.GetTagValue(Take(field, month), element, value) == 0)
+            Stop(TClimateFileCode::RecordFault);
+    }
+
+    double Real(std::string_view element, TClimateField field, int month)
+    {
+        TTagValue value;
+        std::optional<double> read;
+        if (m_tags.GetTagValue(Take(field, month), element, value) != 0 && value.IsText())
+            read = ParsePortableReal(TrimControl(UnescapeCaseFileText(value.Text())));
+        if (!read)
+            Stop(TClimateFileCode::RecordFault);
+        if (!WithinLimits(*read, field))
+        {
+            m_fault.Value = *read;
+            Stop(TClimateFileCode::OutOfLimits);
+        }
+        return *read;
+    }
+
+    void ReadMonths(std::string_view table, TClimateField field, THistoMensuel& months)
+    {
+        const std::string record = std::string(table) + "_record";
+        Expect("<" + std::string(table) + "_table>", field, 0);
+        for (int month = 1; month <= 12; ++month)
+        {
+            Expect("<" + record + ">", field, month);
+            Element("name", field, month);
+            months.Mois[static_cast<std::size_t>(month - 1)] = Real("value", field, month);
+            Expect("</" + record + ">", field, month);
+        }
+        Expect("</" + std::string(table) + "_table>", field, 0);
+    }
+
+    TLines& m_lines;
+    TClimateFault& m_fault;
+    TWebToolsCls m_tags;
+    TClimateFileCode m_code = TClimateFileCode::Done;
+};
+
+// A record's name as its name line holds it; empty when the line holds no name element, or one that is
+// empty or blank, which no file written by the program holds.
+std::string RecordName(std::string_view line)
+{
+    TTagValue value;
+    if (TWebToolsCls().GetTagValue(platform::Windows1252ToUtf8(line), "name", value) == 0 || !value.IsText())
+        return {};
+    std::string name = UnescapeCaseFileText(value.Text());
+    return HasName(name) ? name : std::string();
+}
+
+TClimateFileReading Refused(TClimateFileCode code, TClimateFault fault = {})
+{
+    TClimateFileReading reading;
+    reading.Code = code;
+    reading.Fault = std::move(fault);
+    return reading;
+}
+
+TClimateFileReading ReadClimateBytes(std::string_view bytes)
+{
+    TLines lines(bytes);
+    if (const TClimateFileCode head = CheckHead(lines); head != TClimateFileCode::Done)
+        return Refused(head);
+    TClimateFileReading reading;
+    std::string_view line;
+    while (lines.Next(line))
+    {
+        if (!Contains(line, "<climate_record>"))
+            continue;
+        TClimateFault fault;
+        fault.Record = reading.Records.size() + 1;
+        std::string_view nameLine;
+        lines.Next(nameLine);
+        fault.Field = TClimateField::Name;
+        fault.Line = lines.Number();
+        std::string name = RecordName(nameLine);
+        if (name.empty())
+            return Refused(TClimateFileCode::Nameless, std::move(fault));
+        if (HoldsNul(name))
+            return Refused(TClimateFileCode::RecordFault, std::move(fault));
+        TRecordReader reader(lines, fault);
+        try
+        {
+            reading.Records.push_back(reader.Read(std::move(name)));
+        }
+        catch (const TStop&)
+        {
+            return Refused(reader.Code(), std::move(fault));
+        }
+    }
+    return reading;
+}
+
+// ---- writing -------------------------------------------------------------------------------------------
 
 std::string Shortest(double value)
 {
-    if (!std::isfinite(value))
-        throw TCaseFileError("A value that is not a number cannot be written.");
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     return std::string(buffer, end);
@@ -76,91 +290,39 @@ void WriteMonths(TCaseFileWriter& writer, std::string_view table, const THistoMe
     writer.Close(6, std::string(table) + "_table");
 }
 
-void ReadMonths(TCaseFileReader& reader, std::string_view table, THistoMensuel& months)
+[[noreturn]] void Refuse(const std::string& what, TClimateFault fault)
 {
-    const std::string record = std::string(table) + "_record";
-    reader.Expect("<" + std::string(table) + "_table>");
-    for (double& value : months.Mois)
+    throw TClimateRefusal("Locality " + std::to_string(fault.Record) + " " + what +
+                              ": a climate file cannot hold it.",
+                          std::move(fault));
+}
+
+// Refuses what the reader would refuse of the locality, the i-th written.
+void CheckLocality(const TCityClimate& locality, std::size_t position)
+{
+    TClimateFault fault;
+    fault.Record = position;
+    fault.Name = locality.Ville.Nom;
+    if (!HasName(locality.Ville.Nom) || HoldsNul(locality.Ville.Nom))
     {
-        reader.Expect("<" + record + ">");
-        reader.Value("name");
-        value = reader.Real("value");
-        reader.Expect("</" + record + ">");
+        fault.Field = TClimateField::Name;
+        Refuse("has no name that reads", std::move(fault));
     }
-    reader.Expect("</" + std::string(table) + "_table>");
-}
-
-// A record's name as its name line holds it; none when the line holds no name element, or one that is
-// empty or blank, which no file written by the program holds.
-std::optional<std::string> RecordName(std::string_view line)
-{
-    TTagValue value;
-    if (TWebToolsCls().GetTagValue(line, "name", value) == 0 || !value.IsText())
-        return std::nullopt;
-    std::string name = UnescapeCaseFileText(value.Text());
-    if (TrimControl(name).empty())
-        return std::nullopt;
-    return name;
-}
-
-// The line after the current one, or an empty line at the end of the file.
-std::string_view NextLineOf(const TCaseFileReader& reader)
-{
-    return reader.Position() < reader.Lines().size() ? std::string_view(reader.Lines()[reader.Position()])
-                                                     : std::string_view();
-}
-
-TCityClimate ReadRecord(TCaseFileReader& reader, std::string name)
-{
-    TCityClimate record;
-    reader.Value("name");
-    record.Ville.Nom = std::move(name);
-    record.Ville.IndiceGel = reader.Real("frost_index");
-    ReadMonths(reader, kTemperatures, record.Temperatures);
-    ReadMonths(reader, kRadiations, record.Radiations);
-    reader.Expect("</" + std::string(kRecord) + ">");
-    return record;
-}
-
-void SetNameless(std::size_t* namelessRecord, std::size_t position)
-{
-    if (namelessRecord != nullptr)
-        *namelessRecord = position;
-}
-
-// The records of a climate file's bytes, with the codes of ReadClimateFile.
-int ReadClimateBytes(std::string_view bytes, std::vector<TCityClimate>& records, std::size_t* namelessRecord)
-{
-    TCaseFileReader reader = TCaseFileReader::FromBytes(bytes);
-    if (const int head = CheckHead(reader.Lines()); head != 0)
-        return head;
-    std::vector<TCityClimate> read;
-    try
+    const auto check = [&](double value, TClimateField field, int month)
     {
-        // The records follow the head's eight lines, where the walk looks for them too: both find the
-        // same records, so the names offered are those of the records imported.
-        reader.Rewind();
-        std::string line;
-        for (std::size_t head = 0; head < kHeadLines; ++head)
-            reader.NextLine(line);
-        while (reader.NextLine(line))
-            if (line.find("<climate_record>") != std::string::npos)
-            {
-                std::optional<std::string> name = RecordName(NextLineOf(reader));
-                if (!name)
-                {
-                    SetNameless(namelessRecord, read.size() + 1);
-                    return kNamelessRecordCode;
-                }
-                read.push_back(ReadRecord(reader, std::move(*name)));
-            }
-    }
-    catch (const std::exception&)
-    {
-        return -4;
-    }
-    records = std::move(read);
-    return 0;
+        if (WithinLimits(value, field))
+            return;
+        fault.Field = field;
+        fault.Month = month;
+        fault.Value = value;
+        Refuse("holds a value outside its limits", std::move(fault));
+    };
+    check(locality.Ville.IndiceGel, TClimateField::FrostIndex, 0);
+    for (int month = 1; month <= 12; ++month)
+        check(locality.Temperatures.Mois[static_cast<std::size_t>(month - 1)], TClimateField::Temperature,
+              month);
+    for (int month = 1; month <= 12; ++month)
+        check(locality.Radiations.Mois[static_cast<std::size_t>(month - 1)], TClimateField::Radiation, month);
 }
 
 bool SameMonths(const THistoMensuel& a, const THistoMensuel& b)
@@ -191,40 +353,24 @@ struct TStored
 
 } // namespace
 
-int ReadClimateFileRecords(const std::filesystem::path& file, std::vector<std::string>& names,
-                           std::size_t* namelessRecord)
+TClimateValueRule ClimateValueRule(TClimateField field)
 {
-    std::vector<std::string> lines;
-    try
+    switch (field)
     {
-        lines = Lines(file);
+        case TClimateField::FrostIndex:
+            return {TPhysicalKind::FrostIndex, 0};
+        case TClimateField::Temperature:
+            return {TPhysicalKind::AirTemperature, 1};
+        case TClimateField::Radiation:
+            return {TPhysicalKind::MonthlyRadiation, 0};
+        case TClimateField::Record:
+        case TClimateField::Name:
+            break;
     }
-    catch (const std::exception&)
-    {
-        return -1;
-    }
-    if (const int head = CheckHead(lines); head != 0)
-        return head;
-    std::vector<std::string> walked;
-    for (std::size_t i = kHeadLines; i < lines.size(); ++i)
-        if (lines[i].find("<climate_record>") != std::string::npos)
-        {
-            std::optional<std::string> name =
-                RecordName(i + 1 < lines.size() ? std::string_view(lines[i + 1]) : std::string_view());
-            if (!name)
-            {
-                SetNameless(namelessRecord, walked.size() + 1);
-                return kNamelessRecordCode;
-            }
-            walked.push_back(std::move(*name));
-            ++i;
-        }
-    names = std::move(walked);
-    return 0;
+    throw std::invalid_argument("This part of a locality holds no number.");
 }
 
-int ReadClimateFile(const std::filesystem::path& file, std::vector<TCityClimate>& records,
-                    std::size_t* namelessRecord)
+TClimateFileReading ReadClimateFile(const std::filesystem::path& file)
 {
     std::string bytes;
     try
@@ -233,13 +379,15 @@ int ReadClimateFile(const std::filesystem::path& file, std::vector<TCityClimate>
     }
     catch (const std::exception&)
     {
-        return -1;
+        return Refused(TClimateFileCode::Unreadable);
     }
-    return ReadClimateBytes(bytes, records, namelessRecord);
+    return ReadClimateBytes(bytes);
 }
 
 void WriteClimateFile(const std::filesystem::path& file, const std::vector<TCityClimate>& localities)
 {
+    for (std::size_t i = 0; i < localities.size(); ++i)
+        CheckLocality(localities[i], i + 1);
     // The separator only matters to numbers the writer formats itself; these are all written here.
     TCaseFileWriter writer('.');
     writer.Line(0, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
@@ -250,12 +398,8 @@ void WriteClimateFile(const std::filesystem::path& file, const std::vector<TCity
     writer.EmptyElement(2, "owner");
     writer.Text(2, "file_type", "Climate");
     writer.Open(2, kTable);
-    for (std::size_t i = 0; i < localities.size(); ++i)
+    for (const TCityClimate& locality : localities)
     {
-        const TCityClimate& locality = localities[i];
-        if (TrimControl(locality.Ville.Nom).empty())
-            throw platform::StratovaError("Locality " + std::to_string(i + 1) +
-                                          " has no name: a climate file cannot hold it.");
         writer.Open(4, kRecord);
         writer.Text(6, "name", locality.Ville.Nom);
         writer.Text(6, "frost_index", Shortest(locality.Ville.IndiceGel));
@@ -266,12 +410,48 @@ void WriteClimateFile(const std::filesystem::path& file, const std::vector<TCity
     writer.Close(2, kTable);
     writer.Close(0, "dataroot");
     // What the reader would make of the file, before anything is written.
-    std::vector<TCityClimate> readBack;
-    if (ReadClimateBytes(writer.Bytes(), readBack, nullptr) != 0 ||
-        !std::equal(readBack.begin(), readBack.end(), localities.begin(), localities.end(), SameAsWritten))
+    const std::string bytes = writer.Bytes();
+    const TClimateFileReading readBack = ReadClimateBytes(bytes);
+    if (readBack.Code != TClimateFileCode::Done ||
+        !std::equal(readBack.Records.begin(), readBack.Records.end(), localities.begin(), localities.end(),
+                    SameAsWritten))
         throw platform::StratovaError("The climate file \"" + file.string() +
                                       "\" would not read back as the localities written into it.");
-    writer.SaveTo(file);
+    platform::WriteFileAtomically(file, bytes);
+}
+
+std::string ClimateFieldText(const TClimateFault& fault, const TClimateFieldWords& words)
+{
+    const bool monthly = fault.Month >= 1 && fault.Month <= 12;
+    const std::string month = monthly ? words.Months[static_cast<std::size_t>(fault.Month - 1)] : "";
+    switch (fault.Field)
+    {
+        case TClimateField::Record:
+            return words.RecordEnd;
+        case TClimateField::Name:
+            return words.Name;
+        case TClimateField::FrostIndex:
+            return words.FrostIndex;
+        case TClimateField::Temperature:
+            return monthly ? std::string(TrimControl(FormatMessage(words.TemperatureOf, {month})))
+                           : words.Temperatures;
+        case TClimateField::Radiation:
+            return monthly ? std::string(TrimControl(FormatMessage(words.RadiationOf, {month})))
+                           : words.Radiations;
+    }
+    return {};
+}
+
+std::string ClimateLimitText(const TClimateFault& fault, const TClimateFieldWords& words, char separator)
+{
+    if (!fault.Value)
+        return {};
+    TNumberRule rule;
+    const TClimateValueRule value = ClimateValueRule(fault.Field);
+    rule.Digits = value.Digits;
+    rule.Bounds = {PhysicalBounds(value.Kind)};
+    rule.Name = ClimateFieldText(fault, words);
+    return CheckNumberValue(*fault.Value, rule, words.Numbers, separator).Refusal;
 }
 
 TClimateImport ImportLocalities(TDimensionDB& db, const std::vector<TCityClimate>& records,
@@ -283,15 +463,21 @@ TClimateImport ImportLocalities(TDimensionDB& db, const std::vector<TCityClimate
     std::vector<TVille> villes;
     if (!transaction.IsOpen() || db.LoadVilles(0, TDBRequestKind::rkAll, villes) != 0)
         return Failed(-2);
+    // By name, the last locality of that name, as a search from the end finds it; a file of many
+    // localities is matched in one pass.
     std::vector<TStored> stored;
+    std::unordered_map<std::string, std::size_t> byName;
     for (const TVille& ville : villes)
+    {
+        byName[ville.Nom] = stored.size();
         stored.push_back({ville, false});
+    }
     for (const TCityClimate& record : records)
     {
         TCityClimate written = record;
-        const auto same = std::find_if(stored.rbegin(), stored.rend(),
-                                       [&](const TStored& s) { return s.Ville.Nom == record.Ville.Nom; });
-        const bool isNew = same == stored.rend();
+        const auto found = byName.find(record.Ville.Nom);
+        const bool isNew = found == byName.end();
+        TStored* same = isNew ? nullptr : &stored[found->second];
         if (isNew)
         {
             if (db.NextFreeId("Villes", written.Ville.VilleId) != 0)
@@ -320,6 +506,7 @@ TClimateImport ImportLocalities(TDimensionDB& db, const std::vector<TCityClimate
             return Failed(-2);
         if (isNew)
         {
+            byName[written.Ville.Nom] = stored.size();
             stored.push_back({written.Ville, true});
             ++outcome.Added;
         }

@@ -4,34 +4,115 @@
 // holds the file version, line 7 the file type "Climate", line 8 opens the climate table, and each
 // record's first line after "<climate_record>" holds its name. Every value is written in the shortest
 // form that reads back to the same number, so that an exported locality comes back unchanged.
+//
+// A file is read once, line by line over its bytes, in memory proportional to the file. Its values are
+// held to the limits the climate record editor holds a typed value to, so that an import never brings in
+// what the editor would refuse; the writer refuses what the reader refuses.
+#include "editors/PhysicalRanges.h"
 #include "editors/RegionalClimate.h"
+#include "foundation/NumberRules.h"
+#include "platform/StratovaError.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-// The result of the readers below when a record has no name.
-inline constexpr int kNamelessRecordCode = -5;
+// The values of a locality, as the record editor and climate files name them.
+enum class TClimateField : int
+{
+    Record = 0, // the record's own lines (its end)
+    Name = 1,
+    FrostIndex = 2,
+    Temperature = 3, // a month's, or the table's own lines (month 0)
+    Radiation = 4,
+};
 
-// The head check and the walk over the records: 0 done, with each record's name in file order; -1 the
-// file cannot be read; -2 line 4 lacks "<version_file>" or line 8 "<climate_table>" (lines past the end
-// read as empty, so an empty file gives -2); -3 line 7 lacks "Climate"; -5 a record has no name (its name
-// line is missing, empty, blank or not a name): *namelessRecord, when asked for, is then its position in
-// the file, 1 for the first record.
-int ReadClimateFileRecords(const std::filesystem::path& file, std::vector<std::string>& names,
-                           std::size_t* namelessRecord = nullptr);
+// The kind and the decimals shown of each value: the record editor's fields take them, the files are held
+// to them.
+struct TClimateValueRule
+{
+    TPhysicalKind Kind;
+    int Digits;
+};
+TClimateValueRule ClimateValueRule(TClimateField field);
 
-// The records themselves (their VilleIds 0): the codes above, and -4 when a record does not read (no
-// record comes back then). The names are those the walk gives.
-int ReadClimateFile(const std::filesystem::path& file, std::vector<TCityClimate>& records,
-                    std::size_t* namelessRecord = nullptr);
+// The result codes of ReadClimateFile.
+enum class TClimateFileCode : int
+{
+    Done = 0,
+    Unreadable = -1,  // the file cannot be read
+    WrongHead = -2,   // line 4 lacks "<version_file>" or line 8 "<climate_table>" (an empty file too)
+    NotClimate = -3,  // line 7 lacks "Climate"
+    RecordFault = -4, // a record does not read: the fault names it
+    Nameless = -5,    // a record has no name: the fault gives its position
+    OutOfLimits = -6, // a value lies outside what the record editor accepts: the fault names it
+};
 
-// Writes the localities as a climate file, replacing it only once every byte is written; throws
-// platform::StratovaError when it cannot be written, and writes nothing when a locality has no name or
-// when the file would not read back as the same localities: every file written here reads.
+// Which record, and where in it, a file or a list of localities is refused.
+struct TClimateFault
+{
+    std::size_t Record = 0; // from 1
+    std::string Name;       // the record's name, once read
+    TClimateField Field = TClimateField::Record;
+    int Month = 0;               // 1 to 12 for a monthly value
+    std::size_t Line = 0;        // the file's line, from 1; 0 for a locality that was not read from a file
+    std::optional<double> Value; // OutOfLimits: the value refused
+};
+
+struct TClimateFileReading
+{
+    TClimateFileCode Code = TClimateFileCode::Done;
+    std::vector<TCityClimate> Records; // in file order, their VilleIds 0; none unless the file reads whole
+    TClimateFault Fault;
+};
+
+// Checks the head, then reads every record and checks its values; the first fault refuses the file.
+TClimateFileReading ReadClimateFile(const std::filesystem::path& file);
+
+// The refusal of a locality that a climate file cannot hold (no name, a NUL in its name, a value outside
+// its limits); what() is a technical text, the fault says which locality and value.
+class TClimateRefusal : public platform::StratovaError
+{
+public:
+    TClimateRefusal(const std::string& text, TClimateFault fault)
+        : StratovaError(text)
+        , m_fault(std::move(fault))
+    {
+    }
+    const TClimateFault& Fault() const { return m_fault; }
+
+private:
+    TClimateFault m_fault;
+};
+
+// Writes the localities as a climate file, replacing it only once every byte is written. Throws
+// TClimateRefusal, writing nothing, for a locality the reader would refuse, and platform::StratovaError
+// when the file cannot be written or would not read back as the same localities.
 void WriteClimateFile(const std::filesystem::path& file, const std::vector<TCityClimate>& localities);
+
+// The words that name a locality's values in the user's language, handed by the climate browser.
+struct TClimateFieldWords
+{
+    std::array<std::string, 12> Months;
+    std::string TemperatureOf; // "La température de %s " ("%s": the month)
+    std::string RadiationOf;   // "Le rayonnement de %s "
+    std::string FrostIndex;
+    std::string Temperatures; // the table's title
+    std::string Radiations;
+    std::string Name;      // the name of the locality
+    std::string RecordEnd; // the end of the record
+    TNumberWords Numbers;
+};
+
+// The value the fault names, in words ("La température de Mars").
+std::string ClimateFieldText(const TClimateFault& fault, const TClimateFieldWords& words);
+// Why a value outside its limits is refused, worded as the record editor words it ("La température de
+// Janvier est supérieure au maximum de 56,7 !").
+std::string ClimateLimitText(const TClimateFault& fault, const TClimateFieldWords& words, char separator);
 
 // What the user answers for an imported locality whose name a stored locality has.
 enum class TReplaceAnswer : int

@@ -9,6 +9,60 @@
 namespace
 {
 
+// The parameters of a kind, by ranges of numbers; the numbers no range holds take any number. The
+// comments of data/database/rows/common/10_parametres.sql say what each parameter is.
+struct TKindRange
+{
+    std::int32_t First;
+    std::int32_t Last;
+    TPhysicalKind Kind;
+    bool MayBeUndefined; // a limit, a start or a step of a form's field
+};
+
+using P = TPhysicalKind;
+constexpr bool kValue = false;
+constexpr bool kLimit = true;
+
+constexpr TKindRange kKindRanges[] = {
+    {0, 0, P::Modulus, kValue},                   // asphalt under the slab
+    {1, 3, P::IsotropicPoisson, kValue},          // concrete, asphalt, bound foundation
+    {4, 11, P::Fraction, kValue},                 // frost factors: a share of the frost depth
+    {16, 18, P::Length, kValue},                  // axle positions from the joint
+    {19, 19, P::Length, kLimit},                  // the slab's thickness: start
+    {20, 20, P::ContactPressure, kValue},         // tyre pressure
+    {21, 30, P::Length, kLimit},                  // the concrete form's thicknesses: bounds
+    {31, 32, P::ReactionModulus, kLimit},         // the soil's k: bounds
+    {35, 38, P::Factor, kLimit},                  // dynamic factor, wedging coefficient: bounds
+    {41, 42, P::IsotropicPoisson, kLimit},        // back-calculation: bounds
+    {43, 44, P::Factor, kLimit},                  // anisotropy Ev/Eh: bounds
+    {45, 46, P::Fraction, kLimit},                // back-calculation adherence: bounds
+    {61, 64, P::Length, kLimit},                  // surface layers: bounds
+    {66, 67, P::Frequency, kValue},               // loading frequencies
+    {68, 68, P::Modulus, kValue},                 // the bitumen's glassy modulus
+    {69, 69, P::Length, kLimit},                  // sub-foundation of a rigid structure: start
+    {70, 70, P::IsotropicPoisson, kValue},        // cracked bound foundation
+    {71, 71, P::Fraction, kValue},                // adherence after cracking
+    {73, 74, P::IsotropicPoisson, kValue},        // sub-foundation, unbound foundation
+    {75, 75, P::Strength, kValue},                // tensile strength of a bound foundation
+    {76, 76, P::Modulus, kValue},                 // cracked modulus of a bound foundation
+    {77, 77, P::Percentage, kValue},              // void content of an existing asphalt layer
+    {78, 78, P::CrossAnisotropicPoisson, kValue}, // the soil
+    {85, 85, P::Factor, kLimit},                  // wedging coefficient: start
+    {92, 95, P::Length, kLimit},                  // known-moduli layers: bounds
+    {96, 96, P::IsotropicPoisson, kValue},        // known-moduli asphalt
+    {97, 98, P::Microstrain, kValue},             // epsilon 6 of existing asphalt
+    {99, 99, P::Percentage, kValue},              // failure probability: the one proposed
+    {100, 101, P::Percentage, kLimit},            // failure probability: bounds
+    {103, 103, P::Length, kValue},                // ground-water depth proposed
+    {105, 106, P::Factor, kValue},                // special layout factors
+    {107, 107, P::Fraction, kValue},              // the largest share of buses
+    {108, 109, P::Length, kLimit},                // foundations of a rigid structure: start
+    {112, 112, P::Factor, kValue},                // the soil's anisotropy proposed
+    {114, 131, P::Length, kLimit},                // thicknesses: starts and steps, foundation bounds
+    {134, 145, P::Length, kLimit},                // concrete and surface layers: bounds, starts, steps
+    {146, 146, P::Length, kValue},                // ground-water depth beyond which it is deep
+};
+
 std::string_view Trimmed(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -18,6 +72,30 @@ std::string_view Trimmed(std::string_view text)
 }
 
 } // namespace
+
+TParameterKind ParameterKind(std::int32_t number)
+{
+    for (const TKindRange& range : kKindRanges)
+        if (number >= range.First && number <= range.Last)
+            return {range.Kind, range.MayBeUndefined};
+    return {};
+}
+
+std::optional<std::string> ParameterValueRefusal(const TParametre& parameter, double value,
+                                                 const TNumberWords& words, char separator)
+{
+    const TParameterKind kind = ParameterKind(parameter.Id - 1);
+    if (!kind.Kind || (value == kParameterNotDefined && kind.MayBeUndefined))
+        return std::nullopt;
+    TNumberRule rule;
+    rule.LimitDigits = PhysicalLimitDigits(*kind.Kind);
+    rule.Bounds = {PhysicalBounds(*kind.Kind)};
+    rule.Name = std::string(Trimmed(parameter.Nom));
+    const TNumberCheck check = CheckNumberValue(value, rule, words, separator);
+    if (check.Taken())
+        return std::nullopt;
+    return check.Refusal;
+}
 
 std::string ShowParameterValue(double value, char separator, const std::string& notDefined)
 {
@@ -32,18 +110,17 @@ TCellEdit EditParameterValue(TParametre& parameter, std::string_view text, const
     const std::string_view typed = Trimmed(text);
     if (typed.empty())
         return {false, texts.Missing};
-    if (typed == Trimmed(texts.NotDefined))
+    double value = kParameterNotDefined;
+    if (typed != Trimmed(texts.NotDefined))
     {
-        parameter.Valeur = kParameterNotDefined;
-        return {};
+        TRegionalSettings parser(separator);
+        value = parser.StringToFloatLocal(typed);
+        if (parser.ErrorCode() != TRegionalSettings::Code::Done || !std::isfinite(value))
+            return {false, NamedSentence(std::string(Trimmed(parameter.Nom)), texts.NotANumber)};
     }
-    TRegionalSettings parser(separator);
-    const double value = parser.StringToFloatLocal(typed);
-    if (parser.ErrorCode() != TRegionalSettings::Code::Done || !std::isfinite(value))
-    {
-        const std::string name(Trimmed(parameter.Nom));
-        return {false, name.empty() ? texts.NotANumber : name + "\n" + texts.NotANumber};
-    }
+    if (const std::optional<std::string> refusal =
+            ParameterValueRefusal(parameter, value, texts.Numbers, separator))
+        return {false, *refusal};
     parameter.Valeur = value;
     return {};
 }

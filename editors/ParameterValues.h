@@ -1,9 +1,14 @@
 #pragma once
 // The numbered design parameters as the parameter editor shows and takes them: a value in exponent form
 // with three significant digits, or the word that stands for -1, "not defined"; a typed value read with
-// its exponent, refused naming its parameter when it is not a number.
+// its exponent, refused naming its parameter when it is not a number or lies outside what its kind of
+// value can physically be.
+#include "editors/PhysicalRanges.h"
+#include "foundation/NumberRules.h"
 #include "foundation/RecordTable.h"
 #include "foundation/untTypesDB.h"
+
+#include <optional>
 
 #include <cstdint>
 #include <string>
@@ -17,17 +22,35 @@ inline constexpr double kParameterNotDefined = -1.0;
 // for -1.
 std::string ShowParameterValue(double value, char separator, const std::string& notDefined);
 
+// What a parameter's value may be: the kind of physical value it is, when it is one (a Poisson ratio, a
+// modulus, a thickness...), and whether it may be "not defined" (-1). The parameters that bound, start or
+// step a form's field may: the forms then apply no such limit, or say that it is missing. A parameter of a
+// kind that a computation takes as it is may not. A parameter of no kind takes any number.
+struct TParameterKind
+{
+    std::optional<TPhysicalKind> Kind;
+    bool MayBeUndefined = true;
+};
+// By parameter number (the row of Id number + 1).
+TParameterKind ParameterKind(std::int32_t number);
+
 // The words of the parameter editor that its cells need.
 struct TParameterValueTexts
 {
     std::string NotDefined; // stands for -1
     std::string Missing;    // an empty cell
     std::string NotANumber; // under the parameter's designation
+    TNumberWords Numbers;   // a value outside its kind's limits, worded after the designation
 };
 
+// Why the parameter cannot hold the value ("Coefficient de Poisson du béton est supérieure au maximum de
+// 0,5 !"); none when it can.
+std::optional<std::string> ParameterValueRefusal(const TParametre& parameter, double value,
+                                                 const TNumberWords& words, char separator);
+
 // A text typed into a parameter's value cell: the word for "not defined" gives -1; any other text must
-// read as a number (with its exponent, either decimal separator). A refused text leaves the value as it
-// was.
+// read as a number (with its exponent, either decimal separator); either must suit the parameter's kind.
+// A refused text leaves the value as it was.
 TCellEdit EditParameterValue(TParametre& parameter, std::string_view text, const TParameterValueTexts& texts,
                              char separator);
 

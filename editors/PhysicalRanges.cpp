@@ -45,10 +45,13 @@ TNumberBounds PhysicalBounds(TPhysicalKind kind)
     {
         case TPhysicalKind::Modulus:
             return Within(Exclusive(0.0), Inclusive(kStiffestModulus));
+        // No pressure a tyre puts on a road can exceed what the strongest solid withstands.
         case TPhysicalKind::Strength:
+        case TPhysicalKind::ContactPressure:
             return Within(Exclusive(0.0), Inclusive(kIdealStrength));
         case TPhysicalKind::ReactionModulus:
         case TPhysicalKind::Factor:
+        case TPhysicalKind::Frequency:
             return Within(Exclusive(0.0), std::nullopt);
         case TPhysicalKind::Length:
             return Within(Inclusive(0.0), std::nullopt);
@@ -75,4 +78,20 @@ TNumberBounds PhysicalBounds(TPhysicalKind kind)
             return Within(Inclusive(0.0), Inclusive(kGreatestFrostIndex));
     }
     return TNumberBounds::None();
+}
+
+int PhysicalLimitDigits(TPhysicalKind kind)
+{
+    switch (kind)
+    {
+        case TPhysicalKind::IsotropicPoisson:
+        case TPhysicalKind::CrossAnisotropicPoisson:
+        case TPhysicalKind::AirTemperature:
+        case TPhysicalKind::FrostIndex:
+            return 1;
+        case TPhysicalKind::MaterialTemperature:
+            return 2;
+        default:
+            return 0;
+    }
 }

@@ -16,7 +16,9 @@ enum class TPhysicalKind : int
     Fraction,                // a coefficient from none (0) to full (1): adherence, load transfer
     Percentage,              // a share of a mix or of a year, %
     Microstrain,             // a strain in millionths (epsi6)
-    Factor,                  // a multiplier of a load (a dynamic factor)
+    Factor,                  // a multiplier of a load (a dynamic factor), a ratio of two moduli
+    Frequency,               // a loading frequency, Hz
+    ContactPressure,         // the pressure of a tyre on the road, N/mm²
     MaterialTemperature,     // the temperature of a material in a test (a softening point), °C
     AirTemperature,          // a monthly mean temperature of the air, °C
     MonthlyRadiation,        // the solar energy a month brings to a horizontal surface, kJ/cm²
@@ -25,3 +27,5 @@ enum class TPhysicalKind : int
 
 // The range of values the kind can physically take.
 TNumberBounds PhysicalBounds(TPhysicalKind kind);
+// The decimals that show the kind's limits exactly in a refusal (0.5 for a Poisson ratio, -89.2 °C).
+int PhysicalLimitDigits(TPhysicalKind kind);

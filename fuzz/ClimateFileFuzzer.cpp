@@ -1,7 +1,8 @@
-// Fuzzes the climate-file readers. Whatever the bytes, reading never crashes, leaks or misbehaves; the walk
-// that lists the names and the reader of the records agree on the names of the records imported, and
-// refuse a record without a name at the same position; a file that reads is written again and reads back
-// as the same localities (read, write, read); a locality without a name is never written.
+// Fuzzes the climate-file reader and writer. Whatever the bytes, reading never crashes, leaks or
+// misbehaves: it gives a known result, the records only when the file reads whole, and a refusal that
+// names a record, field and month that exist and, for a value outside its limits, a value the limits do
+// refuse; a file that reads is written again and reads back as the same localities (read, write, read);
+// what the reader refuses is never written: a locality without a name, or with a value outside its limits.
 #include "editors/ClimateFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/FileIO.h"
@@ -33,14 +34,6 @@ bool SameLocality(const TCityClimate& a, const TCityClimate& b)
            a.Temperatures.Mois == b.Temperatures.Mois && a.Radiations.Mois == b.Radiations.Mois;
 }
 
-std::vector<std::string> NamesOf(const std::vector<TCityClimate>& records)
-{
-    std::vector<std::string> names;
-    for (const TCityClimate& record : records)
-        names.push_back(record.Ville.Nom);
-    return names;
-}
-
 void CheckReadWriteRead(const std::vector<TCityClimate>& records)
 {
     const auto written = Work() / "written.dimc";
@@ -53,28 +46,55 @@ void CheckReadWriteRead(const std::vector<TCityClimate>& records)
         fuzzing::Fail("climate-file",
                       std::string("the localities of a file that reads cannot be written: ") + e.what());
     }
-    std::vector<TCityClimate> again;
-    std::vector<std::string> names;
-    Require(ReadClimateFile(written, again) == 0, "a written file does not read");
-    Require(ReadClimateFileRecords(written, names) == 0, "the names of a written file cannot be listed");
-    Require(std::equal(again.begin(), again.end(), records.begin(), records.end(), SameLocality),
-            "a written file reads as other localities");
-    Require(names == NamesOf(records), "a written file lists other names");
+    const TClimateFileReading again = ReadClimateFile(written);
+    Require(again.Code == TClimateFileCode::Done, "a written file does not read");
+    Require(
+        std::equal(again.Records.begin(), again.Records.end(), records.begin(), records.end(), SameLocality),
+        "a written file reads as other localities");
 
-    // A locality without a name is refused before anything is written.
+    // What the reader refuses is refused before anything is written.
+    const auto refused = Work() / "refused.dimc";
     std::vector<TCityClimate> nameless = records;
     nameless.back().Ville.Nom = " ";
-    const auto refused = Work() / "refused.dimc";
-    bool thrown = false;
-    try
+    std::vector<TCityClimate> tooHot = records;
+    tooHot.front().Temperatures.Mois[6] = 1e308;
+    for (const std::vector<TCityClimate>* localities : {&nameless, &tooHot})
     {
-        WriteClimateFile(refused, nameless);
+        bool thrown = false;
+        try
+        {
+            WriteClimateFile(refused, *localities);
+        }
+        catch (const TClimateRefusal&)
+        {
+            thrown = true;
+        }
+        Require(thrown && !std::filesystem::exists(refused), "a locality the reader refuses was written");
     }
-    catch (const std::exception&)
+}
+
+// The refusal names a record that the file has begun and a field and month that a record holds.
+void CheckFault(const TClimateFileReading& reading)
+{
+    const TClimateFault& fault = reading.Fault;
+    const bool namesARecord = reading.Code == TClimateFileCode::RecordFault ||
+                              reading.Code == TClimateFileCode::Nameless ||
+                              reading.Code == TClimateFileCode::OutOfLimits;
+    if (!namesARecord)
+        return;
+    Require(fault.Record >= 1 && fault.Line > 8, "a refusal names no record or line");
+    Require(fault.Month >= 0 && fault.Month <= 12, "a refusal names a month that does not exist");
+    const bool monthly = fault.Field == TClimateField::Temperature || fault.Field == TClimateField::Radiation;
+    Require(fault.Month == 0 || monthly, "a refusal names a month of a value that has none");
+    if (reading.Code == TClimateFileCode::OutOfLimits)
     {
-        thrown = true;
+        Require(fault.Value.has_value() && (fault.Field == TClimateField::FrostIndex || monthly),
+                "a value refused is not named");
+        TNumberRule rule;
+        rule.Bounds = {PhysicalBounds(ClimateValueRule(fault.Field).Kind)};
+        Require(!CheckNumberValue(*fault.Value, rule, TNumberWords{}, '.').Taken(),
+                "a value within its limits was refused");
     }
-    Require(thrown && !std::filesystem::exists(refused), "a locality without a name was written");
 }
 
 } // namespace
@@ -85,28 +105,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto input = Work() / "input.dimc";
     platform::WriteFileAtomically(input, bytes);
 
-    std::vector<std::string> names;
-    std::size_t namelessInWalk = 0;
-    const int walked = ReadClimateFileRecords(input, names, &namelessInWalk);
-    std::vector<TCityClimate> records;
-    std::size_t namelessInRead = 0;
-    const int read = ReadClimateFile(input, records, &namelessInRead);
-
-    Require(walked != -4 && walked >= -5 && walked <= 0, "the walk gives an unknown result");
-    Require(read >= -5 && read <= 0 && read != -1, "the reader gives an unknown result");
-    if (read != 0)
+    const TClimateFileReading reading = ReadClimateFile(input);
+    const int code = static_cast<int>(reading.Code);
+    Require(code >= -6 && code <= 0 && code != -1, "the reader gives an unknown result");
+    if (reading.Code != TClimateFileCode::Done)
     {
-        Require(records.empty(), "a refused file gave records");
-        // The walk may stop earlier, at a line inside a record that it takes for the start of one.
-        if (read == kNamelessRecordCode)
-            Require(walked == kNamelessRecordCode && namelessInWalk >= 1 && namelessInWalk <= namelessInRead,
-                    "the reader refuses a record without a name that the walk lists");
+        Require(reading.Records.empty(), "a refused file gave records");
+        CheckFault(reading);
         return 0;
     }
-    Require(walked == 0 || walked == kNamelessRecordCode, "a file that reads cannot be listed");
-    if (walked == 0 && names.size() == records.size())
-        Require(names == NamesOf(records), "the names listed are not those of the records imported");
-    if (!records.empty())
-        CheckReadWriteRead(records);
+    for (const TCityClimate& record : reading.Records)
+        Require(!record.Ville.Nom.empty() && record.Ville.Nom.find('\0') == std::string::npos,
+                "a record without a name, or with a NUL in it, was read");
+    if (!reading.Records.empty())
+        CheckReadWriteRead(reading.Records);
     return 0;
 }

@@ -39,7 +39,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 2124;
+inline constexpr int kHighestSentence = 2129;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -130,6 +130,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 61, 66, 1678},
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 67, 67, 1991},
     TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 68, 69, 1992},
+    TSentenceSlice{"TfrmShowClimat", kShowClimatTexts, 70, 74, 2125},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 0, 0, 136},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 1, 1, 95},
     TSentenceSlice{"TMaterialsDataform", kMaterialsDataformTexts, 2, 78, 282},

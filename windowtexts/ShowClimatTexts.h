@@ -9,7 +9,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kShowClimatTexts = JoinTexts<70>({
+inline constexpr auto kShowClimatTexts = JoinTexts<75>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Base de données - Climat", // 1
@@ -68,6 +68,7 @@ inline constexpr auto kShowClimatTexts = JoinTexts<70>({
         "La température de %s ", // 68
         "Le rayonnement de %s ", // 69
     }),
+    Entries(kImportExportTexts, 15, 19), // 70-74
 });
 // clang-format on
 

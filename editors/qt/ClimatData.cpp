@@ -63,16 +63,14 @@ TClimatDataForm::TClimatDataForm(TMode mode, QWidget* owner, TClimateRecordStart
         // A refusal says which of the month's two values is wrong, not only the month.
         m_temperatures[month] =
             std::make_unique<TNumberField>(this, ("edtTemp" + number).c_str(),
-                                           RealNumber(1)
+                                           ClimateNumber(TClimateField::Temperature)
                                                .Caption(kJanuary + month, ("lblTemp" + number).c_str())
-                                               .Name(TFormText::Filled(kTemperatureName, kJanuary + month))
-                                               .Within(PhysicalBounds(TPhysicalKind::AirTemperature)));
+                                               .Name(TFormText::Filled(kTemperatureName, kJanuary + month)));
         m_radiations[month] =
             std::make_unique<TNumberField>(this, ("edtRayon" + number).c_str(),
-                                           RealNumber(0)
+                                           ClimateNumber(TClimateField::Radiation)
                                                .Caption(kJanuary + month, ("lblRayon" + number).c_str())
-                                               .Name(TFormText::Filled(kRadiationName, kJanuary + month))
-                                               .Within(PhysicalBounds(TPhysicalKind::MonthlyRadiation)));
+                                               .Name(TFormText::Filled(kRadiationName, kJanuary + month)));
     }
 
     TFormLayout layout(this);

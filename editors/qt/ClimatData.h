@@ -2,7 +2,7 @@
 // The climate record editor: one locality of the climate tables, added (also as a copy) or changed: its
 // name, its frost index and its twelve monthly temperatures and radiations. Saving writes its three rows
 // as one change of the database; a refused write leaves the dialog open with everything typed.
-#include "editors/PhysicalRanges.h"
+#include "editors/ClimateFile.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/qt/NumberField.h"
 #include "foundation/untDimDB.h"
@@ -23,6 +23,13 @@ struct TClimateRecordStart
     std::optional<THistoMensuel> Temperatures;
     std::optional<THistoMensuel> Radiations;
 };
+
+// A field of a locality's value: its decimals and its limits, the ones climate files are held to.
+inline TNumberFieldSpec ClimateNumber(TClimateField field)
+{
+    const TClimateValueRule rule = ClimateValueRule(field);
+    return RealNumber(rule.Digits).Within(PhysicalBounds(rule.Kind));
+}
 
 class TClimatDataForm : public TLanguageForm
 {
@@ -91,9 +98,8 @@ private:
     bool m_defaultsLoaded = false;
 
     QLineEdit* m_edtLocalite;
-    TNumberField m_frostIndex{
-        this, "edtIndiceGel",
-        RealNumber(0).Caption(kFrostIndex, "lblIndiceGel").Within(PhysicalBounds(TPhysicalKind::FrostIndex))};
+    TNumberField m_frostIndex{this, "edtIndiceGel",
+                              ClimateNumber(TClimateField::FrostIndex).Caption(kFrostIndex, "lblIndiceGel")};
     std::array<std::unique_ptr<TNumberField>, 12> m_temperatures;
     std::array<std::unique_ptr<TNumberField>, 12> m_radiations;
     QPushButton* m_btnQuitter = NewButton("btnQuitter", kQuit);

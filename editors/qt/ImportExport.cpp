@@ -1,9 +1,10 @@
 #include "editors/qt/ImportExport.h"
 
-#include "editors/ClimateFile.h"
 #include "editors/GradientModels.h"
 #include "editors/MessageFormat.h"
 #include "editors/qt/EditorTexts.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/TextTools.h"
 #include "foundation/qt/FormLayout.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
@@ -85,22 +86,43 @@ void TfrmImportExport::FormCreate()
     }
     else
     {
-        std::vector<std::string> names;
-        std::size_t nameless = 0;
-        if (const int read = ReadClimateFileRecords(m_climateFile, names, &nameless); read != 0)
-            return ShowReadError(read, nameless);
-        for (const std::string& name : names)
-            m_lbxChoiceInList->addItem(ToQString(name));
+        m_records.clear();
+        TClimateFileReading reading = ReadClimateFile(m_climateFile);
+        if (reading.Code != TClimateFileCode::Done)
+            return ShowReadError(reading);
+        m_records = std::move(reading.Records);
+        for (const TCityClimate& record : m_records)
+            m_lbxChoiceInList->addItem(ToQString(record.Ville.Nom));
     }
     m_lbxChoiceInList->selectAll();
 }
 
-void TfrmImportExport::ShowReadError(int code, std::size_t namelessRecord)
+void TfrmImportExport::ShowReadError(const TClimateFileReading& reading)
 {
-    const std::string text = code == kNamelessRecordCode
-                                 ? FormatMessage(Message(kNamelessRecord),
-                                                 {std::to_string(namelessRecord), m_climateFile.string()})
-                                 : Message(kReadError) + m_climateFile.string();
+    const TClimateFault& fault = reading.Fault;
+    const std::string file = m_climateFile.string();
+    TClimateFieldWords words = m_fieldWords;
+    words.Name = Message(kLocalityName);
+    words.RecordEnd = Message(kRecordEnd);
+    std::string text;
+    switch (reading.Code)
+    {
+        case TClimateFileCode::Nameless:
+            text = FormatMessage(Message(kNamelessRecord), {std::to_string(fault.Record), file});
+            break;
+        case TClimateFileCode::RecordFault:
+            text = FillMarks(Message(kRecordUnreadable),
+                             {std::to_string(fault.Record), file, std::to_string(fault.Line),
+                              ClimateFieldText(fault, words)});
+            break;
+        case TClimateFileCode::OutOfLimits:
+            text =
+                FillMarks(Message(kRecordRefused), {std::to_string(fault.Record), fault.Name, file,
+                                                    ClimateLimitText(fault, words, UserDecimalSeparator())});
+            break;
+        default:
+            text = Message(kReadError) + file;
+    }
     ui::UiServices().Error(this, ToQString(text));
 }
 
@@ -127,15 +149,11 @@ void TfrmImportExport::bbtnImportExportClick()
 
 void TfrmImportExport::Import()
 {
-    std::vector<TCityClimate> records;
-    std::size_t nameless = 0;
-    if (const int read = ReadClimateFile(m_climateFile, records, &nameless); read != 0)
-        return ShowReadError(read, nameless);
-    if (records.size() != static_cast<std::size_t>(m_lbxChoiceInList->count()))
-        return ShowReadError(-4, 0);
+    // The localities read when the window opened: the file is read once, and what is imported is what
+    // the list showed.
     std::vector<TCityClimate> chosen;
     for (const int row : ChosenRows())
-        chosen.push_back(records[static_cast<std::size_t>(row)]);
+        chosen.push_back(m_records.at(static_cast<std::size_t>(row)));
     if (chosen.empty())
         return;
     const TClimateImport outcome =
@@ -189,6 +207,18 @@ void TfrmImportExport::Export()
     try
     {
         WriteClimateFile(ToStdString(file), localities);
+    }
+    catch (const TClimateRefusal& refusal)
+    {
+        // A locality the database holds but no climate file may: the same words as an import's refusal.
+        TClimateFieldWords words = m_fieldWords;
+        words.Name = Message(kLocalityName);
+        const TClimateFault& fault = refusal.Fault();
+        return ui::UiServices().Error(
+            this, ToQString(FillMarks(
+                      Message(kNotExported),
+                      {fault.Name, fault.Value ? ClimateLimitText(fault, words, UserDecimalSeparator())
+                                               : ClimateFieldText(fault, words)})));
     }
     catch (const std::exception&)
     {

@@ -2,6 +2,7 @@
 // The climate-file window of the climate browser: in import mode it lists the localities of a climate
 // file and imports those chosen into the climate tables; in export mode it lists the localities of the
 // database and writes those chosen into a climate file.
+#include "editors/ClimateFile.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/untDimDB.h"
 
@@ -30,15 +31,23 @@ public:
         kImportFailed = 12,
         kIncomplete = 13,
         kNamelessRecord = 14,
+        kRecordUnreadable = 15,
+        kRecordRefused = 16,
+        kLocalityName = 17,
+        kRecordEnd = 18,
+        kNotExported = 19,
     };
-    static constexpr std::size_t kMessageCount = 15;
+    static constexpr std::size_t kMessageCount = 20;
 
     // climateFile: the file to import (import mode) or the folder and name first proposed for the export;
     // filter: the file dialogs' filter.
     TfrmImportExport(QWidget* owner, bool exportMode, std::filesystem::path climateFile, TDimensionDB& db,
                      bool administrator, QString filter);
 
-    // Reads what the list offers; the creator calls it once the texts are set (a failure is shown in them).
+    // The words naming a locality's values in refusals (months, fields, number words), from the creator.
+    void SetFieldWords(TClimateFieldWords words) { m_fieldWords = std::move(words); }
+    // Reads what the list offers, an import's file once and whole; the creator calls it once the texts are
+    // set (a refusal of the file is shown in them, and the list stays empty).
     void FormCreate();
     // Whether the database was changed (the browser then reads it again).
     bool Imported() const { return m_imported; }
@@ -52,9 +61,8 @@ private:
     void Import();
     void Export();
     std::vector<int> ChosenRows() const;
-    // The refusal of a climate file the readers did not read: which record has no name, or that the file
-    // cannot be read.
-    void ShowReadError(int code, std::size_t namelessRecord);
+    // Why the climate file is refused: which record, where and which value, or that it cannot be read.
+    void ShowReadError(const TClimateFileReading& reading);
 
     bool m_exportMode;
     std::filesystem::path m_climateFile;
@@ -63,6 +71,8 @@ private:
     QString m_filter;
     bool m_imported = false;
     std::vector<std::int32_t> m_villeIds; // export: the Id of each entry
+    std::vector<TCityClimate> m_records;  // import: the file's localities, one per entry
+    TClimateFieldWords m_fieldWords;
 
     QLabel* m_lblChoiceInList;
     QListWidget* m_lbxChoiceInList;

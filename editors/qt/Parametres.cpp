@@ -49,8 +49,9 @@ TfrmParametres::TfrmParametres(bool administrator, TDimensionDB& db, TDimensionD
                    {
                        if (!m_administrator)
                            return TCellEdit{false, {}};
+                       const TNumberWords words = NumberWords();
                        return EditParameterValue(
-                           p, text, {Message(kNotDefined), Message(kMissingData), NumberWords().NotAReal},
+                           p, text, {Message(kNotDefined), Message(kMissingData), words.NotAReal, words},
                            separator);
                    })},
               administrator)

@@ -325,11 +325,26 @@ void TfrmShowClimat::OpenFileWindow(bool exportMode)
 {
     TfrmImportExport window(this, exportMode, m_climateFileName, m_db, m_administrator,
                             ClimateFileFilter(Message(kFileFilter)));
-    window.SetMessages(TextsFrom(*this, {{0, 0}, {44, 50}, {61, 67}}));
+    window.SetMessages(TextsFrom(*this, {{0, 0}, {44, 50}, {61, 67}, {70, 74}}));
+    window.SetFieldWords(FieldWords());
     window.SetLanguage(Language());
     window.ApplyMessages();
     window.FormCreate();
     window.exec();
     if (window.Imported())
         FormCreate();
+}
+
+TClimateFieldWords TfrmShowClimat::FieldWords() const
+{
+    TClimateFieldWords words;
+    for (std::size_t month = 0; month < words.Months.size(); ++month)
+        words.Months[month] = Message(kJanuary + month);
+    words.TemperatureOf = Message(kTemperatureName);
+    words.RadiationOf = Message(kRadiationName);
+    words.FrostIndex = Message(kFrostIndexName);
+    words.Temperatures = Message(kTemperature);
+    words.Radiations = Message(kRadiation);
+    words.Numbers = TNumberWords::FromTexts(Messages(), kNumberWords);
+    return words;
 }

@@ -3,6 +3,7 @@
 // temperatures and radiations of the one chosen; its buttons add, modify, copy and delete a locality
 // (through the record editor), and its menu imports localities from a climate file and exports them to
 // one.
+#include "editors/ClimateFile.h"
 #include "editors/ClimateRecords.h"
 #include "foundation/qt/LanguageForm.h"
 
@@ -44,14 +45,16 @@ public:
         kFileFilter = 32,
         kFileMissing = 33,
         // 34 to 43: the record editor's texts; 44 to 50: the climate-file window's texts 1 to 7
+        kFrostIndexName = 37,
         kNumberWords = 51, // to 58, handed to the record editor
         kWriteFailed = 59, // handed to the record editor
         kDeleteFailed = 60,
         // 61 to 67: the climate-file window's texts 8 to 14
         kTemperatureName = 68, // handed to the record editor
         kRadiationName = 69,
+        // 70 to 74: the climate-file window's texts 15 to 19
     };
-    static constexpr std::size_t kMessageCount = 70;
+    static constexpr std::size_t kMessageCount = 75;
 
     // filesFolder: where climate files are first looked for and proposed; defaultDb: the default-values
     // database, or null.
@@ -76,6 +79,8 @@ private:
     void OpenEditor(int mode, const TClimateRecordStart& start, std::int32_t state, std::int32_t villeId);
     void OpenFileWindow(bool exportMode);
     TClimateRecordStart ShownRecord() const;
+    // The words of the climate-file window's refusals, from this window's texts.
+    TClimateFieldWords FieldWords() const;
 
     bool m_administrator;
     TDimensionDB& m_db;

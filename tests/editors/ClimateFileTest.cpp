@@ -1,10 +1,12 @@
-// Climate files: the head check and walk over the records, an export read back value by value, and an
-// import that adds new localities, asks before replacing one of the same name, and writes all or nothing.
+// Climate files: the head check and the records read in one pass, refused naming the record, its line and
+// its value, the editor's limits on every value, an export read back value by value, and an import that
+// adds new localities, asks before replacing one of the same name, and writes all or nothing.
 #include "editors/ClimateFile.h"
 #include "editors/ClimateRecords.h"
 #include "platform/StratovaError.h"
 #include "tests/editors/ClimateRows.h"
 #include "tests/foundation/DesignDatabaseFixture.h"
+#include "windowtexts/ShowClimatTexts.h"
 
 #include <cmath>
 
@@ -12,21 +14,6 @@ using namespace climatetest;
 
 namespace
 {
-
-// A file in the shape the walk expects, with the given lines 4, 7 and 8 and two records.
-std::string Head(const std::string& line4, const std::string& line7, const std::string& line8,
-                 const std::string& end = "\n")
-{
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + end + "<dataroot>" + end +
-           "  <software>Stratova</software>" + end + line4 + end + "  <version_soft>1.4.4.0</version_soft>" +
-           end + "  <owner />" + end + line7 + end + line8 + end + "    <climate_record>" + end +
-           "      <name>Plaine Nord</name>" + end + "    </climate_record>" + end + "    <climate_record>" +
-           end + "      <name>Vall\xe9" + "e &amp; co</name>" + end + "    </climate_record>" + end;
-}
-
-const std::string kVersion = "  <version_file>1.4.4.0</version_file>";
-const std::string kType = "  <file_type>Climate</file_type>";
-const std::string kTable = "  <climate_table>";
 
 TCityClimate Locality(const std::string& name, double frostIndex, double first)
 {
@@ -41,129 +28,275 @@ TCityClimate Locality(const std::string& name, double frostIndex, double first)
     return locality;
 }
 
+// The refusals' words as the French program has them: the climate browser's built-in texts.
+TClimateFieldWords FrenchWords()
+{
+    const auto& t = windowtexts::kShowClimatTexts;
+    TClimateFieldWords words;
+    for (std::size_t month = 0; month < 12; ++month)
+        words.Months[month] = t[14 + month];
+    words.TemperatureOf = t[68];
+    words.RadiationOf = t[69];
+    words.FrostIndex = t[37];
+    words.Temperatures = t[12];
+    words.Radiations = t[13];
+    words.Name = t[72];
+    words.RecordEnd = t[73];
+    words.Numbers = TNumberWords::FromTexts(TLanguageMessages(t.begin(), t.end()), 51);
+    return words;
+}
+
+std::string Names(const TClimateFileReading& reading)
+{
+    std::string names;
+    for (const TCityClimate& record : reading.Records)
+        names += (names.empty() ? "" : "|") + record.Ville.Nom;
+    return names;
+}
+
 } // namespace
 
 class ClimateFile : public DesignDatabaseTest
 {
 protected:
-    std::vector<std::string> Walk(const std::string& bytes, int expected)
+    // Two localities as the program writes them.
+    std::string GoodFile()
     {
-        std::vector<std::string> names;
-        EXPECT_EQ(ReadClimateFileRecords(m_folder.Write("walk.dimc", bytes), names), expected);
-        return names;
+        const auto file = m_folder / "good.dimc";
+        WriteClimateFile(file, {Locality("Plaine Nord", 89.0, 3.6), Locality("Vallée & co", 95.0, 2.5)});
+        return testsupport::ReadBytes(file);
+    }
+
+    // The text of the first element of that name (the first locality's frost index, its January
+    // temperature) replaced.
+    static std::string With(std::string bytes, const std::string& element, const std::string& text)
+    {
+        const std::string open = "<" + element + ">";
+        const std::size_t from = bytes.find(open) + open.size();
+        return bytes.replace(from, bytes.find("</" + element + ">", from) - from, text);
+    }
+
+    TClimateFileReading Read(const std::string& bytes)
+    {
+        return ReadClimateFile(m_folder.Write("read.dimc", bytes));
     }
 };
 
-TEST_F(ClimateFile, TheHeadIsCheckedAndTheRecordsWalked)
+TEST_F(ClimateFile, TheHeadIsCheckedBeforeAnyRecord)
 {
+    const std::string good = GoodFile();
+    // The file with its line n (from 1) replaced.
+    const auto withLine = [&good](std::size_t n, const std::string& text)
+    {
+        std::size_t from = 0;
+        for (std::size_t line = 1; line < n; ++line)
+            from = good.find("\r\n", from) + 2;
+        return std::string(good).replace(from, good.find("\r\n", from) - from, text);
+    };
+    std::string lf = good;
+    for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;)
+        lf.erase(at, 1);
     struct Case
     {
         const char* what;
         std::string bytes;
-        int code;
+        TClimateFileCode code;
     };
     const Case cases[] = {
-        {"a good file", Head(kVersion, kType, kTable), 0},
-        {"CR LF line ends", Head(kVersion, kType, kTable, "\r\n"), 0},
-        {"no version on line 4", Head("  <version>1</version>", kType, kTable), -2},
-        {"another type on line 7", Head(kVersion, "  <file_type>Case</file_type>", kTable), -3},
-        {"no table on line 8", Head(kVersion, kType, "  <case_table>"), -2},
-        {"an empty file", "", -2},
-        {"a file of three lines", "a\nb\nc\n", -2},
+        {"a good file", good, TClimateFileCode::Done},
+        {"LF line ends", lf, TClimateFileCode::Done},
+        {"no version on line 4", withLine(4, "  <version>1</version>"), TClimateFileCode::WrongHead},
+        {"another type on line 7", withLine(7, "  <file_type>Case</file_type>"),
+         TClimateFileCode::NotClimate},
+        {"no table on line 8", withLine(8, "  <case_table>"), TClimateFileCode::WrongHead},
+        {"an empty file", "", TClimateFileCode::WrongHead},
+        {"a file of three lines", "a\nb\nc\n", TClimateFileCode::WrongHead},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const std::vector<std::string> names = Walk(c.bytes, c.code);
-        if (c.code == 0)
-        {
-            // The names as the records read them, escapes read back: what the list offers is what is
-            // imported.
-            EXPECT_EQ(names, (std::vector<std::string>{"Plaine Nord", "Vallée & co"}));
-        }
+        const TClimateFileReading reading = Read(c.bytes);
+        EXPECT_EQ(reading.Code, c.code);
+        // The names as the records read them, escapes read back: what the list offers is what is imported.
+        EXPECT_EQ(Names(reading), c.code == TClimateFileCode::Done ? "Plaine Nord|Vallée & co" : "");
     }
-    std::vector<std::string> names;
-    EXPECT_EQ(ReadClimateFileRecords(m_folder / "missing.dimc", names), -1);
+    EXPECT_EQ(ReadClimateFile(m_folder / "missing.dimc").Code, TClimateFileCode::Unreadable);
 }
 
 TEST_F(ClimateFile, AnExportReadsBackValueByValue)
 {
     // Values that no fixed number of decimals keeps.
     std::vector<TCityClimate> localities = {Locality("Plaine Nord", 89.0, 3.6),
-                                            Locality("Vallée & Coteaux \"Sud\"", 100.0 / 3.0, -1.0 / 3.0),
+                                            Locality("Vallée & Coteaux \"Sud\"", 100.0 / 3.0, 1.0 / 3.0),
                                             Locality("Haut Plateau", 1e-7, 0.1 + 0.2)};
-    localities[2].Radiations.Mois[5] = 123456789.123456789;
+    localities[1].Temperatures.Mois[0] = -1.0 / 3.0;
+    localities[2].Radiations.Mois[5] = 123.456789123456789;
     localities[2].Temperatures.Mois[0] = -0.0;
     const auto file = m_folder / "export.dimc";
     WriteClimateFile(file, localities);
 
-    std::vector<std::string> names;
-    ASSERT_EQ(ReadClimateFileRecords(file, names), 0);
-    EXPECT_EQ(names.size(), 3u);
-    std::vector<TCityClimate> read;
-    ASSERT_EQ(ReadClimateFile(file, read), 0);
-    ASSERT_EQ(read.size(), localities.size());
-    for (std::size_t i = 0; i < read.size(); ++i)
+    const TClimateFileReading read = ReadClimateFile(file);
+    ASSERT_EQ(read.Code, TClimateFileCode::Done);
+    ASSERT_EQ(read.Records.size(), localities.size());
+    for (std::size_t i = 0; i < read.Records.size(); ++i)
     {
         SCOPED_TRACE(localities[i].Ville.Nom);
-        EXPECT_EQ(read[i].Ville.Nom, localities[i].Ville.Nom);
-        EXPECT_EQ(read[i].Ville.IndiceGel, localities[i].Ville.IndiceGel);
-        EXPECT_EQ(read[i].Temperatures.Mois, localities[i].Temperatures.Mois);
-        EXPECT_EQ(read[i].Radiations.Mois, localities[i].Radiations.Mois);
+        EXPECT_EQ(read.Records[i].Ville.Nom, localities[i].Ville.Nom);
+        EXPECT_EQ(read.Records[i].Ville.IndiceGel, localities[i].Ville.IndiceGel);
+        EXPECT_EQ(read.Records[i].Temperatures.Mois, localities[i].Temperatures.Mois);
+        EXPECT_EQ(read.Records[i].Radiations.Mois, localities[i].Radiations.Mois);
     }
-    EXPECT_TRUE(std::signbit(read[2].Temperatures.Mois[0]));
+    EXPECT_TRUE(std::signbit(read.Records[2].Temperatures.Mois[0]));
 
-    // A record cut short does not read.
+    // A record cut short does not read, and says where.
     std::string bytes = testsupport::ReadBytes(file);
     bytes.erase(bytes.rfind("<value>"));
-    std::vector<TCityClimate> none;
-    EXPECT_EQ(ReadClimateFile(m_folder.Write("cut.dimc", bytes), none), -4);
-    EXPECT_TRUE(none.empty());
+    const TClimateFileReading cut = Read(bytes);
+    EXPECT_EQ(cut.Code, TClimateFileCode::RecordFault);
+    EXPECT_TRUE(cut.Records.empty());
+    EXPECT_EQ(cut.Fault.Record, 3u);
+    EXPECT_EQ(cut.Fault.Name, "Haut Plateau");
+    EXPECT_EQ(cut.Fault.Field, TClimateField::Radiation);
+    EXPECT_EQ(cut.Fault.Month, 12);
 }
 
-TEST_F(ClimateFile, ANumberThatDoesNotReadRefusesTheWholeFile)
+TEST_F(ClimateFile, ARecordThatDoesNotReadRefusesTheWholeFileNamingItsLineAndValue)
 {
-    const auto file = m_folder / "good.dimc";
-    WriteClimateFile(file, {Locality("Plaine Nord", 89.0, 3.6), Locality("Vallée", 95.0, 2.5)});
-    const std::string good = testsupport::ReadBytes(file);
-    // The text of the first element of that name (the first locality's frost index, its January
-    // temperature) replaced.
-    const auto with = [&good](const std::string& element, const std::string& text)
-    {
-        const std::string open = "<" + element + ">";
-        const std::size_t from = good.find(open) + open.size();
-        return std::string(good).replace(from, good.find("</" + element + ">", from) - from, text);
-    };
+    const std::string good = GoodFile();
+    // The lines of the first record: 9 "<climate_record>", 10 its name, 11 its frost index, 12 the
+    // temperature table, 13 to 16 January's record (its value on 15), ...
     struct Case
     {
         const char* element;
         const char* text;
-        int code;
-        double read; // the value read when the file reads
+        TClimateFileCode code;
+        TClimateField field;
+        int month;
+        std::size_t line;
+        std::string said; // the value named in words
     };
     const Case cases[] = {
-        {"frost_index", "douze", -4, 0}, {"frost_index", "", -4, 0},       {"value", "3.6.1", -4, 0},
-        {"value", "nan", -4, 0},         {"value", "1e999", -4, 0},        {"value", "3,6 C", -4, 0},
-        {"value", "3,25", 0, 3.25},      {"frost_index", "1.5e2", 0, 150},
+        {"frost_index", "douze", TClimateFileCode::RecordFault, TClimateField::FrostIndex, 0, 11,
+         "Indice de gel"},
+        {"frost_index", "", TClimateFileCode::RecordFault, TClimateField::FrostIndex, 0, 11, "Indice de gel"},
+        {"value", "3.6.1", TClimateFileCode::RecordFault, TClimateField::Temperature, 1, 15,
+         "La température de Janvier"},
+        {"value", "nan", TClimateFileCode::RecordFault, TClimateField::Temperature, 1, 15,
+         "La température de Janvier"},
+        {"value", "1e999", TClimateFileCode::RecordFault, TClimateField::Temperature, 1, 15,
+         "La température de Janvier"},
+        {"value", "3,6 C", TClimateFileCode::RecordFault, TClimateField::Temperature, 1, 15,
+         "La température de Janvier"},
+        {"monthly_temperature_table", "", TClimateFileCode::RecordFault, TClimateField::Temperature, 0, 12,
+         "Température (°C)"},
+        {"value", "3,25", TClimateFileCode::Done, {}, 0, 0, ""},
+        {"frost_index", "1.5e2", TClimateFileCode::Done, {}, 0, 0, ""},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.element) + " \"" + c.text + "\"");
-        std::vector<TCityClimate> records;
-        ASSERT_EQ(ReadClimateFile(m_folder.Write("edited.dimc", with(c.element, c.text)), records), c.code);
-        if (c.code != 0)
+        std::string bytes = std::string(c.element) == "monthly_temperature_table"
+                                ? std::string(good).replace(good.find("<monthly_temperature_table>"), 1, "[")
+                                : With(good, c.element, c.text);
+        const TClimateFileReading reading = Read(bytes);
+        ASSERT_EQ(reading.Code, c.code);
+        if (c.code != TClimateFileCode::Done)
         {
-            EXPECT_TRUE(records.empty()) << "no locality of a refused file is taken";
+            EXPECT_TRUE(reading.Records.empty()) << "no locality of a refused file is taken";
+            EXPECT_EQ(reading.Fault.Record, 1u);
+            EXPECT_EQ(reading.Fault.Field, c.field);
+            EXPECT_EQ(reading.Fault.Month, c.month);
+            EXPECT_EQ(reading.Fault.Line, c.line);
+            EXPECT_EQ(ClimateFieldText(reading.Fault, FrenchWords()), c.said);
             continue;
         }
-        ASSERT_EQ(records.size(), 2u);
-        const double read =
-            std::string(c.element) == "value" ? records[0].Temperatures.Mois[0] : records[0].Ville.IndiceGel;
-        EXPECT_EQ(read, c.read);
+        ASSERT_EQ(reading.Records.size(), 2u);
+        const double read = std::string(c.element) == "value" ? reading.Records[0].Temperatures.Mois[0]
+                                                              : reading.Records[0].Ville.IndiceGel;
+        EXPECT_EQ(read, std::string(c.element) == "value" ? 3.25 : 150.0);
     }
 }
 
-TEST_F(ClimateFile, ARecordWithoutANameIsRefusedByItsPositionAndNeverWritten)
+TEST_F(ClimateFile, AValueTheRecordEditorRefusesRefusesTheFileAndIsNeverWritten)
+{
+    // The limits are the record editor's: no monthly mean outside the air temperatures ever measured, no
+    // more radiation than reaches the top of the atmosphere in a month, no negative frost index.
+    const std::string good = GoodFile();
+    const auto nth = [&good](const std::string& element, int n, const std::string& text)
+    {
+        const std::string open = "<" + element + ">";
+        std::size_t from = 0;
+        for (int i = 0; i < n; ++i)
+            from = good.find(open, from) + open.size();
+        return std::string(good).replace(from, good.find("</" + element + ">", from) - from, text);
+    };
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        TClimateField field;
+        int month;
+        double value;
+        std::string refusal; // none: the file reads
+    };
+    const Case cases[] = {
+        {"January at 500 °C", nth("value", 1, "500"), TClimateField::Temperature, 1, 500,
+         "La température de Janvier est supérieure au maximum de 56,7 !"},
+        {"March at 1e308 °C", nth("value", 3, "1e308"), TClimateField::Temperature, 3, 1e308,
+         "La température de Mars est supérieure au maximum de 56,7 !"},
+        {"December at -90 °C", nth("value", 12, "-90"), TClimateField::Temperature, 12, -90,
+         "La température de Décembre est inférieure au minimum de -89,2 !"},
+        {"a June radiation of 1e26", nth("value", 18, "1e26"), TClimateField::Radiation, 6, 1e26,
+         "Le rayonnement de Juin est supérieure au maximum de 150 !"},
+        {"a frost index of -500", nth("frost_index", 1, "-500"), TClimateField::FrostIndex, 0, -500,
+         "Indice de gel est inférieure au minimum de 0 !"},
+        {"the coldest air measured", nth("value", 1, "-89.2"), {}, 0, 0, ""},
+        {"the hottest air measured", nth("value", 1, "56.7"), {}, 0, 0, ""},
+        {"the most radiation a month can bring", nth("value", 13, "150"), {}, 0, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const TClimateFileReading reading = Read(c.bytes);
+        if (c.refusal.empty())
+        {
+            EXPECT_EQ(reading.Code, TClimateFileCode::Done);
+            continue;
+        }
+        ASSERT_EQ(reading.Code, TClimateFileCode::OutOfLimits);
+        EXPECT_TRUE(reading.Records.empty());
+        EXPECT_EQ(reading.Fault.Record, 1u);
+        EXPECT_EQ(reading.Fault.Name, "Plaine Nord");
+        EXPECT_EQ(reading.Fault.Field, c.field);
+        EXPECT_EQ(reading.Fault.Month, c.month);
+        EXPECT_EQ(reading.Fault.Value, c.value);
+        EXPECT_EQ(ClimateLimitText(reading.Fault, FrenchWords(), ','), c.refusal);
+
+        // The same value is refused by the writer, naming the same locality and value, before anything is
+        // written.
+        TCityClimate locality = Locality("Plaine Nord", 89.0, 3.6);
+        if (c.field == TClimateField::FrostIndex)
+            locality.Ville.IndiceGel = c.value;
+        else
+            (c.field == TClimateField::Temperature ? locality.Temperatures : locality.Radiations)
+                .Mois[static_cast<std::size_t>(c.month - 1)] = c.value;
+        const auto file = m_folder / "refused.dimc";
+        try
+        {
+            WriteClimateFile(file, {Locality("Vallée", 95.0, 2.5), locality});
+            ADD_FAILURE() << "written";
+        }
+        catch (const TClimateRefusal& refusal)
+        {
+            EXPECT_EQ(refusal.Fault().Record, 2u);
+            EXPECT_EQ(refusal.Fault().Name, "Plaine Nord");
+            EXPECT_EQ(ClimateLimitText(refusal.Fault(), FrenchWords(), ','), c.refusal);
+        }
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
+TEST_F(ClimateFile, ARecordWithoutANameOrWithANulInItIsRefusedByItsPositionAndNeverWritten)
 {
     const auto file = m_folder / "three.dimc";
     WriteClimateFile(file, {Locality("Plaine Nord", 89.0, 3.6), Locality("Vallée", 95.0, 2.5),
@@ -173,41 +306,42 @@ TEST_F(ClimateFile, ARecordWithoutANameIsRefusedByItsPositionAndNeverWritten)
                                    "e</name>";
     struct Case
     {
-        const char* nameLine;
+        std::string nameLine;
+        TClimateFileCode code;
     };
     const Case cases[] = {
-        {"<name></name>"},
-        {"<name>   </name>"},
-        {"<name>&#9;</name>"},
-        {"<name />"},
-        {"<name>"},
-        {"<nom>X</nom>"},
-        {""},
+        {"<name></name>", TClimateFileCode::Nameless},
+        {"<name>   </name>", TClimateFileCode::Nameless},
+        {"<name>&#9;</name>", TClimateFileCode::Nameless},
+        {"<name />", TClimateFileCode::Nameless},
+        {"<name>", TClimateFileCode::Nameless},
+        {"<nom>X</nom>", TClimateFileCode::Nameless},
+        {"", TClimateFileCode::Nameless},
+        // A NUL would cut the name where it goes: refused, not cut.
+        {std::string("<name>Val") + '\0' + "l\xe9" + "e</name>", TClimateFileCode::RecordFault},
+        {"<name>Val&#0;l\xe9"
+         "e</name>",
+         TClimateFileCode::RecordFault},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::string("\"") + c.nameLine + "\"");
+        SCOPED_TRACE("\"" + c.nameLine + "\"");
         std::string bytes = good;
         bytes.replace(bytes.find(secondName), secondName.size(), c.nameLine);
-        const auto edited = m_folder.Write("edited.dimc", bytes);
-        std::vector<std::string> names{"kept"};
-        std::size_t nameless = 0;
-        EXPECT_EQ(ReadClimateFileRecords(edited, names, &nameless), kNamelessRecordCode);
-        EXPECT_EQ(nameless, 2u);
-        EXPECT_EQ(names, std::vector<std::string>{"kept"});
-        std::vector<TCityClimate> records;
-        nameless = 0;
-        EXPECT_EQ(ReadClimateFile(edited, records, &nameless), kNamelessRecordCode);
-        EXPECT_EQ(nameless, 2u);
-        EXPECT_TRUE(records.empty());
+        const TClimateFileReading reading = Read(bytes);
+        EXPECT_EQ(reading.Code, c.code);
+        EXPECT_EQ(reading.Fault.Record, 2u);
+        EXPECT_EQ(reading.Fault.Field, TClimateField::Name);
+        EXPECT_TRUE(reading.Records.empty());
     }
 
     // What the reader refuses is never written: the file keeps what it held.
-    for (const char* name : {"", "  ", "\t\r\n"})
+    for (const std::string& name :
+         {std::string(), std::string("  "), std::string("\t\r\n"), std::string("Val\0lée", 8)})
     {
-        SCOPED_TRACE(std::string("\"") + name + "\"");
+        SCOPED_TRACE("\"" + name + "\"");
         EXPECT_THROW(WriteClimateFile(file, {Locality("Plaine Nord", 89.0, 3.6), Locality(name, 1.0, 1.0)}),
-                     platform::StratovaError);
+                     TClimateRefusal);
         EXPECT_EQ(testsupport::ReadBytes(file), good);
     }
 }
@@ -216,8 +350,10 @@ TEST_F(ClimateFile, AFileReadWrittenAndReadAgainGivesTheSameLocalities)
 {
     // A file as an engineer may have edited it: LF line ends, decimal commas, exponents, escapes, blanks
     // around a name.
-    std::string bytes = Head(kVersion, kType, kTable);
-    bytes.erase(bytes.find("    <climate_record>"));
+    const std::string good = GoodFile();
+    std::string bytes = good.substr(0, good.find("    <climate_record>"));
+    for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;)
+        bytes.erase(at, 1);
     const auto months = [](const std::string& table, const std::string& first)
     {
         std::string lines = "      <" + table + "_table>\n";
@@ -236,26 +372,22 @@ TEST_F(ClimateFile, AFileReadWrittenAndReadAgainGivesTheSameLocalities)
                  "    </climate_record>\n";
     bytes += "  </climate_table>\n</dataroot>\n";
 
-    std::vector<TCityClimate> first;
-    ASSERT_EQ(ReadClimateFile(m_folder.Write("edited.dimc", bytes), first), 0);
-    ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0].Ville.Nom, "Vallée & <Coteaux>");
+    const TClimateFileReading first = Read(bytes);
+    ASSERT_EQ(first.Code, TClimateFileCode::Done);
+    ASSERT_EQ(first.Records.size(), 2u);
+    EXPECT_EQ(first.Records[0].Ville.Nom, "Vallée & <Coteaux>");
     const auto written = m_folder / "written.dimc";
-    WriteClimateFile(written, first);
-    std::vector<TCityClimate> again;
-    ASSERT_EQ(ReadClimateFile(written, again), 0);
-    std::vector<std::string> names;
-    ASSERT_EQ(ReadClimateFileRecords(written, names), 0);
-    ASSERT_EQ(again.size(), first.size());
-    ASSERT_EQ(names.size(), first.size());
-    for (std::size_t i = 0; i < first.size(); ++i)
+    WriteClimateFile(written, first.Records);
+    const TClimateFileReading again = ReadClimateFile(written);
+    ASSERT_EQ(again.Code, TClimateFileCode::Done);
+    ASSERT_EQ(again.Records.size(), first.Records.size());
+    for (std::size_t i = 0; i < first.Records.size(); ++i)
     {
-        SCOPED_TRACE(first[i].Ville.Nom);
-        EXPECT_EQ(again[i].Ville.Nom, first[i].Ville.Nom);
-        EXPECT_EQ(names[i], first[i].Ville.Nom);
-        EXPECT_EQ(again[i].Ville.IndiceGel, first[i].Ville.IndiceGel);
-        EXPECT_EQ(again[i].Temperatures.Mois, first[i].Temperatures.Mois);
-        EXPECT_EQ(again[i].Radiations.Mois, first[i].Radiations.Mois);
+        SCOPED_TRACE(first.Records[i].Ville.Nom);
+        EXPECT_EQ(again.Records[i].Ville.Nom, first.Records[i].Ville.Nom);
+        EXPECT_EQ(again.Records[i].Ville.IndiceGel, first.Records[i].Ville.IndiceGel);
+        EXPECT_EQ(again.Records[i].Temperatures.Mois, first.Records[i].Temperatures.Mois);
+        EXPECT_EQ(again.Records[i].Radiations.Mois, first.Records[i].Radiations.Mois);
     }
 }
 

@@ -63,6 +63,10 @@ TEST(PhysicalRanges, RefuseOnlyWhatNoMaterialOrClimateCanHave)
         {P::Microstrain, 0.0, false},              //
         {P::Factor, 1.2, true},                    //
         {P::Factor, -1.2, false},                  //
+        {P::Frequency, 10.0, true},                // a heavy vehicle at speed
+        {P::Frequency, 0.0, false},                // no loading at all
+        {P::ContactPressure, 0.7, true},           // a lorry tyre
+        {P::ContactPressure, -0.7, false},         //
         {P::MaterialTemperature, 48.0, true},      // a softening point
         {P::MaterialTemperature, -300.0, false},   // below absolute zero
         {P::AirTemperature, -89.2, true},          // the coldest air measured on Earth

@@ -4,6 +4,7 @@
 
 #include "casemodel/untParametres.h"
 #include "compute/CalaspMaterialLaws.h"
+#include "editors/ParameterValues.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,23 @@ TEST(ShippedParameters, EveryDatabaseServesParametersZeroTo147)
         const auto parameters = LoadParameters(database);
         ASSERT_NE(parameters, nullptr) << database.Label;
         EXPECT_EQ(parameters->Count(), kHighestParameterNumber + 1) << database.Label;
+    }
+}
+
+TEST(ShippedParameters, EveryValueSuitsItsParametersKind)
+{
+    // What the parameter editor holds a typed value to, every delivered value passes: its default values
+    // can always be saved again.
+    for (const auto& database : referencedata::AllDesignDatabases())
+    {
+        auto db = referencedata::Open(database);
+        std::vector<TParametre> rows;
+        ASSERT_EQ(db->LoadParametres(0, TDBRequestKind::rkAll, rows), 0) << database.Label;
+        for (const TParametre& row : rows)
+        {
+            SCOPED_TRACE(database.Label + ": parameter " + std::to_string(row.Id - 1) + " " + row.Nom);
+            EXPECT_EQ(ParameterValueRefusal(row, row.Valeur, TNumberWords{}, ','), std::nullopt);
+        }
     }
 }
 

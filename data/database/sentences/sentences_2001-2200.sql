@@ -132,3 +132,10 @@ INSERT INTO Sentences VALUES (2121, '" n''existe pas !', '" does not exist!');
 INSERT INTO Sentences VALUES (2122, 'La section "', 'The section "');
 INSERT INTO Sentences VALUES (2123, 'La clef "', 'The key "');
 INSERT INTO Sentences VALUES (2124, '" est manquante dans le fichier : ', '" is missing in the file: ');
+-- TfrmShowClimat 70-74, the climate-file window's texts 15-19: a record that does not read or holds a value
+-- outside its limits, the words for its name and its end, and a locality that cannot be exported
+INSERT INTO Sentences VALUES (2125, 'L''enregistrement n° %1 du fichier %2 ne se lit pas à la ligne %3 : %4. Le fichier ne peut être importé.', 'Record no. %1 of the file %2 does not read at line %3: %4. The file cannot be imported.');
+INSERT INTO Sentences VALUES (2126, 'L''enregistrement n° %1 (%2) du fichier %3 est refusé : %4 Le fichier ne peut être importé.', 'Record no. %1 (%2) of the file %3 is refused: %4 The file cannot be imported.');
+INSERT INTO Sentences VALUES (2127, 'le nom de la localité', 'the name of the locality');
+INSERT INTO Sentences VALUES (2128, 'la fin de l''enregistrement', 'the end of the record');
+INSERT INTO Sentences VALUES (2129, 'La localité "%1" ne peut être exportée : %2', 'The locality "%1" cannot be exported: %2');

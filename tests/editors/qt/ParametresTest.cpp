@@ -20,12 +20,13 @@ namespace
 {
 
 constexpr const char* kParameters = R"(
-INSERT INTO Parametres VALUES (1, 'Module de référence', 123456, 0, 10), (2, 'Pente de la loi', 0.123456789, 0, 10),
-    (3, 'Paramètre verrouillé', 5, 1, 10), (4, 'Non défini', -1, 0, 1), (6, 'Sans valeur livrée', 7, 0, 10);
+INSERT INTO Parametres VALUES (1, 'Module de référence', 123456, 0, 10), (15, 'Pente de la loi', 0.123456789, 0, 10),
+    (16, 'Paramètre verrouillé', 5, 1, 10), (40, 'Non défini', -1, 0, 1), (41, 'Sans valeur livrée', 7, 0, 10);
 )";
-// Delivered values of parameters 1, 2, 5 (which the design database does not have) and 6 is missing.
+// Delivered values of parameters 1, 15, 5 (which the design database does not have) and 41 is missing. Row 1
+// is a modulus; the others are of no physical kind.
 constexpr const char* kDelivered = R"(
-INSERT INTO Parametres VALUES (1, 'Module de référence', 150000, 0, 10), (2, 'Pente de la loi', 0.2, 0, 10),
+INSERT INTO Parametres VALUES (1, 'Module de référence', 150000, 0, 10), (15, 'Pente de la loi', 0.2, 0, 10),
     (5, 'Autre', 9, 0, 10);
 )";
 
@@ -76,7 +77,7 @@ TEST_F(ParameterEditor, AUserSeesTheParametersWithoutChangingThem)
     ASSERT_EQ(m_grid->model()->rowCount(), 5);
     EXPECT_EQ(Value(0), "1.23E+005");
     EXPECT_EQ(Value(3), "non défini");
-    EXPECT_EQ(m_grid->model()->index(4, 0).data().toString(), "6") << "the Id, not the row number";
+    EXPECT_EQ(m_grid->model()->index(4, 0).data().toString(), "41") << "the Id, not the row number";
     EXPECT_FALSE(Button("btnSauver")->isVisibleTo(m_window.get()));
     EXPECT_FALSE(Button("btnDefault")->isVisibleTo(m_window.get()));
     EXPECT_EQ(m_grid->editTriggers(), QAbstractItemView::NoEditTriggers);
@@ -116,7 +117,7 @@ TEST_F(ParameterEditor, ASaveRewritesEveryUnlockedParameterWithItsOwnValueUnless
     EXPECT_EQ(window.result(), TfrmParametres::kSaved) << "the opener reads the parameters again";
 }
 
-TEST_F(ParameterEditor, AValueThatIsNotANumberIsRefusedNamingItsParameter)
+TEST_F(ParameterEditor, AValueThatIsNotANumberOrThatItsKindCannotBeIsRefusedNamingItsParameter)
 {
     Open(true);
     EXPECT_FALSE(Edit(1, "abc"));
@@ -126,13 +127,21 @@ TEST_F(ParameterEditor, AValueThatIsNotANumberIsRefusedNamingItsParameter)
     m_ui.Clear();
     EXPECT_FALSE(Edit(1, ""));
     EXPECT_EQ(m_ui.Errors(), QStringList{"Donnée(s) manquante(s)!"});
+    // A modulus is above 0, and a computation takes it as it is: "not defined" is no modulus.
+    for (const char* typed : {"-5", "non défini"})
+    {
+        m_ui.Clear();
+        EXPECT_FALSE(Edit(0, typed));
+        EXPECT_EQ(m_ui.Errors(), QStringList{"Module de référence doit être supérieure à 0 !"});
+        EXPECT_EQ(Value(0), "1.23E+005");
+    }
 }
 
 TEST_F(ParameterEditor, AWriteTheDatabaseRefusesWritesNothing)
 {
     TfrmParametres& window = Open(true);
     ASSERT_TRUE(Edit(0, "2"));
-    Sql("CREATE TRIGGER Refuse BEFORE UPDATE ON Parametres WHEN NEW.Id = 6 BEGIN SELECT RAISE(ABORT, 'no'); "
+    Sql("CREATE TRIGGER Refuse BEFORE UPDATE ON Parametres WHEN NEW.Id = 41 BEGIN SELECT RAISE(ABORT, 'no'); "
         "END;");
     Button("btnSauver")->click();
     EXPECT_EQ(m_ui.Errors(), QStringList{"Erreur d'écriture dans la table \"Parametres\""});

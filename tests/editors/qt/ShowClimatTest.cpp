@@ -12,6 +12,7 @@
 #include "foundation/LanguagesDBCls.h"
 #include "foundation/LanguagesMgrCls.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/TextTools.h"
 #include "platform/FileIO.h"
 #include "windowtexts/SentenceSlices.h"
 
@@ -431,9 +432,9 @@ TEST_F(ClimateBrowser, LocalitiesGoToAClimateFileAndComeBack)
     EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Warning),
               QStringList{
                   QString::fromUtf8("Localité(s) aux données incomplètes, non exportée(s) : \"Sans mois\"")});
-    std::vector<TCityClimate> exported;
-    ASSERT_EQ(ReadClimateFile(file, exported), 0);
-    ASSERT_EQ(exported.size(), 3u);
+    const TClimateFileReading exported = ReadClimateFile(file);
+    ASSERT_EQ(exported.Code, TClimateFileCode::Done);
+    ASSERT_EQ(exported.Records.size(), 3u);
 
     // Import after a change: the user is asked about the locality of the same name and replaces it.
     m_ui.Clear();
@@ -477,21 +478,78 @@ TEST_F(ClimateBrowser, AClimateFileThatDoesNotReadIsNamed)
     Find<QAction>(*browser, "mnuImport")->trigger();
     EXPECT_EQ(m_ui.Errors(), QStringList{QString::fromUtf8(
                                  "Le fichier n'existe pas! Veuillez sélectionner un fichier existant.")});
+}
 
-    // A record without a name is refused by its position, before anything is listed.
-    const auto nameless = m_folder.Write(
-        "nameless.dimc", "<?xml?>\n<dataroot>\n<software />\n<version_file>1.4.4.0</version_file>\n"
-                         "<version_soft />\n<owner />\n<file_type>Climate</file_type>\n"
-                         "<climate_table>\n<climate_record>\n<name>Plaine Nord</name>\n"
-                         "</climate_record>\n<climate_record>\n<name>  </name>\n");
-    m_ui.Clear();
-    m_ui.QueueFile(QString::fromStdString(nameless.string()));
-    uitest::WhenModal([] { QApplication::activeModalWidget()->close(); });
-    Find<QAction>(*browser, "mnuImport")->trigger();
-    EXPECT_EQ(m_ui.Errors(),
-              QStringList{QString::fromUtf8("L'enregistrement n° 2 du fichier ") +
-                          QString::fromStdString(nameless.string()) +
-                          QString::fromUtf8(" n'a pas de nom : le fichier ne peut être importé.")});
+TEST_F(ClimateBrowser, AClimateFileIsRefusedNamingItsRecordAndValueInTheSessionsLanguage)
+{
+    // Refused when the window opens, before anything is listed: a record without a name by its position,
+    // one that does not read by its line and value, a value the record editor would refuse by its
+    // locality, month and limit.
+    const auto good = m_folder / "good.dimc";
+    TCityClimate locality;
+    locality.Ville.Nom = "Plaine Nord";
+    locality.Ville.IndiceGel = 80;
+    WriteClimateFile(good, {locality, locality});
+    const std::string bytes = testsupport::ReadBytes(good);
+    const auto edited = [&bytes](std::size_t occurrence, const std::string& from, const std::string& to)
+    {
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < occurrence; ++i)
+            at = bytes.find(from, at + (i > 0 ? 1 : 0));
+        return std::string(bytes).replace(at, from.size(), to);
+    };
+    struct Case
+    {
+        bool english;
+        std::string file;
+        std::string says; // "%1": the file
+    };
+    const Case cases[] = {
+        {false, edited(2, "<name>Plaine Nord</name>", "<name>  </name>"),
+         "L'enregistrement n° 2 du fichier %1 n'a pas de nom : le fichier ne peut être importé."},
+        {false, edited(3, "<value>0</value>", "<value>trois</value>"),
+         "L'enregistrement n° 1 du fichier %1 ne se lit pas à la ligne 23 : La température de Mars. Le "
+         "fichier "
+         "ne peut être importé."},
+        {false, edited(1, "<value>0</value>", "<value>500</value>"),
+         std::string(
+             "L'enregistrement n° 1 (Plaine Nord) du fichier %1 est refusé : La température de Janvier "
+             "est supérieure au maximum de 56") +
+             UserDecimalSeparator() + "7 ! Le fichier ne peut être importé."},
+        {true, edited(2, "<frost_index>80</frost_index>", "<frost_index>-500</frost_index>"),
+         "Record no. 2 (Plaine Nord) of the file %1 is refused: Frost index is below the minimum of 0! The "
+         "file "
+         "cannot be imported."},
+        {true, edited(1, "</climate_record>", "</climate>"),
+         "Record no. 1 of the file %1 does not read at line 112: the end of the record. The file cannot be "
+         "imported."},
+    };
+    const TLanguageMessages english = EnglishBrowserTexts(m_folder);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.says);
+        const auto file = m_folder.Write("refused.dimc", c.file);
+        const auto browser = Open();
+        if (c.english)
+        {
+            browser->SetMessages(english);
+            browser->ApplyMessages();
+        }
+        m_ui.Clear();
+        m_ui.QueueFile(QString::fromStdString(file.string()));
+        int listed = -1;
+        uitest::WhenModal(
+            [&listed]
+            {
+                QWidget* window = QApplication::activeModalWidget();
+                listed = Find<QListWidget>(*window, "lbxChoiceInList")->count();
+                window->close();
+            });
+        Find<QAction>(*browser, "mnuImport")->trigger();
+        EXPECT_EQ(m_ui.Errors(), QStringList{QString::fromStdString(FillMarks(c.says, {file.string()}))});
+        EXPECT_EQ(listed, 0);
+        EXPECT_EQ(Rows(), 10) << "nothing imported";
+    }
 }
 
 TEST(ClimateFileFilter, MatchesBothLetterCases)
