@@ -535,15 +535,16 @@ TEST(DesignCaseFile, ASaveIntoAFolderThatCannotBeWrittenFailsAndKeepsThePrevious
     EXPECT_EQ(cas.SaveToFile(folder / "missing" / "case.dca", kProgramVersion, mixes), -1);
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 
-    if (geteuid() == 0)
-        GTEST_SKIP() << "The superuser writes into read-only folders.";
-    const std::filesystem::path locked = folder / "locked";
     const std::string previous = CaseBytes("flexible");
     const std::filesystem::path target = folder.Write("locked/case.dca", previous);
-    std::filesystem::permissions(locked,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const int result = cas.SaveToFile(target, kProgramVersion, mixes);
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    int result = 0;
+    {
+        // Read-only for the superuser too, who ignores permissions.
+        const testsupport::ReadOnlyFolder locked(folder / "locked");
+        if (!locked.Holds())
+            GTEST_SKIP() << "The folder cannot be made read-only here.";
+        result = cas.SaveToFile(target, kProgramVersion, mixes);
+    }
     EXPECT_EQ(result, -1);
     EXPECT_EQ(testsupport::ReadBytes(target), previous);
 }

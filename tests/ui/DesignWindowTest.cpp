@@ -192,7 +192,8 @@ TEST_F(DesignWindow, ALanguageWhoseDatabaseDoesNotOpenLeavesTheProgramUsableInTh
             m_tree.Write("database/English/dimension.sqlite", "not a database at all");
         m_window->Action("mnuEnglish")->trigger();
         ASSERT_EQ(m_ui.Boxes().size(), 2u);
-        EXPECT_TRUE(m_ui.Boxes()[0].text.startsWith("Error opening of the database!"));
+        // The database layer's box in the language of the database that does not open.
+        EXPECT_TRUE(m_ui.Boxes()[0].text.startsWith("Sentence 2118\r")) << m_ui.Boxes()[0].text.toStdString();
         EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(58)});
         EXPECT_EQ(m_window->Action("mnuFichier")->text(), Phrase(16));
         EXPECT_TRUE(Checked("mnuFrancais"));
@@ -226,9 +227,9 @@ TEST_F(DesignWindow, AWindowWhoseLanguageDatabaseDoesNotOpenClosesAndTheNextOneO
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
     QApplication::restoreOverrideCursor();
     EXPECT_TRUE(failed->CreationFailed());
-    // The database layer's own box comes first.
+    // The database layer's own box comes first, in the interface's language.
     ASSERT_EQ(m_ui.Boxes().size(), 2u);
-    EXPECT_TRUE(m_ui.Boxes()[0].text.startsWith("Error opening of the database!"));
+    EXPECT_TRUE(m_ui.Boxes()[0].text.startsWith(Phrase(2118) + "\r"));
     EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(58)});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(database));
