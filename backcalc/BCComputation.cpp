@@ -16,15 +16,19 @@ namespace
 
 constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 constexpr double kLowestModulus = 1.0; // N/mm²
-constexpr double kStagnation = 1e-4;   // µm of average difference
-// The longest move of one modulus in one pass, on ln E (a factor 10), and the halvings of an update that
-// does not lower the misfit before the moduli reached count as the best fit.
-constexpr double kLongestLogStep = 2.302585092994046;
-constexpr int kStepHalvings = 10;
-// An update that changes no modulus by more than 0.1 % cannot run away.
-constexpr double kNegligibleLogStep = 1e-3;
-// The widest perturbation of a modulus (a factor either way), and the small one of a second look.
-constexpr double kWidestPerturbation = 10.0;
+// The convergence test: the average difference (µm) of two successive updates closer than this.
+constexpr double kStagnation = 1e-4;
+// An update that moves a modulus by more than a factor 1000 in one pass is not tried whole: from a start
+// far from the fit such updates overshoot by orders of magnitude (the plain method converges no ordinary
+// basin through one), and the model takes far longer on moduli that far apart.
+constexpr double kWidestStep = 6.907755278982137; // ln 1000
+// A shortened step moves no modulus by more than a factor 10, and is halved this many times.
+constexpr double kShortStep = 2.302585092994046; // ln 10
+constexpr int kStepHalvings = 3;
+// The damping of the step from the slopes at the current moduli grows tenfold from the first to the last.
+constexpr double kFirstDamping = 1e-3;
+constexpr double kLastDamping = 1e8;
+// The small perturbation that gives the slopes at the current moduli themselves.
 constexpr double kFinePerturbation = 0.95;
 
 using TSquare =
@@ -286,7 +290,7 @@ void TBCComputation::Iterate()
     m_currentDeflection = m_deflection;
 
     double previousAverage = 0.0;
-    bool finelyPerturbed = false;
+    bool leftThePlainMethod = false;
     m_loopsDone = 0;
     m_criterion = 0;
     do
@@ -300,38 +304,28 @@ void TBCComputation::Iterate()
         }
         bool equal = false;
         for (int k = 1; k <= m_freeCount; ++k)
-        {
-            std::array<double, kMaxLayers + 1> trial = m_current;
-            trial[k] = m_perturbed[k];
-            SetFreeModuli(trial);
-            EvaluateMicrons(m_Wk[k]);
             equal = equal || m_current[k] == m_perturbed[k];
-        }
-        bool retrying = false;
+        TStep step = TStep::None;
         if (equal)
         {
             // No perturbation left to size a step: report the current moduli with their own deflections.
             m_criterion = static_cast<std::int32_t>(TBCCriterion::TwoEqualModuli);
             Stay();
         }
-        else if (Step())
-        {
-            Perturb(m_Wn);
-            finelyPerturbed = false;
-        }
         else
         {
-            // No step along the update lowers the misfit. The perturbations sized by the deflection ratios
-            // may span too wide a range to give the slopes here: try once more with small ones; when even
-            // those find no lower misfit the moduli reached are the best fit.
-            Stay();
-            retrying = !finelyPerturbed;
-            if (retrying)
-                PerturbFinely();
+            step = Step();
+            if (step == TStep::None)
+            {
+                // Neither the update nor the slopes at the moduli themselves find a lower misfit, and the
+                // average difference has not settled: the moduli reached are no established fit.
+                Stay();
+                m_criterion = static_cast<std::int32_t>(TBCCriterion::Divergence);
+            }
             else
-                m_criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
-            finelyPerturbed = true;
+                Perturb(m_Wn);
         }
+        leftThePlainMethod = leftThePlainMethod || step == TStep::Shortened;
         m_Wc = m_Wn;
         m_currentDeflection = m_reported;
         currentEvaluated = true;
@@ -339,7 +333,7 @@ void TBCComputation::Iterate()
         for (int j = 1; j <= m_sensorCount; ++j)
             sum += std::fabs(m_measured[j] - m_Wn[j]);
         m_averageDifference = sum / m_sensorCount;
-        if (!retrying && std::fabs(m_averageDifference - previousAverage) < kStagnation)
+        if (Converged(step, previousAverage, leftThePlainMethod))
             m_criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
         previousAverage = m_averageDifference;
         if (m_loopsDone > m_maxLoops)
@@ -350,6 +344,19 @@ void TBCComputation::Iterate()
         m_resultModulus[i] = m_modulus[i];
     for (int k = 1; k <= m_freeCount; ++k)
         m_resultModulus[m_freeLayer[k]] = m_current[k];
+}
+
+// The convergence test: the average difference of a whole update within kStagnation of the previous pass's
+// (on the first pass, of 0: a start that fits). A shortened step changes the average difference little
+// because it is short, not because the fit has settled, and a pass that stays where it was changes nothing,
+// so neither shows convergence; but once a run has left the plain method's iterates, a basin fitted within
+// kStagnation needs no second pass to show it.
+bool TBCComputation::Converged(TStep step, double previousAverage, bool leftThePlainMethod) const
+{
+    if ((step == TStep::Whole || m_loopsDone == 1) &&
+        std::fabs(m_averageDifference - previousAverage) < kStagnation)
+        return true;
+    return leftThePlainMethod && step != TStep::None && m_averageDifference < kStagnation;
 }
 
 // A surface that rises under a downward load is no pavement's: moduli whose computed basin goes below 0
@@ -372,14 +379,47 @@ void TBCComputation::Stay()
     m_reported = m_currentDeflection;
 }
 
-// The Gauss-Newton update on ln E from the sensitivities of the perturbed evaluations, taken whole when it
-// lowers the misfit (the sum of squared differences). From a start far from the fit the whole update
-// overshoots by orders of magnitude: no modulus moves by more than kLongestLogStep in one pass, and an
-// update that does not lower the misfit, or whose moduli the model cannot evaluate, is halved until one
-// does (a negligible update is taken whole). A modulus the update takes below 1 N/mm² is held at 1 and ends
-// the iteration (criterion 4). True with the new moduli in m_current, their deflections in m_Wn and
-// m_reported; false when no step lowers the misfit.
-bool TBCComputation::Step()
+// One pass's move. The Gauss-Newton update on ln E from the slopes of the perturbed evaluations is taken
+// whole when it lowers the misfit (the sum of squared differences), so that wherever the plain method
+// descends its iterates are kept. Otherwise it is shortened as a whole, keeping its direction: to a factor
+// 10 at most on any modulus, then halved. When no shortened step lowers the misfit, the slopes are taken
+// again at the current moduli with small perturbations, and their update is damped (Levenberg-Marquardt)
+// until a step lowers the misfit.
+TBCComputation::TStep TBCComputation::Step()
+{
+    EvaluatePerturbed();
+    std::array<double, kMaxLayers + 1> update{};
+    const double longest = GaussNewtonUpdate(update);
+    if (longest <= kWidestStep)
+    {
+        const TStep whole = TryWhole(update);
+        if (whole != TStep::None)
+            return whole;
+    }
+    if (TryShortened(update, std::min(0.5, kShortStep / longest), kStepHalvings))
+        return TStep::Shortened;
+    PerturbFinely();
+    EvaluatePerturbed();
+    GaussNewtonUpdate(update);
+    return TryDamped() ? TStep::Shortened : TStep::None;
+}
+
+// The deflections with each free modulus at its perturbed value, the others at their current ones.
+void TBCComputation::EvaluatePerturbed()
+{
+    for (int k = 1; k <= m_freeCount; ++k)
+    {
+        std::array<double, kMaxLayers + 1> trial = m_current;
+        trial[k] = m_perturbed[k];
+        SetFreeModuli(trial);
+        EvaluateMicrons(m_Wk[k]);
+    }
+}
+
+// The update of ln E from the slopes between the current and the perturbed evaluations (µm per unit of
+// ln E), by the normal equations solved with Cramer's rule; returns its longest component. The normal
+// matrix and the gradient stay for a damped step.
+double TBCComputation::GaussNewtonUpdate(std::array<double, kMaxLayers + 1>& update)
 {
     const int K = m_freeCount;
     std::array<double, kMaxLayers + 1> logCurrent{};
@@ -390,30 +430,34 @@ bool TBCComputation::Step()
         for (int j = 1; j <= m_sensorCount; ++j)
             m_sensitivity[j][k] = (m_Wc[j] - m_Wk[k][j]) / delta;
     }
-    TSquare normal{};
+    m_normal = {};
+    m_gradient = {};
     std::array<double, kMaxLayers + 1> rhs{};
     for (int k = 1; k <= K; ++k)
         for (int l = 1; l <= K; ++l)
             for (int j = 1; j <= m_sensorCount; ++j)
-                normal[k][l] += m_sensitivity[j][k] * m_sensitivity[j][l];
+                m_normal[k][l] += m_sensitivity[j][k] * m_sensitivity[j][l];
     for (int j = 1; j <= m_sensorCount; ++j)
     {
-        double y = m_measured[j] - m_Wc[j];
+        const double residual = m_measured[j] - m_Wc[j];
+        double y = residual;
         for (int k = 1; k <= K; ++k)
             y += logCurrent[k] * m_sensitivity[j][k];
         for (int k = 1; k <= K; ++k)
+        {
             rhs[k] += m_sensitivity[j][k] * y;
+            m_gradient[k] += m_sensitivity[j][k] * residual;
+        }
     }
-    const double det = Determinant(normal, K);
+    const double det = Determinant(m_normal, K);
     if (det == 0.0 || !std::isfinite(det))
         throw TBCRunError(TBCFailure::SingularSystem,
                           "The deflections do not tell the free moduli apart (the sensitivities are not "
                           "independent): fix a modulus or move the sensors.");
-    std::array<double, kMaxLayers + 1> update{};
     double longest = 0.0;
     for (int k = 1; k <= K; ++k)
     {
-        TSquare replaced = normal;
+        TSquare replaced = m_normal;
         for (int l = 1; l <= K; ++l)
             replaced[l][k] = rhs[l];
         update[k] = Determinant(replaced, K) / det - logCurrent[k];
@@ -422,37 +466,145 @@ bool TBCComputation::Step()
     if (std::fetestexcept(kFaults) != 0 || !std::isfinite(longest))
         throw TBCRunError(TBCFailure::ArithmeticFault,
                           "The iteration cannot go on: updating the moduli overflowed or divided by zero.");
+    return longest;
+}
 
-    for (int k = 1; k <= K; ++k)
-        update[k] = std::clamp(update[k], -kLongestLogStep, kLongestLogStep);
+// The current moduli moved by `fraction` of the update into `trial`; false when a modulus would fall to
+// 1 N/mm² or below, the trial then holding it at 1.
+bool TBCComputation::Moved(const std::array<double, kMaxLayers + 1>& update, double fraction,
+                           std::array<double, kMaxLayers + 1>& trial) const
+{
+    bool above = true;
+    for (int k = 1; k <= m_freeCount; ++k)
+    {
+        trial[k] = std::exp(std::log(m_current[k]) + fraction * update[k]);
+        if (trial[k] <= kLowestModulus)
+        {
+            trial[k] = kLowestModulus;
+            above = false;
+        }
+    }
+    return above;
+}
+
+// The trial evaluated last (its deflections in m_deflection and m_Wn) becomes the current moduli.
+void TBCComputation::Take(const std::array<double, kMaxLayers + 1>& trial)
+{
+    m_current = trial;
+    m_reported = m_deflection;
+}
+
+// The whole update, taken when it lowers the misfit, or when it changes the average difference by less
+// than the convergence test can tell: at the best fit of a basin that no moduli reproduce, the misfit no
+// longer falls by more than its rounding. An update asking for a modulus below 1 N/mm² is taken with that
+// modulus held at 1, ending the iteration (criterion 4), when it lowers the misfit and asks it of a modulus
+// already within a factor 10 of 1 N/mm²; asked of a stiffer one, it is an overshoot like any other.
+TBCComputation::TStep TBCComputation::TryWhole(const std::array<double, kMaxLayers + 1>& update)
+{
+    std::array<double, kMaxLayers + 1> trial{};
+    const bool above = Moved(update, 1.0, trial);
+    if (!EvaluateTrial(trial))
+        return TStep::None;
     const double misfit = SquaredMisfit(m_Wc);
-    double fraction = 1.0;
-    for (int halving = 0; halving <= kStepHalvings; ++halving, fraction *= 0.5)
+    const double trialMisfit = SquaredMisfit(m_Wn);
+    if (!above)
+    {
+        for (int k = 1; k <= m_freeCount; ++k)
+            if (std::log(m_current[k]) + update[k] < 0.0 && std::log(m_current[k]) > kShortStep)
+                return TStep::None;
+        if (!(trialMisfit < misfit))
+            return TStep::None;
+        Take(trial);
+        m_criterion = static_cast<std::int32_t>(TBCCriterion::UnsuitableModuli);
+        return TStep::Whole;
+    }
+    if (!(trialMisfit < misfit) && !MovesTheAverageLessThanTheTest(misfit))
+        return TStep::None;
+    Take(trial);
+    return TStep::Whole;
+}
+
+// Whether the trial (m_Wn) changes the average difference of the current moduli (m_Wc) by less than the
+// convergence test can tell, its misfit rising by no more than such changes at every sensor can make.
+bool TBCComputation::MovesTheAverageLessThanTheTest(double misfit) const
+{
+    double change = 0.0;
+    double absolute = 0.0;
+    for (int j = 1; j <= m_sensorCount; ++j)
+    {
+        change += std::fabs(m_measured[j] - m_Wn[j]) - std::fabs(m_measured[j] - m_Wc[j]);
+        absolute += std::fabs(m_measured[j] - m_Wc[j]);
+    }
+    const double rounding = 2.0 * kStagnation * absolute + m_sensorCount * kStagnation * kStagnation;
+    return std::fabs(change) / m_sensorCount < kStagnation && SquaredMisfit(m_Wn) <= misfit + rounding;
+}
+
+// The update shortened as a whole, from `fraction` of it down by `halvings` halvings, until a step lowers
+// the misfit; a step that would take a modulus below 1 N/mm² is skipped, and halving stops once a step no
+// longer moves any deflection measurably.
+bool TBCComputation::TryShortened(const std::array<double, kMaxLayers + 1>& update, double fraction,
+                                  int halvings)
+{
+    const double misfit = SquaredMisfit(m_Wc);
+    for (int halving = 0; halving <= halvings; ++halving, fraction *= 0.5)
     {
         std::array<double, kMaxLayers + 1> trial{};
-        bool held = false;
-        for (int k = 1; k <= K; ++k)
+        if (!Moved(update, fraction, trial) || !EvaluateTrial(trial))
+            continue;
+        if (SquaredMisfit(m_Wn) < misfit)
         {
-            trial[k] = std::exp(logCurrent[k] + fraction * update[k]);
-            if (trial[k] < kLowestModulus)
-            {
-                trial[k] = kLowestModulus;
-                held = true;
-            }
+            Take(trial);
+            return true;
         }
-        if (!EvaluateTrial(trial))
-            continue;
-        // A negligible update is taken as it is: at the best fit of a basin that no moduli reproduce, the
-        // misfit no longer falls by more than its rounding.
-        if (!(SquaredMisfit(m_Wn) < misfit) && !(halving == 0 && longest <= kNegligibleLogStep))
-            continue;
-        m_current = trial;
-        m_reported = m_deflection;
-        if (held)
-            m_criterion = static_cast<std::int32_t>(TBCCriterion::UnsuitableModuli);
-        return true;
+        if (MovesNoDeflection())
+            break;
     }
     return false;
+}
+
+// Levenberg-Marquardt steps from the normal equations of the last slopes, (N + μ diag N) δ = Jᵀ r, the
+// damping μ growing tenfold from step to step, each step kept within a factor 10 on any modulus as a
+// whole; the first that lowers the misfit is taken.
+bool TBCComputation::TryDamped()
+{
+    const int K = m_freeCount;
+    for (double damping = kFirstDamping; damping <= kLastDamping; damping *= 10.0)
+    {
+        TSquare damped = m_normal;
+        for (int k = 1; k <= K; ++k)
+            damped[k][k] *= 1.0 + damping;
+        const double det = Determinant(damped, K);
+        std::array<double, kMaxLayers + 1> step{};
+        double longest = 0.0;
+        for (int k = 1; k <= K; ++k)
+        {
+            TSquare replaced = damped;
+            for (int l = 1; l <= K; ++l)
+                replaced[l][k] = m_gradient[l];
+            step[k] = Determinant(replaced, K) / det;
+            longest = std::max(longest, std::fabs(step[k]));
+        }
+        if (!std::isfinite(longest) || longest == 0.0)
+        {
+            std::feclearexcept(kFaults);
+            return false;
+        }
+        if (TryShortened(step, std::min(1.0, kShortStep / longest), 0))
+            return true;
+        if (MovesNoDeflection())
+            return false;
+    }
+    return false;
+}
+
+// Whether the trial's deflections (m_Wn) differ from the current ones (m_Wc) by less than the convergence
+// test can tell at every sensor.
+bool TBCComputation::MovesNoDeflection() const
+{
+    for (int j = 1; j <= m_sensorCount; ++j)
+        if (!(std::fabs(m_Wn[j] - m_Wc[j]) < kStagnation))
+            return false;
+    return true;
 }
 
 // The deflections of trial moduli into m_Wn; false when the model cannot compute them (the trial is then
@@ -481,16 +633,13 @@ double TBCComputation::SquaredMisfit(const std::array<double, kMaxSensors + 1>& 
 }
 
 // V_k: the current modulus scaled by the ratio of computed to measured deflection at its reference sensor,
-// that ratio kept within a factor kWidestPerturbation either way so that no trial set of moduli runs far
-// beyond what the model can evaluate.
+// held at 1 N/mm² at least.
 void TBCComputation::Perturb(const std::array<double, kMaxSensors + 1>& microns)
 {
     for (int k = 1; k <= m_freeCount; ++k)
     {
         const int j = m_referenceSensor[k];
-        const double ratio =
-            std::clamp(microns[j] / m_measured[j], 1.0 / kWidestPerturbation, kWidestPerturbation);
-        m_perturbed[k] = std::max(m_current[k] * ratio, kLowestModulus);
+        m_perturbed[k] = std::max(m_current[k] * microns[j] / m_measured[j], kLowestModulus);
     }
 }
 

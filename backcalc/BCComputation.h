@@ -111,10 +111,27 @@ private:
     void CheckFittedBasin() const;
     void WriteBack();
 
-    // The Gauss-Newton iteration.
-    bool Step();
+    // The Gauss-Newton iteration. A pass moves by the whole update, by a shortened one, or not at all.
+    enum class TStep
+    {
+        None,
+        Whole,
+        Shortened,
+    };
+    TStep Step();
+    bool Converged(TStep step, double previousAverage, bool leftThePlainMethod) const;
+    void EvaluatePerturbed();
+    double GaussNewtonUpdate(std::array<double, kMaxLayers + 1>& update);
+    bool Moved(const std::array<double, kMaxLayers + 1>& update, double fraction,
+               std::array<double, kMaxLayers + 1>& trial) const;
+    TStep TryWhole(const std::array<double, kMaxLayers + 1>& update);
+    bool TryShortened(const std::array<double, kMaxLayers + 1>& update, double fraction, int halvings);
+    bool TryDamped();
+    void Take(const std::array<double, kMaxLayers + 1>& trial);
     void Stay();
     bool EvaluateTrial(const std::array<double, kMaxLayers + 1>& trial);
+    bool MovesNoDeflection() const;
+    bool MovesTheAverageLessThanTheTest(double misfit) const;
     double SquaredMisfit(const std::array<double, kMaxSensors + 1>& microns) const;
     void Perturb(const std::array<double, kMaxSensors + 1>& microns);
     void PerturbFinely();
@@ -177,6 +194,9 @@ private:
     std::array<double, kMaxLayers + 1> m_current{};                                  // U_k
     std::array<double, kMaxLayers + 1> m_perturbed{};                                // V_k
     std::array<std::array<double, kMaxLayers + 1>, kMaxSensors + 1> m_sensitivity{}; // J_jk
+    // The normal matrix JᵀJ and the gradient Jᵀ(d − Wc) of the last slopes.
+    std::array<std::array<double, kMaxLayers + 1>, kMaxLayers + 1> m_normal{};
+    std::array<double, kMaxLayers + 1> m_gradient{};
     // Deflections × 1000 (µm): of the current moduli, of each perturbed set, after the update, of the start.
     std::array<double, kMaxSensors + 1> m_Wc{};
     std::array<std::array<double, kMaxSensors + 1>, kMaxLayers + 1> m_Wk{};

@@ -39,8 +39,9 @@ public:
         IterationLimitReached = false;
     }
 
-    // The computed moduli come from a run that stopped at its iteration limit: often usable, but offered
-    // with a warning that the fit had not settled.
+    // The computed moduli come from a run that did not settle (criterion 3: it stopped at its iteration
+    // limit, or found no step lowering the misfit): often usable, but offered with a warning that the fit
+    // had not settled.
     bool IterationLimitReached = false;
 
 private:
@@ -82,7 +83,7 @@ enum class TBCCriterion : std::int32_t
     NotRun = 0,
     Convergence = 1,
     TwoEqualModuli = 2,
-    Divergence = 3, // iteration limit exceeded
+    Divergence = 3, // not settled: iteration limit exceeded, or no step lowers the misfit
     UnsuitableModuli = 4,
 };
 

@@ -1,6 +1,7 @@
 // The back-calculation solver on basins whose moduli are known: basins of the forward model itself, with
 // and without reading noise, and the runs it must refuse or end early.
 #include "BackCalculationFixture.h"
+#include "PlainMethod.h"
 
 #include <gtest/gtest.h>
 
@@ -42,30 +43,6 @@ void BackCalculate(TRun& run, const std::vector<TLayer>& start, const std::vecto
     run.result = computation.Run();
     run.failure = computation.Failure();
     run.text = computation.FailureText();
-}
-
-// Solves the small symmetric system a x = b by Gaussian elimination (the test's own, independent of the
-// solver's Cramer's rule).
-std::vector<double> Solve(std::vector<std::vector<double>> a, std::vector<double> b)
-{
-    const std::size_t n = b.size();
-    for (std::size_t p = 0; p < n; ++p)
-        for (std::size_t r = p + 1; r < n; ++r)
-        {
-            const double f = a[r][p] / a[p][p];
-            for (std::size_t c = p; c < n; ++c)
-                a[r][c] -= f * a[p][c];
-            b[r] -= f * b[p];
-        }
-    std::vector<double> x(n);
-    for (std::size_t p = n; p-- > 0;)
-    {
-        double sum = b[p];
-        for (std::size_t c = p + 1; c < n; ++c)
-            sum -= a[p][c] * x[c];
-        x[p] = sum / a[p][p];
-    }
-    return x;
 }
 
 // To first order, reading errors e (µm) move ln E of the free layers by G e, G = (JᵀJ)⁻¹Jᵀ the
@@ -113,7 +90,7 @@ TConditioning Conditioning(const std::vector<TLayer>& truth, const std::vector<d
         std::vector<double> column(K);
         for (std::size_t k = 0; k < K; ++k)
             column[k] = J[j][k];
-        const std::vector<double> g = Solve(normal, column);
+        const std::vector<double> g = SolveByElimination(normal, column);
         for (std::size_t k = 0; k < K; ++k)
         {
             result.shift[k] += g[k] * errors[j];
@@ -182,6 +159,36 @@ TEST(BackCalculationSolver, RecoversTheModuliOfANoiseFreeBasin)
             EXPECT_NEAR(run.measurement.Deflexions.GetDeflexion(static_cast<int>(j)).ComputedDeflection,
                         basin[j] / 1000.0, 1e-6);
     }
+}
+
+// Where every whole update lowers the misfit, the iteration is the plain method's, pass for pass: the same
+// moduli after each pass, and the same count of passes to converge (this pavement takes 5, so a limit of 5
+// ends in convergence, not at the limit).
+TEST(BackCalculationSolver, KeepsThePlainMethodsIteratesWhereEveryUpdateLowersTheMisfit)
+{
+    const std::vector<TLayer> truth = {{6000.0, 0.35, 90.0}, {10000.0, 0.25, 230.0}, {90.0, 0.40, 0.0}};
+    const std::vector<TLayer> start = WithModuli(truth, {15000.0, 5000.0, 1000.0});
+    const std::vector<double> basin = BasinMicrons(truth, kNineSensors);
+    ASSERT_TRUE(PlainMethod(start, kNineSensors, basin, 10).everyUpdateLowered);
+    for (int limit = 1; limit <= 3; ++limit)
+    {
+        SCOPED_TRACE("iteration limit " + std::to_string(limit));
+        const TPlainRun plain = PlainMethod(start, kNineSensors, basin, limit);
+        TRun run;
+        BackCalculate(run, start, kNineSensors, basin, limit);
+        ASSERT_EQ(run.result, 0) << run.text;
+        EXPECT_EQ(run.measurement.LoopsDone, plain.loops);
+        for (std::size_t i = 0; i < truth.size(); ++i)
+            // The two solve the same normal equations by different eliminations.
+            EXPECT_NEAR(run.layers.GetLayer(static_cast<int>(i)).ComputedModulus, plain.moduli[i],
+                        1e-9 * plain.moduli[i]);
+    }
+    TRun run;
+    BackCalculate(run, start, kNineSensors, basin, 5);
+    ASSERT_EQ(run.result, 0) << run.text;
+    EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Convergence));
+    EXPECT_EQ(run.measurement.LoopsDone, 5);
+    EXPECT_EQ(PlainMethod(start, kNineSensors, basin, 5).loops, 5);
 }
 
 // From the window's default starting moduli (15000, 5000, 1000 and 60 N/mm²), far from most pavements,
