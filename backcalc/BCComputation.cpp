@@ -91,14 +91,13 @@ int TBCComputation::Run()
     std::feclearexcept(kFaults);
     m_failure = TBCFailure::None;
     m_failureText.clear();
-    m_failureSensor = 0;
-    m_failureNearerSensor = 0;
+    m_failureSubject = {};
     try
     {
         CheckCounts();
         CopyInputs();
         ChooseVariant();
-        CheckReferenceDeflections();
+        CheckReadings(m_measurement, ReferenceSensors());
         CheckBasinShape();
         Iterate();
         CheckFittedBasin();
@@ -107,8 +106,7 @@ int TBCComputation::Run()
     {
         m_failure = error.Failure();
         m_failureText = error.what();
-        m_failureSensor = error.Sensor();
-        m_failureNearerSensor = error.NearerSensor();
+        m_failureSubject = error.Subject();
     }
     catch (const std::exception& error)
     {
@@ -164,8 +162,6 @@ void TBCComputation::CopyInputs()
         m_sensorX[j] = sensor.X;
         m_sensorY[j] = sensor.Y;
         m_measured[j] = sensor.Deflection;
-        finite =
-            finite && std::isfinite(sensor.X) && std::isfinite(sensor.Y) && std::isfinite(sensor.Deflection);
     }
     m_radius = m_measurement.Radius;
     m_pressure = m_measurement.Pressure;
@@ -175,7 +171,7 @@ void TBCComputation::CopyInputs()
              std::isfinite(m_loadY);
     if (!finite)
         throw TBCRunError(TBCFailure::ArithmeticFault,
-                          "A value of the structure or of the measurement is not a finite number.");
+                          "A value of the structure or of the load is not a finite number.");
 }
 
 // The free moduli, top to bottom, and the sensor that sizes each one's perturbation: the first sensors
@@ -204,17 +200,81 @@ void TBCComputation::ChooseVariant()
         m_referenceSensor[k] = (k == m_freeCount && !lastReferenceIsThird) ? m : k;
 }
 
-void TBCComputation::CheckReferenceDeflections() const
+std::vector<int> TBCComputation::ReferenceSensors() const
 {
+    std::vector<int> sensors;
     for (int k = 1; k <= m_freeCount; ++k)
+        if (std::find(sensors.begin(), sensors.end(), m_referenceSensor[k]) == sensors.end())
+            sensors.push_back(m_referenceSensor[k]);
+    std::sort(sensors.begin(), sensors.end());
+    return sensors;
+}
+
+// A half-space deflects most at the centre of a uniform circular load, 2 (1 - ν²) p a / E, and a pavement
+// whose layers are all at least as stiff deflects less; with ν = 0 and the 1 N/mm² below which the run
+// holds every modulus, no moduli it admits can give more (a reading beyond calls for a modulus the run
+// refuses as unsuitable, criterion 4). The bound (near 212 mm under a deflectometer's 50 kN on 300 mm)
+// is far beyond any pavement's few millimetres: what it catches is a reading typed in the wrong unit or with
+// extra digits.
+double TBCComputation::DeflectionBound(double radius, double pressure)
+{
+    return 2.0 * pressure * radius / kLowestModulus * 1000.0;
+}
+
+void TBCComputation::CheckReadings(const TBCLoad_Deflexions& measurement,
+                                   const std::vector<int>& referenceSensors)
+{
+    const auto subject = [&referenceSensors](int sensor)
     {
-        const int j = m_referenceSensor[k];
-        if (!(m_measured[j] > 0.0))
-            throw TBCRunError(
-                TBCFailure::NonPositiveDeflection,
-                "The deflection measured by sensor " + std::to_string(j) +
-                    " must be above 0 µm: the back-calculation compares the computed deflections "
-                    "with it.");
+        TBCFailureSubject about;
+        about.sensor = sensor;
+        if (std::find(referenceSensors.begin(), referenceSensors.end(), sensor) != referenceSensors.end())
+            about.referenceSensors = referenceSensors;
+        return about;
+    };
+    const double bound = DeflectionBound(measurement.Radius, measurement.Pressure);
+    const int count = measurement.Deflexions.Count();
+    for (int j = 1; j <= count; ++j)
+    {
+        const TBCDeflexionCls& sensor = measurement.Deflexions.GetDeflexion(j - 1);
+        const std::string name = "sensor " + std::to_string(j);
+        if (!std::isfinite(sensor.X) || !std::isfinite(sensor.Y) || !std::isfinite(sensor.Deflection))
+            throw TBCRunError(TBCFailure::SensorNotANumber,
+                              "The position or the deflection of " + name + " is not a finite number.",
+                              subject(j));
+        if (!(sensor.Deflection > 0.0))
+            throw TBCRunError(TBCFailure::NonPositiveDeflection,
+                              "The deflection measured at " + name +
+                                  " is 0 or less: a pavement sinks under a load. Check that reading.",
+                              subject(j));
+        if (std::isfinite(bound) && bound > 0.0 && sensor.Deflection > bound)
+        {
+            TBCFailureSubject about = subject(j);
+            about.bound = bound;
+            throw TBCRunError(TBCFailure::DeflectionBeyondBound,
+                              "The deflection of " + name +
+                                  " exceeds what any layers of 1 N/mm² or more "
+                                  "deflect under this load. Check that reading and its unit (µm).",
+                              about);
+        }
+    }
+    for (int j = 2; j <= count; ++j)
+    {
+        const TBCDeflexionCls& sensor = measurement.Deflexions.GetDeflexion(j - 1);
+        for (int i = 1; i < j; ++i)
+        {
+            const TBCDeflexionCls& earlier = measurement.Deflexions.GetDeflexion(i - 1);
+            if (earlier.X == sensor.X && earlier.Y == sensor.Y && earlier.Deflection != sensor.Deflection)
+            {
+                TBCFailureSubject about;
+                about.sensor = j;
+                about.otherSensor = i;
+                throw TBCRunError(TBCFailure::SensorsAtOnePosition,
+                                  "Sensors " + std::to_string(i) + " and " + std::to_string(j) +
+                                      " are at the same position but read different deflections.",
+                                  about);
+            }
+        }
     }
 }
 
@@ -244,7 +304,7 @@ void TBCComputation::CheckBasinShape() const
                           "The basin rises with distance from the load: sensor " + std::to_string(farthest) +
                               ", the farthest, reads at least as much as sensor " + std::to_string(nearest) +
                               ", the nearest. Check the sensor positions and readings.",
-                          farthest, nearest);
+                          TBCFailureSubject{farthest, nearest, 0.0, {}});
     // Each reading against the lowest reading of the sensors strictly nearer the load (sensors at one
     // distance, on either side of the load, may read differently).
     int lowestNearer = 0;
@@ -263,7 +323,7 @@ void TBCComputation::CheckBasinShape() const
                                       std::to_string(lowestNearer) +
                                       ", which is nearer the load: a basin falls with distance from the "
                                       "load. Check that sensor's position and reading.",
-                                  j, lowestNearer);
+                                  TBCFailureSubject{j, lowestNearer, 0.0, {}});
             if (lowestHere == 0 || m_measured[j] < m_measured[lowestHere])
                 lowestHere = j;
         }
@@ -369,7 +429,7 @@ void TBCComputation::CheckFittedBasin() const
             throw TBCRunError(TBCFailure::NegativeDeflection,
                               "The moduli found compute a deflection below 0 at sensor " + std::to_string(j) +
                                   ": the fit failed. Check the structure and the readings.",
-                              j);
+                              TBCFailureSubject{j, 0, 0.0, {}});
 }
 
 // The pass ends on the moduli it started from.

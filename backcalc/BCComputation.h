@@ -18,46 +18,57 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Why a run failed.
 enum class TBCFailure : int
 {
     None = 0,
-    LayerCount = 1,            // not 3 or 4 layers
-    SensorCount = 2,           // no sensor, or more than the solver holds
-    TooManyFixedModuli = 3,    // more fixed moduli than the layer count allows
-    TooFewSensors = 4,         // fewer sensors than the free moduli + 1
-    NonPositiveDeflection = 5, // a reference sensor measured 0 or less
-    ArithmeticFault = 6,       // division by zero, invalid operation or overflow
-    SlidingInterfaces = 7,     // the surface determinant vanished on sliding interfaces
-    EvaluationCap = 8,         // the integration did not settle within kMaxEvaluations
-    SingularSystem = 9,        // the sensitivities of the free moduli are not independent
-    BasinRises = 10,           // the farthest sensor reads at least as much as the nearest
-    BasinNotFalling = 11,      // a sensor reads more than a sensor nearer the load
-    SensorsAtOneDistance = 12, // every sensor at the same distance from the load centre
-    NegativeDeflection = 13,   // the fitted moduli compute a deflection below 0 at a sensor
+    LayerCount = 1,             // not 3 or 4 layers
+    SensorCount = 2,            // no sensor, or more than the solver holds
+    TooManyFixedModuli = 3,     // more fixed moduli than the layer count allows
+    TooFewSensors = 4,          // fewer sensors than the free moduli + 1
+    NonPositiveDeflection = 5,  // a sensor measured 0 or less
+    ArithmeticFault = 6,        // division by zero, invalid operation or overflow
+    SlidingInterfaces = 7,      // the surface determinant vanished on sliding interfaces
+    EvaluationCap = 8,          // the integration did not settle within kMaxEvaluations
+    SingularSystem = 9,         // the sensitivities of the free moduli are not independent
+    BasinRises = 10,            // the farthest sensor reads at least as much as the nearest
+    BasinNotFalling = 11,       // a sensor reads more than a sensor nearer the load
+    SensorsAtOneDistance = 12,  // every sensor at the same distance from the load centre
+    NegativeDeflection = 13,    // the fitted moduli compute a deflection below 0 at a sensor
+    SensorNotANumber = 14,      // a sensor's position or reading is not a finite number
+    DeflectionBeyondBound = 15, // a reading beyond what any moduli the run admits can give
+    SensorsAtOnePosition = 16,  // two sensors at one position read different deflections
+};
+
+// What a refused or failed run is about, for the engineer's message.
+struct TBCFailureSubject
+{
+    int sensor = 0;      // the sensor at fault (numbered from 1), 0 for none
+    int otherSensor = 0; // the sensor it is compared with: nearer the load, or at the same position
+    double bound = 0.0;  // µm: the largest deflection the load can give, for a reading beyond it
+    // The run's reference sensors, when the sensor at fault is one of them.
+    std::vector<int> referenceSensors;
 };
 
 // A refused or failed run, with its reason and a text for the engineer.
 class TBCRunError : public platform::StratovaError
 {
 public:
-    // `sensor` and `nearerSensor`: the sensors (numbered from 1) that the failure is about, 0 for none.
-    TBCRunError(TBCFailure failure, const std::string& text, int sensor = 0, int nearerSensor = 0)
+    TBCRunError(TBCFailure failure, const std::string& text, TBCFailureSubject subject = {})
         : platform::StratovaError(text)
         , m_failure(failure)
-        , m_sensor(sensor)
-        , m_nearerSensor(nearerSensor)
+        , m_subject(std::move(subject))
     {
     }
     TBCFailure Failure() const { return m_failure; }
-    int Sensor() const { return m_sensor; }
-    int NearerSensor() const { return m_nearerSensor; }
+    const TBCFailureSubject& Subject() const { return m_subject; }
 
 private:
     TBCFailure m_failure;
-    int m_sensor;
-    int m_nearerSensor;
+    TBCFailureSubject m_subject;
 };
 
 class TBCComputation
@@ -78,9 +89,18 @@ public:
     int Run();
     TBCFailure Failure() const { return m_failure; }
     const std::string& FailureText() const { return m_failureText; }
-    // The sensors the failure is about (numbered from 1), 0 for none.
-    int FailureSensor() const { return m_failureSensor; }
-    int FailureNearerSensor() const { return m_failureNearerSensor; }
+    const TBCFailureSubject& FailureSubject() const { return m_failureSubject; }
+
+    // Refuses readings no pavement gives, naming the sensor: a position or reading that is not a number, a
+    // reading of 0 or less, or one beyond the deflection of the softest half-space the run admits under the
+    // measurement's load (the bound); two sensors at one position that read differently. The deflections
+    // are those the fit uses (the curviameter's already halved). `referenceSensors` (numbered from 1) are
+    // named when the sensor at fault is one of them. Throws TBCRunError.
+    static void CheckReadings(const TBCLoad_Deflexions& measurement,
+                              const std::vector<int>& referenceSensors);
+    // The largest deflection (µm) a load of `pressure` N/mm² on a circle of `radius` mm can give on layers of
+    // 1 N/mm² or more.
+    static double DeflectionBound(double radius, double pressure);
 
     // Readings may rise this much (µm) from a nearer sensor to a farther one before the basin counts as
     // not falling with distance: the scatter of two readings of ±1 µm each.
@@ -105,7 +125,7 @@ private:
     void CheckCounts();
     void CopyInputs();
     void ChooseVariant();
-    void CheckReferenceDeflections() const;
+    std::vector<int> ReferenceSensors() const;
     void CheckBasinShape() const;
     void Iterate();
     void CheckFittedBasin() const;
@@ -163,8 +183,7 @@ private:
     TBCLoad_Deflexions& m_measurement;
     TBCFailure m_failure = TBCFailure::None;
     std::string m_failureText;
-    int m_failureSensor = 0;
-    int m_failureNearerSensor = 0;
+    TBCFailureSubject m_failureSubject;
 
     // Working arrays, 1-based as layers and sensors are numbered (slot 0 unused).
     int m_layerCount = 0;  // n

@@ -88,8 +88,6 @@ TBCComputationResult ComputationCommand(const TBCStructureFields& structure, con
         return Refused(TBCCommandStep::StructureRefused, code, layers, measurement);
     if (const int code = ReadLoadAndSensors(load, numbers, measurement))
         return Refused(TBCCommandStep::LoadRefused, code, layers, measurement);
-    if (ComputeSurfaceModuli(measurement) != 0)
-        return Refused(TBCCommandStep::SurfaceModuliFailed, 0, layers, measurement);
 
     TBCLoad_Deflexions working;
     FillWorkingCopy(measurement, working);
@@ -99,10 +97,11 @@ TBCComputationResult ComputationCommand(const TBCStructureFields& structure, con
         TBCComputationResult result = Refused(TBCCommandStep::RunFailed, 0, layers, measurement);
         result.failure = computation.Failure();
         result.failureText = computation.FailureText();
-        result.failureSensor = computation.FailureSensor();
-        result.failureNearerSensor = computation.FailureNearerSensor();
+        result.failureSubject = computation.FailureSubject();
         return result;
     }
+    if (ComputeSurfaceModuli(measurement) != 0)
+        return Refused(TBCCommandStep::SurfaceModuliFailed, 0, layers, measurement);
     TakeResults(working, measurement);
 
     TBCComputationResult result;
@@ -117,19 +116,37 @@ TBCComputationResult ComputationCommand(const TBCStructureFields& structure, con
     return result;
 }
 
-TBCCommandStep SurfaceModuliCommand(const TBCLoadFields& load, TRegionalSettings& numbers,
-                                    TBCLoad_Deflexions& measurement)
+TBCComputationResult SurfaceModuliCommand(const TBCLoadFields& load, TRegionalSettings& numbers,
+                                          TBCLoad_Deflexions& measurement)
 {
+    TBCComputationResult result;
     measurement.Clear();
-    if (ReadLoadAndSensors(load, numbers, measurement) != 0)
+    if (const int code = ReadLoadAndSensors(load, numbers, measurement))
     {
         measurement.Clear();
-        return TBCCommandStep::LoadRefused;
+        result.step = TBCCommandStep::LoadRefused;
+        result.code = code;
+        return result;
+    }
+    TBCLoad_Deflexions working;
+    FillWorkingCopy(measurement, working);
+    try
+    {
+        TBCComputation::CheckReadings(working, {});
+    }
+    catch (const TBCRunError& error)
+    {
+        measurement.Clear();
+        result.step = TBCCommandStep::SurfaceModuliFailed;
+        result.failure = error.Failure();
+        result.failureText = error.what();
+        result.failureSubject = error.Subject();
+        return result;
     }
     if (ComputeSurfaceModuli(measurement) != 0)
     {
         measurement.Clear();
-        return TBCCommandStep::SurfaceModuliFailed;
+        result.step = TBCCommandStep::SurfaceModuliFailed;
     }
-    return TBCCommandStep::Done;
+    return result;
 }

@@ -33,8 +33,7 @@ struct TBCComputationResult
     int code = 0; // the reader's code of a refusal
     TBCFailure failure = TBCFailure::None;
     std::string failureText;
-    int failureSensor = 0; // the sensors a failure names (from 1), 0 for none
-    int failureNearerSensor = 0;
+    TBCFailureSubject failureSubject; // the sensors a failure names
     // After a run: the moduli found, layer by layer (the fixed ones as given), shown even when not kept.
     int layerCount = 0;
     std::array<double, 4> moduli{};
@@ -46,12 +45,14 @@ struct TBCComputationResult
 
 // The computation command. The layers and the measurement are emptied first; on a refusal or failure
 // both stay empty. On success the measurement holds the typed sensors with their surface moduli and
-// computed deflections in µm, and the run's iteration results.
+// computed deflections in µm, and the run's iteration results. The run comes before the surface moduli,
+// so that a reading no pavement gives is refused by the run's checks, naming the sensor.
 TBCComputationResult ComputationCommand(const TBCStructureFields& structure, const TBCLoadFields& load,
                                         const TParametresCls& parameters, TRegionalSettings& numbers,
                                         TBackCalculationCls& layers, TBCLoad_Deflexions& measurement);
 
-// The surface-moduli command: the measurement is cleared, read and given its surface moduli; after a
-// refusal or failure it is cleared again. The layers are not touched.
-TBCCommandStep SurfaceModuliCommand(const TBCLoadFields& load, TRegionalSettings& numbers,
-                                    TBCLoad_Deflexions& measurement);
+// The surface-moduli command: the measurement is cleared, read, its readings checked as a run checks them
+// (a refusal names the sensor in the result's failure) and given its surface moduli; after a refusal or
+// failure it is cleared again. The layers are not touched.
+TBCComputationResult SurfaceModuliCommand(const TBCLoadFields& load, TRegionalSettings& numbers,
+                                          TBCLoad_Deflexions& measurement);

@@ -108,15 +108,13 @@ int ReadSensor(const TBCSensorFields& fields, int r, TRegionalSettings& numbers,
 {
     const std::optional<double> x = ReadReal(numbers, fields.x);
     if (!x)
-        return 100 + r;
+        return static_cast<int>(TBCSensorColumn::X) * kSensorColumnCodes + r;
     const std::optional<double> y = ReadReal(numbers, fields.y);
     if (!y)
-        return 200 + r;
+        return static_cast<int>(TBCSensorColumn::Y) * kSensorColumnCodes + r;
     const std::optional<double> deflection = ReadReal(numbers, fields.deflection);
     if (!deflection)
-        return 300 + r;
-    if (*deflection <= 0.0)
-        return 400 + r;
+        return static_cast<int>(TBCSensorColumn::Deflection) * kSensorColumnCodes + r;
     sensor.X = *x;
     sensor.Y = *y;
     sensor.Deflection = *deflection;
@@ -201,6 +199,17 @@ int ReadLoadAndSensors(const TBCLoadFields& fields, TRegionalSettings& numbers,
         }
     }
     return 0;
+}
+
+TBCUnreadableSensorValue UnreadableSensorValue(int code)
+{
+    const int column = code / kSensorColumnCodes;
+    const int sensor = code % kSensorColumnCodes;
+    if (column < static_cast<int>(TBCSensorColumn::X) ||
+        column > static_cast<int>(TBCSensorColumn::Deflection) || sensor < 1 ||
+        sensor > TBCDeflexionsCls::kMaxDeflexions)
+        return {};
+    return {sensor, static_cast<TBCSensorColumn>(column)};
 }
 
 void TBCKnownModuli::SetLayerCount(int layers)

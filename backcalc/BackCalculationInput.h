@@ -59,9 +59,25 @@ int ReadStructure(const TBCStructureFields& fields, const TParametresCls& parame
 // else the first failing check: 2 iteration limit unreadable, 3 limit ≤ 0, 4 and 5 radius unreadable or
 // ≤ 0, 6 and 7 pressure unreadable or ≤ 0, 8 and 9 load x unreadable or < 0, 10 and 11 load y unreadable
 // or < 0, 12 no sensor or more than the solver takes, 100 + r, 200 + r and 300 + r x, y or deflection of
-// sensor r unreadable, 400 + r deflection of sensor r ≤ 0 (a deflectometer reads a downward deflection).
+// sensor r unreadable. What the readings say is checked by the run (TBCComputation::CheckReadings).
 int ReadLoadAndSensors(const TBCLoadFields& fields, TRegionalSettings& numbers,
                        TBCLoad_Deflexions& measurement);
+
+// The sensor and column an unreadable-sensor code of ReadLoadAndSensors names; sensor 0 for another code.
+enum class TBCSensorColumn : int
+{
+    None = 0,
+    X = 1,
+    Y = 2,
+    Deflection = 3,
+};
+inline constexpr int kSensorColumnCodes = 100;
+struct TBCUnreadableSensorValue
+{
+    int sensor = 0;
+    TBCSensorColumn column = TBCSensorColumn::None;
+};
+TBCUnreadableSensorValue UnreadableSensorValue(int code);
 
 // The fixed-modulus ticks: at most one fixed modulus with 3 layers, two with 4.
 class TBCKnownModuli

@@ -7,7 +7,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kBackCalculationFrmTexts = JoinTexts<94>({
+inline constexpr auto kBackCalculationFrmTexts = JoinTexts<100>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Calcul inverse", // 1
@@ -97,7 +97,7 @@ inline constexpr auto kBackCalculationFrmTexts = JoinTexts<94>({
         "Le calcul inverse prend de 1 à 10 capteurs.", // 81
         "Trop de modules fixés : 1 au plus avec 3 couches, 2 au plus avec 4 couches.", // 82
         "Il faut au moins un capteur de plus que de modules à calculer : fixez un module ou ajoutez des capteurs.", // 83
-        "Une déflexion mesurée à un capteur de référence est nulle ou négative.", // 84
+        "La déflexion mesurée au capteur %1 est nulle ou négative : une chaussée s'enfonce sous une charge. Vérifiez la déflexion du capteur %1.", // 84
         "Division par zéro, opération invalide ou dépassement dans le calcul : vérifiez les modules, les coefficients de Poisson, Ev/Eh, les épaisseurs et la charge.", // 85
         "Les interfaces glissent trop (adhérence proche de 0) pour le modèle multicouche : augmentez les adhérences.", // 86
         "L'intégrale des déflexions ne converge pas en un million d'évaluations : vérifiez les épaisseurs et les positions des capteurs.", // 87
@@ -111,6 +111,16 @@ inline constexpr auto kBackCalculationFrmTexts = JoinTexts<94>({
         "Tous les capteurs sont à la même distance du centre de la charge : le bassin n'a pas de forme à ajuster. Placez les capteurs à des distances différentes.", // 91
         "Les modules obtenus donnent une déflexion calculée négative au capteur %1 : l'ajustement a échoué. Vérifiez la structure et les déflexions mesurées.", // 92
         "Le calcul inverse s'est arrêté au nombre maximum d'itérations : les modules obtenus sont retenus, mais l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne avant de les utiliser.", // 93
+    }),
+    // The warning after a run that found no step lowering the misfit, why a run refused a reading (failure
+    // codes 14 to 16), the reference sensors a refusal names, and an unreadable value of the sensor grid.
+    Own({
+        "Le calcul inverse s'est arrêté sans trouver de modules qui réduisent l'écart aux déflexions mesurées : les modules obtenus sont retenus, mais l'ajustement n'est pas établi. Vérifiez la différence moyenne avant de les utiliser.", // 94
+        "La position ou la déflexion du capteur %1 n'est pas un nombre.", // 95
+        "La déflexion du capteur %1 dépasse %3 µm, ce que fléchirait sous cette charge un sol de 1 N/mm², le plus souple que le calcul inverse admette : aucune chaussée ne la donne. Vérifiez la déflexion du capteur %1 et son unité (µm).", // 96
+        "Les capteurs %2 et %1 sont à la même position mais mesurent des déflexions différentes. Vérifiez leurs positions et leurs déflexions.", // 97
+        "Le capteur %1 est l'un des capteurs de référence du calcul (capteurs %4), qui règlent ses perturbations.", // 98
+        "La valeur de la colonne « %2 » du capteur %1 ne se lit pas comme un nombre.", // 99
     }),
 });
 // clang-format on

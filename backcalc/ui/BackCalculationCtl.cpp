@@ -882,16 +882,51 @@ TBCLoadFields TBackCalculationFrm::LoadFields() const
     return fields;
 }
 
-// The reason of a failed or refused run, with the sensors it names.
+// The reason of a failed or refused run, with the sensors it names; when the sensor at fault is one of the
+// run's reference sensors, the reason says which sensors those are.
 QString TBackCalculationFrm::FailureReason(const TBCComputationResult& result) const
 {
     const int code = static_cast<int>(result.failure);
-    if (code < 1 || code > kFailureReasonCount)
+    std::size_t entry = 0;
+    if (code >= 1 && code <= kFailureReasonCount)
+        entry = kFailureReasons + static_cast<std::size_t>(code - 1);
+    else if (code > kFailureReasonCount && code <= kFailureReasonCount + kReadingReasonCount)
+        entry = kReadingReasons + static_cast<std::size_t>(code - kFailureReasonCount - 1);
+    else
         return {};
-    QString reason = Text(kFailureReasons + static_cast<std::size_t>(code - 1));
-    reason.replace(QStringLiteral("%1"), QString::number(result.failureSensor));
-    reason.replace(QStringLiteral("%2"), QString::number(result.failureNearerSensor));
+    const TBCFailureSubject& subject = result.failureSubject;
+    QStringList references;
+    for (const int sensor : subject.referenceSensors)
+        references << QString::number(sensor);
+    QString reason = Text(entry);
+    if (!references.isEmpty())
+        reason += QLatin1Char(' ') + Text(kReferenceSensors);
+    reason.replace(QStringLiteral("%1"), QString::number(subject.sensor));
+    reason.replace(QStringLiteral("%2"), QString::number(subject.otherSensor));
+    reason.replace(QStringLiteral("%3"), Fixed(subject.bound, 0));
+    reason.replace(QStringLiteral("%4"), references.join(QStringLiteral(", ")));
     return reason;
+}
+
+// The sensor and the column of the grid whose value does not read as a number, for a reader's code that
+// names one.
+QString TBackCalculationFrm::UnreadableSensorReason(int code) const
+{
+    const TBCUnreadableSensorValue value = UnreadableSensorValue(code);
+    if (value.sensor == 0)
+        return {};
+    const QTableWidgetItem* heading =
+        m_sgdDeflectionPositions->horizontalHeaderItem(static_cast<int>(value.column));
+    QString reason = Text(kUnreadableSensorValue);
+    reason.replace(QStringLiteral("%1"), QString::number(value.sensor));
+    reason.replace(QStringLiteral("%2"), heading == nullptr ? QString() : heading->text());
+    return reason;
+}
+
+// A refusal's text, followed on the next line by its reason when there is one.
+QString TBackCalculationFrm::WithReason(std::size_t entry, const QString& reason) const
+{
+    return reason.isEmpty() ? Text(entry) : Text(entry) + QLatin1Char('\n') + reason;
 }
 
 void TBackCalculationFrm::bbtnComputationClick()
@@ -910,20 +945,27 @@ void TBackCalculationFrm::bbtnComputationClick()
         case TBCCommandStep::StructureRefused:
             return ui::UiServices().Error(this, Text(kStructureRefused));
         case TBCCommandStep::LoadRefused:
-            return ui::UiServices().Error(this, Text(kLoadRefused));
+            return ui::UiServices().Error(this,
+                                          WithReason(kLoadRefused, UnreadableSensorReason(result.code)));
         case TBCCommandStep::SurfaceModuliFailed:
             return ui::UiServices().Error(this, Text(kSurfaceModuliFailed));
         case TBCCommandStep::RunFailed:
-            return ui::UiServices().Error(this, Text(kRunFailed) + QLatin1Char('\n') + FailureReason(result));
+            return ui::UiServices().Error(this, WithReason(kRunFailed, FailureReason(result)));
         case TBCCommandStep::Done:
             break;
     }
     const bool unsettled = m_backCalculations.IterationLimitReached;
     if (!result.kept || unsettled)
+    {
+        // A run that did not settle either reached its iteration limit or found no step lowering the misfit.
+        const bool atTheLimit = m_measurement.LoopsDone > m_measurement.MaxLoops;
+        const std::size_t warning = !unsettled   ? kNotConverged
+                                    : atTheLimit ? kIterationLimitKept
+                                                 : kNoDescentKept;
         ui::UiServices().Warning(
-            this, Text(unsettled ? kIterationLimitKept : kNotConverged) + QStringLiteral("\n\n") + Text(40) +
-                      QStringLiteral(" ") +
+            this, Text(warning) + QStringLiteral("\n\n") + Text(40) + QStringLiteral(" ") +
                       Text(kCriterionLines + static_cast<std::size_t>(m_measurement.Criterion) - 1));
+    }
 }
 
 void TBackCalculationFrm::ShowResults(const TBCComputationResult& result)
@@ -965,16 +1007,16 @@ void TBackCalculationFrm::ShowSurfaceModuli()
 
 void TBackCalculationFrm::btnAreaModuliComputationClick()
 {
-    TBCCommandStep step = TBCCommandStep::Done;
+    TBCComputationResult result;
     {
         ui::WaitCursor wait;
         ClearResults();
-        step = SurfaceModuliCommand(LoadFields(), m_numbers, m_measurement);
-        if (step == TBCCommandStep::Done)
+        result = SurfaceModuliCommand(LoadFields(), m_numbers, m_measurement);
+        if (result.step == TBCCommandStep::Done)
             ShowSurfaceModuli();
     }
-    if (step == TBCCommandStep::LoadRefused)
-        ui::UiServices().Error(this, Text(kLoadRefusedAlone));
-    else if (step == TBCCommandStep::SurfaceModuliFailed)
-        ui::UiServices().Error(this, Text(kSurfaceModuliFailedAlone));
+    if (result.step == TBCCommandStep::LoadRefused)
+        ui::UiServices().Error(this, WithReason(kLoadRefusedAlone, UnreadableSensorReason(result.code)));
+    else if (result.step == TBCCommandStep::SurfaceModuliFailed)
+        ui::UiServices().Error(this, WithReason(kSurfaceModuliFailedAlone, FailureReason(result)));
 }

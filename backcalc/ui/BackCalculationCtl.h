@@ -65,9 +65,14 @@ public:
         kNotConverged = 79,
         kFailureReasons = 80, // 80 + failure code - 1, codes 1 to 13
         kIterationLimitKept = 93,
+        kNoDescentKept = 94,
+        kReadingReasons = 95, // 95 + failure code - 14, codes 14 to 16
+        kReferenceSensors = 98,
+        kUnreadableSensorValue = 99,
     };
     static constexpr int kFailureReasonCount = 13;
-    static constexpr std::size_t kMessageCount = 94;
+    static constexpr int kReadingReasonCount = 3;
+    static constexpr std::size_t kMessageCount = 100;
 
     // Keeps the three objects (it owns none); shows the stored back-calculation when the case's list
     // holds one, the defaults otherwise.
@@ -113,6 +118,8 @@ private:
     TBCStructureFields StructureFields() const;
     TBCLoadFields LoadFields() const;
     QString FailureReason(const TBCComputationResult& result) const;
+    QString UnreadableSensorReason(int code) const;
+    QString WithReason(std::size_t entry, const QString& reason) const;
     QString Text(std::size_t entry) const;
     bool HoldsStoredBackCalculation() const;
 

@@ -128,8 +128,8 @@ TEST(BackCalculationCommands, RefusalsAndFailuresLeaveNoLayersAndNoMeasurement)
          TBCCommandStep::StructureRefused, TBCFailure::None},
         {"a sensor unreadable", [](TBCStructureFields&, TBCLoadFields& l) { l.sensors[4].x = "x"; },
          TBCCommandStep::LoadRefused, TBCFailure::None},
-        {"a zero reading", [](TBCStructureFields&, TBCLoadFields& l) { l.sensors[0].deflection = "0"; },
-         TBCCommandStep::LoadRefused, TBCFailure::None},
+        {"a zero reading", [](TBCStructureFields&, TBCLoadFields& l) { l.sensors[3].deflection = "0"; },
+         TBCCommandStep::RunFailed, TBCFailure::NonPositiveDeflection},
         {"three sensors for three free moduli",
          [](TBCStructureFields&, TBCLoadFields& l) { l.sensors.resize(3); }, TBCCommandStep::RunFailed,
          TBCFailure::TooFewSensors},
@@ -292,16 +292,42 @@ TEST(BackCalculationCommands, SurfaceModuliFollowEachSensorsDistanceFromTheLoad)
     }
 }
 
-TEST(BackCalculationCommands, SurfaceModuliCommandLeavesTheLayersAlone)
+// The surface moduli alone read and check the readings as a run does, a refusal naming the sensor, and
+// clear the measurement on any refusal.
+TEST(BackCalculationCommands, SurfaceModuliCommandChecksTheReadingsAndLeavesTheLayersAlone)
 {
     TRegionalSettings numbers('.');
     TBCLoad_Deflexions measurement;
-    EXPECT_EQ(SurfaceModuliCommand(LoadFields(false, 1.0), numbers, measurement), TBCCommandStep::Done);
+    EXPECT_EQ(SurfaceModuliCommand(LoadFields(false, 1.0), numbers, measurement).step, TBCCommandStep::Done);
     EXPECT_EQ(measurement.Deflexions.Count(), 9);
     EXPECT_GT(measurement.Deflexions.GetDeflexion(8).SurfaceModulus, 0.0);
 
-    TBCLoadFields refused = LoadFields(false, 1.0);
-    refused.radius = "0";
-    EXPECT_EQ(SurfaceModuliCommand(refused, numbers, measurement), TBCCommandStep::LoadRefused);
-    EXPECT_EQ(measurement.Deflexions.Count(), 0);
+    struct Case
+    {
+        const char* name;
+        std::function<void(TBCLoadFields&)> change;
+        TBCCommandStep step;
+        TBCFailure failure;
+        int sensor;
+    };
+    const Case cases[] = {
+        {"radius 0", [](TBCLoadFields& l) { l.radius = "0"; }, TBCCommandStep::LoadRefused, TBCFailure::None,
+         0},
+        {"a zero at sensor 4", [](TBCLoadFields& l) { l.sensors[3].deflection = "0"; },
+         TBCCommandStep::SurfaceModuliFailed, TBCFailure::NonPositiveDeflection, 4},
+        {"sensor 6 read in nm", [](TBCLoadFields& l) { l.sensors[5].deflection = "250000000"; },
+         TBCCommandStep::SurfaceModuliFailed, TBCFailure::DeflectionBeyondBound, 6},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TBCLoadFields load = LoadFields(false, 1.0);
+        c.change(load);
+        const TBCComputationResult result = SurfaceModuliCommand(load, numbers, measurement);
+        EXPECT_EQ(result.step, c.step);
+        EXPECT_EQ(result.failure, c.failure);
+        EXPECT_EQ(result.failureSubject.sensor, c.sensor);
+        EXPECT_TRUE(result.failureSubject.referenceSensors.empty());
+        EXPECT_EQ(measurement.Deflexions.Count(), 0);
+    }
 }

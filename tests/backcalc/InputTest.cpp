@@ -146,7 +146,9 @@ TEST(BackCalculationInput, ReadsTheLoadAndSensorsOrNamesTheFirstFieldItRefuses)
         const char* name;
         std::function<void(TBCLoadFields&)> change;
         int code;
+        TBCUnreadableSensorValue unreadable = {}; // the sensor and column a message names
     };
+    using Column = TBCSensorColumn;
     const Case cases[] = {
         {"sound", [](TBCLoadFields&) {}, 0},
         {"iteration limit unreadable", [](TBCLoadFields& f) { f.maxLoops = "ten"; }, 2},
@@ -161,11 +163,22 @@ TEST(BackCalculationInput, ReadsTheLoadAndSensorsOrNamesTheFirstFieldItRefuses)
         {"load y negative", [](TBCLoadFields& f) { f.loadY = "-175"; }, 11},
         {"no sensor", [](TBCLoadFields& f) { f.sensors.clear(); }, 12},
         {"eleven sensors", [](TBCLoadFields& f) { f.sensors.resize(11, f.sensors.back()); }, 12},
-        {"x of sensor 2 unreadable", [](TBCLoadFields& f) { f.sensors[1].x = "3oo"; }, 102},
-        {"y of sensor 3 unreadable", [](TBCLoadFields& f) { f.sensors[2].y = ""; }, 203},
-        {"deflection of sensor 1 unreadable", [](TBCLoadFields& f) { f.sensors[0].deflection = "-"; }, 301},
-        {"deflection of sensor 4 zero", [](TBCLoadFields& f) { f.sensors[3].deflection = "0"; }, 404},
-        {"deflection of sensor 7 negative", [](TBCLoadFields& f) { f.sensors[6].deflection = "-12"; }, 407},
+        {"x of sensor 2 unreadable", [](TBCLoadFields& f) { f.sensors[1].x = "3oo"; }, 102, {2, Column::X}},
+        {"y of sensor 3 unreadable", [](TBCLoadFields& f) { f.sensors[2].y = ""; }, 203, {3, Column::Y}},
+        {"deflection of sensor 1 unreadable",
+         [](TBCLoadFields& f) { f.sensors[0].deflection = "-"; },
+         301,
+         {1, Column::Deflection}},
+        {"deflection of sensor 10 unreadable",
+         [](TBCLoadFields& f)
+         {
+             f.sensors.resize(10, f.sensors.back());
+             f.sensors[9].deflection = "1O";
+         },
+         310,
+         {10, Column::Deflection}},
+        // What a reading says is the run's to check, naming the sensor (a zero is no format fault).
+        {"deflection of sensor 4 zero", [](TBCLoadFields& f) { f.sensors[3].deflection = "0"; }, 0},
     };
     for (const Case& c : cases)
     {
@@ -175,6 +188,9 @@ TEST(BackCalculationInput, ReadsTheLoadAndSensorsOrNamesTheFirstFieldItRefuses)
         TRegionalSettings numbers('.');
         TBCLoad_Deflexions measurement;
         EXPECT_EQ(ReadLoadAndSensors(fields, numbers, measurement), c.code);
+        const TBCUnreadableSensorValue unreadable = UnreadableSensorValue(c.code);
+        EXPECT_EQ(unreadable.sensor, c.unreadable.sensor);
+        EXPECT_EQ(unreadable.column, c.unreadable.column);
         if (c.code == 0)
         {
             EXPECT_EQ(measurement.MaxLoops, 10);

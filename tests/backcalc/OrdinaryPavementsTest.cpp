@@ -142,3 +142,19 @@ TEST(BackCalculationTable, HoldsAPavementWhoseFirstUpdateMustBeHalvedTwice)
     EXPECT_GT(SquaredMisfit(row->readings, BasinMicrons(moved(0.5), row->sensorX)), misfit);
     EXPECT_LT(SquaredMisfit(row->readings, BasinMicrons(moved(0.25), row->sensorX)), misfit);
 }
+
+// Where neither the update nor the slopes at the moduli reached find a lower misfit, the run stops there,
+// before its limit, as not settled: never "converged" with a basin it does not fit.
+TEST(BackCalculationTable, EndsUnsettledWhereNoStepLowersTheMisfit)
+{
+    const auto rows = OrdinaryPavements();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [](const TOrdinaryPavement& r) { return r.name == "3 layers, seeded 7"; });
+    ASSERT_NE(row, rows.end());
+    TTableRun run;
+    RunFromTheWindowsDefaults(run, *row, false);
+    ASSERT_EQ(run.result, 0) << run.text;
+    EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Divergence));
+    EXPECT_LE(run.measurement.LoopsDone, kWindowLoops);
+    EXPECT_GT(run.measurement.AverageDifference, 1.0);
+}

@@ -394,7 +394,17 @@ TEST(BackCalculationSolver, RefusesOrFailsWithItsReasonAndWritesNothingBack)
         std::vector<double> deflections;
         TBCFailure failure;
         int sensor = 0; // the sensors the failure names
-        int nearerSensor = 0;
+        int otherSensor = 0;
+        std::vector<int> referenceSensors = {}; // named when the sensor at fault is one of them
+        double bound = 0.0;
+    };
+    // Four free moduli on seven sensors take sensors 1, 2, 3 and 7 for reference.
+    const std::vector<int> references = {1, 2, 3, 7};
+    const auto with = [&basin](int sensor, double reading)
+    {
+        std::vector<double> readings = basin;
+        readings[static_cast<std::size_t>(sensor - 1)] = reading;
+        return readings;
     };
     std::vector<double> bump = basin;
     bump[3] = basin[2] + 2.5; // sensor 4 (900 mm) above sensor 3 (600 mm) by more than two readings' 1 µm
@@ -426,16 +436,26 @@ TEST(BackCalculationSolver, RefusesOrFailsWithItsReasonAndWritesNothingBack)
          {0.0, 300.0, 600.0, 900.0},
          {400.0, 300.0, 200.0, 100.0},
          TBCFailure::TooFewSensors},
-        {"zero at the first sensor",
+        {"zero at the first sensor", kFourLayers, seven, with(1, 0.0), TBCFailure::NonPositiveDeflection, 1,
+         0, references},
+        {"negative at the last sensor", kFourLayers, seven, with(7, -3.0), TBCFailure::NonPositiveDeflection,
+         7, 0, references},
+        // Blamed on sensor 4 itself, not on sensor 5, which then reads more than a nearer sensor.
+        {"zero at sensor 4", kFourLayers, seven, with(4, 0.0), TBCFailure::NonPositiveDeflection, 4},
+        {"sensor 5 not a number", kFourLayers, seven, with(5, std::nan("")), TBCFailure::SensorNotANumber, 5},
+        {"sensor 2 infinite", kFourLayers, seven, with(2, HUGE_VAL), TBCFailure::SensorNotANumber, 2, 0,
+         references},
+        // 2 p a / (1 N/mm²) = 2 × 0.707 × 150 mm: 212.1 mm.
+        {"sensor 1 typed as 999999999999 µm", kFourLayers, seven, with(1, 999999999999.0),
+         TBCFailure::DeflectionBeyondBound, 1, 0, references, 212100.0},
+        {"sensors 2 and 5 at one position, reading differently",
          kFourLayers,
-         seven,
-         {0.0, 300.0, 250.0, 200.0, 150.0, 120.0, 100.0},
-         TBCFailure::NonPositiveDeflection},
-        {"negative at the last sensor",
-         kFourLayers,
-         seven,
-         {400.0, 300.0, 250.0, 200.0, 150.0, 120.0, -3.0},
-         TBCFailure::NonPositiveDeflection},
+         {0.0, 300.0, 600.0, 900.0, 300.0, 1500.0, 1800.0},
+         basin,
+         TBCFailure::SensorsAtOnePosition,
+         5,
+         2},
+        {"a flat basin", kFourLayers, seven, std::vector<double>(7, 250.0), TBCFailure::BasinRises, 7, 1},
         {"a basin rising with distance",
          kFourLayers,
          seven,
@@ -451,13 +471,16 @@ TEST(BackCalculationSolver, RefusesOrFailsWithItsReasonAndWritesNothingBack)
          TBCFailure::BasinNotFalling,
          4,
          2},
-        {"every sensor 300 mm from the load", kFourLayers, std::vector<double>(7, 300.0), basin,
-         TBCFailure::SensorsAtOneDistance},
+        // Sensors read twice at one position read alike here: the distances are at fault.
+        {"every sensor at one place 300 mm from the load", kFourLayers, std::vector<double>(7, 300.0),
+         std::vector<double>(7, 250.0), TBCFailure::SensorsAtOneDistance},
         {"every sensor 300 mm away, some on each side",
          kFourLayers,
          {-300.0, 300.0, -300.0, 300.0, 300.0},
-         {300.0, 290.0, 280.0, 270.0, 260.0},
+         {300.0, 290.0, 300.0, 290.0, 290.0},
          TBCFailure::SensorsAtOneDistance},
+        {"every sensor at one place, reading differently", kFourLayers, std::vector<double>(7, 300.0), basin,
+         TBCFailure::SensorsAtOnePosition, 2, 1},
         {"zero modulus", WithModuli(kFourLayers, {9000.0, 0.0, 300.0, 50.0}), seven, basin,
          TBCFailure::ArithmeticFault},
         {"Poisson's ratio not a number",
@@ -495,8 +518,10 @@ TEST(BackCalculationSolver, RefusesOrFailsWithItsReasonAndWritesNothingBack)
         EXPECT_EQ(computation.Run(), 1);
         EXPECT_EQ(computation.Failure(), c.failure);
         EXPECT_FALSE(computation.FailureText().empty());
-        EXPECT_EQ(computation.FailureSensor(), c.sensor);
-        EXPECT_EQ(computation.FailureNearerSensor(), c.nearerSensor);
+        EXPECT_EQ(computation.FailureSubject().sensor, c.sensor);
+        EXPECT_EQ(computation.FailureSubject().otherSensor, c.otherSensor);
+        EXPECT_EQ(computation.FailureSubject().referenceSensors, c.referenceSensors);
+        EXPECT_DOUBLE_EQ(computation.FailureSubject().bound, c.bound);
         for (int i = 0; i < run.layers.Count(); ++i)
             EXPECT_EQ(run.layers.GetLayer(i).ComputedModulus, -7.0);
         for (int j = 0; j < run.measurement.Deflexions.Count(); ++j)
@@ -516,6 +541,13 @@ TEST(BackCalculationSolver, FitsReadingsWithinTheirScatterButNoBasinBelowZero)
     TRun fitted;
     BackCalculate(fitted, kFourLayers, seven, basin);
     EXPECT_EQ(fitted.result, 0) << fitted.text;
+    // A sensor read twice at one position, alike, is no fault either.
+    std::vector<double> twice = seven;
+    twice.push_back(seven[3]);
+    basin.push_back(basin[3]);
+    TRun repeated;
+    BackCalculate(repeated, kFourLayers, twice, basin);
+    EXPECT_EQ(repeated.result, 0) << repeated.text;
 
     // A start whose own basin dips below 0 at sensor 5 (a soft anisotropic subgrade, Ev/Eh 0.5, under a
     // nearly incompressible structure), the first reading being the start's: the first perturbation

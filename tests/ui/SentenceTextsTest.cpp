@@ -58,9 +58,10 @@ TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
         {"TSimplifiedComputationFrm", 483, 481, "Sentence 1982"},
         {"TSimplifiedComputationFrm", 483, 482, "Sentence 2101"},
         {"TfrmAcquisitionDialog", 6, 5, "Sentence 149"},
-        {"TBackCalculationFrm", 94, 74, "Sentence 263"},
-        {"TBackCalculationFrm", 94, 88, "Sentence 1674"},
-        {"TBackCalculationFrm", 94, 93, "Sentence 1990"},
+        {"TBackCalculationFrm", 100, 74, "Sentence 263"},
+        {"TBackCalculationFrm", 100, 88, "Sentence 1674"},
+        {"TBackCalculationFrm", 100, 93, "Sentence 1990"},
+        {"TBackCalculationFrm", 100, 99, "Sentence 2107"},
         // The caption the opening command chooses keeps the built-in text.
         {"TfrmAcquisitionDialog", 6, 1, "Fenêtre d'acquisition"},
     };

@@ -436,8 +436,31 @@ TEST_F(BackCalculationWindow, RefusalsAndUnsuitableRunsLeaveNoLayersInTheCase)
     const Case cases[] = {
         {"adherence above parameter 46", [](const TBackCalculationFrm& w) { Type(w, "edtFriction2", "1.2"); },
          K::Error, "Erreur de format de donnée pour la structure!", false},
+        {"a reading that is not a number", [](const TBackCalculationFrm& w) { TypeCell(w, 1, 3, "2l5"); },
+         K::Error,
+         "Erreur de format de donnée pour la charge ou les déflections!\nLa valeur de la colonne « "
+         "Déflexions(µm) » "
+         "du capteur 2 ne se lit pas comme un nombre.",
+         false},
         {"a zero reading", [](const TBackCalculationFrm& w) { TypeCell(w, 2, 3, "0"); }, K::Error,
-         "Erreur de format de donnée pour la charge ou les déflections!", false},
+         failed + "La déflexion mesurée au capteur 3 est nulle ou négative : une chaussée s'enfonce sous une "
+                  "charge. Vérifiez la déflexion du capteur 3.",
+         false},
+        {"a zero reading at a reference sensor", [](const TBackCalculationFrm& w) { TypeCell(w, 0, 3, "0"); },
+         K::Error,
+         failed +
+             "La déflexion mesurée au capteur 1 est nulle ou négative : une chaussée s'enfonce sous une "
+             "charge. Vérifiez la déflexion du capteur 1. Le capteur 1 est l'un des capteurs de référence "
+             "du calcul (capteurs 1, 2, 7), qui règlent ses perturbations.",
+         false},
+        {"a reading typed with extra digits",
+         [](const TBackCalculationFrm& w) { TypeCell(w, 0, 3, "999999999999"); }, K::Error,
+         failed +
+             "La déflexion du capteur 1 dépasse 276000 µm, ce que fléchirait sous cette charge un sol de "
+             "1 N/mm², le plus souple que le calcul inverse admette : aucune chaussée ne la donne. "
+             "Vérifiez la déflexion du capteur 1 et son unité (µm). Le capteur 1 est l'un des capteurs de "
+             "référence du calcul (capteurs 1, 2, 7), qui règlent ses perturbations.",
+         false},
         {"four free moduli on four sensors",
          [](const TBackCalculationFrm& w)
          {
@@ -475,8 +498,8 @@ TEST_F(BackCalculationWindow, RefusalsAndUnsuitableRunsLeaveNoLayersInTheCase)
                  TypeCell(w, r, 1, "0");
          },
          K::Error,
-         failed + "Tous les capteurs sont à la même distance du centre de la charge : le bassin n'a pas de "
-                  "forme à ajuster. Placez les capteurs à des distances différentes.",
+         failed + "Les capteurs 1 et 2 sont à la même position mais mesurent des déflexions différentes. "
+                  "Vérifiez leurs positions et leurs déflexions.",
          false},
         {"a basin asking for a subgrade below 1 N/mm²",
          [](const TBackCalculationFrm& w)
