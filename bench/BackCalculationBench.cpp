@@ -1,125 +1,168 @@
-// Time of one back-calculation of four free moduli from a nine-sensor deflectometer basin, the iteration
-// starting from the window's default moduli, with the iterations it took: the basin of an 80 mm wearing
-// course read to ±1 µm, and the noise-free basin of a 30 mm surfacing (the thinnest top layer makes the
-// slowest forward evaluations; a back-calculation of four layers and nine sensors gets 50 ms). Also one
-// forward evaluation of each basin, with its integrand evaluations.
+// Time of back-calculations from the window's default moduli (15000, 5000, 1000 and 60 N/mm²) on nine-sensor
+// deflectometer basins, with the iterations each took and how it ended: the basin of an 80 mm wearing course
+// read to ±1 µm and that of a 30 mm surfacing over an asphalt base; the thin four-layer pavements of the
+// tests' seeded table (30 to 60 mm of asphalt over a granular base, the slowest forward evaluations; each
+// back-calculation gets 50 ms), noise-free and read to ±1 µm; and the whole table, every pavement noise-free
+// and read to ±1 µm, with the slowest run. Also one forward evaluation of a wearing course and of a thin
+// surfacing, with its integrand evaluations.
 #include "backcalc/BCComputation.h"
+#include "tests/fixtures/backcalc/OrdinaryPavements.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <memory>
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
 
 namespace
 {
 
-struct TLayer
-{
-    double modulus; // N/mm²
-    double poisson;
-    double thickness; // mm
-};
-
-using TPavement = std::array<TLayer, 4>;
+using bctest::TLayer;
+using bctest::TOrdinaryPavement;
 
 // Asphalt wearing course and base, granular sub-base, soil.
-constexpr TPavement kWearingCourse = {
-    {{9000.0, 0.35, 80.0}, {4000.0, 0.35, 200.0}, {300.0, 0.35, 300.0}, {50.0, 0.35, 0.0}}};
+const std::vector<TLayer> kWearingCourse = {
+    {9000.0, 0.35, 80.0}, {4000.0, 0.35, 200.0}, {300.0, 0.35, 300.0}, {50.0, 0.35, 0.0}};
 // A 30 mm surfacing on an asphalt base, granular sub-base, soil.
-constexpr TPavement kThinSurfacing = {
-    {{5000.0, 0.35, 30.0}, {8000.0, 0.35, 150.0}, {200.0, 0.35, 300.0}, {40.0, 0.35, 0.0}}};
-constexpr std::array<double, 4> kStartModuli = {15000.0, 5000.0, 1000.0, 60.0};
-constexpr std::array<double, 9> kSensorX = {0.0, 200.0, 300.0, 450.0, 600.0, 900.0, 1200.0, 1500.0, 1800.0};
-constexpr std::array<double, 9> kNoise = {1.0, -1.0, 0.5, -0.5, 1.0, 0.0, -1.0, 0.5, -0.5}; // µm
-constexpr std::array<double, 9> kNoNoise = {};
+const std::vector<TLayer> kThinSurfacing = {
+    {5000.0, 0.35, 30.0}, {8000.0, 0.35, 150.0}, {200.0, 0.35, 300.0}, {40.0, 0.35, 0.0}};
+const std::vector<double> kNoise = {1.0, -1.0, 0.5, -0.5, 1.0, 0.0, -1.0, 0.5, -0.5}; // µm
 
-void Fill(TBackCalculationCls& layers, TBCLoad_Deflexions& measurement, const TPavement& pavement,
-          const std::array<double, 4>& moduli)
-{
-    layers.Clear();
-    for (std::size_t i = 0; i < pavement.size(); ++i)
-    {
-        auto layer = std::make_unique<TBCLayerCls>();
-        layer->Modulus = moduli[i];
-        layer->PoissonRatio = pavement[i].poisson;
-        layer->Thickness = pavement[i].thickness;
-        layer->Adherence = i + 1 < pavement.size() ? 1.0 : 0.0;
-        layer->EvEh = 1.0;
-        layers.AddLayer(std::move(layer));
-    }
-    measurement.Clear();
-    measurement.Radius = 150.0;
-    measurement.Pressure = 0.707;
-    measurement.MaxLoops = 10;
-    for (const double x : kSensorX)
-    {
-        auto sensor = std::make_unique<TBCDeflexionCls>();
-        sensor->X = x;
-        sensor->Deflection = 100.0;
-        measurement.Deflexions.AddDeflexion(std::move(sensor));
-    }
-}
-
-std::array<double, 4> Moduli(const TPavement& pavement)
-{
-    return {pavement[0].modulus, pavement[1].modulus, pavement[2].modulus, pavement[3].modulus};
-}
-
-// The pavement's basin in µm, with the reading noise.
-std::array<double, 9> MeasuredBasin(const TPavement& pavement, const std::array<double, 9>& noise)
+struct TBasinRun
 {
     TBackCalculationCls layers;
     TBCLoad_Deflexions measurement;
-    Fill(layers, measurement, pavement, Moduli(pavement));
-    TBCComputation computation(layers, measurement);
-    const auto basin = computation.ComputeBasin();
-    std::array<double, 9> microns{};
-    for (std::size_t j = 0; j < microns.size(); ++j)
-        microns[j] = 1000.0 * basin[j] + noise[j];
-    return microns;
+    int result = -1;
+    std::string failure;
+};
+
+// The layers at the window's default moduli and the readings, then one run.
+void BackCalculate(TBasinRun& run, const std::vector<TLayer>& structure, const std::vector<double>& sensorX,
+                   const std::vector<double>& readings)
+{
+    std::vector<TLayer> start = structure;
+    const std::vector<double> moduli = bctest::WindowStartModuli(static_cast<int>(start.size()));
+    for (std::size_t i = 0; i < start.size(); ++i)
+        start[i].modulus = moduli[i];
+    bctest::FillLayers(run.layers, start);
+    bctest::FillMeasurement(run.measurement, sensorX, readings);
+    run.measurement.MaxLoops = 10;
+    TBCComputation computation(run.layers, run.measurement);
+    run.result = computation.Run();
+    run.failure = computation.FailureText();
 }
 
-void FourLayersNineSensors(benchmark::State& bench, const TPavement& pavement,
-                           const std::array<double, 9>& noise)
+std::vector<double> WithNoise(std::vector<double> readings, const std::vector<double>& noise)
 {
-    const std::array<double, 9> basin = MeasuredBasin(pavement, noise);
-    TBackCalculationCls layers;
-    TBCLoad_Deflexions measurement;
+    for (std::size_t j = 0; j < readings.size(); ++j)
+        readings[j] += noise[j];
+    return readings;
+}
+
+void Report(benchmark::State& bench, const TBasinRun& run)
+{
+    bench.counters["iterations"] = run.measurement.LoopsDone;
+    bench.counters["criterion"] = run.measurement.Criterion;
+    bench.counters["difference_um"] = run.measurement.AverageDifference;
+}
+
+void OneBasin(benchmark::State& bench, const std::vector<TLayer>& structure,
+              const std::vector<double>& readings)
+{
+    TBasinRun run;
     for (auto _ : bench)
     {
-        bench.PauseTiming();
-        Fill(layers, measurement, pavement, kStartModuli);
-        for (std::size_t j = 0; j < basin.size(); ++j)
-            measurement.Deflexions.GetDeflexion(static_cast<int>(j)).Deflection = basin[j];
-        bench.ResumeTiming();
-        TBCComputation computation(layers, measurement);
-        if (computation.Run() != 0)
-            bench.SkipWithError(computation.FailureText().c_str());
-        benchmark::DoNotOptimize(layers.GetLayer(3).ComputedModulus);
+        BackCalculate(run, structure, bctest::kNineSensors, readings);
+        if (run.result != 0)
+            bench.SkipWithError(run.failure.c_str());
+        benchmark::DoNotOptimize(run.layers.GetLayer(0).ComputedModulus);
     }
-    bench.counters["iterations"] = measurement.LoopsDone;
-    bench.counters["criterion"] = measurement.Criterion;
-    bench.counters["difference_um"] = measurement.AverageDifference;
+    Report(bench, run);
 }
 
-void ForwardEvaluation(benchmark::State& bench, const TPavement& pavement)
+void WearingCourseNoisy(benchmark::State& bench)
+{
+    OneBasin(bench, kWearingCourse,
+             WithNoise(bctest::BasinMicrons(kWearingCourse, bctest::kNineSensors), kNoise));
+}
+
+void ThinSurfacingNoiseFree(benchmark::State& bench)
+{
+    OneBasin(bench, kThinSurfacing, bctest::BasinMicrons(kThinSurfacing, bctest::kNineSensors));
+}
+
+void ThinFourLayers(benchmark::State& bench, const TOrdinaryPavement* row, bool withNoise)
+{
+    OneBasin(bench, row->layers, withNoise ? WithNoise(row->readings, row->noise) : row->readings);
+}
+
+// Every pavement of the table, noise-free and read to ±1 µm: the time of the whole table, and the slowest
+// run.
+void WholeTable(benchmark::State& bench)
+{
+    const std::vector<TOrdinaryPavement>& table = bctest::OrdinaryPavements();
+    double slowest = 0.0;
+    int runs = 0;
+    for (auto _ : bench)
+    {
+        runs = 0;
+        for (const TOrdinaryPavement& row : table)
+            for (const bool withNoise : {false, true})
+            {
+                TBasinRun run;
+                const auto start = std::chrono::steady_clock::now();
+                BackCalculate(run, row.layers, row.sensorX,
+                              withNoise ? WithNoise(row.readings, row.noise) : row.readings);
+                const std::chrono::duration<double, std::milli> took =
+                    std::chrono::steady_clock::now() - start;
+                slowest = std::max(slowest, took.count());
+                ++runs;
+                if (run.result != 0)
+                    bench.SkipWithError((row.name + ": " + run.failure).c_str());
+            }
+    }
+    bench.counters["runs"] = runs;
+    bench.counters["slowest_run_ms"] = slowest;
+}
+
+void ForwardEvaluation(benchmark::State& bench, const std::vector<TLayer>& structure)
 {
     TBackCalculationCls layers;
     TBCLoad_Deflexions measurement;
-    Fill(layers, measurement, pavement, Moduli(pavement));
+    bctest::FillLayers(layers, structure);
+    bctest::FillMeasurement(measurement, bctest::kNineSensors);
     TBCComputation computation(layers, measurement);
     for (auto _ : bench)
         benchmark::DoNotOptimize(computation.ComputeBasin());
     bench.counters["evaluations"] = static_cast<double>(computation.Evaluations());
 }
 
+void RegisterThinFourLayers()
+{
+    for (const TOrdinaryPavement* row : bctest::ThinFourLayerPavements())
+        for (const bool withNoise : {false, true})
+            benchmark::RegisterBenchmark(
+                ("ThinFourLayers/" + row->name + (withNoise ? ", read to 1 um" : "")).c_str(), ThinFourLayers,
+                row, withNoise)
+                ->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(FourLayersNineSensors, WearingCourseNoisy, kWearingCourse, kNoise)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FourLayersNineSensors, ThinSurfacingNoiseFree, kThinSurfacing, kNoNoise)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WearingCourseNoisy)->Unit(benchmark::kMillisecond);
+BENCHMARK(ThinSurfacingNoiseFree)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ForwardEvaluation, WearingCourse, kWearingCourse)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ForwardEvaluation, ThinSurfacing, kThinSurfacing)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    RegisterThinFourLayers();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
