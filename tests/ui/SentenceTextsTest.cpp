@@ -61,7 +61,7 @@ TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
         {"TBackCalculationFrm", 100, 74, "Sentence 263"},
         {"TBackCalculationFrm", 100, 88, "Sentence 1674"},
         {"TBackCalculationFrm", 100, 93, "Sentence 1990"},
-        {"TBackCalculationFrm", 100, 99, "Sentence 2107"},
+        {"TBackCalculationFrm", 100, 99, "Sentence 2135"},
         // The caption the opening command chooses keeps the built-in text.
         {"TfrmAcquisitionDialog", 6, 1, "Fenêtre d'acquisition"},
     };
