@@ -1,13 +1,15 @@
 // Pictures of the concrete structure form over an installed tree, for looking at them:
 // stratova-concrete-screenshots <root>/bin/Stratova <output folder>. On a copy of the tree it makes a
-// concrete design in French (the form empty, filled and computed, the elementary and detailed reports in
-// the viewer, the design window's overview) and the same case in English after a language switch (the
+// concrete design in French (the form empty, filled with other adherence and gradient models than the first,
+// the gradients adjusted in the chooser, computed, the elementary and detailed reports in the viewer, the
+// design window's overview, the form reopened) and the same case in English after a language switch (the
 // overview, the form as reopened and computed again, the reports), saving each window with grab(), and
 // copies the reports folder beside the pictures; the adherence model editor as the form opens it in both
 // languages. Message boxes are answered by the scripted services, so
 // nothing waits for a click; the boxes shown are listed on the standard output.
 #include "casemodel/untCas.h"
 #include "editors/qt/AdherenceData.h"
+#include "editors/qt/GradientThermique.h"
 #include "foundation/qt/ScriptedUiServices.h"
 #include "reports/ui/ShowHTML.h"
 #include "ui/ChoiceSurfaceCtl.h"
@@ -195,9 +197,20 @@ int main(int argc, char** argv)
             {
                 save(w, "concrete-form-empty-fr.png");
                 FillForm(w, false);
+                // Not the first models: the bonded interfaces that come apart, and the motorway's gradients
+                // adjusted in the chooser.
+                Choose(w, "cbxAdhModel", QStringLiteral("Interfaces"));
+                w.findChild<QPushButton*>("btnChooseGTType")->click();
                 save(w, "concrete-form-filled-fr.png");
                 w.findChild<QPushButton*>("btnAdhDefault")->click();
                 computeAndReport(w, "fr");
+            }),
+        When<TGradientThermiqueForm>(
+            [](TGradientThermiqueForm& w)
+            {
+                Choose(w, "cbxGTModels", QStringLiteral("Chaussée autoroutière"));
+                Type(w, "edtCSup1", "0,09");
+                w.findChild<QPushButton*>("bbtnAccept")->click();
             }),
         adherence("adherence-editor-from-concrete-fr.png"),
         viewer("viewer-elementary-fr.png"),
@@ -206,6 +219,18 @@ int main(int argc, char** argv)
             [&](TMainform& w)
             {
                 save(w, "design-window-fr.png");
+                w.mnuComputationClick();
+            }),
+        // Reopened on the computed case: its chosen models, the adjusted gradients marked, and its results.
+        When<TMatbetForm>(
+            [&](TMatbetForm& w)
+            {
+                save(w, "concrete-form-reopened-fr.png");
+                w.close();
+            }),
+        When<TMainform>(
+            [&](TMainform& w)
+            {
                 w.Action("mnuEnglish")->trigger();
                 save(w, "design-window-en.png");
                 w.mnuComputationClick();

@@ -3,7 +3,6 @@
 
 #include "backcalc/ui/BackCalculatedModuli.h"
 #include "casemodel/untParametres.h"
-#include "editors/AdherenceModels.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/qt/GuardedSlot.h"
@@ -102,20 +101,6 @@ TListedRows KnownModuliRows(bool wearingCourse)
         if (db.LoadKnownModuliAsphaltList(wearingCourse, mixes) == 0)
             for (const TKnownModuliAsphaltCls& mix : mixes)
                 listed.push_back({mix.Id, mix.Name});
-        return listed;
-    };
-}
-
-TListedRows AdherenceModelRows()
-{
-    return [](TDimensionDB& db)
-    {
-        std::vector<std::string> names;
-        std::vector<std::int32_t> ids;
-        std::vector<TListedRow> listed;
-        if (ListAdherenceModels(db, names, ids) == 0)
-            for (std::size_t i = 0; i < names.size() && i < ids.size(); ++i)
-                listed.push_back({ids[i], names[i]});
         return listed;
     };
 }

@@ -108,6 +108,8 @@ private:
     TConcreteFormContext Context();
     // Shows a reading's outcome on the controls; true when the reading passed.
     bool Apply(const TConcreteReadOutcome& outcome);
+    // Apply, then the general text of the command when the reading showed no box of its own.
+    bool ApplyOrSay(const TConcreteReadOutcome& outcome, std::size_t general);
     bool ReadAll(bool withK);
     QWidget* ControlOf(TConcreteControl control) const;
 
@@ -118,10 +120,19 @@ private:
     TTypedNumberWords TypedNumberWords() const;
     void LayerSwitched(QCheckBox* box);
     void RadioSwitched();
-    void JointTypeChanged(int wantedModel);
+    // What a rebuilt thermal-gradient list does with the case's model: keeps it with the values and the
+    // "modified" mark it has (the form opens on the case, the chooser accepted it), or replaces it by the
+    // stored values of the model the list selects (the engineer chose another joint type).
+    enum class TGradientListing
+    {
+        KeepCaseModel,
+        LoadSelected,
+    };
+    void JointTypeChanged(int wantedModel, TGradientListing listing);
     void GradientUsedClicked();
-    void RebuildGradientModels(int wantedModel, bool fromCheckBox);
+    void RebuildGradientModels(int wantedModel, TGradientListing listing);
     void GradientModelChosen();
+    std::int32_t DefaultJointTypeOfAcceptedModel();
     void MaterialHint(QComboBox* list);
     // Selects the row standing for a material the case keeps by its name (in either language); false,
     // leaving the list without a selection, when neither design database names it.

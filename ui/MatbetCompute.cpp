@@ -5,6 +5,7 @@
 #include "compute/ComputeConcrete.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/NumberRules.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
 #include "foundation/untDimDB.h"
@@ -195,17 +196,23 @@ bool TMatbetForm::Apply(const TConcreteReadOutcome& outcome)
     return false;
 }
 
-// The four readings of the compute and save commands, each stopping on its general message.
+bool TMatbetForm::ApplyOrSay(const TConcreteReadOutcome& outcome, std::size_t general)
+{
+    if (Apply(outcome))
+        return true;
+    // One box per refusal: the general text only where the reading said nothing of its own (a red picture
+    // beside a thickness, or no message at all).
+    if (outcome.box == TConcreteBox::None)
+        ui::UiServices().Error(this, QText(general));
+    return false;
+}
+
+// The four readings of the compute and save commands, each stopping at its refusal.
 bool TMatbetForm::ReadAll(bool withK)
 {
     TStructureRigideCls& s = Structure();
     const auto read = [&](auto reading, std::size_t general)
-    {
-        if (Apply(reading(Entries(), s, Context())))
-            return true;
-        ui::UiServices().Error(this, QText(general));
-        return false;
-    };
+    { return ApplyOrSay(reading(Entries(), s, Context()), general); };
     if (!read(ReadSlabGeometry, kGeometryError) || !read(ReadSlabMaterials, kMechanicalError) ||
         !read(ReadFoundationThicknesses, kGeometryError) || !read(ReadFoundationMaterials, kMechanicalError))
         return false;
@@ -246,8 +253,10 @@ void TMatbetForm::btnCalculClick()
                 std::nullopt, {.valueSentence = MatbetSentence(kRigide), .state = TDesignRowState::Complete});
             ArrangeBoundLayers(s);
             const std::optional<TChosenAdherenceModel> model = m_adherenceModels->Chosen();
+            // A model the case keeps that no database holds any more is named on the line above.
             if (!model)
-                return ui::UiServices().Error(this, QText(kNoAdherenceModel));
+                return ui::UiServices().Error(
+                    this, Q(NamedSentence(m_stored.Text(m_cbxAdhModel), Text(kNoAdherenceModel))));
             if (LoadAdherenceModel(model->id, model->name, *m_materials, c.Adherence) != 0)
                 return ui::UiServices().Error(this, QText(kAdherenceUnreadable));
 
@@ -319,10 +328,9 @@ void TMatbetForm::btnGPasternakClick()
                     TStructureRigideCls& s = Structure();
                     if (m_edtKWestergaard->text().isEmpty())
                     {
-                        if (!Apply(ReadFoundationThicknesses(Entries(), s, Context())))
-                            return ui::UiServices().Error(this, QText(kGeometryError));
-                        if (!Apply(ReadFoundationMaterials(Entries(), s, Context())))
-                            return ui::UiServices().Error(this, QText(kMechanicalError));
+                        if (!ApplyOrSay(ReadFoundationThicknesses(Entries(), s, Context()), kGeometryError) ||
+                            !ApplyOrSay(ReadFoundationMaterials(Entries(), s, Context()), kMechanicalError))
+                            return;
                         s.ComputeWestergaardK();
                         m_edtKWestergaard->setText(Q(FormatFixed(s.WestergaardK, 3, Separator())));
                     }

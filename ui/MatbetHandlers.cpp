@@ -150,7 +150,13 @@ void TMatbetForm::Connect()
                         ResetResults();
                         KIfActivated();
                     }));
-    connect(m_cbxAdhModel, &QComboBox::activated, this, guarded([this] { ResetResults(); }));
+    connect(m_cbxAdhModel, &QComboBox::activated, this,
+            guarded(
+                [this]
+                {
+                    m_stored.Forget(m_cbxAdhModel);
+                    ResetResults();
+                }));
     for (QComboBox* list : {m_cbxClResistanceBeton, m_cbxTypeBetonMaigre, m_cbxTypeFondation,
                             m_cbxTypeSsFondation, m_cbxTypeSol})
         connect(list, &QComboBox::activated, this,
@@ -172,7 +178,7 @@ void TMatbetForm::Connect()
                 [this]
                 {
                     m_stored.Forget(m_cbxTransfertJoint);
-                    JointTypeChanged(0);
+                    JointTypeChanged(0, TGradientListing::LoadSelected);
                 }));
     connect(m_cbxGTModels, &QComboBox::activated, this,
             guarded(
@@ -215,7 +221,7 @@ void TMatbetForm::FillLists()
     MaterialHint(m_cbxClResistanceBeton);
     std::vector<TTypeTransfertJoint> joints;
     FillNames(m_cbxTransfertJoint, db.LoadTypeTransfertJoint(0, TDBRequestKind::rkAll, joints), joints);
-    JointTypeChanged(0);
+    JointTypeChanged(0, TGradientListing::KeepCaseModel);
 
     // The back-calculated moduli of the case, offered in each layer's modulus list.
     for (QComboBox* list :
@@ -337,6 +343,7 @@ void TMatbetForm::FormActivate()
 {
     const TParametresCls& p = m_services.parameters;
     const char sep = Separator();
+    m_stored.Clear();
     EmptyResults();
     m_lblTypeStructure->setText(Q(StructureTypeLabel(Text(kCaption))));
     m_edtHauteurBeton->setText(Q(FormatFixed(p.GetValue(19), 0, sep)));
@@ -388,7 +395,7 @@ void TMatbetForm::FormActivate()
         }
         m_edtHauteurBeton->setText(Q(FormatFixed(s.ConcreteThickness, 0, sep)));
         if (SelectStored(m_cbxTransfertJoint, s.JointName))
-            JointTypeChanged(0);
+            JointTypeChanged(0, TGradientListing::KeepCaseModel);
         if (s.AsphaltThickness > 0)
         {
             m_chkEnrobe->setChecked(true);
@@ -429,11 +436,15 @@ void TMatbetForm::FormActivate()
     else
         m_ckxGTHUsed->setChecked(true);
 
-    if (m_stored.TakeTranslated())
-        ui::UiServices().Info(this, QText(kNamesTranslated));
+    // The model the case was designed with, not the list's first: a design computed again must give the
+    // same figures.
+    if (!Case().Adherence.Name().empty())
+        m_stored.Select(m_cbxAdhModel, AdherenceModelRows(), Case().Adherence.Name());
     for (QCheckBox* box : {m_chkEnrobe, m_chkFondationLiee, m_chkFondationNonLiee, m_chkSousFondation})
         LayerSwitched(box);
     GradientUsedClicked();
+    if (m_stored.TakeTranslated())
+        ui::UiServices().Info(this, QText(kNamesTranslated));
     if (s.IsComplete != 0 && s.IsComputed != 0)
     {
         m_edtKWestergaard->setText(Q(FormatFixed(s.WestergaardK, 3, sep)));
@@ -595,7 +606,7 @@ void TMatbetForm::RadioSwitched()
 
 // ---- joints and thermal gradients ----------------------------------------------------------------------
 
-void TMatbetForm::JointTypeChanged(int wantedModel)
+void TMatbetForm::JointTypeChanged(int wantedModel, TGradientListing listing)
 {
     ResetResults();
     m_jointTypeId = 0;
@@ -612,7 +623,7 @@ void TMatbetForm::JointTypeChanged(int wantedModel)
             }
     m_cbxTransfertJoint->setToolTip(Q(hint).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     if (m_ckxGTHUsed->isChecked())
-        RebuildGradientModels(wantedModel, false);
+        RebuildGradientModels(wantedModel, listing);
 }
 
 void TMatbetForm::GradientUsedClicked()
@@ -628,59 +639,80 @@ void TMatbetForm::GradientUsedClicked()
         return;
     }
     m_gbxGTH->show();
-    RebuildGradientModels(0, true);
+    RebuildGradientModels(0, TGradientListing::KeepCaseModel);
     palette.setColor(QPalette::WindowText, Qt::red);
     m_ckxGTHUsed->setPalette(palette);
 }
 
-void TMatbetForm::RebuildGradientModels(int wantedModel, bool /*fromCheckBox*/)
+// The models linked to the joint type, or all models when it links none or when the case uses a model it
+// does not link (a model the regional map or the chooser set), so that the list can show it. The case's
+// model in use stays as it is, the values adjusted for the case and their "modified" mark included;
+// otherwise the wanted model, else the joint type's default, else the first is selected and its stored
+// values loaded into the case.
+void TMatbetForm::RebuildGradientModels(int wantedModel, TGradientListing listing)
 {
-    TDimensionDB& db = m_services.db;
     m_cbxGTModels->clear();
     m_gradientModelIds.clear();
-    if (m_jointTypeId > 0)
-    {
-        std::vector<TThGrModelFromLTAJCls> linked;
-        if (db.LoadGrThModelsOfJointType(m_jointTypeId, linked) == 0 && !linked.empty())
-        {
-            int selected = 0;
-            int wanted = -1;
-            for (std::size_t i = 0; i < linked.size(); ++i)
+    const TGradientThermiqueCls& gradient = Case().GradientThermique;
+    const bool keep = listing == TGradientListing::KeepCaseModel && gradient.IsUsed;
+    TDimensionDB& db = m_services.db;
+    const std::int32_t jointType = m_jointTypeId;
+    std::vector<TThGrModelFromLTAJCls> linked;
+    const bool linksModels =
+        jointType > 0 && db.LoadGrThModelsOfJointType(jointType, linked) == 0 && !linked.empty();
+    std::optional<int> kept;
+    if (linksModels && keep)
+        kept = m_stored.Find(
+            [jointType](TDimensionDB& database)
             {
-                m_gradientModelIds.push_back(linked[i].Id);
-                m_cbxGTModels->addItem(Q(linked[i].Nom));
-                if (linked[i].IsDefault)
-                    selected = static_cast<int>(i);
-                if (wantedModel > 0 && linked[i].Id == wantedModel)
-                    wanted = static_cast<int>(i);
-            }
-            m_cbxGTModels->setCurrentIndex(wanted >= 0 ? wanted : selected);
-            GradientModelChosen();
+                std::vector<TThGrModelFromLTAJCls> models;
+                std::vector<TListedRow> listed;
+                if (database.LoadGrThModelsOfJointType(jointType, models) == 0)
+                    for (const TThGrModelFromLTAJCls& model : models)
+                        listed.push_back({model.Id, model.Nom});
+                return listed;
+            },
+            gradient.Name);
+    std::vector<TListedRow> rows;
+    int selected = 0;
+    if (linksModels && (!keep || kept))
+        for (std::size_t i = 0; i < linked.size(); ++i)
+        {
+            rows.push_back({linked[i].Id, linked[i].Nom});
+            if (linked[i].IsDefault)
+                selected = static_cast<int>(i);
+        }
+    else
+    {
+        std::vector<TGTModel> models;
+        if (db.LoadGrThModels(0, TDBRequestKind::rkAll, models) != 0)
+        {
+            ui::UiServices().Warning(this, QText(kModelsUnreadable));
             return;
         }
+        for (const TGTModel& model : models)
+            rows.push_back({model.Id, model.Nom});
+        if (keep)
+            kept = m_stored.Find(ListedRows<TGTModel>(&TDimensionDB::LoadGrThModels), gradient.Name);
     }
-    std::vector<TGTModel> models;
-    if (db.LoadGrThModels(0, TDBRequestKind::rkAll, models) != 0)
+    for (std::size_t i = 0; i < rows.size(); ++i)
     {
-        ui::UiServices().Warning(this, QText(kModelsUnreadable));
+        m_gradientModelIds.push_back(rows[i].Id);
+        m_cbxGTModels->addItem(Q(rows[i].Nom));
+        if (wantedModel > 0 && rows[i].Id == wantedModel)
+            selected = static_cast<int>(i);
+    }
+    if (keep)
+    {
+        // A model no database names any more is still the case's: nothing is selected.
+        m_cbxGTModels->setCurrentIndex(kept && *kept < m_cbxGTModels->count() ? *kept : -1);
+        m_lblGTHModified->setVisible(gradient.IsModified);
         return;
     }
-    for (const TGTModel& model : models)
-    {
-        m_gradientModelIds.push_back(model.Id);
-        m_cbxGTModels->addItem(Q(model.Nom));
-    }
-    const TGradientThermiqueCls& gradient = Case().GradientThermique;
-    if (gradient.IsUsed)
-    {
-        m_lblGTHModified->setVisible(gradient.IsModified);
-        m_cbxGTModels->setCurrentIndex(m_cbxGTModels->findText(Q(gradient.Name)));
-    }
-    else if (m_cbxGTModels->count() > 0)
-    {
-        m_cbxGTModels->setCurrentIndex(0);
-        GradientModelChosen();
-    }
+    if (m_cbxGTModels->count() == 0)
+        return;
+    m_cbxGTModels->setCurrentIndex(selected);
+    GradientModelChosen();
 }
 
 void TMatbetForm::GradientModelChosen()
@@ -708,47 +740,63 @@ void TMatbetForm::GradientModelChosen()
     Case().GradientThermique.IsUsed = true;
 }
 
-// The thermal-gradient chooser on the current case's model (a case opened from this form brings its own);
-// once a model is accepted, the joint type it is linked to by default is selected and the model list
-// follows that joint type with the accepted model selected.
+// The thermal-gradient chooser on the current case's model (a case opened from this form brings its own).
+// An accepted model is the case's as the engineer left it, adjusted values included: the joint type it is
+// linked to by default is selected and the list shows the model, without reading its stored values again.
 void TMatbetForm::btnChooseGTTypeClick()
 {
-    ui::Guarded(
-        this,
-        [this]
-        {
-            if (!ChooseGradientModel(this,
-                                     {m_services.application.Root(), m_services.db, m_services.administrator},
-                                     Case().GradientThermique, ChooserTexts(Messages()), Language()))
-                return;
-            TDimensionDB& db = m_services.db;
-            std::vector<TGTModel> models;
-            if (db.LoadGrThModels(0, TDBRequestKind::rkAll, models) != 0)
-                return ui::UiServices().Warning(this, QText(kModelsUnreadable));
-            const TGTModel* model = nullptr;
-            for (const TGTModel& candidate : models)
-                if (candidate.Nom == Case().GradientThermique.Name)
+    ui::Guarded(this,
+                [this]
                 {
-                    model = &candidate;
-                    break;
-                }
-            if (model == nullptr)
-                return;
-            std::vector<TLTAJ_ThGrModelCls> links;
-            if (db.LoadLTAJ_ThGrModel(model->Id, TDBRequestKind::rkGrThModels, links) != 0)
-                throw platform::StratovaError(Text(kJointLinksUnreadable));
-            if (links.empty())
-                return;
-            std::int32_t jointType = links.front().JointTypeId;
-            for (const TLTAJ_ThGrModelCls& link : links)
-                if (link.IsDefault)
-                    jointType = link.JointTypeId;
-            std::vector<TTypeTransfertJoint> joints;
-            if (db.LoadTypeTransfertJoint(jointType, TDBRequestKind::rkTypeTransfertJoint, joints) != 0 ||
-                joints.empty() || !SelectEqual(m_cbxTransfertJoint, joints.front().Nom))
-                return;
-            JointTypeChanged(model->Id);
-        });
+                    if (!ChooseGradientModel(
+                            this, {m_services.application.Root(), m_services.db, m_services.administrator},
+                            Case().GradientThermique, ChooserTexts(Messages()), Language()))
+                        return;
+                    const std::int32_t jointType = DefaultJointTypeOfAcceptedModel();
+                    std::vector<TTypeTransfertJoint> joints;
+                    if (jointType > 0 &&
+                        m_services.db.LoadTypeTransfertJoint(jointType, TDBRequestKind::rkTypeTransfertJoint,
+                                                             joints) == 0 &&
+                        !joints.empty() && SelectEqual(m_cbxTransfertJoint, joints.front().Nom))
+                    {
+                        m_stored.Forget(m_cbxTransfertJoint);
+                        return JointTypeChanged(0, TGradientListing::KeepCaseModel);
+                    }
+                    ResetResults();
+                    RebuildGradientModels(0, TGradientListing::KeepCaseModel);
+                });
+}
+
+// The joint type the model the chooser accepted is linked to by default (else its first link); 0 when the
+// model is not stored or links no joint type.
+std::int32_t TMatbetForm::DefaultJointTypeOfAcceptedModel()
+{
+    TDimensionDB& db = m_services.db;
+    std::vector<TGTModel> models;
+    if (db.LoadGrThModels(0, TDBRequestKind::rkAll, models) != 0)
+    {
+        ui::UiServices().Warning(this, QText(kModelsUnreadable));
+        return 0;
+    }
+    const TGTModel* model = nullptr;
+    for (const TGTModel& candidate : models)
+        if (candidate.Nom == Case().GradientThermique.Name)
+        {
+            model = &candidate;
+            break;
+        }
+    if (model == nullptr)
+        return 0;
+    std::vector<TLTAJ_ThGrModelCls> links;
+    if (db.LoadLTAJ_ThGrModel(model->Id, TDBRequestKind::rkGrThModels, links) != 0)
+        throw platform::StratovaError(Text(kJointLinksUnreadable));
+    if (links.empty())
+        return 0;
+    std::int32_t jointType = links.front().JointTypeId;
+    for (const TLTAJ_ThGrModelCls& link : links)
+        if (link.IsDefault)
+            jointType = link.JointTypeId;
+    return jointType;
 }
 
 // ---- adherence models ------------------------------------------------------------------------------------

@@ -4,7 +4,9 @@
 #include "tests/ui/DesignWindowFixture.h"
 
 #include "casemodel/untCas.h"
+#include "casemodel/untGradientThermique.h"
 #include "editors/qt/AdherenceData.h"
+#include "editors/qt/GradientThermique.h"
 #include "editors/qt/Trafic.h"
 #include "reports/ui/ShowHTML.h"
 #include "tests/support/TempFolder.h"
@@ -67,19 +69,23 @@ protected:
         DesignWindowTest::SetUp();
     }
 
-    // A new rigid case with an accepted traffic and a climate.
+    // A new rigid case with an accepted traffic and a climate (the traffic model stored the first time).
     void StartRigidCase()
     {
         TDimensionDB& db = *m_start->Session().DimensionDB();
-        ASSERT_EQ(db.SaveTrafics(
-                      1, TDBRequestKind::rkAppend,
-                      TTrafic{1, "Autoroute", 1, 0, 1500, 250, 2.0, 30, 4, false, 0, 0, true, 1500, 1500}),
-                  0);
-        ASSERT_EQ(db.SaveHistogrammesTrafic(1, TDBRequestKind::rkAppend,
-                                            {THistoTrafic{0, 1, 60, 40, 0, 0, 0},
-                                             THistoTrafic{0, 1, 100, 35, 0, 0, 0},
-                                             THistoTrafic{0, 1, 130, 25, 0, 0, 0}}),
-                  0);
+        if (!m_trafficStored)
+        {
+            ASSERT_EQ(db.SaveTrafics(1, TDBRequestKind::rkAppend,
+                                     TTrafic{1, "Autoroute", 1, 0, 1500, 250, 2.0, 30, 4, false, 0, 0, true,
+                                             1500, 1500}),
+                      0);
+            ASSERT_EQ(db.SaveHistogrammesTrafic(1, TDBRequestKind::rkAppend,
+                                                {THistoTrafic{0, 1, 60, 40, 0, 0, 0},
+                                                 THistoTrafic{0, 1, 100, 35, 0, 0, 0},
+                                                 THistoTrafic{0, 1, 130, 25, 0, 0, 0}}),
+                      0);
+            m_trafficStored = true;
+        }
         m_ui.QueueInput("Dalle A");
         m_window->mnuNouveauClick();
         m_window->mnuRigidPavementClick();
@@ -100,6 +106,7 @@ protected:
         ASSERT_NE(m_window->CurrentCase().Trafic.HistoType, 0);
         ASSERT_TRUE(m_window->Action("mnuComputation")->isEnabled());
     }
+    bool m_trafficStored = false;
 
     // Runs the computation command, doing `inside` in the concrete form it opens.
     void InConcreteForm(const std::function<void(TMatbetForm&)>& inside)
@@ -257,11 +264,11 @@ TEST_F(ConcreteForm, RefusalsLeaveTheFormUsable)
     InConcreteForm(
         [&](TMatbetForm& form)
         {
-            // Negative thickness: the slab's read-error text; a thickness above the maximum: the limit.
+            // Negative thickness: the read-error text alone.
             Control<QLineEdit>(form, "edtHauteurFondationLiee")->setText("-150");
             m_ui.Clear();
             form.btnCalculClick();
-            EXPECT_GE(m_ui.Errors().size(), 2);
+            EXPECT_EQ(m_ui.Errors().size(), 1);
             EXPECT_FALSE(m_window->CurrentCase().Rigide()->IsComputed);
             Control<QLineEdit>(form, "edtHauteurFondationLiee")->setText("150");
             // No adherence model: a message, nothing computed.
@@ -601,4 +608,176 @@ TEST_F(ConcreteForm, ACaseSavedInOneLanguageReopensInTheOtherWithItsMaterialsUnd
                 << m_ui.Errors().join('|').toStdString();
             EXPECT_FALSE(m_window->CurrentCase().Rigide()->IsComputed);
         });
+}
+
+// The thermal-gradient and adherence models the engineer chose stay the case's: a model accepted in the
+// chooser with an adjusted value, a model the case held before the form opened (as the regional map leaves
+// it), and the models picked in the form's lists. Each is what Compute uses, what the form shows again when
+// it reopens on the computed case, and what a second Compute gives the same probability with. Only a change
+// of joint type or of the listed model reads a model's stored values again.
+TEST_F(ConcreteForm, TheChosenGradientAndAdherenceModelsStayThroughComputeAndReopening)
+{
+    const std::string standard = "Modèle standard (collage décroissant avec l'âge)";
+    const std::string unbonded = "Interfaces liées décollées";
+    const std::string twoLanes = "Chaussée bidirectionnelle 2 x 3,50 m";
+    const std::string motorway = "Chaussée autoroutière 2 bandes et bande d'arrêt d'urgence";
+    struct Case
+    {
+        const char* what;
+        std::function<void(TCasCls&, TDimensionDB&)> beforeOpening;
+        std::function<void(TMatbetForm&)> choose;
+        std::string gradientModel;
+        double winterConcreteGradient; // °C/mm
+        bool modified;
+        std::string adherenceModel;
+    };
+    const auto pick = [](TMatbetForm& form, const char* list, int index)
+    {
+        auto* combo = Control<QComboBox>(form, list);
+        ASSERT_GT(combo->count(), index) << list;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    const Case cases[] = {
+        {"a model adjusted and accepted in the chooser", nullptr,
+         [](TMatbetForm& form)
+         {
+             WhenModal(
+                 []
+                 {
+                     auto* chooser = qobject_cast<TGradientThermiqueForm*>(QApplication::activeModalWidget());
+                     ASSERT_NE(chooser, nullptr);
+                     auto* models = Child<QComboBox>(*chooser, "cbxGTModels");
+                     models->setCurrentIndex(1);
+                     emit models->activated(1);
+                     Type(*chooser, "edtCSup1", "0,03");
+                     Child<QPushButton>(*chooser, "bbtnAccept")->click();
+                 });
+             form.btnChooseGTTypeClick();
+         },
+         motorway, 0.03, true, standard},
+        {"a model the case held before the form opened",
+         [&motorway](TCasCls& cas, TDimensionDB& db)
+         {
+             std::optional<TGradientThermiqueCls> model = LoadStoredGradientModel(db, motorway);
+             ASSERT_TRUE(model.has_value());
+             model->GradientValues.At(1, 1) = 0.03;
+             model->IsModified = true;
+             cas.GradientThermique = *model;
+         },
+         nullptr, motorway, 0.03, true, standard},
+        {"models picked in the form's lists", nullptr,
+         [&pick](TMatbetForm& form)
+         {
+             pick(form, "cbxGTModels", 1);
+             pick(form, "cbxAdhModel", 2);
+         },
+         motorway, 0.01, false, unbonded},
+        {"the form's first models", nullptr, nullptr, twoLanes, 0.01, false, standard},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (&c != cases)
+            m_ui.QueueAnswer(platform::Answer::No); // the computed case before is left unsaved
+        StartRigidCase();
+        TCasCls& cas = m_window->CurrentCase();
+        if (c.beforeOpening)
+            c.beforeOpening(cas, *m_start->Session().DimensionDB());
+        const auto expectChosen = [&](TMatbetForm& form, const char* when, bool adherenceLoaded)
+        {
+            SCOPED_TRACE(when);
+            const TGradientThermiqueCls& gradient = m_window->CurrentCase().GradientThermique;
+            EXPECT_TRUE(gradient.IsUsed);
+            EXPECT_EQ(gradient.Name, c.gradientModel);
+            ASSERT_GE(gradient.GradientValues.Rows(), 2u);
+            ASSERT_GE(gradient.GradientValues.Columns(), 2u);
+            EXPECT_DOUBLE_EQ(gradient.GradientValues.At(1, 1), c.winterConcreteGradient);
+            EXPECT_EQ(gradient.IsModified, c.modified);
+            EXPECT_EQ(Control<QComboBox>(form, "cbxGTModels")->currentText().toStdString(), c.gradientModel);
+            EXPECT_EQ(!Control<QLabel>(form, "lblGTHModified")->isHidden(), c.modified);
+            EXPECT_EQ(Control<QComboBox>(form, "cbxAdhModel")->currentText().toStdString(), c.adherenceModel);
+            if (adherenceLoaded)
+            {
+                EXPECT_EQ(m_window->CurrentCase().Adherence.Name(), c.adherenceModel);
+            }
+        };
+        QString first, again;
+        InConcreteForm(
+            [&](TMatbetForm& form)
+            {
+                Choose(form, "cbxClResistanceBeton", "Béton C35/45");
+                Control<QLineEdit>(form, "edtHauteurBeton")->setText("230");
+                ASSERT_TRUE(Control<QCheckBox>(form, "ckxGTHUsed")->isChecked());
+                if (c.choose)
+                    c.choose(form);
+                expectChosen(form, "once chosen", false);
+                m_ui.Clear();
+                form.btnCalculClick();
+                EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+                first = Control<QLineEdit>(form, "edtProbRupt")->text();
+                expectChosen(form, "after Compute", true);
+            });
+        ASSERT_FALSE(first.isEmpty());
+        InConcreteForm(
+            [&](TMatbetForm& form)
+            {
+                expectChosen(form, "reopened", true);
+                m_ui.Clear();
+                form.btnCalculClick();
+                EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+                again = Control<QLineEdit>(form, "edtProbRupt")->text();
+                expectChosen(form, "computed again", true);
+            });
+        EXPECT_EQ(again, first);
+    }
+}
+
+// A refused entry is told once: a reading that says what is wrong in a box of its own is not followed by the
+// command's general text, and one that only shows its red picture is told by the general text.
+TEST_F(ConcreteForm, ARefusedEntryIsToldInOneBox)
+{
+    using namespace matbet;
+    using Kind = ui::TScriptedUiServices::Kind;
+    struct Case
+    {
+        const char* what;
+        std::function<void(TMatbetForm&)> enter;
+        Kind kind;
+        std::size_t text;
+    };
+    const Case cases[] = {
+        {"a sub-base given by a modulus left empty",
+         [](TMatbetForm& form)
+         {
+             Control<QRadioButton>(form, "rdnModuleSousFondation")->setChecked(true);
+             Control<QComboBox>(form, "cbxModuleSousFondation")->setEditText("");
+         },
+         Kind::Info, kSubfoundationModulusUnreadable},
+        {"an unbound foundation thicker than its maximum",
+         [](TMatbetForm& form)
+         {
+             Control<QCheckBox>(form, "chkFondationNonLiee")->setChecked(true);
+             Control<QLineEdit>(form, "edtHauteurFondation")->setText("5000");
+         },
+         Kind::Error, kGeometryError},
+    };
+    StartRigidCase();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<ui::TScriptedUiServices::Shown> boxes;
+        InConcreteForm(
+            [&](TMatbetForm& form)
+            {
+                c.enter(form);
+                m_ui.Clear();
+                form.btnCalculClick();
+                boxes = m_ui.Boxes();
+            });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.front().kind, c.kind);
+        EXPECT_EQ(boxes.front().text, Phrase(MatbetSentence(c.text)));
+        EXPECT_FALSE(m_window->CurrentCase().Rigide()->IsComputed);
+    }
 }
