@@ -3,7 +3,9 @@
 // its struct whole and the structure keeps it (each structure derives from its own), so that the forms and
 // the reports read every result by its name on the structure. Results are not kept in case files.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // The failure criterion that governs a flexible or semi-rigid structure.
 enum class TFailureMode : std::uint8_t
@@ -38,7 +40,76 @@ struct TBituminousResults : TStructureResults
 {
     double BoundLayerProbability = 0.0; // %
     double SoilProbability = 0.0;       // %
+    // The critical bound layer is a concrete layer (existing or new): the bound-layer criterion is the
+    // cracking of the slab, not a strain at the bottom of asphalt.
+    bool ConcreteBoundLayer = false;
+    // The soil is left out of the lives and of the probability (over concrete its permanent deformation
+    // does not end the life): a soil mode then says which criterion would have governed, the life being
+    // the concrete's.
+    bool SoilLeftOut = false;
+    // Where the soil is left out: the failure probability at the design traffic were it counted, %, so
+    // that the engineer sees the figure left out; none when it could not be computed.
+    std::optional<double> ProbabilityWithSoil;
 };
+
+// What ends the life as the engineer is told it: the failure mode read on the layer whose life it is.
+enum class TFailureCause : std::uint8_t
+{
+    Unknown = 0,
+    AsphaltStrain = 1,          // excessive strain at the bottom of the asphalt
+    AsphaltStrainAfterBase = 2, // the same, after the cement-bound base cracked
+    SoilStrain = 3,             // excessive strain on top of the soil
+    SoilStrainAfterBase = 4,
+    ConcreteCracking = 5, // cracking of the concrete layer
+    ConcreteCrackingAfterBase = 6,
+};
+
+// Where the texts of the causes stand in a table of texts: the unknown failure, the four strain failures in
+// the order of the causes, and the concrete's two cracking failures.
+struct TFailureTexts
+{
+    std::size_t unknown;
+    std::size_t firstStrain;
+    std::size_t firstConcrete;
+};
+
+inline std::size_t FailureText(TFailureCause cause, const TFailureTexts& texts)
+{
+    using C = TFailureCause;
+    switch (cause)
+    {
+        case C::AsphaltStrain:
+        case C::AsphaltStrainAfterBase:
+        case C::SoilStrain:
+        case C::SoilStrainAfterBase:
+            return texts.firstStrain + static_cast<std::size_t>(cause) -
+                   static_cast<std::size_t>(C::AsphaltStrain);
+        case C::ConcreteCracking:
+        case C::ConcreteCrackingAfterBase:
+            return texts.firstConcrete + static_cast<std::size_t>(cause) -
+                   static_cast<std::size_t>(C::ConcreteCracking);
+        case C::Unknown:
+            break;
+    }
+    return texts.unknown;
+}
+
+// Over a concrete bound layer the bound-layer modes are its cracking, and so are the soil modes where the
+// soil is left out of the lives.
+inline TFailureCause FailureCause(TFailureMode mode, const TBituminousResults& results)
+{
+    using C = TFailureCause;
+    const bool afterBase = mode == TFailureMode::BaseThenBoundLayer || mode == TFailureMode::BaseThenSoil;
+    const bool soil = mode == TFailureMode::Soil || mode == TFailureMode::BaseThenSoil;
+    const bool boundLayer = mode == TFailureMode::BoundLayer || mode == TFailureMode::BaseThenBoundLayer;
+    if (!soil && !boundLayer)
+        return C::Unknown;
+    if (results.ConcreteBoundLayer && (boundLayer || results.SoilLeftOut))
+        return afterBase ? C::ConcreteCrackingAfterBase : C::ConcreteCracking;
+    if (soil)
+        return afterBase ? C::SoilStrainAfterBase : C::SoilStrain;
+    return afterBase ? C::AsphaltStrainAfterBase : C::AsphaltStrain;
+}
 
 // The flexible structure: the trucks each criterion allows at the median life and at the user's failure
 // probability, and the damage there.

@@ -5,6 +5,7 @@
 #include "compute/Lognormal.h"
 #include "compute/NumericError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -130,6 +131,19 @@ void CombineProbability(TSemiRigidDesignResults& r, const TAllowedTrucks& n, con
         r.Code = TComputeAsphalteResult::ProbabilityFailed;
         r.ProbabilityFailureText = e.what();
     }
+    if (!concrete)
+        return;
+    // The figure left out: the same combination with the soil counted.
+    try
+    {
+        TProbabilityRecord withSoil = record;
+        withSoil.soilCounts = true;
+        r.ProbabilityWithSoil = 100 * CombinedFailureProbability(withSoil).probability;
+    }
+    catch (const NumericError&)
+    {
+        r.ProbabilityWithSoil.reset();
+    }
 }
 
 void DamageRatios(TSemiRigidDesignResults& r, double baseLife, double t)
@@ -203,6 +217,10 @@ TFlexibleDesignResults FlexibleResults(const TAllowedTrucks& n, const TDamagePar
     r.FinalFailureProbability = soilCounts && r.SoilProbability >= r.BoundLayerProbability
                                     ? r.SoilProbability
                                     : r.BoundLayerProbability;
+    r.ConcreteBoundLayer = in.criticalLayerIsConcrete;
+    r.SoilLeftOut = !soilCounts;
+    if (r.SoilLeftOut)
+        r.ProbabilityWithSoil = std::max(r.SoilProbability, r.BoundLayerProbability);
 
     const double u = in.userFailureProbability / 100;
     r.BoundLayerTrucksAtUserProbability = Inverse(u, n.boundLayer, p.boundLayerScatter);
@@ -238,6 +256,9 @@ TSemiRigidDesignResults SemiRigidResults(const TAllowedTrucks& n, const TDamageP
     const double t = in.designTraffic;
     const bool concrete = in.criticalLayerIsConcrete;
     TSemiRigidDesignResults r;
+    // Over concrete the soil does not end the life (the phases below leave it out).
+    r.ConcreteBoundLayer = concrete;
+    r.SoilLeftOut = concrete;
     r.BoundLayerAllowedTrucks = n.boundLayer;
     r.BaseAllowedTrucks = n.base;
     r.SoilAllowedTrucks = n.soil;

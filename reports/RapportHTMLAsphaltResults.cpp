@@ -20,13 +20,13 @@ constexpr int kSeasons = 3;
 constexpr int kStress = 111;
 constexpr int kConcreteLabel = 5;
 
-constexpr int kUnknownFailure = 291;
-constexpr int kFirstFailureMode = 292; // 292 to 295: failure modes 0 to 3
+// 291 the unknown failure, 292 to 295 asphalt and soil, each without and after base cracking, 321 and 322
+// the concrete's cracking without and after base cracking.
+constexpr TFailureTexts kFailureTexts{291, 292, 321};
 
-int FailureModeComment(TFailureMode mode)
+int FailureComment(TFailureCause cause)
 {
-    const int code = static_cast<int>(mode);
-    return code <= 3 ? kFirstFailureMode + code : kUnknownFailure;
+    return static_cast<int>(FailureText(cause, kFailureTexts));
 }
 
 } // namespace
@@ -104,7 +104,7 @@ void THTMLCls::WriteAsphaltElementaryResults(int n, const TTraficCls& traffic, c
     Row({LeftNoWrapCell(EscText(kYearCount)), LeftNoWrapCell(years)});
     Row({LeftNoWrapCell(EscText(kTruckCount)),
          LeftNoWrapCell(Number().Scientific3(s.Results().VehiclesToUserProbability) + " " +
-                        EscText(FailureModeComment(s.Results().FailureMode)))});
+                        EscText(FailureComment(FailureCause(s.Results().FailureMode, s.Results()))))});
     WriteFrostVerdictRow(s.FrostCheckOk, s.FrostRequiredThickness, s.TotalThickness, climate);
     CloseTable();
 }

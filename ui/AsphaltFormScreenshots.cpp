@@ -70,6 +70,8 @@ void AddDesignSteps(std::deque<TScreenshotStep>& steps, const fs::path& output, 
         void (TMainform::*choose)();
         const char* picture;
         std::vector<std::pair<const char*, const char*>> typed;
+        std::vector<std::pair<const char*, int>> chosen = {}; // list, item
+        bool reported = false;                                // the detailed report pictured in the viewer
     };
     const std::vector<TDesign> designs = {
         {"overlay",
@@ -81,6 +83,17 @@ void AddDesignSteps(std::deque<TScreenshotStep>& steps, const fs::path& output, 
          &TMainform::mnuFlexPavementClick,
          "N_5_3",
          {{"edtCoucheUsure", "60"}, {"edtSousCouche1", "220"}}},
+        // 40 mm of asphalt on 220 mm of the weakest concrete over a cement-bound base and a sub-base, on the
+        // softest soil: the concrete's life governs, the soil left out.
+        {"concrete-governs",
+         &TMainform::mnuFlexPavementClick,
+         "N_5_3",
+         {{"edtCoucheUsure", "40"},
+          {"edtSousCouche1", "220"},
+          {"edtFondationLiee", "200"},
+          {"edtSousFondation", "300"}},
+         {{"cbxSousCouche1", 0}, {"cbxTypeSol", 0}},
+         true},
     };
     for (const TDesign& design : designs)
     {
@@ -104,8 +117,15 @@ void AddDesignSteps(std::deque<TScreenshotStep>& steps, const fs::path& output, 
                 w.findChild<QPushButton*>("btnOk")->click();
             }));
         steps.push_back(When<TMataspForm>(
-            [output, file, design](TMataspForm& w)
+            [output, file, design, language](TMataspForm& w)
             {
+                for (const auto& [list, item] : design.chosen)
+                    if (auto* combo = w.findChild<QComboBox*>(list);
+                        combo != nullptr && combo->count() > item)
+                    {
+                        combo->setCurrentIndex(item);
+                        emit combo->activated(item);
+                    }
                 for (const auto& [field, text] : design.typed)
                     Type(w, field, text);
                 for (const char* modulus :
@@ -126,8 +146,23 @@ void AddDesignSteps(std::deque<TScreenshotStep>& steps, const fs::path& output, 
                     layers->ensureWidgetVisible(concrete);
                 QApplication::processEvents();
                 w.grab().save(QString::fromStdString((output / file).string()));
+                if (design.reported)
+                {
+                    w.findChild<QAction*>("mnuRapDetHTML")->trigger();
+                    if (fs::exists(w.LastReport()))
+                        fs::copy_file(w.LastReport(),
+                                      output /
+                                          ("report-" + std::string(design.name) + "-" + language + ".html"),
+                                      fs::copy_options::overwrite_existing);
+                }
                 w.close();
             }));
+        if (design.reported)
+            steps.push_back(When<TfrmWebBrowser>(
+                [output, design, language](TfrmWebBrowser& w) {
+                    SaveViewerPicture(
+                        w, output / ("viewer-" + std::string(design.name) + "-" + language + ".png"));
+                }));
     }
 }
 } // namespace

@@ -179,7 +179,8 @@ void TMataspForm::bbtnOrnierageClick()
 
 void TMataspForm::AfterComputation(const TDesignOutcome& outcome)
 {
-    const TComputationNotice notice = ComputationNotice(outcome, Messages());
+    const TComputationNotice notice =
+        ComputationNotice(outcome, Structure()->Results(), Messages(), UserDecimalSeparator());
     if (notice.kind == TComputationNotice::Kind::Error)
     {
         ui::UiServices().Error(this, S(notice.text));

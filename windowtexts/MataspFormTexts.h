@@ -7,6 +7,7 @@
 #include "windowtexts/ConfigRapHTMLTexts.h"
 #include "windowtexts/GradientThermiqueFormTexts.h"
 #include "windowtexts/HTMLTexts.h"
+#include "windowtexts/MatbetFormTexts.h"
 #include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/RuttingFormTexts.h"
 #include "windowtexts/SolutionGeliviteFormTexts.h"
@@ -17,7 +18,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMataspFormTexts = JoinTexts<779>({
+inline constexpr auto kMataspFormTexts = JoinTexts<782>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Structure semi-rigide ou souple", // 1
@@ -340,6 +341,10 @@ inline constexpr auto kMataspFormTexts = JoinTexts<779>({
     Own({
         "Les matériaux de ce cas ont été enregistrés dans l'autre langue : ils sont choisis ici sous leur nom dans "
         "cette langue. Vérifiez-les avant le calcul.", // 778
+    }),
+    Entries(kMatbetFormTexts, 547, 548), // 779-780: the failure of a concrete layer that governs
+    Own({
+        "Probabilité de rupture si le sol était pris en compte (%) : ", // 781
     }),
 });
 // clang-format on

@@ -39,7 +39,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 2135;
+inline constexpr int kHighestSentence = 2136;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -112,6 +112,8 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 776, 776, 1994},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 777, 777, 2101},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 778, 778, 1962},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 779, 780, 1455},
+    TSentenceSlice{"TMataspForm", kMataspFormTexts, 781, 781, 2136},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 0, 74, 189},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 75, 88, 1661},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 89, 93, 1986},

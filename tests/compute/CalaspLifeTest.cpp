@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace
@@ -307,6 +308,7 @@ TEST(DesignResults, TheProbabilityAtTheDesignTrafficAgreesWithTheLifeAtTheUsersP
         bool concrete;
         double probability; // %, with its tolerance
         double tolerance;
+        std::optional<double> withSoil; // %, the probability the soil left out would give
     };
     TDamageParameters shipped;
     shipped.soilScatter = 0.45;
@@ -315,12 +317,12 @@ TEST(DesignResults, TheProbabilityAtTheDesignTrafficAgreesWithTheLifeAtTheUsersP
     const TAllowedTrucks residual = SemiRigid(220.9, 7.118e12, 2.871e8, 5.605e8, 2.846e7);
     // Flexible: bound layer 1e9, soil 1e6 (scatters 1 and 0.5), T = 1e7: Phi(-2) and Phi(2).
     const Case cases[] = {
-        {"residual life over concrete", true, residual, shipped, 3.286e7, true, 0.0, 1e-9},
-        {"the same structure in asphalt", true, residual, shipped, 3.286e7, false, 55.5, 0.6},
+        {"residual life over concrete", true, residual, shipped, 3.286e7, true, 0.0, 1e-9, 55.5},
+        {"the same structure in asphalt", true, residual, shipped, 3.286e7, false, 55.5, 0.6, std::nullopt},
         {"flexible, concrete wearing course", false, Flexible(1e9, 1e6), Scatters(), 1e7, true, 100 * Phi(-2),
-         1e-7},
+         1e-7, 100 * Phi(2)},
         {"flexible, asphalt wearing course", false, Flexible(1e9, 1e6), Scatters(), 1e7, false, 100 * Phi(2),
-         1e-7},
+         1e-7, std::nullopt},
     };
     for (const Case& c : cases)
     {
@@ -328,12 +330,20 @@ TEST(DesignResults, TheProbabilityAtTheDesignTrafficAgreesWithTheLifeAtTheUsersP
         TLifeInputs in = Inputs(c.designTraffic, 5);
         in.criticalLayerIsConcrete = c.concrete;
         in.firstSurfaceLayerIsConcrete = c.concrete;
-        const TStructureResults r = c.semiRigid
-                                        ? TStructureResults(SemiRigidResults(c.trucks, c.scatters, in))
-                                        : TStructureResults(FlexibleResults(c.trucks, c.scatters, in));
+        const TBituminousResults r = c.semiRigid
+                                         ? TBituminousResults(SemiRigidResults(c.trucks, c.scatters, in))
+                                         : TBituminousResults(FlexibleResults(c.trucks, c.scatters, in));
         EXPECT_NEAR(r.FinalFailureProbability, c.probability, c.tolerance);
         EXPECT_EQ(r.FinalFailureProbability <= 5.0, r.VehiclesToUserProbability >= c.designTraffic)
             << r.FinalFailureProbability << " % at T, " << r.VehiclesToUserProbability << " trucks to 5 %";
+        // The figure left out is kept for the engineer to see, the soil counted as over asphalt.
+        EXPECT_EQ(r.SoilLeftOut, c.concrete);
+        EXPECT_EQ(r.ConcreteBoundLayer, c.concrete);
+        ASSERT_EQ(r.ProbabilityWithSoil.has_value(), c.withSoil.has_value());
+        if (c.withSoil)
+        {
+            EXPECT_NEAR(*r.ProbabilityWithSoil, *c.withSoil, c.semiRigid ? 0.6 : 1e-7);
+        }
     }
 }
 

@@ -435,6 +435,7 @@ TEST(AsphaltElementaryResults, YearsBeyondTheServiceLifeAndEveryFailureModeAreSa
         std::uint8_t failureMode;
         const char* yearsCell;
         const char* trucksCell;
+        bool concrete = false;
     };
     const Case cases[] = {
         {41, 0, "> 30",
@@ -450,6 +451,14 @@ TEST(AsphaltElementaryResults, YearsBeyondTheServiceLifeAndEveryFailureModeAreSa
          "fondation li&eacute;e)"},
         {12, 7, "12", "1,46E+007 (Rupture inconnue)"},
         {12, 4, "12", "1,46E+007 (Rupture inconnue)"},
+        // A concrete layer whose life governs, the soil left out: its cracking, whatever the mode says of
+        // the soil.
+        {41, 0, "> 30", "1,46E+007 (Rupture par fissuration du rev&ecirc;tement en b&eacute;ton)", true},
+        {30.2, 3, "> 30",
+         "1,46E+007 (Rupture par fissuration du rev&ecirc;tement en b&eacute;ton, apr&egrave;s fissuration "
+         "de "
+         "la fondation li&eacute;e)",
+         true},
     };
     for (const Case& c : cases)
     {
@@ -457,6 +466,8 @@ TEST(AsphaltElementaryResults, YearsBeyondTheServiceLifeAndEveryFailureModeAreSa
         auto designCase = report_fixtures::MakeCase("flexible_histogram");
         designCase->Souple()->YearsToUserProbability = c.years;
         designCase->Souple()->FailureMode = static_cast<TFailureMode>(c.failureMode);
+        designCase->Souple()->ConcreteBoundLayer = c.concrete;
+        designCase->Souple()->SoilLeftOut = c.concrete;
         designCase->Souple()->UserFailureProbability = 2.5;
         const std::vector<std::string> lines = ElementaryLines(*designCase);
         EXPECT_EQ(ValueOf(lines, "- Nombre d'ann&eacute;es :"), ValueCell(c.yearsCell));

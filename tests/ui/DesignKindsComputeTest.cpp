@@ -11,10 +11,12 @@
 #include "platform/FileIO.h"
 #include "ui/ChoiceSurfaceCtl.h"
 #include "ui/Matasp.h"
+#include "ui/asphalt/MataspText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,6 +151,8 @@ struct TComputed
     double designTraffic = 0.0;
     int serviceLife = 0;
     double yearsToUserProbability = 0.0;
+    QString failureComment;
+    QStringList notices; // the information boxes of the computation
 };
 
 class DesignKindsCompute : public DesignWindowTest
@@ -307,6 +311,8 @@ protected:
                 Child<QPushButton>(w, "bbtnCalcul")->click();
                 out.shownProbability = Child<QLineEdit>(w, "edtProbRupt")->text().trimmed();
                 out.shownYears = Child<QLineEdit>(w, "edtFinalFailProbYearCount")->text().trimmed();
+                out.failureComment = Child<QLabel>(w, "lblSGFailureComment")->text();
+                out.notices = m_ui.Texts(ui::TScriptedUiServices::Kind::Info);
                 w.close();
             });
         EXPECT_TRUE(script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
@@ -461,10 +467,13 @@ TEST_F(DesignKindsBasesByModulus, BasesGivenByTheirModulusComputeWithTheirOwnPoi
 }
 
 // The residual life of an existing concrete pavement (220 mm, modulus 30 000, on a 200 mm bound base, a
-// 300 mm sub-base of modulus 150 and a soil by type, weigh-in-motion traffic): the failure probability at
-// the design traffic, the trucks and the years to the engineer's probability must agree. The soil under a
-// concrete layer does not end its life, and the probability once counted it all the same: 55.5 % beside
-// "> 30" years and 1.02E+008 trucks to 5 %, three times the design traffic of 3.29E+007.
+// 300 mm sub-base of modulus 150 and a soil by type, weigh-in-motion traffic, the thermal gradient not
+// taken into account): the failure probability at the design traffic, the trucks and the years to the
+// engineer's probability must agree. The soil under a concrete layer does not end its life, and the
+// probability once counted it all the same: 55.5 % beside "> 30" years and 1.02E+008 trucks to 5 %, three
+// times the design traffic of 3.29E+007. Left out, the soil's figure is told with the notice that it is,
+// and the failure named is the concrete's cracking. (With the gradient, the concrete's own life is short
+// enough that the soil does not matter.)
 TEST_F(DesignKindsCompute, AResidualLifeShowsAProbabilityThatAgreesWithItsLife)
 {
     StartCase(TDesign::OverlayOnConcrete, true);
@@ -481,9 +490,19 @@ TEST_F(DesignKindsCompute, AResidualLifeShowsAProbabilityThatAgreesWithItsLife)
                                           Type(w, "edtSousFondation", "300");
                                           TypeInList(w, "cbxModuleSousFondation", "150");
                                           Choose(w, "rdnTypeSol");
+                                          Check(w, "ckxGTH", false);
                                       });
     EXPECT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
     ASSERT_TRUE(r.computed);
+    EXPECT_NEAR(r.probability, 0.0, 0.05);
+    EXPECT_EQ(r.failureComment, Phrase(MataspSentence(kFailureConcrete + 1)));
+    const QString notice = Phrase(MataspSentence(kSoilFailureNotice));
+    const QString withSoil = Phrase(MataspSentence(kProbabilityWithSoil));
+    const QStringList told = r.notices.filter(notice);
+    ASSERT_EQ(told.size(), 1) << Boxes();
+    ASSERT_TRUE(told.front().startsWith(notice + "\n" + withSoil)) << told.front().toStdString();
+    EXPECT_NEAR(told.front().mid(notice.size() + 1 + withSoil.size()).replace(',', '.').toDouble(), 55.5, 0.6)
+        << told.front().toStdString();
     EXPECT_NEAR(r.designTraffic, 3.29e7, 0.01e7);
     EXPECT_EQ(r.probability <= r.userProbability, r.vehiclesToUserProbability >= r.designTraffic)
         << r.probability << " % at the design traffic, " << r.vehiclesToUserProbability << " trucks to "

@@ -33,12 +33,14 @@ TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
         std::string text;
     };
     const Case cases[] = {
-        {"TMataspForm", 779, 164, "Sentence 534"},
-        {"TMataspForm", 779, 765, "Sentence 382"},
-        {"TMataspForm", 779, 775, "Sentence 1657"},
-        {"TMataspForm", 779, 776, "Sentence 1994"},
-        {"TMataspForm", 779, 777, "Sentence 2101"},
-        {"TMataspForm", 779, 778, "Sentence 1962"},
+        {"TMataspForm", 782, 164, "Sentence 534"},
+        {"TMataspForm", 782, 765, "Sentence 382"},
+        {"TMataspForm", 782, 775, "Sentence 1657"},
+        {"TMataspForm", 782, 776, "Sentence 1994"},
+        {"TMataspForm", 782, 777, "Sentence 2101"},
+        {"TMataspForm", 782, 778, "Sentence 1962"},
+        {"TMataspForm", 782, 780, "Sentence 1456"},
+        {"TMataspForm", 782, 781, "Sentence 2102"},
         {"TfrmAdherence", 48, 39, "Sentence 1462"},
         {"TfrmAdherence", 48, 40, "Sentence 1650"},
         {"TMatbetForm", 637, 390, "Sentence 97"},

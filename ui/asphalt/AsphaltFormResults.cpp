@@ -22,7 +22,8 @@ std::vector<std::string> ReadinessErrors(const TCasCls& designCase, const TLangu
     return errors;
 }
 
-TComputationNotice ComputationNotice(const TDesignOutcome& outcome, const TLanguageMessages& texts)
+TComputationNotice ComputationNotice(const TDesignOutcome& outcome, const TBituminousResults& results,
+                                     const TLanguageMessages& texts, char decimalSeparator)
 {
     using K = TComputationNotice::Kind;
     switch (outcome.Code)
@@ -30,7 +31,14 @@ TComputationNotice ComputationNotice(const TDesignOutcome& outcome, const TLangu
         case TComputeAsphalteResult::Done:
             return {};
         case TComputeAsphalteResult::SoilGovernsConcrete:
-            return {K::Information, texts.at(kSoilFailureNotice)};
+        {
+            // The probability shown leaves the soil out: the engineer sees what it would have been.
+            std::string text = texts.at(kSoilFailureNotice);
+            if (results.SoilLeftOut && results.ProbabilityWithSoil)
+                text += "\n" + texts.at(kProbabilityWithSoil) +
+                        FormatFixed(*results.ProbabilityWithSoil, 1, decimalSeparator);
+            return {K::Information, text};
+        }
         case TComputeAsphalteResult::ProbabilityFailed:
             return {K::Information, texts.at(kProbabilityNotFound)};
         case TComputeAsphalteResult::ProbabilitySearchCapped:
@@ -64,24 +72,23 @@ std::string YearsText(double years, int serviceLife, char decimalSeparator)
     return "> " + std::to_string(serviceLife);
 }
 
-std::string FailureModeText(TFailureMode mode, const TLanguageMessages& texts)
+std::string FailureCauseText(TFailureCause cause, const TLanguageMessages& texts)
 {
-    const int code = static_cast<int>(mode);
-    if (code >= 0 && code <= 3)
-        return texts.at(kFailureBoundLayer + static_cast<std::size_t>(code));
-    return texts.at(kFailureUnknown);
+    return texts.at(FailureText(cause, {kFailureUnknown, kFailureBoundLayer, kFailureConcrete}));
 }
 
 std::string FailureModeWarning(const TAsphaltStructureCls& structure, const TLanguageMessages& texts,
                                char decimalSeparator)
 {
     const TBituminousResults& results = structure.Results();
-    if (results.FailureMode == results.FailureModeAtUser)
+    // Two modes that name the same failure (the soil left out under concrete) are no news to the engineer.
+    const TFailureCause likeliest = FailureCause(results.FailureMode, results);
+    if (likeliest == FailureCause(results.FailureModeAtUser, results))
         return {};
     return texts.at(kFailureModeWarning) +
            FormatFixed(structure.UserFailureProbability, 0, decimalSeparator) +
            texts.at(kFailureModeWarningEnd) + "\r\n" + texts.at(kFailureModeMostLikely) + " " +
-           FailureModeText(results.FailureMode, texts);
+           FailureCauseText(likeliest, texts);
 }
 
 std::string FrostComment(const TAsphaltStructureCls& structure, const TClimatCls& climate,
@@ -121,7 +128,7 @@ TAsphaltResultTexts ResultTexts(const TAsphaltStructureCls& structure, TFailureM
             .finalProbability = probability,
             .years = YearsText(results.YearsToUserProbability, traffic.LifeExpectancy, decimalSeparator),
             .vehicles = format.Scientific3(results.VehiclesToUserProbability),
-            .failureComment = FailureModeText(failureMode, texts),
+            .failureComment = FailureCauseText(FailureCause(failureMode, results), texts),
             .frostComment = FrostComment(structure, climate, texts, decimalSeparator)};
 }
 

@@ -31,7 +31,10 @@ struct TComputationNotice
     std::string text;
     bool ShowsResults() const { return kind != Kind::Error; }
 };
-TComputationNotice ComputationNotice(const TDesignOutcome& outcome, const TLanguageMessages& texts);
+// Notice 97 (the soil governs under concrete and is left out) also gives the failure probability the soil
+// would give.
+TComputationNotice ComputationNotice(const TDesignOutcome& outcome, const TBituminousResults& results,
+                                     const TLanguageMessages& texts, char decimalSeparator);
 
 // The result fields as the form shows them.
 struct TAsphaltResultTexts
@@ -46,7 +49,8 @@ struct TAsphaltResultTexts
 };
 
 // The texts of the results of the structure; failureMode is the mode the comment names (the one at the
-// user's probability after a computation, the 50 % one when a computed case is shown again).
+// user's probability after a computation, the 50 % one when a computed case is shown again), read on the
+// layer that governs (FailureCause).
 TAsphaltResultTexts ResultTexts(const TAsphaltStructureCls& structure, TFailureMode failureMode,
                                 const TTraficCls& traffic, const TClimatCls& climate,
                                 const TLanguageMessages& texts, char decimalSeparator);
@@ -57,10 +61,11 @@ std::string LifeLabel(const TTraficCls& traffic, const TLanguageMessages& texts)
 // The years to the user's failure probability, "%4.0f", or "> " and the service life when they exceed it.
 std::string YearsText(double years, int serviceLife, char decimalSeparator);
 
-// The comment of a failure mode (texts 600 to 604).
-std::string FailureModeText(TFailureMode mode, const TLanguageMessages& texts);
+// The comment of a failure cause: texts 600 to 604, and the concrete layer's cracking (779, 780).
+std::string FailureCauseText(TFailureCause cause, const TLanguageMessages& texts);
 
-// The warning shown when the mode at the user's probability is not the 50 % one; empty when they agree.
+// The warning shown when the failure at the user's probability is not the 50 % one; empty when they name
+// the same failure.
 std::string FailureModeWarning(const TAsphaltStructureCls& structure, const TLanguageMessages& texts,
                                char decimalSeparator);
 

@@ -155,9 +155,11 @@ enum TMataspText : std::size_t
     kUnsettledBackCalculation = 776, // the hint of moduli from a back-calculation stopped at its limit
     kViewerNoPrinter = 777,          // the report viewer's text 16
     kNamesTranslated = 778,          // a case's materials were found under their names in the other language
+    kFailureConcrete = 779,          // 780 after the cracking of the bound base
+    kProbabilityWithSoil = 781,      // the probability the soil left out would give, before its value
 };
 
-inline constexpr std::size_t kMataspTextCount = 779;
+inline constexpr std::size_t kMataspTextCount = 782;
 
 // The slices of the form's table that the windows it opens and its report writer receive: entry 0 is
 // always the form's text 0.

@@ -147,3 +147,5 @@ INSERT INTO Sentences VALUES (2132, 'La déflexion du capteur %1 dépasse %3 µm
 INSERT INTO Sentences VALUES (2133, 'Les capteurs %2 et %1 sont à la même position mais mesurent des déflexions différentes. Vérifiez leurs positions et leurs déflexions.', 'Sensors %2 and %1 are at the same position but read different deflections. Check their positions and deflections.');
 INSERT INTO Sentences VALUES (2134, 'Le capteur %1 est l''un des capteurs de référence du calcul (capteurs %4), qui règlent ses perturbations.', 'Sensor %1 is one of the run''s reference sensors (sensors %4), which size its perturbations.');
 INSERT INTO Sentences VALUES (2135, 'La valeur de la colonne « %2 » du capteur %1 ne se lit pas comme un nombre.', 'The value in the %2 column of sensor %1 does not read as a number.');
+-- TMataspForm entry 781: the failure probability the soil would give where it is left out
+INSERT INTO Sentences VALUES (2136, 'Probabilité de rupture si le sol était pris en compte (%) : ', 'Failure probability were the subgrade taken into account (%): ');

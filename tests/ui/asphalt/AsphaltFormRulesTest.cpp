@@ -3,6 +3,7 @@
 #include "tests/foundation/DesignDatabaseFixture.h"
 #include "tests/support/TempFolder.h"
 
+#include "casemodel/StructureSemiRigideCls.h"
 #include "casemodel/untParametres.h"
 #include "platform/FileIO.h"
 #include "platform/StratovaError.h"
@@ -189,14 +190,12 @@ TEST(AsphaltFormLimits, RefuseParametersThatDefineNoRange)
     EXPECT_FALSE(SurfaceLayerLimitParameters(9));
 }
 
-TEST(AsphaltFormResults, ShowYearsFailureModesAndTheStoredProbability)
+TEST(AsphaltFormResults, ShowYearsAndTheStoredProbability)
 {
     const TLanguageMessages texts = Texts();
     EXPECT_EQ(YearsText(35.4, 20, ','), "> 20");
     EXPECT_EQ(YearsText(18.2, 20, ','), "  18");
     EXPECT_EQ(YearsText(12.4, 20, ','), "  12");
-    EXPECT_EQ(FailureModeText(TFailureMode::Soil, texts), texts.at(603));
-    EXPECT_EQ(FailureModeText(TFailureMode::NotComputed, texts), texts.at(600));
 
     // The stored probability is shown unless it lies below a defined minimum.
     TParametresCls parameters = Undefined();
@@ -209,6 +208,59 @@ TEST(AsphaltFormResults, ShowYearsFailureModesAndTheStoredProbability)
     EXPECT_EQ(StructureLabel("Dimensionnement - Structure semi-rigide ou souple"),
               "Structure semi-rigide ou souple");
     EXPECT_EQ(StructureLabel("Flexible design"), "Flexible design");
+}
+
+// The failure comment names the layer whose life ends: over a concrete bound layer its cracking, for the
+// soil modes too where the soil is left out of the lives (the life is the concrete's); a soil that counts
+// beside concrete (asphalt over it) keeps its own comment. Two modes naming the same failure raise no
+// warning.
+TEST(AsphaltFormResults, NameTheFailureOfTheLayerThatGoverns)
+{
+    const TLanguageMessages texts = Texts();
+    using M = TFailureMode;
+    struct Case
+    {
+        M mode;
+        bool concrete;
+        bool soilLeftOut;
+        std::size_t text;
+    };
+    const Case cases[] = {
+        {M::BoundLayer, false, false, 601},
+        {M::BaseThenBoundLayer, false, false, 602},
+        {M::Soil, false, false, 603},
+        {M::BaseThenSoil, false, false, 604},
+        {M::NotComputed, false, false, 600},
+        {M::BoundLayer, true, true, kFailureConcrete},
+        {M::BaseThenBoundLayer, true, true, kFailureConcrete + 1},
+        {M::Soil, true, true, kFailureConcrete},
+        {M::BaseThenSoil, true, true, kFailureConcrete + 1},
+        {M::NotComputed, true, true, 600},
+        {M::BoundLayer, true, false, kFailureConcrete},
+        {M::Soil, true, false, 603},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + (c.concrete ? " over concrete" : "") +
+                     (c.soilLeftOut ? ", soil left out" : ""));
+        TBituminousResults results;
+        results.ConcreteBoundLayer = c.concrete;
+        results.SoilLeftOut = c.soilLeftOut;
+        EXPECT_EQ(FailureCauseText(FailureCause(c.mode, results), texts), texts.at(c.text));
+    }
+    EXPECT_EQ(texts.at(kFailureConcrete), "Rupture par fissuration du revêtement en béton");
+
+    TStructureSemiRigideCls structure(1.03);
+    structure.FailureMode = M::BaseThenSoil;
+    structure.FailureModeAtUser = M::BaseThenBoundLayer;
+    structure.UserFailureProbability = 5;
+    structure.ConcreteBoundLayer = true;
+    structure.SoilLeftOut = true;
+    EXPECT_EQ(FailureModeWarning(structure, texts, ','), "");
+    structure.ConcreteBoundLayer = false;
+    structure.SoilLeftOut = false;
+    EXPECT_EQ(FailureModeWarning(structure, texts, ','),
+              texts.at(672) + "5" + texts.at(673) + "\r\n" + texts.at(674) + " " + texts.at(604));
 }
 
 // A strengthening's caption carries one separator whether its prefix ends in one or not, and its label is
@@ -253,14 +305,25 @@ TEST(AsphaltFormResults, NameEachComputationCode)
     {
         TDesignOutcome outcome;
         outcome.Code = code;
-        const TComputationNotice notice = ComputationNotice(outcome, texts);
+        const TComputationNotice notice = ComputationNotice(outcome, TBituminousResults{}, texts, ',');
         EXPECT_EQ(notice.kind, kind) << static_cast<int>(code);
         EXPECT_EQ(notice.text, text);
     }
     TDesignOutcome failed;
     failed.Code = R::SolverFailed;
     failed.Text = "why";
-    EXPECT_EQ(ComputationNotice(failed, texts).text, texts.at(671) + "\nwhy");
+    EXPECT_EQ(ComputationNotice(failed, TBituminousResults{}, texts, ',').text, texts.at(671) + "\nwhy");
+
+    // The soil left out under concrete: the notice gives the probability it would have given.
+    TDesignOutcome soil;
+    soil.Code = R::SoilGovernsConcrete;
+    TBituminousResults leftOut;
+    leftOut.SoilLeftOut = true;
+    leftOut.ProbabilityWithSoil = 55.46;
+    EXPECT_EQ(ComputationNotice(soil, leftOut, texts, ',').text,
+              texts.at(97) + "\n" + texts.at(kProbabilityWithSoil) + "55,5");
+    leftOut.ProbabilityWithSoil.reset();
+    EXPECT_EQ(ComputationNotice(soil, leftOut, texts, ',').text, texts.at(97));
 }
 
 TEST(AsphaltFormResults, ListWhatACaseLacksForAComputationInOrder)
