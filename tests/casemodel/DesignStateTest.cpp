@@ -134,6 +134,13 @@ TEST(DesignState, DesignChoicesSetTheCaseKindsChecksAndRows)
          111, 112, 114},
         {TDesignChoice::Westergaard, true, true, K::Rigid, R::WestergaardStrengthening, C::Westergaard,
          C::Reinforce, 108, 109, 110},
+        // From a Westergaard strengthening, its check mark goes with the next choice.
+        {TDesignChoice::Overlay, true, true, K::SemiRigid, R::OverlayOnConcrete, C::Overlay, C::Reinforce,
+         111, 112, 114},
+        {TDesignChoice::Westergaard, true, true, K::Rigid, R::WestergaardStrengthening, C::Westergaard,
+         C::Reinforce, 108, 109, 110},
+        {TDesignChoice::RigidPavement, true, true, K::Rigid, R::NewPavement, C::RigidPavement, C::Dimension,
+         103, 0, 104},
     };
     TCasCls cas = NewCase();
     TDesignState state(true, true);
@@ -161,6 +168,28 @@ TEST(DesignState, DesignChoicesSetTheCaseKindsChecksAndRows)
     ASSERT_TRUE(state.Choose(TDesignChoice::FlexPavement, cas, true));
     EXPECT_EQ(cas.StructType(), K::Flexible);
     EXPECT_EQ(state.Row(Row::Structure).valueSentence, 107);
+}
+
+// The asphalt form's overlay and inlay radios move the strengthening menu's check mark: one strengthening
+// checked afterwards, whichever was checked before, a Westergaard strengthening included.
+TEST(DesignState, TheFormsStrengtheningRadiosLeaveOneStrengtheningChecked)
+{
+    TCasCls cas = NewCase();
+    TDesignState state(true, true);
+    ASSERT_TRUE(state.Choose(TDesignChoice::Westergaard, cas, true));
+    const TDesignChoice switches[] = {TDesignChoice::Overlay, TDesignChoice::Inlay,
+                                      TDesignChoice::Westergaard, TDesignChoice::Inlay,
+                                      TDesignChoice::Overlay};
+    const std::pair<TDesignChoice, TDesignCommand> items[] = {{TDesignChoice::Westergaard, C::Westergaard},
+                                                              {TDesignChoice::Overlay, C::Overlay},
+                                                              {TDesignChoice::Inlay, C::Inlay}};
+    for (const TDesignChoice choice : switches)
+    {
+        SCOPED_TRACE(static_cast<int>(choice));
+        state.ReinforcementSwitched(choice);
+        for (const auto& [itemChoice, item] : items)
+            EXPECT_EQ(state.IsChecked(item), itemChoice == choice) << Name(item);
+    }
 }
 
 // Completeness reads the structure of the case's kind, whichever type its flag has; a design choice that

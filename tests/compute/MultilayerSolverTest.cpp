@@ -740,6 +740,16 @@ TEST(MultilayerSolver, FailureTextSaysWhatIsWrong)
          "The multilayer computation failed: the modulus of layer 2 must be positive."},
         {[](TSolverState& s) { s.g_arrLayerPoisson[3] = 0.6; },
          "The multilayer computation failed: the Poisson ratio of layer 3 must lie between -1 and 0.5."},
+        // -1 itself is refused for what it is, not left to the division by 1 + nu it would cause.
+        {[](TSolverState& s) { s.g_arrLayerPoisson[2] = -1.0; },
+         "The multilayer computation failed: the Poisson ratio of layer 2 must lie between -1 and 0.5."},
+        {[](TSolverState& s)
+         {
+             s.g_arrLayerAnisotropy[3] = 1.5;
+             s.g_arrLayerPoisson[3] = -1.0;
+         },
+         "The multilayer computation failed: the Poisson ratio of layer 3 does not suit its anisotropy n: it "
+         "must lie above -1 and make (n - nu^2) / (n^2 - nu^2) positive."},
         {[](TSolverState& s)
          {
              s.g_arrLayerAnisotropy[3] = 2.0;

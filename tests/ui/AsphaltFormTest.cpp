@@ -31,6 +31,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1042,4 +1043,83 @@ TEST_F(AsphaltForm, ACaseSavedInOneLanguageReopensInTheOtherWithItsMaterialsUnde
     EXPECT_TRUE(m_ui.Errors().join('|').contains(QString::fromUtf8("Modèle du chantier"))) << Boxes();
     EXPECT_FALSE(s->IsComputed);
     adherence.SetName(keptModel);
+}
+
+// A design database without thermal-gradient models: the form says so once in its own words (text 150)
+// and opens all the same.
+TEST_F(AsphaltForm, WithoutThermalGradientModelsTheFormWarnsOnceAndOpens)
+{
+    m_tree.RunOnDesignDatabase(
+        "DELETE FROM GrThValues; DELETE FROM GrThPeriodes; DELETE FROM GrThLayers; "
+        "DELETE FROM LoadTransferAtJoints_ThermalGradientModel; DELETE FROM GrThModels;");
+    NewCase(false);
+    bool opened = false;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            opened = Child<QComboBox>(w, "cbxGTModels")->count() == 0;
+            w.close();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Warning),
+              QStringList{Phrase(MataspSentence(kNoGradientModels))});
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << Boxes();
+}
+
+// Why the rutting command is off: lblRheoComment1, hidden when the form opens, tells it (text 122) while the
+// pointer is over the rutting button and a layer list shows a mix of modified binder, and goes when the
+// pointer leaves the button or no such mix is shown.
+TEST_F(AsphaltForm, TheRuttingHintShowsOverTheButtonWhileAModifiedBinderIsShown)
+{
+    NewCase(false);
+    struct Seen
+    {
+        bool shown = false;
+        QString text;
+    };
+    Seen atOpening, overButton, beside, overWithoutBinder;
+    m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
+    m_script.Then<TMataspForm>(
+        [&](TMataspForm& w)
+        {
+            auto* hint = Child<QLabel>(w, "lblRheoComment1");
+            auto* button = Child<QPushButton>(w, "bbtnOrnierage");
+            auto* panel = Child<QWidget>(w, "pnlButtons");
+            const auto seen = [hint] { return Seen{!hint->isHidden(), hint->text()}; };
+            // The pointer's move as the panel receives it over a disabled button.
+            const auto moveTo = [panel](QPoint at)
+            {
+                QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(panel->mapToGlobal(at)),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(panel, &move);
+            };
+            const auto wearingCourse = [&w](const QString& name)
+            {
+                auto* list = Child<QComboBox>(w, "cbxCoucheUsure");
+                const int index = list->findText(name);
+                ASSERT_GE(index, 0) << name.toStdString();
+                list->setCurrentIndex(index);
+                emit list->activated(index);
+            };
+            atOpening = seen();
+            ASSERT_FALSE(button->isEnabled());
+            const QPoint onButton = button->mapTo(panel, button->rect().center());
+            wearingCourse("(*)Enrobé SMA 11 surf PmB 45/80-55");
+            moveTo(onButton);
+            overButton = seen();
+            moveTo(QPoint(1, 1));
+            beside = seen();
+            wearingCourse("Béton bitumineux AC 10 surf 50/70");
+            moveTo(onButton);
+            overWithoutBinder = seen();
+            w.close();
+        });
+    ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+    EXPECT_FALSE(atOpening.shown);
+    EXPECT_TRUE(overButton.shown);
+    EXPECT_EQ(overButton.text, Phrase(MataspSentence(kRuttingDisabledHint)));
+    EXPECT_FALSE(beside.shown);
+    EXPECT_FALSE(overWithoutBinder.shown);
 }

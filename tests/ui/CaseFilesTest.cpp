@@ -2,6 +2,7 @@
 // the previous file, opening that keeps the current case until the new one is read.
 #include "tests/ui/DesignWindowFixture.h"
 
+#include "casemodel/KnownModuliSource.h"
 #include "casemodel/untCas.h"
 #include "foundation/md5Cls.h"
 #include "platform/FileIO.h"
@@ -629,6 +630,7 @@ TEST_F(CaseFiles, CaseNamesFromTheNameDialog)
 
 // New, Open and Quit on a case changed since it was saved ask whether to save it, discard the changes or
 // cancel; Cancel leaves everything as it was. A case as it was saved or opened is left without a question.
+// Yes whose save fails (a read-only file) is no leave to go on: the changed case stays, unsaved.
 TEST_F(CaseFiles, LeavingAChangedCaseAsksToSaveDiscardOrCancel)
 {
     enum class Command
@@ -644,6 +646,7 @@ TEST_F(CaseFiles, LeavingAChangedCaseAsksToSaveDiscardOrCancel)
         std::optional<platform::Answer> answer; // to the question, when one is asked
         bool wentOn;                            // the case was replaced, or the window closed
         const char* nameOnDisk;                 // in the saved file afterwards
+        bool saveFails = false;                 // the case file is read-only
     };
     using A = platform::Answer;
     const Case cases[] = {
@@ -659,12 +662,15 @@ TEST_F(CaseFiles, LeavingAChangedCaseAsksToSaveDiscardOrCancel)
         {Command::Quit, true, A::No, true, "Route 1"},
         {Command::Quit, true, A::Yes, true, "Route 1 bis"},
         {Command::Quit, false, std::nullopt, true, "Route 1"},
+        {Command::New, true, A::Yes, false, "Route 1", true},
+        {Command::Open, true, A::Yes, false, "Route 1", true},
+        {Command::Quit, true, A::Yes, false, "Route 1", true},
     };
     const QString question = Phrase(SentenceNumber(TMainformSentence::UnsavedCaseQuestion));
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.command) * 10 + (c.changed ? 1 : 0) +
-                     (c.answer ? static_cast<int>(*c.answer) * 100 : 0));
+                     (c.answer ? static_cast<int>(*c.answer) * 100 : 0) + (c.saveFails ? 1000 : 0));
         m_window = OpenWindow();
         m_ui.Clear(); // what a cancelled command left unasked
         m_ui.QueueInput("Route 1");
@@ -676,6 +682,11 @@ TEST_F(CaseFiles, LeavingAChangedCaseAsksToSaveDiscardOrCancel)
             m_ui.QueueInput("Route 1 bis");
             m_window->mnuModifierClick();
         }
+        namespace fs = std::filesystem;
+        if (c.saveFails)
+            fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        TDimensionDBKnownModuliSource mixes(*m_start->Session().DimensionDB());
+        const std::string changedContent = m_window->CurrentCase().Content(mixes);
         m_ui.Clear();
         if (c.answer)
             m_ui.QueueAnswer(*c.answer);
@@ -710,7 +721,11 @@ TEST_F(CaseFiles, LeavingAChangedCaseAsksToSaveDiscardOrCancel)
         EXPECT_EQ(onDisk.CaseName(), c.nameOnDisk);
         if (!c.wentOn)
         {
-            EXPECT_EQ(m_window->CurrentCase().CaseName(), "Route 1 bis") << "Cancel keeps the changed case";
+            EXPECT_EQ(m_window->CurrentCase().CaseName(), "Route 1 bis") << "the changed case is kept";
+            EXPECT_EQ(m_window->CurrentCase().Content(mixes), changedContent);
         }
+        EXPECT_EQ(m_ui.Errors().size(), c.saveFails ? 1 : 0);
+        if (c.saveFails)
+            fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     }
 }

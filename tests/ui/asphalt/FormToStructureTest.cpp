@@ -47,7 +47,7 @@ protected:
             m_parameters.SetValue(n, -1);
         const std::pair<int, double> values[] = {{1, 0.2},  {2, 0.35},  {3, 0.25},  {73, 0.3}, {74, 0.31},
                                                  {75, 0.7}, {76, 2500}, {96, 0.34}, {97, 80},  {98, 85},
-                                                 {99, 5},   {43, 0.5},  {44, 5}};
+                                                 {99, 5},   {43, 0.5},  {44, 4}};
         for (const auto& [n, v] : values)
             m_parameters.SetValue(n, v);
         for (int kind = 1; kind <= 10; ++kind)
@@ -289,6 +289,14 @@ TEST_F(FormToStructureTest, ChecksThicknessesAndTheSoilAgainstTheParameters)
              e.anisotropy = "0,2";
          },
          T(89) + T(83) + "1" + T(84)},
+        // The upper bound is parameter 44's, the only parameter at 4.
+        {"an anisotropy of 4.5 above 4",
+         [](TAsphaltFormEntries& e)
+         {
+             e.unboundFoundation.thickness = "150";
+             e.anisotropy = "4,5";
+         },
+         T(89) + T(85) + "4" + T(84)},
     };
     for (const Case& c : cases)
     {
