@@ -51,3 +51,13 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\nleak:libQt6Charts.so\n";
 }
+
+// The address sanitizer follows the thread-local blocks of the libraries loaded at run time (the JPEG
+// library that Qt's image plugin loads). A block that happens to start 16 bytes into a page is taken by its
+// runtime for an old C library's header, and the leak check at exit then scans a range that is not memory
+// and crashes, whatever the test did. Not following them only leaves those blocks out of the leak check's
+// roots: no leak is hidden that way, one could at most be reported that is none.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
