@@ -40,7 +40,7 @@ TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
         {"TMataspForm", 782, 777, "Sentence 2101"},
         {"TMataspForm", 782, 778, "Sentence 1962"},
         {"TMataspForm", 782, 780, "Sentence 1456"},
-        {"TMataspForm", 782, 781, "Sentence 2102"},
+        {"TMataspForm", 782, 781, "Sentence 2136"},
         {"TfrmAdherence", 48, 39, "Sentence 1462"},
         {"TfrmAdherence", 48, 40, "Sentence 1650"},
         {"TMatbetForm", 637, 390, "Sentence 97"},
