@@ -1,5 +1,6 @@
 // Tablisk: shows and edits the tables of one password-protected database.
 #include "platform/UserMessages.h"
+#include "platform/qt/WheelGuard.h"
 #include "tableviewer/CommandLine.h"
 #include "tableviewer/MainFrmCtl.h"
 #include "tableviewer/ViewerMessages.h"
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tablisk"));
+    platform::InstallWheelGuard(application);
     TViewerMessages messages;
     const platform::ScopedUserMessages installed(messages);
 

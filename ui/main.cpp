@@ -2,6 +2,7 @@
 // the program ends, otherwise the program runs until the start form closes.
 #include "foundation/qt/HintDelays.h"
 #include "foundation/qt/UiServices.h"
+#include "platform/qt/WheelGuard.h"
 #include "ui/MainChoiceCtl.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Stratova"));
     ui::SetApplicationTitle(QString::fromUtf8(ui::kProgramTitle));
     ui::ApplyHintDelays(application);
+    platform::InstallWheelGuard(application);
 
     // Messages of the business layer appear as the program's message boxes.
     ui::TUiUserMessages messages;

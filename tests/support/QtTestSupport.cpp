@@ -1,8 +1,12 @@
 #include "tests/support/QtTestSupport.h"
 
+#include "platform/qt/WheelGuard.h"
+
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 #include <cstdlib>
 #include <string_view>
 
@@ -20,7 +24,10 @@ QApplication& TestApplication()
         static int argc = 1;
         static char name[] = "window_tests";
         static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
+        // The windows under test take the wheel as the programs' windows do.
+        auto* created = new QApplication(argc, argv);
+        platform::InstallWheelGuard(*created);
+        return created;
     }();
     return *application;
 }
@@ -40,6 +47,16 @@ void Click(QWidget* widget, QPoint at)
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(widget, &release);
+}
+
+void TurnWheel(QWidget* widget, int steps)
+{
+    const QPointF local(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent turn(local, widget->mapToGlobal(local), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Sent as the window system's: a test's event would reach the widget alone, never its parents.
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    TestApplication().notify(widget, &turn);
 }
 
 } // namespace uitest

@@ -26,4 +26,8 @@ void WhenModal(std::function<void()> action);
 // A left click at the point, in the widget's own coordinates.
 void Click(QWidget* widget, QPoint at);
 
+// One notch of the mouse wheel (down when `steps` is negative) turned with the pointer at the widget's
+// middle, delivered as the window system delivers it: the widget's parents get the turn it leaves.
+void TurnWheel(QWidget* widget, int steps = -1);
+
 } // namespace uitest
