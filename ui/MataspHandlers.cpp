@@ -524,8 +524,11 @@ void TMataspForm::GuardTypedNumbers()
 {
     using K = TTypedKind;
     const auto label = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
-    for (const TLayerRow& row : m_rows)
-        m_typedNumbers.Guard(row.thickness, K::Integer, {row.label, m_lblTitreHauteurEnrobe});
+    // Several layers may carry the same material caption ("Enr. Bit."): each row's refusal names its
+    // place too (wearing course, sub-layer 1 to 3).
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        m_typedNumbers.Guard(m_rows[r].thickness, K::Integer, {m_rows[r].label, m_lblTitreHauteurEnrobe},
+                             [this, r] { return T(kWearingCourseRow + r); });
     for (const TBaseControls* b : {&m_bound, &m_unbound, &m_sub})
         m_typedNumbers.Guard(b->thickness, K::Integer, {b->group, b->thicknessLabel});
     m_typedNumbers.Guard(m_edtCBRSol, K::Integer, {m_gbxSol, m_rdnCBRSol});

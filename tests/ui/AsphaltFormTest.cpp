@@ -521,9 +521,11 @@ TEST_F(AsphaltForm, RefusedEntriesShowTheirTextAndLeaveTheFormUsable)
     EXPECT_EQ(m_window->RowState(Row::Structure), State::Incomplete);
 }
 
-// A typed text that does not read is refused naming the field by the captions the engineer sees beside it,
-// and the field shows the last number it held again, one the form set itself (a case opened) included.
-TEST_F(AsphaltForm, ATypedNumberThatDoesNotReadIsRefusedByNameAndTheLastReadableOneComesBack)
+// A typed text that does not read is refused naming the field by the captions the engineer sees beside it
+// (a surface layer's place first: two layers may both be captioned "Enr. Bit."), and the field shows the
+// number it was last accepted with again: one the form set itself (a case opened) or one the engineer left
+// the field with, never a text still being typed ("12,5" on the way to "12,5,3" in an integer thickness).
+TEST_F(AsphaltForm, ATypedNumberThatDoesNotReadIsRefusedByNameAndTheLastAcceptedOneComesBack)
 {
     NewCase(false);
     struct Case
@@ -531,8 +533,9 @@ TEST_F(AsphaltForm, ATypedNumberThatDoesNotReadIsRefusedByNameAndTheLastReadable
         const char* field;
         const char* before;
         bool beforeByForm; // set as a case opened would, not typed
-        const char* typed;
+        const char* typed; // key by key, without leaving the field, up to the key refused
         const char* shown;
+        std::size_t place;                 // the form's text naming the layer; 0 none
         std::vector<const char*> captions; // none: no refusal
         std::size_t mustBe;
     };
@@ -542,6 +545,7 @@ TEST_F(AsphaltForm, ATypedNumberThatDoesNotReadIsRefusedByNameAndTheLastReadable
          false,
          "6O",
          "60",
+         kWearingCourseRow,
          {"lblCoucheUsure", "lblTitreHauteurEnrobe"},
          kMustBeInteger},
         {"edtSousCouche1",
@@ -549,25 +553,37 @@ TEST_F(AsphaltForm, ATypedNumberThatDoesNotReadIsRefusedByNameAndTheLastReadable
          true,
          "12-",
          "120",
+         kWearingCourseRow + 1,
+         {"lblSousCouche1", "lblTitreHauteurEnrobe"},
+         kMustBeInteger},
+        {"edtSousCouche1",
+         "120",
+         false,
+         "12,5,",
+         "120",
+         kWearingCourseRow + 1,
          {"lblSousCouche1", "lblTitreHauteurEnrobe"},
          kMustBeInteger},
         {"edtFondationNonLiee",
          "300",
          false,
-         "3x0",
+         "3x",
          "300",
+         0,
          {"gbxFondationNonLiee", "lblHauteurFondationNonLiee"},
          kMustBeInteger},
-        {"edtCBRSol", "8", true, "8%", "8", {"gbxSol", "rdnCBRSol"}, kMustBeInteger},
-        {"edtAnisotropie", "1,5", false, "1,5x", "1,5", {"gbxSol", "lblAnisotropie"}, kMustBeReal},
-        {"edtFailureProbability", "5", false, "5%", "5", {"lblFailureProbability"}, kMustBeReal},
-        {"edtCoucheUsure", "60", false, "", "", {}, 0},
+        {"edtCBRSol", "8", true, "8%", "8", 0, {"gbxSol", "rdnCBRSol"}, kMustBeInteger},
+        {"edtAnisotropie", "1,5", false, "1,5x", "1,5", 0, {"gbxSol", "lblAnisotropie"}, kMustBeReal},
+        {"edtFailureProbability", "5", false, "5%", "5", 0, {"lblFailureProbability"}, kMustBeReal},
+        {"edtCoucheUsure", "60", false, "", "", 0, {}, 0},
     };
     m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
     m_script.Then<TMataspForm>(
         [&](TMataspForm& w)
         {
             FillFlexible(w);
+            // Both layers of the surfacing carry the same caption.
+            EXPECT_EQ(Child<QLabel>(w, "lblCoucheUsure")->text(), Child<QLabel>(w, "lblSousCouche1")->text());
             for (const Case& c : cases)
             {
                 SCOPED_TRACE(std::string(c.field) + " typed \"" + c.typed + "\"");
@@ -575,6 +591,8 @@ TEST_F(AsphaltForm, ATypedNumberThatDoesNotReadIsRefusedByNameAndTheLastReadable
                 if (!c.captions.empty())
                 {
                     QStringList captions;
+                    if (c.place != 0)
+                        captions << Phrase(MataspSentence(c.place));
                     for (const char* caption : c.captions)
                     {
                         QWidget* control = Child<QWidget>(w, caption);
@@ -592,9 +610,12 @@ TEST_F(AsphaltForm, ATypedNumberThatDoesNotReadIsRefusedByNameAndTheLastReadable
                 if (c.beforeByForm)
                     field->setText(c.before);
                 else
-                    Type(w, c.field, c.before);
+                {
+                    TypeKeys(w, c.field, c.before);
+                    emit field->editingFinished();
+                }
                 m_ui.Clear();
-                Type(w, c.field, c.typed);
+                TypeKeys(w, c.field, c.typed);
                 EXPECT_EQ(field->text(), c.shown);
                 EXPECT_EQ(m_ui.Errors(), expected);
             }

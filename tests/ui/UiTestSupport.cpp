@@ -111,6 +111,16 @@ void Type(QWidget& window, const char* name, const QString& text)
     emit edit->textEdited(text);
 }
 
+void TypeKeys(QWidget& window, const char* name, const QString& keys)
+{
+    QLineEdit* edit = Child<QLineEdit>(window, name);
+    edit->selectAll();
+    if (keys.isEmpty())
+        edit->del();
+    for (const QChar key : keys)
+        edit->insert(QString(key));
+}
+
 void WriteSurfacingPicture(const std::filesystem::path& folder, const std::string& code)
 {
     std::filesystem::create_directories(folder);

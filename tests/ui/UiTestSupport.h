@@ -33,6 +33,9 @@ T* Child(QWidget& window, const char* name)
 
 // Types the text into the line edit of that name, as the engineer would.
 void Type(QWidget& window, const char* name, const QString& text);
+// Types the keys one by one over the whole text of the line edit of that name, each a change of its own,
+// without leaving the field; an empty text deletes what the field holds.
+void TypeKeys(QWidget& window, const char* name, const QString& keys);
 
 // A grey picture of a surfacing and of its selected variant ("N" and "Y" + code + ".bmp") in the folder,
 // for the surfacing choice to offer; its look does not matter.

@@ -54,21 +54,20 @@ std::string FieldCaption(const std::vector<std::string>& captions)
 TTypedNumber::TTypedNumber(TTypedKind kind, std::string_view shown, char separator)
     : m_kind(kind)
 {
-    Shown(shown, separator);
+    Accept(shown, separator);
 }
 
 std::optional<std::string> TTypedNumber::Change(std::string_view text, const std::string& caption,
-                                                const TTypedNumberWords& words, char separator)
+                                                const TTypedNumberWords& words, char separator) const
 {
     const TNumberCheck check = CheckTyped(text, m_kind, caption, words, separator);
     if (!Reads(check))
         return check.Refusal;
-    m_lastReadable = text;
     return std::nullopt;
 }
 
-void TTypedNumber::Shown(std::string_view text, char separator)
+void TTypedNumber::Accept(std::string_view text, char separator)
 {
     if (Reads(CheckTyped(text, m_kind, {}, {}, separator)))
-        m_lastReadable = text;
+        m_lastAccepted = text;
 }

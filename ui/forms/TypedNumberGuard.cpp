@@ -33,17 +33,36 @@ TTypedNumberGuard::TTypedNumberGuard(QWidget& form, std::function<TTypedNumberWo
 {
 }
 
-void TTypedNumberGuard::Guard(QLineEdit* field, TTypedKind kind, std::vector<const QWidget*> captions)
+void TTypedNumberGuard::Guard(QLineEdit* field, TTypedKind kind, std::vector<const QWidget*> captions,
+                              std::function<std::string()> place)
 {
     m_fields.insert_or_assign(
         field, TGuarded{TTypedNumber(kind, field->text().toStdString(), UserDecimalSeparator()),
-                        std::move(captions)});
+                        std::move(captions), std::move(place)});
+    const auto accept = [this, field]
+    {
+        if (const auto guarded = m_fields.find(field); guarded != m_fields.end())
+            guarded->second.number.Accept(field->text().toStdString(), UserDecimalSeparator());
+    };
+    // A text set by the form leaves the field unmodified; one typed is accepted only once the engineer
+    // leaves it, the texts on the way being no number he chose.
     QObject::connect(field, &QLineEdit::textChanged, &m_form,
-                     [this, field](const QString& text)
+                     [field, accept]
                      {
-                         if (const auto guarded = m_fields.find(field); guarded != m_fields.end())
-                             guarded->second.number.Shown(text.toStdString(), UserDecimalSeparator());
+                         if (!field->isModified())
+                             accept();
                      });
+    QObject::connect(field, &QLineEdit::editingFinished, &m_form, accept);
+}
+
+std::string TTypedNumberGuard::Caption(const TGuarded& entry)
+{
+    std::vector<std::string> captions;
+    if (entry.place)
+        captions.push_back(entry.place());
+    for (const QWidget* control : entry.captions)
+        captions.push_back(CaptionText(control));
+    return FieldCaption(captions);
 }
 
 bool TTypedNumberGuard::Check(QLineEdit* field)
@@ -52,14 +71,11 @@ bool TTypedNumberGuard::Check(QLineEdit* field)
     if (guarded == m_fields.end())
         throw std::logic_error("A typed-number field is checked without being guarded.");
     TGuarded& entry = guarded->second;
-    std::vector<std::string> captions;
-    for (const QWidget* control : entry.captions)
-        captions.push_back(CaptionText(control));
-    const std::optional<std::string> refusal = entry.number.Change(
-        field->text().toStdString(), FieldCaption(captions), m_words(), UserDecimalSeparator());
+    const std::optional<std::string> refusal =
+        entry.number.Change(field->text().toStdString(), Caption(entry), m_words(), UserDecimalSeparator());
     if (!refusal)
         return true;
     ui::UiServices().Error(&m_form, QString::fromStdString(*refusal));
-    field->setText(QString::fromStdString(entry.number.LastReadable()));
+    field->setText(QString::fromStdString(entry.number.LastAccepted()));
     return false;
 }

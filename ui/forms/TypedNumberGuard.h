@@ -2,7 +2,8 @@
 // The typed-number check of a structure form's fields on the window's side (the rule lives in
 // TypedNumber.h, plain C++): the form declares each guarded field once with its kind and the controls
 // whose texts caption it, and calls Check from the field's change reaction. A text that does not read is
-// refused in an error box naming the field, and the field shows the last text that read again.
+// refused in an error box naming the field, and the field shows again the number it was last accepted
+// with: one the form set, or one the engineer left the field with (Enter or the focus moving on).
 #include "ui/forms/TypedNumber.h"
 
 #include <functional>
@@ -20,11 +21,14 @@ public:
 
     // Guards the field from now on. `captions`, the widest first: a group box (its title), a label, a
     // check box or a button (their text), read when a refusal is worded so that it follows the language.
-    // Every text the field shows from then on that reads, whoever set it, is the one to go back to.
-    void Guard(QLineEdit* field, TTypedKind kind, std::vector<const QWidget*> captions);
+    // `place`, when given, comes first: the form's words, in its current language, for which of several
+    // alike rows the field is on (two layers may both be captioned "Enr. Bit."). Every text that reads and
+    // that the form sets from then on, or that the engineer leaves the field with, is the one to go back to.
+    void Guard(QLineEdit* field, TTypedKind kind, std::vector<const QWidget*> captions,
+               std::function<std::string()> place = {});
 
     // From the field's change reaction (on textChanged or textEdited): true when its text reads. Otherwise
-    // the refusal is shown and the field set back to its last readable text (its change reaction runs again
+    // the refusal is shown and the field set back to its last accepted text (its change reaction runs again
     // for it) and false returned.
     bool Check(QLineEdit* field);
 
@@ -33,7 +37,9 @@ private:
     {
         TTypedNumber number;
         std::vector<const QWidget*> captions;
+        std::function<std::string()> place;
     };
+    static std::string Caption(const TGuarded& entry);
 
     QWidget& m_form;
     std::function<TTypedNumberWords()> m_words;

@@ -1,6 +1,8 @@
 #include "ui/forms/TypedNumber.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -9,10 +11,10 @@ const TTypedNumberWords kWords{"Format! ", "Integer.", "Real."};
 
 } // namespace
 
-// Each text typed after "120" (or "1,5"): kept when it reads, else refused and the last readable text is
-// the one to put back; either decimal separator reads, whatever the session's, but a whole number takes
-// no decimals at all.
-TEST(TypedNumber, KeepsTheLastReadableTextAndRefusesWhatDoesNotRead)
+// Each text typed over "120" (or "1,5"): refused when it does not read; either decimal separator reads,
+// whatever the session's, but a whole number takes no decimals at all. A text typed is no number the field
+// goes back to until the engineer leaves the field with it, and then only when it reads.
+TEST(TypedNumber, RefusesWhatDoesNotReadAndAcceptsOnlyWhatTheFieldIsLeftWith)
 {
     struct Case
     {
@@ -40,32 +42,55 @@ TEST(TypedNumber, KeepsTheLastReadableTextAndRefusesWhatDoesNotRead)
             TTypedNumber number(c.kind, before, separator);
             const std::optional<std::string> refusal = number.Change(c.typed, "Slab", kWords, separator);
             EXPECT_EQ(!refusal.has_value(), c.reads);
-            EXPECT_EQ(number.LastReadable(), c.reads ? c.typed : before);
+            EXPECT_EQ(number.LastAccepted(), before);
             if (refusal)
             {
                 EXPECT_EQ(*refusal,
                           c.kind == TTypedKind::Real ? "Slab\nFormat! Real." : "Slab\nFormat! Integer.");
             }
+            number.Accept(c.typed, separator);
+            EXPECT_EQ(number.LastAccepted(), c.reads ? c.typed : before);
         }
+}
+
+// "12,5,3" typed key by key over 120 in a thickness read as an integer: "12,5" still reads (rounded), the
+// second comma is refused, and the field goes back to 120, not to the "12,5" typed on the way.
+TEST(TypedNumber, ARefusalBringsBackTheNumberTheFieldHadBeforeTheTyping)
+{
+    TTypedNumber number(TTypedKind::Integer, "120", ',');
+    std::string typed;
+    std::vector<std::string> refused;
+    for (const char key : std::string("12,5,3"))
+    {
+        typed += key;
+        if (number.Change(typed, "Sous-Couche 1 - Enr. Bit. - Hauteur (mm)", kWords, ','))
+        {
+            refused.push_back(typed);
+            typed = number.LastAccepted();
+        }
+    }
+    EXPECT_EQ(refused, std::vector<std::string>{"12,5,"});
+    EXPECT_EQ(number.LastAccepted(), "120");
+    EXPECT_EQ(typed, "1203");
 }
 
 TEST(TypedNumber, AFieldShowingNoNumberAtFirstGoesBackToEmpty)
 {
     TTypedNumber number(TTypedKind::Integer, "abc", '.');
-    EXPECT_EQ(number.LastReadable(), "");
+    EXPECT_EQ(number.LastAccepted(), "");
     EXPECT_TRUE(number.Change("x", "", kWords, '.').has_value());
-    EXPECT_EQ(number.LastReadable(), "");
+    EXPECT_EQ(number.LastAccepted(), "");
 }
 
 // A text the form sets itself (a case loaded) is the one to go back to when it reads, and is never refused.
 TEST(TypedNumber, ATextTheFormShowsIsTheOneToGoBackTo)
 {
     TTypedNumber number(TTypedKind::Integer, "0", '.');
-    number.Shown("250", '.');
-    number.Shown("not a number", '.');
-    EXPECT_EQ(number.LastReadable(), "250");
+    number.Accept("250", '.');
+    number.Accept("not a number", '.');
+    EXPECT_EQ(number.LastAccepted(), "250");
     EXPECT_TRUE(number.Change("25x", "", kWords, '.').has_value());
-    EXPECT_EQ(number.LastReadable(), "250");
+    EXPECT_EQ(number.LastAccepted(), "250");
 }
 
 TEST(TypedNumber, NamesTheFieldByItsCaptionsWithoutTheirColons)
