@@ -1,10 +1,12 @@
 #include "editors/CorrectedTrucksDailyNumber.h"
 
+#include "foundation/DBCtrlLinkCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -145,4 +147,31 @@ TCorrectedTrucksOutcome RecomputeCorrectedTrucks(const TCorrectedTrucksEntry& en
             break;
     }
     return failed(texts.at(T::kUnknownFailure));
+}
+
+bool HoldsChosenInputs(const TCorrectedTrucksDailyNumberCls& calculator)
+{
+    // A computation always chose the three rows; counts and flags alone were chosen by nobody.
+    const TCTDNParamsCls& p = calculator.Params;
+    return calculator.ParamsId > 0 || p.LaneNumberId > 0 || p.LaneWidthId > 0 || p.DimSpeedId > 0;
+}
+
+TCTDNFactorWordings ReadFactorWordings(TDimensionDB& db)
+{
+    const auto wordings = [](int code, const std::vector<TDBListItem>& items)
+    {
+        std::map<std::int32_t, std::string> byId;
+        if (code == 0)
+            for (const TDBListItem& item : items)
+                byId.emplace(item.Link.Id, item.Text);
+        return byId;
+    };
+    TCTDNFactorWordings read;
+    std::vector<TDBListItem> items;
+    read.LaneNumbers = wordings(db.ListCTDNLaneNumber(items), items);
+    items.clear();
+    read.LaneWidths = wordings(db.ListCTDNLaneWidth(items, false), items);
+    items.clear();
+    read.DimSpeeds = wordings(db.ListCTDNDimSpeed(items), items);
+    return read;
 }

@@ -35,6 +35,15 @@ inline constexpr std::int32_t kLargestBusShareParameter = 107;
 TCorrectedTrucksCode ComputeCorrectedTrucksDailyNumber(TDimensionDB& db, const TParametresCls& parameters,
                                                        TCorrectedTrucksDailyNumberCls& calculator);
 
+// Whether the calculator holds inputs chosen before: a traffic model's parameter row, or the buses and road
+// layout of an earlier computation, which the case's traffic keeps under row Id 0 once the entry left its
+// model. The calculator window opens on them; a calculator without them starts from the first choices.
+bool HoldsChosenInputs(const TCorrectedTrucksDailyNumberCls& calculator);
+
+// Every row of the three factor tables worded in the database's language; the tables that cannot be read
+// stay empty (a report then prints the wording the case keeps).
+TCTDNFactorWordings ReadFactorWordings(TDimensionDB& db);
+
 // The entries of the calculator window's text table that its rules show.
 struct TCorrectedTrucksTexts
 {

@@ -19,7 +19,9 @@ struct TTrafficInputValues
     TTrafficType Mode = TTrafficType::DetailedHistogram;
     THistogramKind Kind = THistogramKind::Simple;
     TStructureKind StructureType = TStructureKind::None;
-    std::string ModelName; // the chosen model; empty once the entry was edited
+    // The chosen model; once the entry was edited, the name of the model it was edited from followed by the
+    // edited mark (empty when it came from none).
+    std::string ModelName;
     std::int32_t TrucksByDay = 0;
     std::int32_t Corrected = 0; // the corrected daily trucks of the case's structure type
     bool Manual = false;        // the corrected number was typed by hand

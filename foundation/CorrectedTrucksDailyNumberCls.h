@@ -7,6 +7,7 @@
 #include "foundation/LanguageTypesCls.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -124,6 +125,17 @@ public:
     TCTDNLaneNumberCls LaneNumber;
     TCTDNLaneWidthCls LaneWidth;
     TCTDNDimSpeedCls DimSpeed;
+};
+
+// The wordings of the three factor tables in one language, by row Id. A case keeps each choice by its row
+// Id, the same in the design database of either language, beside a copy of the row worded in the language
+// it was saved in; a report prints the choice in its own language from these, the copy when the row is not
+// among them.
+struct TCTDNFactorWordings
+{
+    std::map<std::int32_t, std::string> LaneNumbers;
+    std::map<std::int32_t, std::string> LaneWidths;
+    std::map<std::int32_t, std::string> DimSpeeds;
 };
 
 // The working object of the corrected daily truck calculator: what the traffic editors hand to the

@@ -7,6 +7,7 @@
 // The file is Windows-1252 with CR LF line ends, declared ISO-8859-1, and appears only when CloseFile
 // succeeds: a writer destroyed before (an exception on the way) leaves no partial file and an older
 // report of the same name untouched.
+#include "foundation/CorrectedTrucksDailyNumberCls.h"
 #include "foundation/LanguageTypesCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/untWebTools.h"
@@ -101,6 +102,10 @@ public:
     void WriteSoftwareVersion(const TSoftwareVersion& software);
     void WriteEnd();
     void CloseFile(); // publishes the report
+
+    // The corrected daily truck number's choices (lane number, lane width, design speed) in the report's
+    // language, read from its design database; a choice they do not hold prints as the case keeps it.
+    void SetFactorWordings(TCTDNFactorWordings wordings) { m_factorWordings = std::move(wordings); }
 
     // General sections.
     void WriteTrafficSection(int n, TStructureKind structureKind, const TTraficCls& traffic, bool detailed);
@@ -292,6 +297,7 @@ private:
     std::string ResultLayerName(const TMaterialLayerCls& layer) const;
 
     TReportFile m_file;
+    TCTDNFactorWordings m_factorWordings;
     TReportNumberFormat m_number;
     TWebToolsCls m_webTools;
     std::array<std::string, kLabelCount + 1> m_labels; // label i at index i; index 0 unused

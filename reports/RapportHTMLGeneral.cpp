@@ -8,6 +8,9 @@
 #include "reports/RapportHTML.h"
 #include "reports/ReportTextNumbers.h"
 
+#include <cstdint>
+#include <map>
+
 using namespace report_text;
 
 namespace
@@ -87,6 +90,14 @@ std::optional<double> MatrixValue(const TMultiArray2& matrix, int row, int colum
         static_cast<std::size_t>(column) >= matrix.Columns())
         return std::nullopt;
     return matrix.At(static_cast<std::size_t>(row), static_cast<std::size_t>(column));
+}
+
+// A choice of the corrected number as the report's language words it, or as the case keeps it.
+const std::string& FactorWording(const std::map<std::int32_t, std::string>& wordings, std::int32_t id,
+                                 const std::string& kept)
+{
+    const auto found = wordings.find(id);
+    return found != wordings.end() ? found->second : kept;
 }
 
 std::optional<double> VectorValue(const std::vector<double>& values, int index)
@@ -189,10 +200,14 @@ void THTMLCls::WriteCorrectedTruckTable(TSubsectionNumber number, TStructureKind
         const TTrafficCTDNParamsCls& p = traffic.CTDNParams;
         LabelValueRow(EscText(kStandardBuses), Number().Integer(p.DailyStandardBusCount));
         LabelValueRow(EscText(kArticulatedBuses), Number().Integer(p.DailyArticulatedBusCount));
-        LabelValueRow(EscText(kLaneNumber), Esc(p.LaneNumber.Wording));
+        const TCTDNFactorWordings& w = m_factorWordings;
+        LabelValueRow(EscText(kLaneNumber),
+                      Esc(FactorWording(w.LaneNumbers, p.LaneNumberId, p.LaneNumber.Wording)));
         LabelValueRow(EscText(kNarrowTwoWay), EscText(p.Is2DirectRoadwayWidthLower5m ? kYes : kNo));
-        LabelValueRow(EscText(kLaneWidth), Esc(p.LaneWidth.Wording));
-        LabelValueRow(EscText(kDesignSpeed), Esc(p.DimSpeed.Wording));
+        LabelValueRow(EscText(kLaneWidth),
+                      Esc(FactorWording(w.LaneWidths, p.LaneWidthId, p.LaneWidth.Wording)));
+        LabelValueRow(EscText(kDesignSpeed),
+                      Esc(FactorWording(w.DimSpeeds, p.DimSpeedId, p.DimSpeed.Wording)));
         LabelValueRow(EscText(kSpecialLocation), EscText(p.IsSpecialItemPresent ? kYes : kNo));
     }
     CloseTable();

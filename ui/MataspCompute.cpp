@@ -5,6 +5,7 @@
 #include "compute/AsphaltFrostCheck.h"
 #include "compute/Rutting.h"
 #include "compute/qt/ProgressBarSink.h"
+#include "editors/CorrectedTrucksDailyNumber.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberRules.h"
 #include "foundation/qt/GuardedSlot.h"
@@ -260,7 +261,8 @@ void TMataspForm::WriteReport(TAsphaltReportKind kind)
                                         .parameters = m_services.parameters,
                                         .options = m_services.application.Report(),
                                         .software = {product, TApplicationCls::GetFileVersion()},
-                                        .decimalSeparator = UserDecimalSeparator()};
+                                        .decimalSeparator = UserDecimalSeparator(),
+                                        .factorWordings = ReadFactorWordings(m_services.db)};
     m_lastReport = WriteAsphaltReport(Case(), kind, Messages(), request);
     const TAsphaltReportNames names = AsphaltReportNames(Case(), kind, Messages());
     ShowReport(m_lastReport, names.viewerCaption, SuggestedReportName(Case().FileName, names.reportType));

@@ -3,6 +3,7 @@
 #include "casemodel/untCas.h"
 #include "casemodel/untParametres.h"
 #include "compute/ComputeConcrete.h"
+#include "editors/CorrectedTrucksDailyNumber.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberRules.h"
@@ -352,7 +353,7 @@ void TMatbetForm::WriteReport(TRigidReportKind kind)
                                                          : std::string(TCasCls::kSoftwareName);
     const TSoftwareVersion software{name, TApplicationCls::GetFileVersion()};
     m_lastReport = WriteConcreteReport(Case(), kind, Messages(), folder, m_services.application.Report(),
-                                       software, Separator());
+                                       software, Separator(), ReadFactorWordings(m_services.db));
     const TConcreteReportNames names = ConcreteReportNames(Case().ReinforceType, kind, Messages());
     if (m_reportViewer)
         return m_reportViewer(m_lastReport, names.viewerCaption);

@@ -39,7 +39,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 2136;
+inline constexpr int kHighestSentence = 2137;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -50,6 +50,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmTrafic", kTraficTexts, 109, 109, 1426},
     TSentenceSlice{"TfrmTrafic", kTraficTexts, 110, 117, kNumberWordsFirstSentence},
     TSentenceSlice{"TfrmTrafic", kTraficTexts, 118, 118, 1658},
+    TSentenceSlice{"TfrmTrafic", kTraficTexts, 119, 119, 2137},
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 0, 17, 264},
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 18, 43, 401},
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 44, 46, 1442},

@@ -9,7 +9,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kTraficTexts = JoinTexts<119>({
+inline constexpr auto kTraficTexts = JoinTexts<120>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Trafic", // 1
@@ -101,6 +101,9 @@ inline constexpr auto kTraficTexts = JoinTexts<119>({
     Entries(kCorrectedTrucksDailyNumberFrmTexts, 29, 29), // 109
     kNumberWordsTexts, // 110-117
     Entries(kCorrectedTrucksDailyNumberFrmTexts, 30, 30), // 118
+    Own({
+        " (modifié)", // 119: after the name of the model an accepted entry was edited from
+    }),
 });
 // clang-format on
 

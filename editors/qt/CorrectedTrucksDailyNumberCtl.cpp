@@ -49,6 +49,7 @@ TCorrectedTrucksDailyNumberFrm::TCorrectedTrucksDailyNumberFrm(TDimensionDB& db,
     , m_parameters(parameters)
     , m_callers(calculator)
     , m_calculator(calculator)
+    , m_onChosenInputs(HoldsChosenInputs(calculator))
     , m_cbxCLaneNumber(NewList(this, "cbxCLaneNumber"))
     , m_ckxCIs2DirectRoadwayWidthLower5m(
           NewCheckBox(this, "ckxCIs2DirectRoadwayWidthLower5m", kNarrowRoadway))
@@ -183,15 +184,17 @@ void TCorrectedTrucksDailyNumberFrm::FormActivate()
 {
     TCTDNParamsCls& params = m_calculator.Params;
     m_trucks.Load(m_calculator.TrucksByDay);
-    const bool fromRow = m_calculator.ParamsId > 0;
-    if (!fromRow)
+    // The window opens on the inputs the caller's traffic holds, a model's or those of an earlier
+    // computation alike: an Accept after looking keeps them.
+    const bool chosen = m_onChosenInputs;
+    if (!chosen)
         params.Clear();
     m_standardBuses.Load(params.DailyStandardBusCount);
     m_articulatedBuses.Load(params.DailyArticulatedBusCount);
     m_ckxCIs2DirectRoadwayWidthLower5m->setChecked(params.Is2DirectRoadwayWidthLower5m);
     ckxCIs2DirectRoadwayWidthLower5mClick();
     m_ckxCIsSpecialItemPresent->setChecked(params.IsSpecialItemPresent);
-    if (fromRow)
+    if (chosen)
     {
         SelectId(m_cbxCLaneNumber, params.LaneNumberId);
         SelectId(m_cbxCDimSpeed, params.DimSpeedId);
@@ -221,7 +224,7 @@ void TCorrectedTrucksDailyNumberFrm::ckxCIs2DirectRoadwayWidthLower5mClick()
             for (const TDBListItem& item : items)
                 m_cbxCLaneWidth->addItem(ToQString(item.Text), item.Link.Id);
     }
-    if (m_calculator.ParamsId > 0)
+    if (m_onChosenInputs)
         SelectId(m_cbxCLaneWidth, m_calculator.Params.LaneWidthId);
     else
     {

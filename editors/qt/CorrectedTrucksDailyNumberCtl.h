@@ -84,6 +84,8 @@ private:
     const TParametresCls& m_parameters;
     TCorrectedTrucksDailyNumberCls& m_callers;
     TCorrectedTrucksDailyNumberCls m_calculator;
+    // The caller's calculator held inputs chosen before (HoldsChosenInputs): the lists show them.
+    bool m_onChosenInputs;
     bool m_ready = false;
     bool m_shown = false;
 

@@ -306,6 +306,7 @@ void TfrmTrafic::cbxTraficModelesClick()
 void TfrmTrafic::FillFromTraffic()
 {
     const TTraficCls& traffic = m_traffic;
+    m_entryName = traffic.Name;
     m_calculator.Clear();
     m_calculator.TrucksByDay = traffic.TrucksByDay;
     m_calculator.CrValue = traffic.CTDNCrValue;
@@ -403,6 +404,10 @@ void TfrmTrafic::sgdHistogrammeSetEditText(int row, int valueColumn)
 
 void TfrmTrafic::EntryChanged()
 {
+    // The report names the traffic after the model it came from, marked as edited; reopened, an entry of
+    // that name matches no model and shows the case's own values.
+    if (m_cbxTraficModeles->currentIndex() >= 0)
+        m_entryName = ToStdString(m_cbxTraficModeles->currentText()) + Message(kEditedModel);
     {
         const QSignalBlocker block(m_cbxTraficModeles);
         m_cbxTraficModeles->setCurrentIndex(-1);
@@ -592,7 +597,7 @@ bool TfrmTrafic::ReadEntry(TTrafficInputValues& values)
     values.StructureType = m_structureType;
     values.ModelName = m_cbxTraficModeles->currentIndex() >= 0
                            ? ToStdString(m_cbxTraficModeles->currentText())
-                           : std::string();
+                           : m_entryName;
     values.Manual = m_cbxCDTNManual->isChecked();
     values.Classes = std::move(classes.Classes);
     return true;

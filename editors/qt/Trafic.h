@@ -76,8 +76,9 @@ public:
         kCalculatorRigidNumber = 109,
         kNumberWords = 110, // to 117
         kCalculatorNegativeBuses = 118,
+        kEditedModel = 119, // after the name of the model an entry was edited from
     };
-    static constexpr std::size_t kMessageCount = 119;
+    static constexpr std::size_t kMessageCount = 120;
     enum Result : int
     {
         kAccepted = 1,
@@ -131,6 +132,9 @@ private:
     const TParametresCls& m_parameters;
     double m_defaultMeanAxles;
     std::vector<std::int32_t> m_modelIds;
+    // The name Accept gives an entry that no listed model holds as it stands: the case's own traffic's, or
+    // the name of the model the entry was edited from followed by the edited mark.
+    std::string m_entryName;
     bool m_ready = false;
     bool m_created = false;
     TCorrectedTrucksDailyNumberCls m_calculator;

@@ -3,6 +3,9 @@
 #include "tests/reports/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -59,6 +62,57 @@ TEST(TrafficSection, RowsAndSubsectionsFollowTheTrafficTypeTheCorrectedNumberAnd
                         expected.push_back("  <h2>1.3 Histogramme:</h2>");
                     EXPECT_EQ(Headings(Lines(report)), expected);
                 }
+}
+
+// A case keeps each choice of its corrected number by its row Id, beside the row's wording in the language
+// it was saved in: the report words the choice in its own language when its design database holds the row,
+// and prints the kept wording otherwise.
+TEST(TrafficSection, TheCorrectedNumbersChoicesAreWordedInTheReportsLanguage)
+{
+    TTraficCls traffic;
+    report_fixtures::FillHistogramTraffic(traffic);
+    TTrafficCTDNParamsCls& p = traffic.CTDNParams;
+    p.LaneNumberId = 3;
+    p.LaneNumber.Wording = "3 bandes par direction";
+    p.LaneWidthId = 2;
+    p.LaneWidth.Wording = "De 3,00 m à 3,50 m";
+    p.DimSpeedId = 3;
+    p.DimSpeed.Wording = "De 40 à 60 km/h";
+    TCTDNFactorWordings english;
+    english.LaneNumbers = {{1, "1 lane per direction"}, {3, "3 lanes per direction"}};
+    english.LaneWidths = {{2, "3.00 m to 3.50 m"}};
+    // The speeds could not be read: the kept wording stands in.
+
+    struct Case
+    {
+        const char* name;
+        std::optional<TCTDNFactorWordings> wordings;
+        std::vector<std::string> shown; // lane number, lane width, design speed
+    };
+    const Case cases[] = {
+        {"in the report's language",
+         english,
+         {"3 lanes per direction", "3.00 m to 3.50 m", "De 40 &agrave; 60 km/h"}},
+        {"as kept",
+         std::nullopt,
+         {"3 bandes par direction", "De 3,00 m &agrave; 3,50 m", "De 40 &agrave; 60 km/h"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string report = WriteReport(
+            [&](THTMLCls& h)
+            {
+                if (c.wordings)
+                    h.SetFactorWordings(*c.wordings);
+                h.WriteTrafficSection(1, TStructureKind::Flexible, traffic, false);
+            });
+        const auto corrected = TableCells(report, 1);
+        ASSERT_EQ(corrected.size(), 9u);
+        EXPECT_EQ((std::vector<std::string>{corrected[4][1], corrected[6][1], corrected[7][1]}),
+                  (std::vector<std::string>{LeftNoWrap(c.shown[0]), LeftNoWrap(c.shown[1]),
+                                            LeftNoWrap(c.shown[2])}));
+    }
 }
 
 TEST(TrafficSection, HistogramTablesShowEveryClassWithTheirFormats)

@@ -76,6 +76,7 @@ std::filesystem::path WriteAsphaltReport(const TCasCls& designCase, TAsphaltRepo
     THTMLCls html(path, request.decimalSeparator);
     html.SetMessages(ReportWriterTexts(texts));
     html.ApplyMessages();
+    html.SetFactorWordings(request.factorWordings);
     html.OpenFile();
     html.WriteHead(names.title);
     html.WriteTitle1(names.title);

@@ -31,6 +31,8 @@ struct TAsphaltReportRequest
     const TReportCls& options; // the elementary report's; the detailed report sets every option
     TSoftwareVersion software;
     char decimalSeparator;
+    // The corrected number's choices worded in the report's language (none: as the case keeps them).
+    TCTDNFactorWordings factorWordings = {};
 };
 
 // Writes the report of the case's computed flexible or semi-rigid structure over any former report of the

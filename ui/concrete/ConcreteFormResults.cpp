@@ -223,7 +223,7 @@ std::filesystem::path WriteConcreteReport(const TCasCls& designCase, TRigidRepor
                                           const TLanguageMessages& texts,
                                           const std::filesystem::path& reportsFolder,
                                           const TReportCls& options, const TSoftwareVersion& software,
-                                          char decimalSeparator)
+                                          char decimalSeparator, const TCTDNFactorWordings& factorWordings)
 {
     const TConcreteReportNames names = ConcreteReportNames(designCase.ReinforceType, report, texts);
     const std::filesystem::path path = reportsFolder / (names.baseName + ".html");
@@ -233,6 +233,7 @@ std::filesystem::path WriteConcreteReport(const TCasCls& designCase, TRigidRepor
     THTMLCls html(path, decimalSeparator);
     html.SetMessages(ReportWriterTexts(texts));
     html.ApplyMessages();
+    html.SetFactorWordings(factorWordings);
     html.OpenFile();
     html.WriteHead(names.title);
     html.WriteTitle1(names.title);

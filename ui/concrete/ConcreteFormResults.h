@@ -107,11 +107,13 @@ struct TConcreteReportNames
 TConcreteReportNames ConcreteReportNames(TReinforceKind kind, TRigidReportKind report,
                                          const TLanguageMessages& texts);
 
-// Writes the report of the case's computed rigid structure into the reports folder and returns its path.
+// Writes the report of the case's computed rigid structure into the reports folder and returns its path,
+// the corrected number's choices worded as `factorWordings` words them (as the case keeps them otherwise).
 // Throws platform::StratovaError (writing no file) for a structure without results or a file that cannot
 // be written.
 std::filesystem::path WriteConcreteReport(const TCasCls& designCase, TRigidReportKind report,
                                           const TLanguageMessages& texts,
                                           const std::filesystem::path& reportsFolder,
                                           const TReportCls& options, const TSoftwareVersion& software,
-                                          char decimalSeparator);
+                                          char decimalSeparator,
+                                          const TCTDNFactorWordings& factorWordings = {});

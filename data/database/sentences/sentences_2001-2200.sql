@@ -149,3 +149,5 @@ INSERT INTO Sentences VALUES (2134, 'Le capteur %1 est l''un des capteurs de ré
 INSERT INTO Sentences VALUES (2135, 'La valeur de la colonne « %2 » du capteur %1 ne se lit pas comme un nombre.', 'The value in the %2 column of sensor %1 does not read as a number.');
 -- TMataspForm entry 781: the failure probability the soil would give where it is left out
 INSERT INTO Sentences VALUES (2136, 'Probabilité de rupture si le sol était pris en compte (%) : ', 'Failure probability were the subgrade taken into account (%): ');
+-- TfrmTrafic entry 119: the name an accepted traffic keeps after the model it was edited from
+INSERT INTO Sentences VALUES (2137, ' (modifié)', ' (modified)');

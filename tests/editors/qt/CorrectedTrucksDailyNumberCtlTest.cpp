@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <memory>
+#include <vector>
 
 using namespace trafficwindows;
 
@@ -107,4 +108,40 @@ TEST_F(CorrectedTrucksCalculator, QuitLeavesTheCallersChoicesAndAcceptGivesThemB
     EXPECT_EQ(m_calculator.Params.DailyStandardBusCount, 100);
     EXPECT_EQ(m_calculator.CsrCsValue, 990); // 1100 x 0.9
     EXPECT_EQ(m_calculator.ParamsId, 1);
+}
+
+// An entry that left its model keeps the choices of its last computation under row Id 0: the calculator
+// opens on them (a narrow roadway's width included), and an Accept after looking gives them back unchanged.
+TEST_F(CorrectedTrucksCalculator, AnEditedEntryOpensOnItsOwnChoicesAndAcceptingThemKeepsThem)
+{
+    m_calculator.TrucksByDay = 1000;
+    m_calculator.ParamsId = 0;
+    m_calculator.Params.DailyStandardBusCount = 40;
+    m_calculator.Params.LaneNumberId = 2;
+    m_calculator.Params.Is2DirectRoadwayWidthLower5m = true;
+    m_calculator.Params.LaneWidthId = 2;
+    m_calculator.Params.DimSpeedId = 1;
+    m_calculator.Params.IsSpecialItemPresent = true;
+    const TCTDNParamsCls chosen = m_calculator.Params;
+
+    TCorrectedTrucksDailyNumberFrm& window = Open();
+    EXPECT_EQ(Find<QComboBox>(window, "cbxCLaneNumber")->currentText(), "Deux bandes");
+    EXPECT_EQ(Find<QComboBox>(window, "cbxCLaneWidth")->currentText(), "Etroite");
+    EXPECT_EQ(Find<QComboBox>(window, "cbxCDimSpeed")->currentText(), "Lent");
+    EXPECT_TRUE(Find<QCheckBox>(window, "ckxCIs2DirectRoadwayWidthLower5m")->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(window, "ckxCIsSpecialItemPresent")->isChecked());
+    EXPECT_EQ(Text(window, "edtCDailyStandardBusCount"), "40");
+    // 1040 x 0.9 (two lanes) x 2.0 (narrow roadway) x 1.25 (slow) x 1.5 (junction)
+    EXPECT_EQ(Text(window, "edtBCTDN_CSR_CSValue"), "3510");
+    Click(window, "bbtnBSave");
+    ASSERT_EQ(window.result(), TCorrectedTrucksDailyNumberFrm::kAccepted);
+    const TCTDNParamsCls& kept = m_calculator.Params;
+    EXPECT_EQ(std::vector<std::int32_t>({kept.DailyStandardBusCount, kept.LaneNumberId, kept.LaneWidthId,
+                                         kept.DimSpeedId, kept.Is2DirectRoadwayWidthLower5m,
+                                         kept.IsSpecialItemPresent}),
+              std::vector<std::int32_t>({chosen.DailyStandardBusCount, chosen.LaneNumberId,
+                                         chosen.LaneWidthId, chosen.DimSpeedId,
+                                         chosen.Is2DirectRoadwayWidthLower5m, chosen.IsSpecialItemPresent}));
+    EXPECT_EQ(m_calculator.ParamsId, 0);
+    EXPECT_EQ(m_calculator.CsrCsValue, 3510);
 }

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace trafficwindows;
 using namespace uitest;
@@ -88,12 +90,67 @@ TEST_F(TrafficInputWindow, AnEditDetachesTheEntryFromItsModelWhichAcceptsWithThe
 
     Click(window, "btnAccepter");
     ASSERT_EQ(window.result(), TfrmTrafic::kAccepted) << m_ui.Errors().join('|').toStdString();
-    EXPECT_EQ(m_traffic.Name, "");
+    // Named after its model, marked as edited: the report names it, and reopened it matches no model.
+    EXPECT_EQ(m_traffic.Name, "Autoroute (modifié)");
     EXPECT_EQ(m_traffic.WorkDays, 280);
     EXPECT_EQ(m_traffic.CTDNParamsId, 0);
     EXPECT_EQ(m_traffic.CTDNParams.Id, 0);
     EXPECT_EQ(m_traffic.CTDNParams.LaneNumberId, 2);
     EXPECT_EQ(m_traffic.CTDNParams.LaneNumber.Wording, "Deux bandes") << "the report prints the wordings";
+}
+
+// The corrected number's calculator opens on the entry's own lanes, width and speed, those of its model
+// first and then those chosen in it, whether the window was reopened or not; looking and accepting keeps
+// them, and the case's traffic keeps what was chosen under the name of the model it was edited from.
+TEST_F(TrafficInputWindow, TheCalculatorOpensOnTheEntrysChoicesAndAnAcceptAfterLookingKeepsThem)
+{
+    struct Look
+    {
+        bool reopen;           // the traffic window is opened again on the case first
+        const char* shown[3];  // lane number, lane width, design speed as the calculator opens
+        int speedChosen;       // the design speed chosen before Accept; -1 none
+        const char* corrected; // the corrected field once accepted
+    };
+    const Look looks[] = {
+        {false, {"Deux bandes", "Large", "Rapide"}, 0, "3375"}, // 3000 x 0.9 x 1.0 x 1.25
+        {false, {"Deux bandes", "Large", "Lent"}, -1, "3375"},
+        {true, {"Deux bandes", "Large", "Lent"}, -1, "3375"},
+    };
+    Open(2);
+    for (const Look& look : looks)
+    {
+        SCOPED_TRACE(std::string(look.shown[2]) + (look.reopen ? " reopened" : ""));
+        if (look.reopen)
+        {
+            Click(*m_window, "btnAccepter");
+            ASSERT_EQ(m_window->result(), TfrmTrafic::kAccepted) << m_ui.Errors().join('|').toStdString();
+            Open(2);
+            EXPECT_EQ(Find<QComboBox>(*m_window, "cbxTraficModeles")->currentIndex(), -1);
+        }
+        QStringList shown;
+        uitest::WhenModal(
+            [&]
+            {
+                QWidget* calculator = QApplication::activeModalWidget();
+                ASSERT_NE(calculator, nullptr);
+                for (const char* list : {"cbxCLaneNumber", "cbxCLaneWidth", "cbxCDimSpeed"})
+                    shown << Find<QComboBox>(*calculator, list)->currentText();
+                if (look.speedChosen >= 0)
+                    Find<QComboBox>(*calculator, "cbxCDimSpeed")->setCurrentIndex(look.speedChosen);
+                Click(*calculator, "bbtnBSave");
+            });
+        Click(*m_window, "btnCDTNCompute");
+        EXPECT_EQ(shown, (QStringList{look.shown[0], look.shown[1], look.shown[2]}));
+        EXPECT_EQ(Text(*m_window, "edtCorrectedDailyTrucksNumber"), look.corrected);
+    }
+    Click(*m_window, "btnAccepter");
+    ASSERT_EQ(m_window->result(), TfrmTrafic::kAccepted) << m_ui.Errors().join('|').toStdString();
+    EXPECT_EQ(m_traffic.Name, "Autoroute (modifié)");
+    EXPECT_EQ(m_traffic.CTDNCsrCsValue, 3375);
+    const TTrafficCTDNParamsCls& kept = m_traffic.CTDNParams;
+    EXPECT_EQ(std::vector<std::int32_t>({kept.LaneNumberId, kept.LaneWidthId, kept.DimSpeedId}),
+              std::vector<std::int32_t>({2, 1, 1}));
+    EXPECT_EQ(kept.DimSpeed.Wording, "Lent");
 }
 
 TEST_F(TrafficInputWindow, ARefusedAcceptLeavesTheCasesTrafficAsItWas)
