@@ -6,6 +6,7 @@
 #include "casemodel/untGradientThermique.h"
 #include "casemodel/untTrafic.h"
 #include "foundation/ReportCls.h"
+#include "foundation/TextTools.h"
 #include "reports/RapportHTML.h"
 #include "reports/ReportTextNumbers.h"
 #include "reports/RigidReportRules.h"
@@ -399,13 +400,16 @@ void THTMLCls::WriteFrostVerdictRow(bool resists, double requiredThickness, doub
                                   EscText(resists ? kResists : kDoesNotResist) + " </b>" + EscText(kToFrost);
     const bool susceptible = climate.GroundFreezing == 1 || climate.GroundFreezing == 2;
     const double centimetres = (susceptible ? requiredThickness : totalThickness) / 10.0;
-    // The sentences of a resisting structure join several texts and are written as they stand.
+    // The label cell says whether the structure resists; the value cell goes on with why, without saying it
+    // again, the number standing apart from its unit. The sentences of a resisting structure join several
+    // texts and are written as they stand.
+    const auto asItStands = [this](int text) { return std::string(TrimControl(Text(text))); };
     std::string secondCell;
     if (resists && requiredThickness > 0)
-        secondCell =
-            firstCell + Text(kThicknessAtLeast) + " " + Number().Fixed(centimetres, 1) + Text(kCentimetres);
+        secondCell = asItStands(kThicknessAtLeast) + " " + Number().Fixed(centimetres, 1) + " " +
+                     asItStands(kCentimetres);
     else if (resists)
-        secondCell = firstCell + Text(kNoFrostDesign);
+        secondCell = asItStands(kNoFrostDesign);
     else
         secondCell =
             EscText(kThicknessBelow) + " " + Number().Fixed(centimetres, 1) + " " + EscText(kCentimetres);

@@ -392,7 +392,9 @@ std::string ValueOf(const std::vector<std::string>& lines, std::string_view labe
     return at == lines.end() || at + 1 == lines.end() ? std::string() : *(at + 1);
 }
 
-TEST(AsphaltElementaryResults, TheFrostVerdictJoinsItsSentencesAsTheyStandWhenTheStructureResists)
+// The label cell says whether the structure resists; the value cell says why without repeating the label,
+// the number apart from its unit.
+TEST(AsphaltElementaryResults, TheFrostVerdictSaysWhyBesideItsLabelWithoutRepeatingIt)
 {
     struct Case
     {
@@ -404,12 +406,9 @@ TEST(AsphaltElementaryResults, TheFrostVerdictJoinsItsSentencesAsTheyStandWhenTh
     };
     const Case cases[] = {
         {true, 450, 1, "La structure<b> r&eacute;siste </b>au gel :",
-         "La structure<b> r&eacute;siste </b>au gel : épaisseur de la structure >=  45,0cm (Sol moyennement "
-         "g&eacute;lif)"},
+         "épaisseur de la structure >= 45,0 cm (Sol moyennement g&eacute;lif)"},
         {true, 0, 0, "La structure<b> r&eacute;siste </b>au gel :",
-         "La structure<b> r&eacute;siste </b>au gel : Il n'est pas nécessaire de procéder au dimensionnement "
-         "au "
-         "gel-dégel (Sol non g&eacute;lif)"},
+         "Il n'est pas nécessaire de procéder au dimensionnement au gel-dégel (Sol non g&eacute;lif)"},
         // Not frost-susceptible: the thickness shown is that of the whole structure.
         {false, 600, 0, "La structure<b> ne r&eacute;siste pas </b>au gel :",
          "&eacute;paisseur de la structure &lt; 74,0 cm (Sol non g&eacute;lif)"},

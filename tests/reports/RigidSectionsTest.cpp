@@ -216,9 +216,9 @@ TEST(RigidElementaryResults, TheFrostRowSaysWhetherTheStructureResistsAndWhy)
     };
     const std::string resists = "La structure<b> r&eacute;siste </b>au gel :";
     const Case cases[] = {
-        {true, 450, 1, " épaisseur de la structure >=  45,0cm (Sol moyennement g&eacute;lif"},
+        {true, 450, 1, "épaisseur de la structure >= 45,0 cm (Sol moyennement g&eacute;lif"},
         {true, 0, 0,
-         " Il n'est pas nécessaire de procéder au dimensionnement au gel-dégel (Sol non g&eacute;lif"},
+         "Il n'est pas nécessaire de procéder au dimensionnement au gel-dégel (Sol non g&eacute;lif"},
         {false, 450, 2, "&eacute;paisseur de la structure &lt; 45,0 cm (Sol fortement g&eacute;lif"},
         // A soil that is not frost-susceptible measures the structure's own thickness: 23 cm of slab.
         {false, 450, 0, "&eacute;paisseur de la structure &lt; 23,0 cm (Sol non g&eacute;lif"},
@@ -233,7 +233,8 @@ TEST(RigidElementaryResults, TheFrostRowSaysWhetherTheStructureResistsAndWhy)
         const auto row = ElementaryResults(*designCase)[4];
         const std::string first = c.resists ? resists : "La structure<b> ne r&eacute;siste pas </b>au gel :";
         EXPECT_EQ(row[0], Left(first));
-        EXPECT_EQ(row[1], Left((c.resists ? first : std::string()) + c.second + ")"));
+        // The value says why, without the label again.
+        EXPECT_EQ(row[1], Left(c.second + std::string(")")));
     }
 }
 
