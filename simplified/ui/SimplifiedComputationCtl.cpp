@@ -3,6 +3,7 @@
 #include "casemodel/untParametres.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
+#include "foundation/qt/ScreenFit.h"
 #include "foundation/qt/UiServices.h"
 #include "foundation/qt/UpDown.h"
 #include "foundation/untDimDB.h"
@@ -33,6 +34,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -438,6 +440,18 @@ void TSimplifiedComputationFrm::showEvent(QShowEvent* event)
     m_shownOnce = true;
     resize(WithinScreen(size().expandedTo(sizeHint())));
     ui::Guarded(this, [this] { FormActivate(); });
+    WidenForRows();
+}
+
+void TSimplifiedComputationFrm::WidenForRows()
+{
+    // The rows the activation filled (product names, terms of the language) may be wider than the designed
+    // client area: the window widens, within the screen, so that no page scrolls sideways.
+    int width = this->width();
+    for (const QScrollArea* area : findChildren<QScrollArea*>())
+        if (area->widget() != nullptr)
+            width = std::max(width, ui::UnscrolledSizeHint(*this, *area, *area->widget()).width());
+    resize(std::min(width, std::max(this->width(), ui::ClientRoom(*this).width())), height());
 }
 
 void TSimplifiedComputationFrm::SetThicknessSpinBounds(TUpDown* upDown, TThicknessBoundKind kind)

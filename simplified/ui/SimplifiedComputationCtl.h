@@ -98,6 +98,7 @@ private:
     QWidget* CreateAddingPage();
     void CreateMenu();
     void FormCreate();
+    void WidenForRows();
     void ResetInputs();
     void LayoutGroups();
 

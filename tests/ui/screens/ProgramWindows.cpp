@@ -5,6 +5,7 @@
 #include "casemodel/untCas.h"
 #include "casemodel/untRutting.h"
 #include "editors/qt/AdherenceData.h"
+#include "editors/qt/CorrectedTrucksDailyNumberCtl.h"
 #include "editors/qt/GradientThermique.h"
 #include "editors/qt/GradientThermiqueData.h"
 #include "editors/qt/MaterialsData.h"
@@ -35,6 +36,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,16 +107,21 @@ bool FollowWay(TStartedProgram& program, const TCommand& command, std::deque<TWa
     return arrived;
 }
 
-// The window of the class that the command opens modally.
+// The window of the class that the command opens modally, inspected once the engineer did `typed` in it.
 template <class TWindow>
-TOpener Modal(TCommand command, std::vector<TWay> before = {})
+TOpener Modal(TCommand command, std::vector<TWay> before = {}, TStep typed = {})
 {
-    return [command, before](TStartedProgram& program, const TInspect& inspect)
+    return [command, before, typed](TStartedProgram& program, const TInspect& inspect)
     {
         std::deque<TWay> way(before.begin(), before.end());
         way.push_back(Through<TWindow>(
-            [&inspect](QWidget& window)
+            [&inspect, typed](QWidget& window)
             {
+                if (typed)
+                {
+                    typed(window);
+                    QApplication::processEvents();
+                }
                 inspect(window);
                 window.close();
             }));
@@ -171,6 +178,40 @@ const std::vector<TWay> kSurfacingChosen = {Through<TChoiceSurfaceFrm>(
         window.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
     })};
 
+// The surfacing left for later: the form opens without its layers.
+const std::vector<TWay> kSurfacingLeft = {Through<TChoiceSurfaceFrm>(
+    [](QWidget& window) { window.findChild<QPushButton*>(QStringLiteral("btnBack"))->click(); })};
+
+// In the form, its surfacing chosen for an overlay on existing asphalt (the existing layer under a base
+// course and a wearing course), then the existing layer's measured modulus and temperature typed, as the
+// engineer types them: the layer groups grow wider once the form is open.
+void ChooseOverlayAndTypeItsModulus(QWidget& form)
+{
+    WhenModal(
+        []
+        {
+            QWidget* chooser = QApplication::activeModalWidget();
+            if (qobject_cast<TChoiceSurfaceFrm*>(chooser) == nullptr)
+                return;
+            if (auto* picture = chooser->findChild<TImageSurface*>(QStringLiteral("N_2_4_3")))
+                picture->Click();
+            chooser->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+    if (auto* choice = form.findChild<QPushButton*>(QStringLiteral("btnSurfaceLayerChoice")))
+        choice->click();
+    QApplication::processEvents();
+    if (auto* modulus = form.findChild<QComboBox*>(QStringLiteral("cbxModuleEnr")); modulus != nullptr)
+    {
+        modulus->lineEdit()->selectAll();
+        modulus->lineEdit()->insert(QStringLiteral("4500"));
+    }
+    if (auto* temperature = form.findChild<QLineEdit*>(QStringLiteral("edtTempEnr")); temperature != nullptr)
+    {
+        temperature->selectAll();
+        temperature->insert(QStringLiteral("15"));
+    }
+}
+
 // The case ready for its structure form: traffic, climate and the design kind of the command.
 TCommand Design(const char* kind, bool concreteModule)
 {
@@ -192,6 +233,34 @@ TCommand StructureForm(const char* kind, bool concreteModule)
         Design(kind, concreteModule)(program);
         program.Design().mnuComputationClick();
     };
+}
+
+// The detailed traffic input opened on a case whose traffic was edited from a model, its corrected number
+// computed for three lanes of 3.00 m to 3.50 m at 40 to 60 km/h with a few buses.
+void OpenEditedTraffic(TStartedProgram& program)
+{
+    TMainform& design = program.Design();
+    design.Action("mnuFlexPavement")->trigger();
+    TTraficCls& traffic = design.CurrentCase().Trafic;
+    traffic.TrafficType = static_cast<std::int32_t>(TTrafficType::DetailedHistogram);
+    traffic.HistoType = static_cast<std::int32_t>(THistogramKind::Simple);
+    traffic.Name = "Route (modifié)";
+    traffic.TrucksByDay = 2000;
+    traffic.WorkDays = 250;
+    traffic.IncreaseRate = 2.0;
+    traffic.LifeExpectancy = 20;
+    traffic.AxlesTruckAverage = 2.5;
+    traffic.CTDNParamsId = 0;
+    traffic.CTDNValue = 2900;
+    traffic.CTDNCsrCsValue = 2900;
+    traffic.CTDNCrValue = 2400;
+    traffic.CTDNParams.DailyStandardBusCount = 30;
+    traffic.CTDNParams.DailyArticulatedBusCount = 10;
+    traffic.CTDNParams.LaneNumberId = 3;
+    traffic.CTDNParams.LaneWidthId = 2;
+    traffic.CTDNParams.DimSpeedId = 3;
+    traffic.Classes = {{.AxleWeight = 130, .Frequency = 100}};
+    design.mnuDetSimpleHistoClick();
 }
 
 TCommand Trigger(const char* action)
@@ -349,6 +418,9 @@ std::vector<TProgramWindow> BuildWindows()
          Modal<TfrmTrafic>(design(&TMainform::mnuDetSimpleHistoClick)),
          {}},
         {"traffic input, weigh-in-motion", Modal<TfrmTrafic>(design(&TMainform::mnuWIMHistoClick)), {}},
+        {"corrected daily trucks, reopened on the case's choices",
+         Inside<TfrmTrafic, TCorrectedTrucksDailyNumberFrm>(OpenEditedTraffic, "btnCDTNCompute"),
+         {{"bbtnBSave", true}, {"bbtnBCancel", true}}},
         {"rutting chart", Shown(RuttingChart), {}},
         {"report viewer", Shown(ReportViewer), {}},
         {"frost solutions", Shown(FrostSolutions), {{"btnSortie", true}}},
@@ -392,6 +464,10 @@ std::vector<TProgramWindow> BuildWindows()
          {{"bbtnCalcul", true}, {"bbtnSortie", true}}},
         {"asphalt form, overlay on asphalt",
          Modal<TMataspForm>(StructureForm("mnuOverlay", false), kSurfacingChosen),
+         {{"bbtnCalcul", true}, {"bbtnSortie", true}}},
+        {"asphalt form, overlay on asphalt, modulus typed",
+         Modal<TMataspForm>(StructureForm("mnuOverlay", false), kSurfacingLeft,
+                            ChooseOverlayAndTypeItsModulus),
          {{"bbtnCalcul", true}, {"bbtnSortie", true}}},
         {"asphalt form, overlay on concrete",
          Modal<TMataspForm>(StructureForm("mnuOverlay", true), kSurfacingChosen),
