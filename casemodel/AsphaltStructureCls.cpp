@@ -18,13 +18,6 @@ constexpr std::string_view kMixRecord = "material_record";
 constexpr std::string_view kExtraParamTable = "extra_param_table";
 constexpr std::string_view kUserFailureProbability = "user_failure_probability";
 
-// True when the next line is the given opening or closing tag alone; the line is not taken.
-bool NextLineIs(const TCaseFileReader& reader, std::string_view tag)
-{
-    const auto& lines = reader.Lines();
-    return reader.Position() < lines.size() && TrimControl(lines[reader.Position()]) == tag;
-}
-
 void SkipLine(TCaseFileReader& reader)
 {
     std::string line;
@@ -34,7 +27,7 @@ void SkipLine(TCaseFileReader& reader)
 // Takes the next line when it is the given tag alone.
 bool TakeLineIf(TCaseFileReader& reader, std::string_view tag)
 {
-    if (!NextLineIs(reader, tag))
+    if (!reader.NextLineIs(tag))
         return false;
     SkipLine(reader);
     return true;

@@ -9,6 +9,8 @@ inline constexpr std::string_view kCaseFileVersion = "1.4.5.0";
 // Files older than this one were written in an earlier layout; one that fails to read is reported as such.
 inline constexpr std::string_view kCaseFileLayoutVersion = "1.4.4.0";
 
+// What was added to the file after its first version. Each addition has its first version in
+// CaseFileVersions.cpp: one without it, or with one newer than kCaseFileVersion, does not build.
 enum class TCaseFileAddition
 {
     SurfaceLayerId,         // a surface layer's database Id

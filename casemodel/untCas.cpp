@@ -6,6 +6,7 @@
 #include "foundation/TextTools.h"
 #include "foundation/VersionTools.h"
 #include "foundation/untWebTools.h"
+#include "platform/FileIO.h"
 #include "platform/NumberSyntax.h"
 
 #include <array>
@@ -154,43 +155,48 @@ void TCasCls::CopyReinforceTypeToStructure()
 int TCasCls::SaveToFile(const std::filesystem::path& path, std::string_view programVersion,
                         IKnownModuliSource& mixes)
 {
-    std::string versionBefore = FileVersion;
+    return SaveToFile(path, FileContent(programVersion, mixes));
+}
+
+int TCasCls::SaveToFile(const std::filesystem::path& path, const TCaseFileContent& content)
+{
+    if (content.Bytes.empty())
+        return -1;
     try
     {
-        FileVersion = VersionToWrite(FileVersion);
-        TCaseFileWriter writer(UserDecimalSeparator());
-        WriteCase(writer, programVersion, mixes);
-        writer.SaveTo(path);
-        return 0;
+        platform::WriteFileAtomically(path, content.Bytes);
     }
     catch (const std::exception&)
     {
         // The file on disk is still the previous one, so the case keeps the version it had.
-        FileVersion = std::move(versionBefore);
         return -1;
     }
+    FileVersion = content.FileVersion;
+    return 0;
 }
 
-std::string TCasCls::Content(IKnownModuliSource& mixes) const
+TCaseFileContent TCasCls::FileContent(std::string_view programVersion, IKnownModuliSource& mixes) const
 {
+    TCaseFileContent content{.Bytes = {}, .FileVersion = VersionToWrite(FileVersion)};
     try
     {
-        TCaseFileWriter writer('.');
-        WriteCase(writer, {}, mixes);
-        return writer.Bytes();
+        TCaseFileWriter writer(UserDecimalSeparator());
+        WriteCase(writer, programVersion, content.FileVersion, mixes);
+        content.Bytes = writer.Bytes();
     }
     catch (const std::exception&)
     {
-        return {};
+        content.Bytes.clear();
     }
+    return content;
 }
 
 void TCasCls::WriteCase(TCaseFileWriter& writer, std::string_view programVersion,
-                        IKnownModuliSource& mixes) const
+                        std::string_view fileVersion, IKnownModuliSource& mixes) const
 {
     writer.Line(0, kDeclaration);
     writer.Open(0, kRoot);
-    Require(WriteHeader(writer, programVersion), TCaseFilePart::Header);
+    Require(WriteHeader(writer, programVersion, fileVersion), TCaseFilePart::Header);
     Require(Climat.WriteToCaseFile(writer), TCaseFilePart::Climate);
     Require(Trafic.WriteToCaseFile(writer), TCaseFilePart::Traffic);
     Require(WriteStructure(writer, mixes), StructurePart());
@@ -199,7 +205,8 @@ void TCasCls::WriteCase(TCaseFileWriter& writer, std::string_view programVersion
     writer.Close(0, kRoot);
 }
 
-bool TCasCls::WriteHeader(TCaseFileWriter& writer, std::string_view programVersion) const
+bool TCasCls::WriteHeader(TCaseFileWriter& writer, std::string_view programVersion,
+                          std::string_view fileVersion) const
 {
     const int reinforce = static_cast<int>(ReinforceType);
     if (!IsReinforceKindCode(reinforce))
@@ -208,7 +215,7 @@ bool TCasCls::WriteHeader(TCaseFileWriter& writer, std::string_view programVersi
     {
         writer.Text(kHeaderIndent, "software", kSoftwareName);
         writer.Text(kHeaderIndent, "version_soft", programVersion);
-        writer.Text(kHeaderIndent, "version_file", FileVersion);
+        writer.Text(kHeaderIndent, "version_file", fileVersion);
         for (std::string_view element : kEmptyHeaderElements)
             writer.EmptyElement(kHeaderIndent, element);
         writer.Text(kHeaderIndent, "file_type", kFileType);

@@ -39,6 +39,13 @@ enum class TCaseFilePart : int
     Adherence = 8,
 };
 
+// A case as a save writes it: the file's bytes and the file version they declare.
+struct TCaseFileContent
+{
+    std::string Bytes; // empty when a part of the case cannot be written
+    std::string FileVersion;
+};
+
 class TCasCls
 {
 public:
@@ -81,9 +88,14 @@ public:
     // moduli layers carry their mix as `mixes` holds it; a mix it does not know fails the save.
     int SaveToFile(const std::filesystem::path& path, std::string_view programVersion,
                    IKnownModuliSource& mixes);
-    // The case as its file would hold it, with no program version: equal texts for cases that would be
-    // saved alike. Empty when a part cannot be written (such a case is never taken as saved).
-    std::string Content(IKnownModuliSource& mixes) const;
+    // The same with the content FileContent has just made, so that a caller that keeps the content saved
+    // makes it once: -1 for a content without bytes too. The file version becomes the content's once the
+    // file is written.
+    int SaveToFile(const std::filesystem::path& path, const TCaseFileContent& content);
+    // The case as SaveToFile would write it now, the file version raised as a save raises it: equal bytes
+    // for cases that would be saved alike, so that they tell whether a case changed since it was saved.
+    // No bytes when a part cannot be written (such a case is never taken as saved).
+    TCaseFileContent FileContent(std::string_view programVersion, IKnownModuliSource& mixes) const;
     // Reads a case file into this new case: 0, or -1 at the first part that fails (LastFailedPart() says
     // which; a file that cannot be read at all fails at its header). The case keeps what was read before
     // the failure, the file version included, and is to be discarded then.
@@ -95,8 +107,10 @@ public:
     // another kind, -3 no climate, -4 no traffic, -5 / -6 / -7 no rigid / semi-rigid / flexible structure.
     static int CheckFile(const std::filesystem::path& path, int expectedKind);
 
-    // The thirteen header lines. False when the reinforce kind is not a code (it could not be read back).
-    bool WriteHeader(TCaseFileWriter& writer, std::string_view programVersion) const;
+    // The thirteen header lines, declaring the file version given. False when the reinforce kind is not a
+    // code (it could not be read back).
+    bool WriteHeader(TCaseFileWriter& writer, std::string_view programVersion,
+                     std::string_view fileVersion) const;
     // Reads the header by position from the current line. False when a line is not the element expected
     // there, a version, name, structure kind or reinforce kind is missing, or a kind is not one of its
     // codes (structure 0..3, reinforce 0..8); the structure kind read creates the structure.
@@ -120,7 +134,8 @@ public:
     TBackCalculationCls BackCalculations; // memory only, never in the case file
 
 private:
-    void WriteCase(TCaseFileWriter& writer, std::string_view programVersion, IKnownModuliSource& mixes) const;
+    void WriteCase(TCaseFileWriter& writer, std::string_view programVersion, std::string_view fileVersion,
+                   IKnownModuliSource& mixes) const;
     bool WriteStructure(TCaseFileWriter& writer, IKnownModuliSource& mixes) const;
     void ReadCase(TCaseFileReader& reader);
     bool ReadStructure(TCaseFileReader& reader);

@@ -336,9 +336,8 @@ bool TTraficCls::ReadParameters(TCaseFileReader& reader, std::string_view fileVe
         return true;
     if (CTDNParamsId > 0)
         return CTDNParams.ReadFromCaseFile(reader);
-    const auto& lines = reader.Lines();
     // A file last saved by an older program keeps a newer version without the section.
-    if (reader.Position() >= lines.size() || TrimControl(lines[reader.Position()]) != "<ctdn_params_table>")
+    if (!reader.NextLineIs("<ctdn_params_table>"))
         return true;
     bool carried = true;
     try

@@ -205,11 +205,6 @@ std::string TCaseFileWriter::Bytes() const
     return bytes;
 }
 
-void TCaseFileWriter::SaveTo(const std::filesystem::path& path) const
-{
-    platform::WriteFileAtomically(path, Bytes());
-}
-
 // ---- reader ------------------------------------------------------------------------------------------
 
 TCaseFileReader TCaseFileReader::FromBytes(std::string_view bytes)
@@ -255,6 +250,11 @@ bool TCaseFileReader::NextLine(std::string& line)
         return false;
     line = m_lines[m_position++];
     return true;
+}
+
+bool TCaseFileReader::NextLineIs(std::string_view tag) const
+{
+    return !AtEnd() && TrimControl(m_lines[m_position]) == tag;
 }
 
 const std::string& TCaseFileReader::TakeLine(std::string_view expected)

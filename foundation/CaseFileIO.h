@@ -54,8 +54,6 @@ public:
     const std::vector<std::string>& Lines() const { return m_lines; }
     // The file's bytes: Windows-1252, every line ended by CR LF.
     std::string Bytes() const;
-    // Replaces the file only once every byte is on disk (throws platform::StratovaError otherwise).
-    void SaveTo(const std::filesystem::path& path) const;
 
 private:
     TWebToolsCls m_tags;
@@ -79,6 +77,8 @@ public:
     // The next line; false at the end of the file.
     bool NextLine(std::string& line);
     bool AtEnd() const { return m_position >= m_lines.size(); }
+    // True when the next line holds this opening or closing tag alone; the line is not taken.
+    bool NextLineIs(std::string_view tag) const;
 
     // Takes the next line and reads the element there: Null for the empty form, the text otherwise with
     // its escapes read back (an opening tag alone gives an empty text). Throws TCaseFileError when the file

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -23,6 +24,7 @@ class QTreeWidget;
 class TAboutForm;
 class TBCLoad_Deflexions;
 class TCasCls;
+struct TCaseFileContent;
 
 class TMainform : public QMainWindow, public IStructureFormHost
 {
@@ -90,8 +92,6 @@ public:
     void FileSave() override;
     void FileOpen() override;
     TDimensionDB* OtherLanguageDesignDatabase() override;
-    // Writes the current case and its companion: 0 done, -1 the case, -2 the companion failed.
-    int SaveCase(const std::filesystem::path& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,9 +121,19 @@ private:
     void ReplaceCurrentCase(std::unique_ptr<TCasCls> cas);
     std::unique_ptr<TCasCls> NewCase(const std::string& name) const;
     bool AskCaseName(TMainformSentence caption, TMainformSentence prompt, std::string& name);
-    // The current case as its file would hold it; what it was when last saved, opened or created.
-    std::string CurrentCaseContent() const;
+    // The current case as a save would write it now; what it was when last saved, opened or created.
+    TCaseFileContent CurrentCaseContent() const;
     void RememberSavedCase();
+    // File > Save and File > Save as; true when the case was written. `made` is the case's content when
+    // the caller has just made it, so that the case is serialised once; Save as names the case after the
+    // file chosen and makes it anew.
+    bool SaveCurrentCase(std::optional<TCaseFileContent> made);
+    bool SaveCurrentCaseAs();
+    // Writes the current case and its companion from one content (`made`, or made now), says what failed
+    // (failure: the text of a case that could not be written), and keeps the content as the saved case.
+    // True when the case was written.
+    bool SaveCase(const std::filesystem::path& path, TMainformSentence failure,
+                  std::optional<TCaseFileContent> made);
     // True when the current case may be replaced or closed: it is as last saved or opened, or the user
     // saved it or chose to discard its changes; false when the user cancelled (or the save failed).
     bool MayLeaveCase();

@@ -38,41 +38,32 @@ bool TMainform::AskCaseName(TMainformSentence caption, TMainformSentence prompt,
            TfrmAcquisitionDialog::kConfirmed;
 }
 
-int TMainform::SaveCase(const std::filesystem::path& path)
+TCaseFileContent TMainform::CurrentCaseContent() const
 {
     TDimensionDBKnownModuliSource mixes(*m_session.DimensionDB());
-    return SaveCaseWithCompanion(*m_currentCase, path, TApplicationCls::GetFileVersion(), mixes);
-}
-
-std::string TMainform::CurrentCaseContent() const
-{
-    TDimensionDBKnownModuliSource mixes(*m_session.DimensionDB());
-    return m_currentCase->Content(mixes);
+    return m_currentCase->FileContent(TApplicationCls::GetFileVersion(), mixes);
 }
 
 void TMainform::RememberSavedCase()
 {
     if (m_currentCase && m_session.DimensionDB() != nullptr)
-        m_savedCaseContent = CurrentCaseContent();
+        m_savedCaseContent = CurrentCaseContent().Bytes;
 }
 
 bool TMainform::MayLeaveCase()
 {
-    const auto changed = [this]
-    {
-        const std::string now = CurrentCaseContent();
-        return now.empty() || now != m_savedCaseContent;
-    };
     // Without a case, or once the session has released its design database, there is nothing to ask.
-    if (!m_currentCase || m_session.DimensionDB() == nullptr || !changed())
+    if (!m_currentCase || m_session.DimensionDB() == nullptr)
+        return true;
+    TCaseFileContent now = CurrentCaseContent();
+    if (!now.Bytes.empty() && now.Bytes == m_savedCaseContent)
         return true;
     const QString question =
         S(M::UnsavedCaseQuestion).replace(QStringLiteral("%1"), ToQString(m_currentCase->CaseName()));
     switch (ui::UiServices().AskYesNoCancel(this, question))
     {
         case platform::Answer::Yes:
-            mnuEnregistrerClick();
-            return !changed();
+            return SaveCurrentCase(std::move(now));
         case platform::Answer::No:
             return true;
         default:
@@ -247,26 +238,46 @@ void TMainform::mnuModifierClick()
 
 void TMainform::mnuEnregistrerClick()
 {
+    SaveCurrentCase(std::nullopt);
+}
+
+void TMainform::mnuEnregistrerSousClick()
+{
+    SaveCurrentCaseAs();
+}
+
+bool TMainform::SaveCase(const std::filesystem::path& path, TMainformSentence failure,
+                         std::optional<TCaseFileContent> made)
+{
+    std::optional<ui::WaitCursor> wait(std::in_place);
+    const TCaseFileContent content = made ? std::move(*made) : CurrentCaseContent();
+    const int result = SaveCaseWithCompanion(*m_currentCase, path, content);
+    wait.reset();
+    if (!ReportSave(this, result, failure, path, [this](M sentence) { return Sentence(sentence); }))
+        return false;
+    m_savedCaseContent = content.Bytes;
+    return true;
+}
+
+bool TMainform::SaveCurrentCase(std::optional<TCaseFileContent> made)
+{
     const TCasCls& cas = *m_currentCase;
     // A case that has no file yet, or only a folder, is saved under a name the user chooses.
     if (cas.FileFolder.empty() || cas.FileName.empty())
-        return mnuEnregistrerSousClick();
+        return SaveCurrentCaseAs();
     const std::filesystem::path path = std::filesystem::path(cas.FileFolder) / cas.FileName;
     if (std::filesystem::exists(path) &&
         ui::UiServices().AskYesNo(this, S(M::ReplaceFilePrefix) + ToQString(cas.FileName) +
                                             S(M::ReplaceFileQuestion)) != platform::Answer::Yes)
-        return;
-    std::optional<ui::WaitCursor> wait(std::in_place);
-    const int result = SaveCase(path);
-    wait.reset();
-    if (!ReportSave(this, result, M::SaveError, path, [this](M sentence) { return Sentence(sentence); }))
-        return;
-    RememberSavedCase();
+        return false;
+    if (!SaveCase(path, M::SaveError, std::move(made)))
+        return false;
     m_design.CaseSaved();
     ShowDesignState();
+    return true;
 }
 
-void TMainform::mnuEnregistrerSousClick()
+bool TMainform::SaveCurrentCaseAs()
 {
     const std::filesystem::path proposed =
         CasesFolder() / (m_currentCase->CaseName() + "." + std::string(kCaseExtension));
@@ -274,18 +285,15 @@ void TMainform::mnuEnregistrerSousClick()
                                                      WindowsFilterToQt(S(M::SaveAsFilter)),
                                                      ToQString(std::string(kCaseExtension)));
     if (chosen.isEmpty())
-        return;
+        return false;
     const std::filesystem::path path = ToStdString(chosen);
-    std::optional<ui::WaitCursor> wait(std::in_place);
     m_currentCase->SetCaseName(path.stem().string());
-    const int result = SaveCase(path);
-    wait.reset();
-    if (!ReportSave(this, result, M::SaveAsError, path, [this](M sentence) { return Sentence(sentence); }))
-        return;
+    if (!SaveCase(path, M::SaveAsError, std::nullopt))
+        return false;
     SetCaption();
     m_currentCase->FileFolder = path.parent_path().string();
     m_currentCase->FileName = path.filename().string();
-    RememberSavedCase();
     m_design.CaseSaved();
     ShowDesignState();
+    return true;
 }

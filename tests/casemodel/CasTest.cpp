@@ -492,6 +492,34 @@ TEST(DesignCaseFile, AVersionThatIsNoVersionIsSavedAsTheCurrentOne)
     EXPECT_EQ(flexible.FileVersion, "x");
 }
 
+// The design window tells whether a case changed since it was saved from the content a save writes: made
+// before an older file is saved it already declares the version the save raises to, saved it is the file
+// to the byte, and a case that cannot be written has none and is never saved.
+TEST(DesignCaseFile, TheContentOfACaseIsTheFileItsSaveWrites)
+{
+    const testsupport::TempFolder folder;
+    int result = -9;
+    TCasCls cas = LoadedCase(folder, CaseBytes("v1300"), result);
+    ASSERT_EQ(result, 0);
+    TFixedMixSource mixes = FixtureMixes();
+    const TCaseFileContent content = cas.FileContent(kProgramVersion, mixes);
+    EXPECT_EQ(content.FileVersion, "1.4.5.0");
+    EXPECT_EQ(cas.FileVersion, "1.3.0.0");
+    const std::filesystem::path target = folder / "saved.dca";
+    ASSERT_EQ(cas.SaveToFile(target, content), 0);
+    EXPECT_EQ(testsupport::ReadBytes(target), content.Bytes);
+    EXPECT_EQ(cas.FileVersion, "1.4.5.0");
+    EXPECT_EQ(cas.FileContent(kProgramVersion, mixes).Bytes, content.Bytes);
+    cas.SetCaseName("Renamed");
+    EXPECT_NE(cas.FileContent(kProgramVersion, mixes).Bytes, content.Bytes);
+
+    mixes.failing = true;
+    const TCaseFileContent none = cas.FileContent(kProgramVersion, mixes);
+    EXPECT_TRUE(none.Bytes.empty());
+    EXPECT_EQ(cas.SaveToFile(target, none), -1);
+    EXPECT_EQ(testsupport::ReadBytes(target), content.Bytes);
+}
+
 TEST(DesignCaseFile, AFailedSaveLeavesThePreviousFileAndTheCaseVersionAsTheyWere)
 {
     const testsupport::TempFolder folder;

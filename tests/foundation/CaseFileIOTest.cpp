@@ -1,5 +1,6 @@
 #include "foundation/CaseFileIO.h"
 
+#include "platform/FileIO.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,11 @@ TEST(CaseFileIO, ReaderScansForASectionThenReadsByPosition)
     const TTagValue open = reader.Value("open");
     EXPECT_TRUE(open.IsText());
     EXPECT_EQ(open.Text(), "");
+    // A look at the next line takes nothing, compares the tag alone, and finds nothing past the end.
+    EXPECT_TRUE(reader.NextLineIs("</climate_record>"));
+    EXPECT_FALSE(reader.NextLineIs("<climate_record>"));
     EXPECT_THROW(reader.Value("name"), TCaseFileError) << "another element on the line";
+    EXPECT_FALSE(reader.NextLineIs(""));
     EXPECT_THROW(reader.Value("name"), TCaseFileError) << "end of file";
 }
 
@@ -99,7 +104,7 @@ TEST(CaseFileIO, SavedFileReadsBackTheSameText)
     TCaseFileWriter writer('.');
     writer.Text(0, "name", "é°€œ’");
     writer.Text(0, "strange", "ő");
-    writer.SaveTo(folder / "case.dca");
+    platform::WriteFileAtomically(folder / "case.dca", writer.Bytes());
     TCaseFileReader reader = TCaseFileReader::FromFile(folder / "case.dca");
     EXPECT_EQ(reader.Text("name"), "é°€œ’");
     EXPECT_EQ(reader.Text("strange"), "ő") << "no Windows-1252 code: kept as a character reference";

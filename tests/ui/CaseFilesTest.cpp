@@ -686,7 +686,7 @@ TEST_F(CaseFiles, LeavingAChangedCaseAsksToSaveDiscardOrCancel)
         if (c.saveFails)
             fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         TDimensionDBKnownModuliSource mixes(*m_start->Session().DimensionDB());
-        const std::string changedContent = m_window->CurrentCase().Content(mixes);
+        const std::string changedContent = m_window->CurrentCase().FileContent({}, mixes).Bytes;
         m_ui.Clear();
         if (c.answer)
             m_ui.QueueAnswer(*c.answer);
@@ -722,7 +722,7 @@ TEST_F(CaseFiles, LeavingAChangedCaseAsksToSaveDiscardOrCancel)
         if (!c.wentOn)
         {
             EXPECT_EQ(m_window->CurrentCase().CaseName(), "Route 1 bis") << "the changed case is kept";
-            EXPECT_EQ(m_window->CurrentCase().Content(mixes), changedContent);
+            EXPECT_EQ(m_window->CurrentCase().FileContent({}, mixes).Bytes, changedContent);
         }
         EXPECT_EQ(m_ui.Errors().size(), c.saveFails ? 1 : 0);
         if (c.saveFails)

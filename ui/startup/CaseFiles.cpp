@@ -27,9 +27,9 @@ std::filesystem::path CompanionPath(const std::filesystem::path& caseFile)
 }
 
 int SaveCaseWithCompanion(TCasCls& cas, const std::filesystem::path& caseFile,
-                          std::string_view programVersion, IKnownModuliSource& mixes)
+                          const TCaseFileContent& content)
 {
-    if (cas.SaveToFile(caseFile, programVersion, mixes) != 0)
+    if (cas.SaveToFile(caseFile, content) != 0)
         return -1;
     const std::string digest = FileDigestHex(caseFile);
     if (digest.empty())
