@@ -266,6 +266,17 @@ void TMainChoiceFrm::FormResize()
     m_lblVersion->move(6, outerHeight - 70);
     m_lblModeComments->move(m_lblModeComments->x(), m_lblVersion->y());
 
+    // On a short screen the centred picture, titles and mode choice are raised, as far as the picture's
+    // room allows, so that the mode choice ends above the comment line instead of under it.
+    const int overflow =
+        std::min(m_gbxModeChoice->geometry().bottom() + 4 - m_lblModeComments->y(), m_imgStratova->y());
+    if (overflow > 0)
+    {
+        for (QWidget* w : std::initializer_list<QWidget*>{m_imgStratova, m_lblTitre1, m_lblTitre2,
+                                                          m_lblTitre3, m_gbxModeChoice})
+            w->move(w->x(), w->y() - overflow);
+    }
+
     const int ownerLeft = (m_imgStratova->x() - m_imgLogoDrovek->width()) / 2;
     m_imgLogoDrovek->move(ownerLeft > 2 ? ownerLeft : 0, 24);
     const int beside = clientWidth - (m_imgStratova->x() + m_imgStratova->width() + m_imgTarvo->width());
