@@ -20,7 +20,9 @@
 #include "ui/MainChoiceCtl.h"
 #include "ui/SolutionGelivite.h"
 #include "ui/startup/SentenceTexts.h"
+#include "windowtexts/SimplifiedComputationFrmTexts.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 
 #include <QCheckBox>
@@ -32,7 +34,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -629,6 +633,63 @@ TEST_F(SimplifiedWindow, LeavingAStepIsRefusedWithItsMessageAndTheStepStays)
     EXPECT_EQ(m_case->RemovedLayerCount, 1);
     EXPECT_EQ(m_case->LastLayerRemoval, 1);
     EXPECT_EQ(m_case->RemainingThickness, 20);
+}
+
+// Standing water chosen with the mouse in the shown window: the drainage advice is shown once, and after it
+// one click on the next step's tab moves there (the advice's box must not leave the step waiting for a
+// second click). Left on "not informed", the inspection keeps the step with its refusal instead.
+TEST_F(SimplifiedWindow, AfterTheDrainageAdviceOneClickOnTheNextTabMovesThere)
+{
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* tabs = Child<QTabWidget>(W(), "pclSteps");
+    QTabBar* bar = tabs->tabBar();
+    const auto chooseStandingWaterWithTheMouse = [&]
+    {
+        auto* water = Child<QComboBox>(W(), "cbxELACStandingWater");
+        const int present = water->findData(1);
+        ASSERT_GT(present, 0);
+        water->setFocus();
+        QTest::mouseClick(water, Qt::LeftButton);
+        QAbstractItemView* list = water->view();
+        ASSERT_TRUE(list->isVisible()) << "the click opens the list";
+        const QRect item = list->visualRect(list->model()->index(present, 0));
+        // A release as quick as a double click after the opening click is taken for the opening click's own.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        EXPECT_FALSE(list->isVisible());
+        EXPECT_EQ(water->currentIndex(), present);
+    };
+    const QString advice = QString::fromUtf8(windowtexts::kSimplifiedComputationFrmTexts[383]);
+    struct Case
+    {
+        const char* what;
+        bool inspectionAnswered;
+        int pageAfterOneClick;
+        QStringList errors;
+    };
+    const Case cases[] = {
+        {"the inspection left on not informed",
+         false,
+         0,
+         {"Veuillez choisir une valeur différente de celle par défaut pour le champ : Fissures :"}},
+        {"the inspection answered", true, 1, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.inspectionAnswered)
+            for (const char* name : {"cbxELVIFailure", "cbxELVICrazing", "cbxELVIRutting"})
+                Choose(W(), QString::fromLatin1(name), 1);
+        m_ui.Clear();
+        chooseStandingWaterWithTheMouse();
+        EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Warning), QStringList{advice});
+        m_ui.Clear();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        EXPECT_EQ(Page(), c.pageAfterOneClick);
+        EXPECT_EQ(bar->currentIndex(), c.pageAfterOneClick) << "the tab shown is the step shown";
+        EXPECT_EQ(m_ui.Errors(), c.errors);
+    }
 }
 
 TEST_F(SimplifiedWindow, NewLayersFollowTheirRowsAsTheyAreEdited)
