@@ -117,7 +117,14 @@ int main(int argc, char** argv)
     ui::TScriptedUiServices& services = program.Services();
     const fs::path& root = program.Root();
 
-    const auto save = [&output](QWidget& w, const std::string& name) { SaveWindowPicture(w, output / name); };
+    // The forms at the size they open on the screen, as the engineer sees them; the other windows at theirs.
+    const auto save = [&output](QWidget& w, const std::string& name)
+    {
+        if (qobject_cast<TMatbetForm*>(&w) == nullptr)
+            return SaveWindowPicture(w, output / name);
+        QApplication::processEvents();
+        w.grab().save(QString::fromStdString((output / name).string()));
+    };
     // A report command runs the viewer modally: the next step pictures it, then this one goes on.
     const auto report = [&output](TMatbetForm& w, const char* command, const std::string& name)
     {
@@ -209,7 +216,7 @@ int main(int argc, char** argv)
             [](TGradientThermiqueForm& w)
             {
                 Choose(w, "cbxGTModels", QStringLiteral("Chaussée autoroutière"));
-                Type(w, "edtCSup1", "0,09");
+                Type(w, "edtCSup1", "0,03");
                 w.findChild<QPushButton*>("bbtnAccept")->click();
             }),
         adherence("adherence-editor-from-concrete-fr.png"),
