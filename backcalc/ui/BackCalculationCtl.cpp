@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -145,6 +146,28 @@ public:
 private:
     QTableWidget* m_grid;
     QPushButton* m_button;
+};
+
+// Runs an action each time a widget is resized.
+class TResizeWatch : public QObject
+{
+public:
+    TResizeWatch(QWidget* watched, std::function<void()> action)
+        : QObject(watched)
+        , m_action(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_action();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
 };
 
 } // namespace
@@ -267,7 +290,7 @@ void TBackCalculationFrm::CreateControls()
     m_sgdDeflResults = grid("sgdDeflResults", 3);
     m_sgdDeflResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_chart = new TBasinChart(this);
-    m_chart->setMinimumSize(460, 300);
+    m_chart->setMinimumSize(kChartWidth, kChartHeight);
     m_bbtnComputation = NewButton("bbtnComputation", 24);
     m_bbtnSortie = NewButton("bbtnSortie", 48);
 
@@ -369,7 +392,7 @@ void TBackCalculationFrm::LayOut()
     auto* results = new QFrame(this);
     results->setObjectName(QStringLiteral("pnlResults"));
     results->setFrameShape(QFrame::StyledPanel);
-    auto* resultRow = new QHBoxLayout(results);
+    m_results = new QGridLayout(results);
     auto* estimated = new QGroupBox(this);
     estimated->setObjectName(QStringLiteral("gbxEstimatedModuli"));
     BindText(estimated, 31);
@@ -386,14 +409,15 @@ void TBackCalculationFrm::LayOut()
     }
     estimatedRows->addWidget(m_memCriterions, 5, 0, 1, 2);
     estimatedRows->setRowStretch(6, 1);
-    resultRow->addWidget(estimated, 0);
+    m_results->addWidget(estimated, 0, 0);
     auto* deflections = new QGroupBox(this);
     deflections->setObjectName(QStringLiteral("gbxDeflectionResults"));
     BindText(deflections, 37);
     auto* deflectionRow = new QHBoxLayout(deflections);
     deflectionRow->addWidget(m_sgdDeflResults, 0);
-    deflectionRow->addWidget(m_chart, 1);
-    resultRow->addWidget(deflections, 1);
+    m_results->addWidget(deflections, 0, 1);
+    m_results->setColumnStretch(2, 1);
+    PlaceChart(true);
     bodyLayout->addWidget(results, 1);
 
     auto* scroll = new QScrollArea(this);
@@ -405,9 +429,52 @@ void TBackCalculationFrm::LayOut()
     layout.Layout()->setStretchFactor(scroll, 1);
     layout.Buttons({nullptr, m_bbtnComputation, m_bbtnSortie});
     m_bbtnComputation->setDefault(true);
-    // Opened at the size of everything where the screen has room; showing the window fits it to a smaller
-    // screen.
-    resize(sizeHint() + body->sizeHint() - scroll->sizeHint());
+    m_body = body;
+    m_scroll = scroll;
+    new TResizeWatch(scroll->viewport(), [this] { PlaceChart(ChartFitsBeside()); });
+}
+
+// The chart beside the computed deflections, or under the results on a screen too narrow to draw it whole
+// there: a basin squeezed beside them would cut its axis title and legend.
+void TBackCalculationFrm::PlaceChart(bool beside)
+{
+    if (m_results->indexOf(m_chart) >= 0 && beside == m_chartBeside)
+        return;
+    m_chartBeside = beside;
+    m_results->removeWidget(m_chart);
+    if (beside)
+        m_results->addWidget(m_chart, 0, 2);
+    else
+        m_results->addWidget(m_chart, 1, 0, 1, 3);
+}
+
+bool TBackCalculationFrm::ChartFitsBeside() const
+{
+    const QWidget* panel = m_results->parentWidget();
+    const QMargins margins = m_results->contentsMargins();
+    const int beside = m_results->itemAtPosition(0, 0)->widget()->minimumSizeHint().width() +
+                       m_results->itemAtPosition(0, 1)->widget()->minimumSizeHint().width() + kBesideWidth +
+                       2 * m_results->horizontalSpacing() + margins.left() + margins.right() +
+                       panel->width() - panel->contentsRect().width();
+    return m_scroll->viewport()->width() >= beside;
+}
+
+// Opened at the size of everything, as its texts and grids stand when it is first shown, where the screen has
+// room: at least as wide as its widest row beside a vertical scroll bar. The base fits it to a smaller
+// screen.
+void TBackCalculationFrm::showEvent(QShowEvent* event)
+{
+    if (!m_sized)
+    {
+        m_sized = true;
+        PlaceChart(true);
+        const QSize everything = m_body->sizeHint().expandedTo(m_body->minimumSizeHint()) +
+                                 QSize(m_scroll->verticalScrollBar()->sizeHint().width() +
+                                           std::max(0, kBesideWidth - m_chart->minimumWidth()),
+                                       0);
+        resize(sizeHint() + everything - m_scroll->sizeHint());
+    }
+    TLanguageForm::showEvent(event);
 }
 
 void TBackCalculationFrm::Connect()

@@ -17,11 +17,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
+class QShowEvent;
 class QTableWidget;
 class TBasinChart;
 class TParametresCls;
@@ -87,8 +90,16 @@ public:
     void bbtnComputationClick();
     void btnAreaModuliComputationClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     static constexpr int kLayers = 4;
+    // The chart's smallest size, and the width it takes beside the computed deflections, where its axis
+    // titles and legend show whole.
+    static constexpr int kChartWidth = 280;
+    static constexpr int kChartHeight = 300;
+    static constexpr int kBesideWidth = 460;
 
     void CreateControls();
     void LayOut();
@@ -112,6 +123,8 @@ private:
     void ShowKnownModuli();
     void ShowEstimatedHeadings();
     void FitEstimatedModuli();
+    void PlaceChart(bool beside);
+    bool ChartFitsBeside() const;
     void ShowResults(const TBCComputationResult& result);
     void ShowSurfaceModuli();
     void ShowDeviceHint();
@@ -162,6 +175,12 @@ private:
     QPlainTextEdit* m_memCriterions = nullptr;
     QTableWidget* m_sgdDeflResults = nullptr;
     TBasinChart* m_chart = nullptr;
+    // The inputs and results, scrolled on a small screen; the window is sized to them when first shown.
+    QWidget* m_body = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    bool m_sized = false;
+    QGridLayout* m_results = nullptr;
+    bool m_chartBeside = false;
     QPushButton* m_bbtnComputation = nullptr;
     QPushButton* m_bbtnSortie = nullptr;
 };

@@ -42,6 +42,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTableWidget>
 #include <QTimer>
 #include <cmath>
 #include <deque>
@@ -210,6 +212,47 @@ void ChooseOverlayAndTypeItsModulus(QWidget& form)
         temperature->selectAll();
         temperature->insert(QStringLiteral("15"));
     }
+}
+
+// In the back-calculation window, from its default structure and moduli, a basin measured under 50 kN on a
+// 300 mm plate typed in and computed within `loops` iterations: the results grow the window's grids.
+TStep ComputeAMeasuredBasin(const char* loops)
+{
+    return [loops](QWidget& window)
+    {
+        const auto type = [&window](const char* name, const QString& text)
+        {
+            if (auto* field = window.findChild<QLineEdit*>(QString::fromLatin1(name)))
+                field->setText(text);
+        };
+        type("edtLoopsNumber", QString::fromLatin1(loops));
+        type("edtRadius", QStringLiteral("150"));
+        type("edtPressure", QStringLiteral("0.707"));
+        const int positions[] = {0, 200, 300, 450, 600, 900, 1200, 1500, 1800};
+        const int readings[] = {420, 330, 280, 215, 165, 105, 72, 52, 40};
+        if (auto* count = window.findChild<QComboBox*>(QStringLiteral("cbxCaptorsNr")))
+        {
+            const int nine = count->findText(QString::number(std::size(readings)));
+            count->setCurrentIndex(nine);
+            emit count->activated(nine);
+        }
+        if (auto* grid = window.findChild<QTableWidget*>(QStringLiteral("sgdDeflectionPositions")))
+            for (int row = 0; row < grid->rowCount() && row < static_cast<int>(std::size(readings)); ++row)
+            {
+                grid->item(row, 1)->setText(QString::number(positions[row]));
+                grid->item(row, 3)->setText(QString::number(readings[row]));
+            }
+        if (auto* compute = window.findChild<QPushButton*>(QStringLiteral("bbtnComputation")))
+            compute->click();
+        // Then the engineer scrolls down to the moduli found.
+        auto* body = window.findChild<QScrollArea*>(QStringLiteral("scbBody"));
+        auto* results = window.findChild<QWidget*>(QStringLiteral("gbxEstimatedModuli"));
+        if (body != nullptr && results != nullptr)
+        {
+            QApplication::processEvents();
+            body->ensureWidgetVisible(results, 0, 0);
+        }
+    };
 }
 
 // The case ready for its structure form: traffic, climate and the design kind of the command.
@@ -479,6 +522,16 @@ std::vector<TProgramWindow> BuildWindows()
         {"concrete form, Westergaard",
          Modal<TMatbetForm>(StructureForm("mnuWestergaard", true)),
          {{"btnCalcul", true}, {"bbtnSortir", true}}},
+        // Last, as a computation leaves its layers in the case for the structure forms: the back-calculation
+        // window with its results, converged, and stopped at a low iteration limit (with its warning).
+        {"back-calculation, a basin computed",
+         Modal<TBackCalculationFrm>(design(&TMainform::mnuBackCalculationClick), {},
+                                    ComputeAMeasuredBasin("10")),
+         {{"bbtnComputation", true}, {"bbtnSortie", true}}},
+        {"back-calculation, stopped at its iteration limit",
+         Modal<TBackCalculationFrm>(design(&TMainform::mnuBackCalculationClick), {},
+                                    ComputeAMeasuredBasin("2")),
+         {{"bbtnComputation", true}, {"bbtnSortie", true}}},
     };
 }
 

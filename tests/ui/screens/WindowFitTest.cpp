@@ -103,12 +103,9 @@ void CheckFits(QWidget& window, const TProgramWindow& row, int language)
                           overview->topLevelItem(row)->text(column));
         }
     }
-    // A form that scrolls does so up and down only: its widest row fits the screen's width. The
-    // back-calculation window's bond column is being brought into its width apart from this check.
+    // A form that scrolls does so up and down only: its widest row fits the screen's width.
     for (const QScrollArea* area : window.findChildren<QScrollArea*>())
     {
-        if (row.name == "back-calculation")
-            break;
         const int wide = area->widget() != nullptr ? area->widget()->minimumSizeHint().width() : 0;
         EXPECT_FALSE(area->isVisible() && area->horizontalScrollBar()->isVisible())
             << "sideways scroll in " << area->objectName().toStdString() << ": " << wide << " px in "
