@@ -6,8 +6,7 @@
 #include "platform/StratovaError.h"
 #include "reports/AsphaltReportPlan.h"
 #include "reports/AsphaltResults.h"
-
-#include <system_error>
+#include "reports/ReportFrame.h"
 
 namespace
 {
@@ -162,19 +161,14 @@ std::filesystem::path WriteSimplifiedReport(const TSimplifiedReportInputs& input
     // Without a design the report would be a hidden file named ".html" describing no structure.
     if (names.baseName.empty())
         throw platform::StratovaError(request.windowTexts.at(kNoStructure));
-    const std::filesystem::path path = request.reportsFolder / (names.baseName + ".html");
-    std::error_code ignored;
-    std::filesystem::create_directories(request.reportsFolder, ignored);
-    THTMLCls html(path, request.decimalSeparator);
-    html.SetMessages(SimplifiedReportWriterTexts(request.windowTexts, request.writerTexts));
-    html.ApplyMessages();
-    html.OpenFile();
-    html.WriteHead(names.title);
-    html.WriteTitle1(names.title);
-    html.WriteReportType(names.reportType);
-    html.WriteCaseName(inputs.DesignCase.CaseName());
-    WriteSimplifiedReportSections(html, inputs, kind, request.software);
-    html.WriteEnd();
-    html.CloseFile();
-    return path;
+    // The program's line is the introduction section's.
+    return WriteReportFile(
+        {.folder = request.reportsFolder,
+         .baseName = names.baseName,
+         .decimalSeparator = request.decimalSeparator,
+         .writerTexts = SimplifiedReportWriterTexts(request.windowTexts, request.writerTexts),
+         .title = names.title,
+         .reportType = names.reportType,
+         .caseName = inputs.DesignCase.CaseName()},
+        [&](THTMLCls& html) { WriteSimplifiedReportSections(html, inputs, kind, request.software); });
 }

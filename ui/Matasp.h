@@ -197,9 +197,6 @@ private:
     bool ModifiedBinderShown();
     void ShowRuttingHint(QObject* watched, const QPoint& position);
     void WriteReport(TAsphaltReportKind kind);
-    // The one place that shows a written report.
-    void ShowReport(const std::filesystem::path& path, const std::string& caption,
-                    const std::string& suggestedName);
     void SetComputing(bool computing);
     void SizeProgressForTraffic();
     TDesignRowContent StructureRow(TDesignRowState state);

@@ -10,6 +10,7 @@
 #include "foundation/NumberRules.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
+#include "reports/ReportFrame.h"
 #include "reports/ui/ShowHTML.h"
 #include "ui/ConfigRapHTMLCtl.h"
 #include "ui/Matasp.h"
@@ -254,30 +255,19 @@ void TMataspForm::mnuRapDetHTMLClick()
 
 void TMataspForm::WriteReport(TAsphaltReportKind kind)
 {
-    const TFileVersionInfo info = TApplicationCls::GetFileVersionInfo("/proc/self/exe");
-    const std::string product =
-        info.ProductName.empty() ? std::string(TCasCls::kSoftwareName) : info.ProductName;
-    const TAsphaltReportRequest request{.reportsFolder = m_services.application.Root() / "reports",
+    const std::filesystem::path folder = m_services.application.Root() / "reports";
+    const TAsphaltReportRequest request{.reportsFolder = folder,
                                         .parameters = m_services.parameters,
                                         .options = m_services.application.Report(),
-                                        .software = {product, TApplicationCls::GetFileVersion()},
+                                        .software = RunningSoftware(),
                                         .decimalSeparator = UserDecimalSeparator(),
                                         .factorWordings = ReadFactorWordings(m_services.db)};
     m_lastReport = WriteAsphaltReport(Case(), kind, Messages(), request);
     const TAsphaltReportNames names = AsphaltReportNames(Case(), kind, Messages());
-    ShowReport(m_lastReport, names.viewerCaption, SuggestedReportName(Case().FileName, names.reportType));
-}
-
-void TMataspForm::ShowReport(const std::filesystem::path& path, const std::string& caption,
-                             const std::string& suggestedName)
-{
-    TfrmWebBrowser viewer(caption, path, {.saveAllowed = true}, this);
-    viewer.SetMessages(ReportViewerTexts(Messages()));
-    viewer.ApplyMessages();
-    viewer.SetReportFolder((m_services.application.Root() / "reports").string() + "/");
-    viewer.SetReportName(path.stem().string());
-    viewer.SetSuggestedName(suggestedName);
-    viewer.exec();
+    ShowReport(
+        this, names.viewerCaption,
+        {folder.string() + "/", names.baseName, "", SuggestedReportName(Case().FileName, names.reportType)},
+        ReportViewerTexts(Messages()));
 }
 
 void TMataspForm::mnuConfigHTMLReportClick()

@@ -17,7 +17,6 @@
 
 #include <QDialog>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -72,11 +71,6 @@ public:
 
     // The path of the last report written (empty before any).
     const std::filesystem::path& LastReport() const { return m_lastReport; }
-    // Runs instead of the modal viewer when set (tests look at the report the form wrote).
-    void SetReportViewer(std::function<void(const std::filesystem::path&, const std::string& caption)> viewer)
-    {
-        m_reportViewer = std::move(viewer);
-    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -151,7 +145,6 @@ private:
     bool m_silent = false; // the set-up fills controls: no reactions
     TStoredSelections m_stored{m_services.db, [this] { return m_host.OtherLanguageDesignDatabase(); }};
     std::filesystem::path m_lastReport;
-    std::function<void(const std::filesystem::path&, const std::string&)> m_reportViewer;
 
     std::map<std::string, QWidget*> m_named;
     QMenuBar* m_menuBar = nullptr;

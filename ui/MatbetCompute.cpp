@@ -10,6 +10,7 @@
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
 #include "foundation/untDimDB.h"
+#include "reports/ReportFrame.h"
 #include "reports/ui/ShowHTML.h"
 #include "ui/Matbet.h"
 #include "ui/SolutionGelivite.h"
@@ -346,24 +347,13 @@ void TMatbetForm::btnGPasternakClick()
 void TMatbetForm::WriteReport(TRigidReportKind kind)
 {
     const std::filesystem::path folder = m_services.application.Root() / "reports";
-    // The program's name as its version information gives it, else the software name of its case files.
-    const TFileVersionInfo info = TApplicationCls::GetFileVersionInfo("/proc/self/exe");
-    const std::string name = !info.InternalName.empty()  ? info.InternalName
-                             : !info.ProductName.empty() ? info.ProductName
-                                                         : std::string(TCasCls::kSoftwareName);
-    const TSoftwareVersion software{name, TApplicationCls::GetFileVersion()};
     m_lastReport = WriteConcreteReport(Case(), kind, Messages(), folder, m_services.application.Report(),
-                                       software, Separator(), ReadFactorWordings(m_services.db));
+                                       RunningSoftware(), Separator(), ReadFactorWordings(m_services.db));
     const TConcreteReportNames names = ConcreteReportNames(Case().ReinforceType, kind, Messages());
-    if (m_reportViewer)
-        return m_reportViewer(m_lastReport, names.viewerCaption);
-    TfrmWebBrowser viewer(names.viewerCaption, m_lastReport, {.saveAllowed = true}, this);
-    viewer.SetMessages(ReportViewerTexts(Messages()));
-    viewer.ApplyMessages();
-    viewer.SetReportFolder(folder.string() + "/");
-    viewer.SetReportName(names.baseName);
-    viewer.SetSuggestedName(SuggestedReportName(Case().FileName, names.reportType));
-    viewer.exec();
+    ShowReport(
+        this, names.viewerCaption,
+        {folder.string() + "/", names.baseName, "", SuggestedReportName(Case().FileName, names.reportType)},
+        ReportViewerTexts(Messages()));
 }
 
 void TMatbetForm::mnuRapEleHTMLClick()

@@ -4,6 +4,7 @@
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
 #include "foundation/qt/UiServices.h"
+#include "reports/ReportFrame.h"
 #include "reports/ui/MsgInputRich.h"
 #include "reports/ui/PictureListPhotos.h"
 #include "reports/ui/RichEditMgr.h"
@@ -165,9 +166,6 @@ void TSimplifiedComputationFrm::mnuRDetailledClick()
 
 void TSimplifiedComputationFrm::WriteReport(TSimplifiedReportKind kind)
 {
-    const TFileVersionInfo info = TApplicationCls::GetFileVersionInfo("/proc/self/exe");
-    const std::string software =
-        info.InternalName.empty() ? std::string(TCasCls::kSoftwareName) : info.InternalName;
     const std::filesystem::path folder = m_services.application.Root() / "reports";
     TPictureListPhotos photos(m_photos);
     const TSimplifiedReportInputs inputs{.DesignCase = *m_designCase,
@@ -178,7 +176,7 @@ void TSimplifiedComputationFrm::WriteReport(TSimplifiedReportKind kind)
     const TSimplifiedReportRequest request{.reportsFolder = folder,
                                            .windowTexts = Messages(),
                                            .writerTexts = m_services.reportWriterTexts,
-                                           .software = {software, TApplicationCls::GetFileVersion()},
+                                           .software = RunningSoftware(),
                                            .decimalSeparator = UserDecimalSeparator()};
     m_lastReport = WriteSimplifiedReport(inputs, kind, request);
     const TSimplifiedReportNames names = SimplifiedReportNames(*m_designCase, kind, Messages());

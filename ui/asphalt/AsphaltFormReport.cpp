@@ -1,5 +1,6 @@
 #include "ui/asphalt/AsphaltFormReport.h"
 
+#include "reports/ReportFrame.h"
 #include "ui/asphalt/MataspText.h"
 
 namespace
@@ -66,25 +67,18 @@ std::filesystem::path WriteAsphaltReport(const TCasCls& designCase, TAsphaltRepo
                                          const TLanguageMessages& texts, const TAsphaltReportRequest& request)
 {
     const TAsphaltReportNames names = AsphaltReportNames(designCase, kind, texts);
-    const std::filesystem::path path = request.reportsFolder / (names.baseName + ".html");
     TReportCls detailed{true, true, true, true, true, true};
     const TReportCls& options = kind == TAsphaltReportKind::Detailed ? detailed : request.options;
-
-    // An installation whose reports folder was removed gets it back rather than no report.
-    std::error_code ignored;
-    std::filesystem::create_directories(request.reportsFolder, ignored);
-    THTMLCls html(path, request.decimalSeparator);
-    html.SetMessages(ReportWriterTexts(texts));
-    html.ApplyMessages();
-    html.SetFactorWordings(request.factorWordings);
-    html.OpenFile();
-    html.WriteHead(names.title);
-    html.WriteTitle1(names.title);
-    html.WriteReportType(names.reportType);
-    html.WriteCaseName(designCase.CaseName());
-    html.WriteSoftwareVersion(request.software);
-    WriteAsphaltReportSections(html, designCase, request.parameters, options, kind);
-    html.WriteEnd();
-    html.CloseFile();
-    return path;
+    return WriteReportFile(
+        {.folder = request.reportsFolder,
+         .baseName = names.baseName,
+         .decimalSeparator = request.decimalSeparator,
+         .writerTexts = ReportWriterTexts(texts),
+         .factorWordings = request.factorWordings,
+         .title = names.title,
+         .reportType = names.reportType,
+         .caseName = designCase.CaseName(),
+         .software = request.software},
+        [&](THTMLCls& html)
+        { WriteAsphaltReportSections(html, designCase, request.parameters, options, kind); });
 }

@@ -6,11 +6,11 @@
 #include "compute/Lognormal.h"
 #include "foundation/NumberFormat.h"
 #include "platform/StratovaError.h"
+#include "reports/ReportFrame.h"
 #include "reports/ReportNumberFormat.h"
 #include "ui/concrete/MatbetText.h"
 
 #include <cmath>
-#include <system_error>
 
 using namespace matbet;
 
@@ -226,22 +226,15 @@ std::filesystem::path WriteConcreteReport(const TCasCls& designCase, TRigidRepor
                                           char decimalSeparator, const TCTDNFactorWordings& factorWordings)
 {
     const TConcreteReportNames names = ConcreteReportNames(designCase.ReinforceType, report, texts);
-    const std::filesystem::path path = reportsFolder / (names.baseName + ".html");
-    // An installation whose reports folder was removed gets it back rather than no report.
-    std::error_code ignored;
-    std::filesystem::create_directories(reportsFolder, ignored);
-    THTMLCls html(path, decimalSeparator);
-    html.SetMessages(ReportWriterTexts(texts));
-    html.ApplyMessages();
-    html.SetFactorWordings(factorWordings);
-    html.OpenFile();
-    html.WriteHead(names.title);
-    html.WriteTitle1(names.title);
-    html.WriteReportType(names.reportType);
-    html.WriteCaseName(designCase.CaseName());
-    html.WriteSoftwareVersion(software);
-    WriteRigidReportSections(html, designCase, options, report);
-    html.WriteEnd();
-    html.CloseFile();
-    return path;
+    return WriteReportFile({.folder = reportsFolder,
+                            .baseName = names.baseName,
+                            .decimalSeparator = decimalSeparator,
+                            .writerTexts = ReportWriterTexts(texts),
+                            .factorWordings = factorWordings,
+                            .title = names.title,
+                            .reportType = names.reportType,
+                            .caseName = designCase.CaseName(),
+                            .software = software},
+                           [&](THTMLCls& html)
+                           { WriteRigidReportSections(html, designCase, options, report); });
 }

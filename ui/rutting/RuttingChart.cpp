@@ -1,9 +1,9 @@
 #include "ui/rutting/RuttingChart.h"
 
 #include "reports/RapportHTML.h"
+#include "reports/ReportFrame.h"
 
 #include <cmath>
-#include <system_error>
 
 namespace rutting
 {
@@ -111,22 +111,18 @@ std::filesystem::path WriteRuttingReport(const std::filesystem::path& reportsFol
                                          const std::string& caseName, int layerCount,
                                          const TRuttingCls& table, char decimalSeparator)
 {
-    const std::filesystem::path path = reportsFolder / (names.baseName + ".html");
-    std::error_code ignored;
-    std::filesystem::create_directories(reportsFolder, ignored);
-    THTMLCls html(path, decimalSeparator);
-    html.SetMessages(RuttingWriterTexts(texts));
-    html.ApplyMessages();
-    html.OpenFile();
-    html.WriteHead(names.title);
-    html.WriteTitle1(names.title);
-    html.WriteReportType(At(texts, kReportType));
-    html.WriteCaseName(caseName);
-    html.WriteRuttingResultsSection(1, layerCount, table);
-    html.WriteGraphSection(2, names.baseName + ".jpg");
-    html.WriteEnd();
-    html.CloseFile();
-    return path;
+    return WriteReportFile({.folder = reportsFolder,
+                            .baseName = names.baseName,
+                            .decimalSeparator = decimalSeparator,
+                            .writerTexts = RuttingWriterTexts(texts),
+                            .title = names.title,
+                            .reportType = At(texts, kReportType),
+                            .caseName = caseName},
+                           [&](THTMLCls& html)
+                           {
+                               html.WriteRuttingResultsSection(1, layerCount, table);
+                               html.WriteGraphSection(2, names.baseName + ".jpg");
+                           });
 }
 
 } // namespace rutting
