@@ -11,7 +11,6 @@
 #include "simplified/HelpDocuments.h"
 #include "simplified/ui/ChoiceLists.h"
 #include "simplified/ui/HelpDocumentOpener.h"
-#include "simplified/ui/ScreenFit.h"
 #include "simplified/ui/SimplifiedComputationText.h"
 #include "windowtexts/SimplifiedComputationFrmTexts.h"
 
@@ -123,7 +122,7 @@ void TSimplifiedComputationFrm::CreateControls()
     layout->addWidget(m_pclSteps, 1);
     layout->addLayout(bottom);
     // The designed client area, or more when the texts of a language need it, within the screen.
-    resize(WithinScreen(QSize(942, 600).expandedTo(sizeHint())));
+    resize(QSize(942, 600).expandedTo(sizeHint()).boundedTo(ui::ClientRoom(*this)));
 }
 
 void TSimplifiedComputationFrm::CreateMenu()
@@ -438,7 +437,7 @@ void TSimplifiedComputationFrm::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    resize(WithinScreen(size().expandedTo(sizeHint())));
+    resize(size().expandedTo(sizeHint()).boundedTo(ui::ClientRoom(*this)));
     ui::Guarded(this, [this] { FormActivate(); });
     WidenForRows();
 }
