@@ -79,18 +79,6 @@ QString S(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// The names of every row of a table in table order; none when the table cannot be read.
-template <class TRow, class TLoad>
-std::vector<std::string> RowNames(TDimensionDB& db, TLoad load)
-{
-    std::vector<TRow> rows;
-    std::vector<std::string> names;
-    if ((db.*load)(0, TDBRequestKind::rkAll, rows) == 0)
-        for (const TRow& row : rows)
-            names.push_back(row.Nom);
-    return names;
-}
-
 // The mixes with known moduli of the wearing course or of the lower layers.
 TListedRows KnownModuliRows(bool wearingCourse)
 {
@@ -111,6 +99,7 @@ TMataspForm::TMataspForm(QWidget* owner, IStructureFormHost& host, TMataspServic
     : TLanguageForm(owner, DefaultTexts())
     , m_host(host)
     , m_services(services)
+    , m_tables(TAsphaltFormTables::Read(services.db))
     , m_mixes(std::make_unique<TDimensionDBKnownModuliSource>(services.db))
     , m_computation(std::make_unique<TComputeAsphalte>(services.parameters, *m_mixes))
 {
@@ -542,18 +531,17 @@ void TMataspForm::FormCreate()
     cbxNbrCouchesEnrobeChange();
     FillModulusList(m_cbxModuleEnr);
 
-    TDimensionDB& db = m_services.db;
-    FillNames(m_bound.type, RowNames<TFondationL>(db, &TDimensionDB::LoadFondationLiee));
-    FillNames(m_unbound.type, RowNames<TFondationNL>(db, &TDimensionDB::LoadFondationNonLiee));
-    FillNames(m_sub.type, RowNames<TSousFondation>(db, &TDimensionDB::LoadSousFondation));
-    FillNames(m_cbxTypeSol, RowNames<TSol>(db, &TDimensionDB::LoadSol));
+    FillNames(m_bound.type, Listed(m_tables.boundFoundations));
+    FillNames(m_unbound.type, Listed(m_tables.unboundFoundations));
+    FillNames(m_sub.type, Listed(m_tables.subfoundations));
+    FillNames(m_cbxTypeSol, Listed(m_tables.soils));
     for (QComboBox* list : {m_bound.modulus, m_unbound.modulus, m_sub.modulus, m_cbxModuleSol})
         FillModulusList(list);
     for (QComboBox* list : {m_bound.type, m_unbound.type, m_sub.type, m_cbxTypeSol, m_bound.modulus,
                             m_unbound.modulus, m_sub.modulus})
         UpdateListHint(list);
     m_adherenceModels->Fill(m_services.db);
-    FillNames(m_cbxJointTransfer, RowNames<TTypeTransfertJoint>(db, &TDimensionDB::LoadTypeTransfertJoint));
+    FillNames(m_cbxJointTransfer, Listed(m_tables.jointTypes));
     UpdateListHint(m_cbxJointTransfer);
     FillGradientModels();
     m_edtFailureProbability->setText(
@@ -562,11 +550,11 @@ void TMataspForm::FormCreate()
     SetEntryMode(Case().ReinforceType);
 }
 
-void TMataspForm::FillNames(QComboBox* list, const std::vector<std::string>& names)
+void TMataspForm::FillNames(QComboBox* list, const std::vector<TListedRow>& rows)
 {
     list->clear();
-    for (const std::string& name : names)
-        list->addItem(S(name));
+    for (const TListedRow& row : rows)
+        list->addItem(S(row.Nom));
     if (list->count() > 0)
         list->setCurrentIndex(0);
 }
@@ -748,7 +736,7 @@ void TMataspForm::FormActivate()
     if (!cas.Adherence.Name().empty())
         m_stored.Select(m_cbxFrictionModels, AdherenceModelRows(), cas.Adherence.Name());
     if (!jointName.empty())
-        SelectStored(m_cbxJointTransfer,
+        SelectStored(m_cbxJointTransfer, Listed(m_tables.jointTypes),
                      ListedRows<TTypeTransfertJoint>(&TDimensionDB::LoadTypeTransfertJoint), jointName);
     if (cas.Adherence.TimesPeriod >= 0 && cas.Adherence.TimesPeriod < m_cbxTimesPeriod->count())
         m_cbxTimesPeriod->setCurrentIndex(cas.Adherence.TimesPeriod);
@@ -761,9 +749,10 @@ void TMataspForm::FormActivate()
     m_isActivated = true;
 }
 
-bool TMataspForm::SelectStored(QComboBox* list, const TListedRows& rows, const std::string& name)
+bool TMataspForm::SelectStored(QComboBox* list, const std::vector<TListedRow>& shown, const TListedRows& rows,
+                               const std::string& name)
 {
-    if (!m_stored.Select(list, rows, name))
+    if (!m_stored.Select(list, shown, rows, name))
         return false;
     UpdateListHint(list);
     return true;
@@ -793,6 +782,26 @@ TListedRows TMataspForm::SurfaceLayerRows(TSurfaceLayerMaterial material)
     }
 }
 
+std::vector<TListedRow> TMataspForm::ShownSurfaceLayerRows(TSurfaceLayerMaterial material) const
+{
+    using M = TSurfaceLayerMaterial;
+    switch (material)
+    {
+        case M::CatalogueWearingCourse:
+            return Listed(m_tables.wearingCourses);
+        case M::CatalogueLowerLayer:
+            return Listed(m_tables.lowerLayers);
+        case M::NewConcrete:
+            return Listed(m_tables.concretes);
+        case M::KnownModuliWearingCourse:
+            return Listed(m_tables.knownModuliWearingCourses);
+        case M::KnownModuliLowerLayer:
+            return Listed(m_tables.knownModuliLowerLayers);
+        default:
+            return {};
+    }
+}
+
 void TMataspForm::TellTranslatedNames()
 {
     if (!m_stored.TakeTranslated())
@@ -800,8 +809,8 @@ void TMataspForm::TellTranslatedNames()
     ui::UiServices().Info(this, Q(kNamesTranslated));
 }
 
-void TMataspForm::CopyBase(TBaseControls& base, const TListedRows& rows, const std::string& name,
-                           double modulus, double thickness, bool optional)
+void TMataspForm::CopyBase(TBaseControls& base, const std::vector<TListedRow>& shown, const TListedRows& rows,
+                           const std::string& name, double modulus, double thickness, bool optional)
 {
     const char sep = UserDecimalSeparator();
     if (optional)
@@ -814,7 +823,7 @@ void TMataspForm::CopyBase(TBaseControls& base, const TListedRows& rows, const s
         if (byModulus)
             base.modulus->setEditText(S(FormatFixed(modulus, 0, sep)));
         else
-            SelectStored(base.type, rows, name);
+            SelectStored(base.type, shown, rows, name);
         ShowBaseEntry(base);
     }
     base.thickness->setText(S(FormatFixed(thickness, 0, sep)));
@@ -839,15 +848,22 @@ void TMataspForm::CopyStructure(TAsphaltStructureCls& s)
             m_edtTempEnr->setText(S(FormatFixed(s.ReinforceMeasureTemp, 0, sep)));
         }
         else
-            SelectStored(row.type, SurfaceLayerRows(s.GetLayerMaterial(i)), s.GetLayerName(i));
+        {
+            const TSurfaceLayerMaterial material = s.GetLayerMaterial(i);
+            SelectStored(row.type, ShownSurfaceLayerRows(material), SurfaceLayerRows(material),
+                         s.GetLayerName(i));
+        }
         row.thickness->setText(S(FormatFixed(s.GetLayerThickness(i), 0, sep)));
     }
     if (auto* semi = dynamic_cast<TStructureSemiRigideCls*>(&s))
-        CopyBase(m_bound, ListedRows<TFondationL>(&TDimensionDB::LoadFondationLiee), semi->LeafConcreteName,
+        CopyBase(m_bound, Listed(m_tables.boundFoundations),
+                 ListedRows<TFondationL>(&TDimensionDB::LoadFondationLiee), semi->LeafConcreteName,
                  semi->LeafConcreteModulus, semi->LeafConcreteThickness, false);
-    CopyBase(m_unbound, ListedRows<TFondationNL>(&TDimensionDB::LoadFondationNonLiee), s.FoundationName,
+    CopyBase(m_unbound, Listed(m_tables.unboundFoundations),
+             ListedRows<TFondationNL>(&TDimensionDB::LoadFondationNonLiee), s.FoundationName,
              s.FoundationModulus, s.FoundationThickness, true);
-    CopyBase(m_sub, ListedRows<TSousFondation>(&TDimensionDB::LoadSousFondation), s.SubfoundationName,
+    CopyBase(m_sub, Listed(m_tables.subfoundations),
+             ListedRows<TSousFondation>(&TDimensionDB::LoadSousFondation), s.SubfoundationName,
              s.SubfoundationModulus, s.SubfoundationThickness, true);
     if (s.GroundName.empty() && s.GroundUsesCbr)
     {
@@ -866,7 +882,8 @@ void TMataspForm::CopyStructure(TAsphaltStructureCls& s)
     {
         m_rdnTypeSol->setChecked(true);
         SoilModeClick();
-        SelectStored(m_cbxTypeSol, ListedRows<TSol>(&TDimensionDB::LoadSol), s.GroundName);
+        SelectStored(m_cbxTypeSol, Listed(m_tables.soils), ListedRows<TSol>(&TDimensionDB::LoadSol),
+                     s.GroundName);
     }
     m_edtCBRSol->setText(QString::number(s.GroundCbr));
     m_cbxModuleSol->setEditText(S(FormatFixed(s.GroundModulus, 0, sep)));

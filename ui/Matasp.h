@@ -14,6 +14,7 @@
 #include "reports/AsphaltReportPlan.h"
 #include "ui/AdherenceModelList.h"
 #include "ui/StructureFormHost.h"
+#include "ui/asphalt/AsphaltFormTables.h"
 #include "ui/asphalt/FormToStructure.h"
 #include "ui/asphalt/LayerTypes.h"
 #include "ui/asphalt/MataspText.h"
@@ -140,7 +141,7 @@ private:
     void FormCreate();
 
     // Lists.
-    void FillNames(QComboBox* list, const std::vector<std::string>& names);
+    void FillNames(QComboBox* list, const std::vector<TListedRow>& rows);
     void FillModulusList(QComboBox* list);
     void FillGradientModels();
 
@@ -172,13 +173,16 @@ private:
 
     // Case to form.
     void CopyStructure(TAsphaltStructureCls& structure);
-    void CopyBase(TBaseControls& base, const TListedRows& rows, const std::string& name, double modulus,
-                  double thickness, bool optional);
+    void CopyBase(TBaseControls& base, const std::vector<TListedRow>& shown, const TListedRows& rows,
+                  const std::string& name, double modulus, double thickness, bool optional);
     void ShowResults(TFailureMode failureMode);
     // Selects the row standing for a name the case keeps (m_stored) and gives the material list its hint.
-    bool SelectStored(QComboBox* list, const TListedRows& rows, const std::string& name);
+    // `shown` are the rows the list shows, `rows` reads the other language's.
+    bool SelectStored(QComboBox* list, const std::vector<TListedRow>& shown, const TListedRows& rows,
+                      const std::string& name);
     static TListedRows GradientModelRows();
     static TListedRows SurfaceLayerRows(TSurfaceLayerMaterial material);
+    std::vector<TListedRow> ShownSurfaceLayerRows(TSurfaceLayerMaterial material) const;
     void TellTranslatedNames();
 
     // Compute and reports.
@@ -204,6 +208,7 @@ private:
 
     IStructureFormHost& m_host;
     TMataspServices m_services;
+    TAsphaltFormTables m_tables; // read once when the form opens
     std::unique_ptr<TDimensionDBKnownModuliSource> m_mixes;
     std::unique_ptr<TComputeAsphalte> m_computation;
     TSolverState m_solver;

@@ -400,44 +400,29 @@ void TMataspForm::FillTypeList(QComboBox* list, TSurfaceLayerMaterial material)
 {
     list->clear();
     m_stored.Forget(list);
-    TDimensionDB& db = m_services.db;
     const int code = static_cast<int>(material);
     using M = TSurfaceLayerMaterial;
     switch (material)
     {
         case M::CatalogueWearingCourse:
-        {
-            std::vector<TCouchesREnrobe> rows;
-            if (db.LoadCouchesRoulEnrobe(0, TDBRequestKind::rkAll, rows) == 0)
-                for (const auto& row : rows)
-                    AddItem(list, row.Nom, row.Id, code, row.RheoData);
+            for (const auto& row : m_tables.wearingCourses)
+                AddItem(list, row.Nom, row.Id, code, row.RheoData);
             break;
-        }
         case M::CatalogueLowerLayer:
-        {
-            std::vector<TSousCouchesEnrobe> rows;
-            if (db.LoadSousCouchesEnrobe(0, TDBRequestKind::rkAll, rows) == 0)
-                for (const auto& row : rows)
-                    AddItem(list, row.Nom, row.Id, code, row.RheoData);
+            for (const auto& row : m_tables.lowerLayers)
+                AddItem(list, row.Nom, row.Id, code, row.RheoData);
             break;
-        }
         case M::NewConcrete:
-        {
-            std::vector<TBeton> rows;
-            if (db.LoadBeton(0, TDBRequestKind::rkAll, rows) == 0)
-                for (const auto& row : rows)
-                    AddItem(list, row.Nom, row.Id, code, false);
+            for (const auto& row : m_tables.concretes)
+                AddItem(list, row.Nom, row.Id, code, false);
             break;
-        }
         case M::KnownModuliWearingCourse:
         case M::KnownModuliLowerLayer:
-        {
-            std::vector<TKnownModuliAsphaltCls> mixes;
-            if (db.LoadKnownModuliAsphaltList(material == M::KnownModuliWearingCourse, mixes) == 0)
-                for (const auto& mix : mixes)
-                    AddItem(list, mix.Name, mix.Id, code, false);
+            for (const auto& mix : material == M::KnownModuliWearingCourse
+                                       ? m_tables.knownModuliWearingCourses
+                                       : m_tables.knownModuliLowerLayers)
+                AddItem(list, mix.Name, mix.Id, code, false);
             break;
-        }
         default:
             break;
     }
@@ -472,7 +457,8 @@ void TMataspForm::ConfigureSurfaceLayer(TLayerRow& row, TSurfaceLayerMaterial ma
 
 void TMataspForm::UpdateListHint(QComboBox* list)
 {
-    const TAsphaltListHints hints(m_services.db, m_services.parameters, Messages(), UserDecimalSeparator());
+    const TAsphaltListHints hints(m_tables, m_services.db, m_services.parameters, Messages(),
+                                  UserDecimalSeparator());
     const std::string name = list->currentText().toStdString();
     std::string hint;
     if (list == m_bound.type)

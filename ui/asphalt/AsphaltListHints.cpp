@@ -4,7 +4,6 @@
 #include "foundation/NumberFormat.h"
 #include "ui/asphalt/MataspText.h"
 
-#include <optional>
 #include <vector>
 
 namespace
@@ -39,30 +38,24 @@ enum THintText : std::size_t
     kKnownModuliEpsilon6 = 557,
 };
 
-// The first row of a table read whole with that name.
-template <class TRow, class TLoad>
-std::optional<TRow> Named(TDimensionDB& db, TLoad load, const std::string& name)
+// The first row with that name.
+template <class TRow>
+const TRow* Named(const std::vector<TRow>& rows, const std::string& name)
 {
-    std::vector<TRow> rows;
-    if ((db.*load)(0, TDBRequestKind::rkAll, rows) != 0)
-        return std::nullopt;
     for (const TRow& row : rows)
         if (row.Nom == name)
-            return row;
-    return std::nullopt;
+            return &row;
+    return nullptr;
 }
 
 // The row with that Id.
-template <class TRow, class TLoad>
-std::optional<TRow> WithId(TDimensionDB& db, TLoad load, TDBRequestKind kind, std::int32_t id)
+template <class TRow>
+const TRow* WithId(const std::vector<TRow>& rows, std::int32_t id)
 {
-    std::vector<TRow> rows;
-    if ((db.*load)(id, kind, rows) != 0)
-        return std::nullopt;
     for (const TRow& row : rows)
         if (row.Id == id)
-            return row;
-    return std::nullopt;
+            return &row;
+    return nullptr;
 }
 
 } // namespace
@@ -83,9 +76,11 @@ TMaterialHintWords AsphaltHintWords(const TLanguageMessages& texts)
             .cbr = texts.at(kCbr)};
 }
 
-TAsphaltListHints::TAsphaltListHints(TDimensionDB& db, const TParametresCls& parameters,
-                                     const TLanguageMessages& texts, char decimalSeparator)
-    : m_db(db)
+TAsphaltListHints::TAsphaltListHints(const TAsphaltFormTables& tables, TDimensionDB& db,
+                                     const TParametresCls& parameters, const TLanguageMessages& texts,
+                                     char decimalSeparator)
+    : m_tables(tables)
+    , m_db(db)
     , m_parameters(parameters)
     , m_texts(texts)
     , m_separator(decimalSeparator)
@@ -127,17 +122,15 @@ std::string TAsphaltListHints::SurfaceLayer(int code, std::int32_t id) const
     switch (code)
     {
         case 3:
-            if (const auto row = WithId<TCouchesREnrobe>(m_db, &TDimensionDB::LoadCouchesRoulEnrobe,
-                                                         TDBRequestKind::rkCouchesRoulEnrobe, id))
+            if (const TCouchesREnrobe* row = WithId(m_tables.wearingCourses, id))
                 return AsphaltMix(*row);
             return {};
         case 4:
-            if (const auto row = WithId<TSousCouchesEnrobe>(m_db, &TDimensionDB::LoadSousCouchesEnrobe,
-                                                            TDBRequestKind::rkSousCouchesEnrobe, id))
+            if (const TSousCouchesEnrobe* row = WithId(m_tables.lowerLayers, id))
                 return AsphaltMix(*row);
             return {};
         case 5:
-            if (const auto row = WithId<TBeton>(m_db, &TDimensionDB::LoadBeton, TDBRequestKind::rkBeton, id))
+            if (const TBeton* row = WithId(m_tables.concretes, id))
                 return ConcreteHint(*row, AsphaltHintWords(m_texts), m_separator);
             return {};
         case 6:
@@ -150,14 +143,14 @@ std::string TAsphaltListHints::SurfaceLayer(int code, std::int32_t id) const
 
 std::string TAsphaltListHints::BoundFoundation(const std::string& name) const
 {
-    const auto row = Named<TFondationL>(m_db, &TDimensionDB::LoadFondationLiee, name);
+    const TFondationL* row = Named(m_tables.boundFoundations, name);
     return row ? BoundFoundationHint(*row, m_parameters.GetValue(3), AsphaltHintWords(m_texts), m_separator)
                : std::string();
 }
 
 std::string TAsphaltListHints::UnboundFoundation(const std::string& name) const
 {
-    const auto row = Named<TFondationNL>(m_db, &TDimensionDB::LoadFondationNonLiee, name);
+    const TFondationNL* row = Named(m_tables.unboundFoundations, name);
     return row ? UnboundHint(m_texts.at(kUnboundFoundation), row->Nom, row->Modulus, row->PoissonCoefficient,
                              AsphaltHintWords(m_texts), m_separator)
                : std::string();
@@ -165,7 +158,7 @@ std::string TAsphaltListHints::UnboundFoundation(const std::string& name) const
 
 std::string TAsphaltListHints::Subfoundation(const std::string& name) const
 {
-    const auto row = Named<TSousFondation>(m_db, &TDimensionDB::LoadSousFondation, name);
+    const TSousFondation* row = Named(m_tables.subfoundations, name);
     return row ? UnboundHint(m_texts.at(kSubfoundation), row->Nom, row->Modulus, row->PoissonCoefficient,
                              AsphaltHintWords(m_texts), m_separator)
                : std::string();
@@ -173,13 +166,13 @@ std::string TAsphaltListHints::Subfoundation(const std::string& name) const
 
 std::string TAsphaltListHints::Soil(const std::string& name) const
 {
-    const auto row = Named<TSol>(m_db, &TDimensionDB::LoadSol, name);
+    const TSol* row = Named(m_tables.soils, name);
     return row ? SoilHint(*row, AsphaltHintWords(m_texts), m_separator) : std::string();
 }
 
 std::string TAsphaltListHints::JointType(const std::string& name) const
 {
-    const auto row = Named<TTypeTransfertJoint>(m_db, &TDimensionDB::LoadTypeTransfertJoint, name);
+    const TTypeTransfertJoint* row = Named(m_tables.jointTypes, name);
     return row ? JointTypeHint(*row, AsphaltHintWords(m_texts), m_separator) : std::string();
 }
 

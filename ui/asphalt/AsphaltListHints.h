@@ -1,10 +1,11 @@
 #pragma once
 // The hints of the asphalt structure form's lists: the chosen material with its characteristics as the
-// design database holds them, one line each (joined by kHintBreak), in the form's language. A row that is
-// not found or cannot be read gives an empty hint.
+// form read them from the design database, one line each (joined by kHintBreak), in the form's language. A
+// row that is not found gives an empty hint.
 #include "casemodel/untParametres.h"
 #include "foundation/LanguageTypesCls.h"
 #include "foundation/untDimDB.h"
+#include "ui/asphalt/AsphaltFormTables.h"
 #include "ui/forms/MaterialHints.h"
 
 #include <cstdint>
@@ -16,9 +17,9 @@ TMaterialHintWords AsphaltHintWords(const TLanguageMessages& texts);
 class TAsphaltListHints
 {
 public:
-    // All four must outlive the object.
-    TAsphaltListHints(TDimensionDB& db, const TParametresCls& parameters, const TLanguageMessages& texts,
-                      char decimalSeparator);
+    // All must outlive the object. The database gives a mix with known moduli its measured values.
+    TAsphaltListHints(const TAsphaltFormTables& tables, TDimensionDB& db, const TParametresCls& parameters,
+                      const TLanguageMessages& texts, char decimalSeparator);
 
     // A surface layer's material by its code and its row's Id: an asphalt mix of the wearing-course or
     // sub-layer table (codes 3 and 4), a concrete (5), a mix with known moduli (6 and 7). Other codes have
@@ -41,6 +42,7 @@ private:
     std::string KnownModuliMix(std::int32_t id) const;
     std::string Number(double value, int decimals) const;
 
+    const TAsphaltFormTables& m_tables;
     TDimensionDB& m_db;
     const TParametresCls& m_parameters;
     const TLanguageMessages& m_texts;

@@ -73,14 +73,13 @@ TListedRows ListedRows(TLoad load)
     };
 }
 
-// The position, in a list showing every current row, of the row standing for a stored name; none when
-// neither language names it. The other language's rows are read only for a name the current ones do not
-// carry; `translated` is set when the row was found through them.
-inline std::optional<int> StoredPosition(const TListedRows& rows, TDimensionDB& current,
+// The position, in a list showing the current rows, of the row standing for a stored name; none when
+// neither language names it. `rows` reads the other language's rows, only for a name the current ones do
+// not carry; `translated` is set when the row was found through them.
+inline std::optional<int> StoredPosition(const std::vector<TListedRow>& currentRows, const TListedRows& rows,
                                          const std::function<TDimensionDB*()>& otherLanguage,
                                          const std::string& name, bool& translated)
 {
-    const std::vector<TListedRow> currentRows = rows(current);
     std::vector<TListedRow> otherRows;
     if (LastNamed(currentRows, name) == nullptr)
         if (TDimensionDB* other = otherLanguage())
@@ -90,4 +89,12 @@ inline std::optional<int> StoredPosition(const TListedRows& rows, TDimensionDB& 
         return std::nullopt;
     translated = translated || found.translated;
     return static_cast<int>(found.row - currentRows.data());
+}
+
+// The same, the current rows read from `current` by `rows`.
+inline std::optional<int> StoredPosition(const TListedRows& rows, TDimensionDB& current,
+                                         const std::function<TDimensionDB*()>& otherLanguage,
+                                         const std::string& name, bool& translated)
+{
+    return StoredPosition(rows(current), rows, otherLanguage, name, translated);
 }

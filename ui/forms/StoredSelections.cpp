@@ -15,7 +15,13 @@ std::optional<int> TStoredSelections::Find(const TListedRows& rows, const std::s
 
 bool TStoredSelections::Select(QComboBox* list, const TListedRows& rows, const std::string& name)
 {
-    std::optional<int> position = Find(rows, name);
+    return Select(list, rows(m_db), rows, name);
+}
+
+bool TStoredSelections::Select(QComboBox* list, const std::vector<TListedRow>& shown, const TListedRows& rows,
+                               const std::string& name)
+{
+    std::optional<int> position = StoredPosition(shown, rows, m_otherLanguage, name, m_translated);
     if (position && *position >= list->count())
         position.reset();
     list->setCurrentIndex(position.value_or(-1));

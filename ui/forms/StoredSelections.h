@@ -22,6 +22,9 @@ public:
     std::optional<int> Find(const TListedRows& rows, const std::string& name);
     // Selects that row; false, leaving the list without a selection and keeping the name, when there is none.
     bool Select(QComboBox* list, const TListedRows& rows, const std::string& name);
+    // The same for a list showing rows already read: `rows` reads only the other language's.
+    bool Select(QComboBox* list, const std::vector<TListedRow>& shown, const TListedRows& rows,
+                const std::string& name);
     // The list's text, or the stored name it could not select.
     std::string Text(const QComboBox* list) const;
     // The engineer chose an item: the stored name is no longer the list's.

@@ -45,7 +45,8 @@ protected:
 
 TEST_F(AsphaltListHints, DescribeTheChosenMaterialLineByLine)
 {
-    const TAsphaltListHints hints(m_db, m_parameters, m_texts, ',');
+    const TAsphaltFormTables tables = TAsphaltFormTables::Read(m_db);
+    const TAsphaltListHints hints(tables, m_db, m_parameters, m_texts, ',');
     struct Case
     {
         const char* list;
@@ -89,7 +90,8 @@ TEST_F(AsphaltListHints, DescribeTheChosenMaterialLineByLine)
 
 TEST_F(AsphaltListHints, SayNothingOfARowTheDatabaseDoesNotHold)
 {
-    const TAsphaltListHints hints(m_db, m_parameters, m_texts, '.');
+    const TAsphaltFormTables tables = TAsphaltFormTables::Read(m_db);
+    const TAsphaltListHints hints(tables, m_db, m_parameters, m_texts, '.');
     // An Id of the other table, names no row holds, a code without a list.
     EXPECT_EQ(hints.SurfaceLayer(3, 8), "");
     EXPECT_EQ(hints.SurfaceLayer(4, 99), "");
@@ -98,4 +100,15 @@ TEST_F(AsphaltListHints, SayNothingOfARowTheDatabaseDoesNotHold)
     EXPECT_EQ(hints.BoundFoundation("GNT"), "");
     EXPECT_EQ(hints.Soil(""), "");
     EXPECT_EQ(hints.JointType("Aucun"), "");
+}
+
+TEST_F(AsphaltListHints, DescribeTheRowsAsTheFormReadThem)
+{
+    // The form reads its tables once when it opens: a hint tells what its list shows, not a later reading.
+    const TAsphaltFormTables tables = TAsphaltFormTables::Read(m_db);
+    Sql("UPDATE Sol SET Modulus = 80 WHERE Id = 1; DELETE FROM Beton;");
+    const TAsphaltListHints hints(tables, m_db, m_parameters, m_texts, ',');
+    EXPECT_EQ(hints.Soil("PF2"), "Sol : PF2\rModule (N/mm²) : 50\rC.B.R. : 5");
+    EXPECT_NE(hints.SurfaceLayer(5, 9), "");
+    EXPECT_EQ(TAsphaltFormTables::Read(m_db).concretes.size(), 0U);
 }
