@@ -309,6 +309,8 @@ QWidget* TMataspForm::CreateBase(TBaseControls& base, const char* suffix, const 
     base.byModulus->setObjectName(QString::fromStdString(name("rdnModule")));
     base.modulus = new QComboBox(base.group);
     base.modulus->setObjectName(QString::fromStdString(name("cbxModule")));
+    // Takes any typed modulus; its reaction follows the typed text from the start.
+    base.modulus->setEditable(true);
     base.thicknessLabel = new QLabel(base.group);
     base.thicknessLabel->setObjectName(QString::fromStdString(name("lblHauteur")));
     base.thickness = ThicknessField(base.group, name("edt").c_str());
@@ -340,6 +342,7 @@ QWidget* TMataspForm::CreateSoil()
     m_udnCBRSol = new TUpDown(m_edtCBRSol, "udnCBRSol", m_gbxSol);
     m_rdnModuleSol = Named(new QRadioButton(m_gbxSol), "rdnModuleSol");
     m_cbxModuleSol = Named(new QComboBox(m_gbxSol), "cbxModuleSol");
+    m_cbxModuleSol->setEditable(true);
     auto* anisotropyLabel = NewLabel("lblAnisotropie", kLblAnisotropie);
     m_edtAnisotropie = ThicknessField(m_gbxSol, "edtAnisotropie");
     grid->addWidget(m_rdnTypeSol, 0, 0);

@@ -18,6 +18,7 @@
 #include "ui/asphalt/FormToStructure.h"
 #include "ui/asphalt/LayerTypes.h"
 #include "ui/asphalt/MataspText.h"
+#include "ui/forms/FormBinding.h"
 #include "ui/forms/StoredSelections.h"
 #include "ui/forms/TypedNumberGuard.h"
 
@@ -158,6 +159,8 @@ private:
     // Input handlers.
     // A typed number changed: the results go, and a text that does not read is refused.
     void NumberChanged(QLineEdit* field);
+    // A control of the binding table changed (ConnectHandlers wires them all from the table).
+    void BoundControlChanged(const TBinding<TAsphaltFormEntries, TAsphaltControl>& binding);
     void GuardTypedNumbers();
     TTypedNumberWords TypedNumberWords() const;
     void chkFondationLieeClick();

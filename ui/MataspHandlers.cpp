@@ -16,6 +16,7 @@
 #include "ui/asphalt/AsphaltFormLimits.h"
 #include "ui/asphalt/AsphaltFormResults.h"
 #include "ui/asphalt/AsphaltListHints.h"
+#include "ui/forms/BoundChanges.h"
 #include "ui/forms/FormBinding.h"
 
 #include <QAbstractButton>
@@ -50,52 +51,58 @@ QString S(const std::string& text)
 using E = TAsphaltFormEntries;
 using B = TBaseEntries;
 using C = TAsphaltControl;
+using K = TTypedKind;
 
 constexpr TRadioValue<TSoilEntry> kSoilRadios[] = {{"rdnTypeSol", TSoilEntry::ByType},
                                                    {"rdnCBRSol", TSoilEntry::ByCbr},
                                                    {"rdnModuleSol", TSoilEntry::ByModulus}};
 
-// Each control the form reads, once: the entry it fills, the control a refusal of the rules names, and the
-// text entry of its caption where it has one of its own. The surface rows run from the wearing course; a
-// row's list gives both the chosen item's Id and its text (the name kept in the case when it holds none).
+// Each control the form reads, once: the entry it fills, the control a refusal of the rules names, and for
+// a number typed by the engineer how its text is checked and the controls that caption it. The surface
+// rows run from the wearing course; a row's list gives both the chosen item's Id and its text (the name
+// kept in the case when it holds none). Several layers may carry the same material caption ("Enr. Bit."):
+// a row's refusal names its place too.
 const TBinding<E, C> kBindings[] = {
     // Counted by the surfacing choice, not typed: a refusal of the count focuses no control.
-    {TextAt<&E::layerCount>(), C::None, "cbxNbrCouchesEnrobe", kLblNbrCouchesEnrobe},
-    {TextAtRow<0, &E::thickness>(), C::Thickness1, "edtCoucheUsure"},
-    {TextAtRow<1, &E::thickness>(), C::Thickness2, "edtSousCouche1"},
-    {TextAtRow<2, &E::thickness>(), C::Thickness3, "edtSousCouche2"},
-    {TextAtRow<3, &E::thickness>(), C::Thickness4, "edtSousCouche3"},
-    {ItemIdAtRow<0, &E::materialId>(), C::Material1, "cbxCoucheUsure"},
-    {ItemIdAtRow<1, &E::materialId>(), C::Material2, "cbxSousCouche1"},
-    {ItemIdAtRow<2, &E::materialId>(), C::Material3, "cbxSousCouche2"},
-    {ItemIdAtRow<3, &E::materialId>(), C::Material4, "cbxSousCouche3"},
-    {TextAtRow<0, &E::materialName>(), C::Material1, "cbxCoucheUsure"},
-    {TextAtRow<1, &E::materialName>(), C::Material2, "cbxSousCouche1"},
-    {TextAtRow<2, &E::materialName>(), C::Material3, "cbxSousCouche2"},
-    {TextAtRow<3, &E::materialName>(), C::Material4, "cbxSousCouche3"},
-    {TextAt<&E::reinforceModulus>(), C::ReinforceModulus, "cbxModuleEnr", kModulusTitle},
-    {TextAt<&E::reinforceTemperature>(), C::ReinforceTemperature, "edtTempEnr", kTemperatureTitle},
+    {TextAt<&E::layerCount>(), C::None, "cbxNbrCouchesEnrobe"},
+    {TextAtRow<0, &E::thickness>(), C::Thickness1, "edtCoucheUsure",
+     Typed(K::Integer, "lblCoucheUsure", "lblTitreHauteurEnrobe").At(kWearingCourseRow)},
+    {TextAtRow<1, &E::thickness>(), C::Thickness2, "edtSousCouche1",
+     Typed(K::Integer, "lblSousCouche1", "lblTitreHauteurEnrobe").At(kWearingCourseRow + 1)},
+    {TextAtRow<2, &E::thickness>(), C::Thickness3, "edtSousCouche2",
+     Typed(K::Integer, "lblSousCouche2", "lblTitreHauteurEnrobe").At(kWearingCourseRow + 2)},
+    {TextAtRow<3, &E::thickness>(), C::Thickness4, "edtSousCouche3",
+     Typed(K::Integer, "lblSousCouche3", "lblTitreHauteurEnrobe").At(kWearingCourseRow + 3)},
+    {ItemAtRow<0, &E::materialId, &E::materialName>(), C::Material1, "cbxCoucheUsure"},
+    {ItemAtRow<1, &E::materialId, &E::materialName>(), C::Material2, "cbxSousCouche1"},
+    {ItemAtRow<2, &E::materialId, &E::materialName>(), C::Material3, "cbxSousCouche2"},
+    {ItemAtRow<3, &E::materialId, &E::materialName>(), C::Material4, "cbxSousCouche3"},
+    {TextAt<&E::reinforceModulus>(), C::ReinforceModulus, "cbxModuleEnr"},
+    {TextAt<&E::reinforceTemperature>(), C::ReinforceTemperature, "edtTempEnr"},
     {TextAt<&E::jointTransfer>(), C::JointTransfer, "cbxJointTransfer"},
     {FlagAt<&E::boundFoundation, &B::byType>(), C::None, "rdnTypeFondationLiee"},
     {TextAt<&E::boundFoundation, &B::name>(), C::BoundFoundationMaterial, "cbxFondationLiee"},
     {TextAt<&E::boundFoundation, &B::modulus>(), C::BoundFoundationModulus, "cbxModuleFondationLiee"},
-    {TextAt<&E::boundFoundation, &B::thickness>(), C::BoundFoundationThickness, "edtFondationLiee"},
+    {TextAt<&E::boundFoundation, &B::thickness>(), C::BoundFoundationThickness, "edtFondationLiee",
+     Typed(K::Integer, "gbxFondationLiee", "lblHauteurFondationLiee")},
     {FlagAt<&E::unboundFoundation, &B::byType>(), C::None, "rdnTypeFondationNonLiee"},
     {TextAt<&E::unboundFoundation, &B::name>(), C::UnboundFoundationMaterial, "cbxFondationNonLiee"},
     {TextAt<&E::unboundFoundation, &B::modulus>(), C::UnboundFoundationModulus, "cbxModuleFondationNonLiee"},
-    {TextAt<&E::unboundFoundation, &B::thickness>(), C::UnboundFoundationThickness, "edtFondationNonLiee"},
+    {TextAt<&E::unboundFoundation, &B::thickness>(), C::UnboundFoundationThickness, "edtFondationNonLiee",
+     Typed(K::Integer, "gbxFondationNonLiee", "lblHauteurFondationNonLiee")},
     {FlagAt<&E::subfoundation, &B::byType>(), C::None, "rdnTypeSousFondation"},
     {TextAt<&E::subfoundation, &B::name>(), C::SubfoundationMaterial, "cbxSousFondation"},
     {TextAt<&E::subfoundation, &B::modulus>(), C::SubfoundationModulus, "cbxModuleSousFondation"},
-    {TextAt<&E::subfoundation, &B::thickness>(), C::SubfoundationThickness, "edtSousFondation"},
+    {TextAt<&E::subfoundation, &B::thickness>(), C::SubfoundationThickness, "edtSousFondation",
+     Typed(K::Integer, "gbxSousFondation", "lblHauteurSousFondation")},
     {ChoiceAt<&E::soil, kSoilRadios>(), C::None, "rdnTypeSol"},
     {TextAt<&E::soilName>(), C::SoilMaterial, "cbxTypeSol"},
-    {TextAt<&E::soilCbr>(), C::SoilCbr, "edtCBRSol", kRdnCBRSol},
+    {TextAt<&E::soilCbr>(), C::SoilCbr, "edtCBRSol", Typed(K::Integer, "gbxSol", "rdnCBRSol")},
     {TextAt<&E::soilModulus>(), C::SoilModulus, "cbxModuleSol"},
-    {TextAt<&E::anisotropy>(), C::Anisotropy, "edtAnisotropie", kLblAnisotropie},
+    {TextAt<&E::anisotropy>(), C::Anisotropy, "edtAnisotropie", Typed(K::Real, "gbxSol", "lblAnisotropie")},
     {IndexAt<&E::timesPeriod>(), C::None, "cbxTimesPeriod"},
     {TextAt<&E::failureProbability>(), C::FailureProbability, "edtFailureProbability",
-     kLblFailureProbability},
+     Typed(K::Real, "lblFailureProbability")},
 };
 
 // The text naming a strengthening kind; none for a new design or a Westergaard strengthening. The texts of
@@ -149,27 +156,19 @@ void TMataspForm::ConnectHandlers()
             guarded([this] { mnuConfigHTMLReportClick(); }));
     connect(m_mnuRapEleHTML, &QAction::triggered, this, guarded([this] { mnuRapEleHTMLClick(); }));
     connect(m_mnuRapDetHTML, &QAction::triggered, this, guarded([this] { mnuRapDetHTMLClick(); }));
+    ConnectBoundChanges<E, C>(
+        *this, kBindings, [this](const char* name) { return BoundControl(name); }, TTextChange::Edited,
+        [this](const TBinding<E, C>& binding)
+        { ui::Guarded(this, [this, &binding] { BoundControlChanged(binding); }); });
     for (std::size_t r = 0; r < m_rows.size(); ++r)
     {
         TLayerRow& row = m_rows[r];
-        connect(row.type, qOverload<int>(&QComboBox::activated), this,
-                guarded(
-                    [this, &row]
-                    {
-                        m_stored.Forget(row.type);
-                        InvalidateResults();
-                        UpdateListHint(row.type);
-                    }));
         connect(row.knownModuli, &QCheckBox::clicked, this,
                 guarded([this, r] { KnownModuliClick(static_cast<int>(r)); }));
-        connect(row.thickness, &QLineEdit::textEdited, this,
-                guarded([this, &row] { NumberChanged(row.thickness); }));
         row.upDown->OnStep([this] { InvalidateResults(); });
     }
     for (TBaseControls* b : {&m_bound, &m_unbound, &m_sub})
     {
-        connect(b->thickness, &QLineEdit::textEdited, this,
-                guarded([this, b] { NumberChanged(b->thickness); }));
         b->upDown->OnStep([this] { InvalidateResults(); });
         for (QRadioButton* radio : {b->byType, b->byModulus})
             connect(radio, &QRadioButton::clicked, this,
@@ -179,20 +178,6 @@ void TMataspForm::ConnectHandlers()
                             InvalidateResults();
                             ShowBaseEntry(*b);
                         }));
-        connect(b->type, qOverload<int>(&QComboBox::activated), this,
-                guarded(
-                    [this, b]
-                    {
-                        m_stored.Forget(b->type);
-                        InvalidateResults();
-                        UpdateListHint(b->type);
-                    }));
-        connect(b->modulus, &QComboBox::editTextChanged, this,
-                [this](const QString&)
-                {
-                    if (m_isActivated)
-                        ui::Guarded(this, [this] { InvalidateResults(); });
-                });
     }
     connect(m_bound.present, &QCheckBox::clicked, this, guarded([this] { chkFondationLieeClick(); }));
     connect(m_unbound.present, &QCheckBox::clicked, this,
@@ -206,47 +191,12 @@ void TMataspForm::ConnectHandlers()
                         InvalidateResults();
                         SoilModeClick();
                     }));
-    connect(m_cbxTypeSol, qOverload<int>(&QComboBox::activated), this,
-            guarded(
-                [this]
-                {
-                    m_stored.Forget(m_cbxTypeSol);
-                    InvalidateResults();
-                    UpdateListHint(m_cbxTypeSol);
-                }));
-    for (QLineEdit* field : {m_edtCBRSol, m_edtAnisotropie})
-        connect(field, &QLineEdit::textEdited, this, guarded([this, field] { NumberChanged(field); }));
-    connect(m_edtFailureProbability, &QLineEdit::textEdited, this,
-            guarded(
-                [this]
-                {
-                    NumberChanged(m_edtFailureProbability);
-                    UpdateFailureProbabilityLabel();
-                }));
-    for (QComboBox* list : {m_cbxModuleEnr, m_cbxModuleSol})
-        connect(list, &QComboBox::editTextChanged, this,
-                [this](const QString&)
-                {
-                    if (m_isActivated)
-                        ui::Guarded(this, [this] { InvalidateResults(); });
-                });
-    connect(m_edtTempEnr, &QLineEdit::textEdited, this, guarded([this] { InvalidateResults(); }));
     connect(m_cbxFrictionModels, qOverload<int>(&QComboBox::activated), this,
             guarded(
                 [this]
                 {
                     m_stored.Forget(m_cbxFrictionModels);
                     InvalidateResults();
-                }));
-    connect(m_cbxTimesPeriod, qOverload<int>(&QComboBox::activated), this,
-            guarded([this] { InvalidateResults(); }));
-    connect(m_cbxJointTransfer, qOverload<int>(&QComboBox::activated), this,
-            guarded(
-                [this]
-                {
-                    m_stored.Forget(m_cbxJointTransfer);
-                    InvalidateResults();
-                    UpdateListHint(m_cbxJointTransfer);
                 }));
     connect(m_ckxGTH, &QCheckBox::clicked, this, guarded([this] { ckxGTHClick(); }));
     connect(m_cbxGTModels, qOverload<int>(&QComboBox::activated), this,
@@ -505,21 +455,12 @@ void TMataspForm::KnownModuliClick(int r)
 
 // ---- typed numbers -------------------------------------------------------------------------------------
 
-// Each field whose text must read as a number while it is typed, named by the captions beside it.
+// Each field the binding table declares a typed number, named by the captions it gives.
 void TMataspForm::GuardTypedNumbers()
 {
-    using K = TTypedKind;
-    const auto label = [this](const char* name) { return findChild<QLabel*>(QString::fromLatin1(name)); };
-    // Several layers may carry the same material caption ("Enr. Bit."): each row's refusal names its
-    // place too (wearing course, sub-layer 1 to 3).
-    for (std::size_t r = 0; r < m_rows.size(); ++r)
-        m_typedNumbers.Guard(m_rows[r].thickness, K::Integer, {m_rows[r].label, m_lblTitreHauteurEnrobe},
-                             [this, r] { return T(kWearingCourseRow + r); });
-    for (const TBaseControls* b : {&m_bound, &m_unbound, &m_sub})
-        m_typedNumbers.Guard(b->thickness, K::Integer, {b->group, b->thicknessLabel});
-    m_typedNumbers.Guard(m_edtCBRSol, K::Integer, {m_gbxSol, m_rdnCBRSol});
-    m_typedNumbers.Guard(m_edtAnisotropie, K::Real, {m_gbxSol, label("lblAnisotropie")});
-    m_typedNumbers.Guard(m_edtFailureProbability, K::Real, {label("lblFailureProbability")});
+    m_typedNumbers.GuardBound<E, C>(
+        kBindings, [this](const char* name) { return BoundControl(name); },
+        [this](std::size_t entry) { return T(entry); });
 }
 
 TTypedNumberWords TMataspForm::TypedNumberWords() const
@@ -531,6 +472,37 @@ void TMataspForm::NumberChanged(QLineEdit* field)
 {
     InvalidateResults();
     m_typedNumbers.Check(field);
+}
+
+// The one reaction of the controls the binding table holds: any change clears the results; a typed number
+// is checked, a material list forgets the name the case kept and shows the chosen row's hint, and a
+// modulus typed while the case is copied in changes nothing.
+void TMataspForm::BoundControlChanged(const TBinding<TAsphaltFormEntries, TAsphaltControl>& binding)
+{
+    QWidget* control = BoundControl(binding.objectName);
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+    {
+        if (!binding.typed.kind)
+            return InvalidateResults();
+        NumberChanged(field);
+        if (field == m_edtFailureProbability)
+            UpdateFailureProbabilityLabel();
+        return;
+    }
+    auto* list = qobject_cast<QComboBox*>(control);
+    if (list == nullptr)
+        return;
+    if (list->isEditable())
+    {
+        if (m_isActivated)
+            InvalidateResults();
+        return;
+    }
+    if (std::holds_alternative<TIndexField<E>>(binding.field))
+        return InvalidateResults();
+    m_stored.Forget(list);
+    InvalidateResults();
+    UpdateListHint(list);
 }
 
 // ---- foundations and soil --------------------------------------------------------------------------------

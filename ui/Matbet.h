@@ -12,6 +12,7 @@
 #include "ui/AdherenceModelList.h"
 #include "ui/StructureFormHost.h"
 #include "ui/concrete/ConcreteFormRules.h"
+#include "ui/forms/FormBinding.h"
 #include "ui/forms/StoredSelections.h"
 #include "ui/forms/TypedNumberGuard.h"
 
@@ -110,7 +111,9 @@ private:
     // Input reactions.
     // A typed number changed: the results go, and a text that does not read is refused.
     void NumberChanged(QLineEdit* field, bool thenK);
-    void GuardTypedNumbers();
+    // Guards the typed numbers and wires the change reactions of the controls of the binding table.
+    void ConnectBoundControls();
+    void BoundControlChanged(const TBinding<TConcreteFormEntries, TConcreteControl>& binding);
     TTypedNumberWords TypedNumberWords() const;
     void LayerSwitched(QCheckBox* box);
     void RadioSwitched();

@@ -16,6 +16,7 @@
 #include "ui/SolutionGelivite.h"
 #include "ui/concrete/ConcreteFormResults.h"
 #include "ui/concrete/MatbetText.h"
+#include "ui/forms/BoundChanges.h"
 #include "ui/forms/FormBinding.h"
 
 #include <QAbstractButton>
@@ -47,38 +48,64 @@ std::string S(const QString& text)
 using E = TConcreteFormEntries;
 using L = TConcreteLayerEntries;
 using C = TConcreteControl;
+using K = TTypedKind;
 
 // Each control the readings take, bound once: the entry it is read into, how a refusal names it, its object
-// name and the entry of its caption. Reading the form and finding the control a refusal names both walk it.
+// name and, for a number typed by the engineer, how its text is checked and the controls that caption it
+// (an optional layer's group is titled by its check box). Reading the form, finding the control a refusal
+// names, guarding the typed numbers and wiring the change reactions all walk it.
 const TBinding<E, C> kBindings[] = {
     {FlagAt<&E::concrete, &L::byType>(), C::None, "rdnClasseResistanceBeton"},
-    {TextAt<&E::concrete, &L::name>(), C::ConcreteClass, "cbxClResistanceBeton", kRdnClasse},
-    {TextAt<&E::concrete, &L::modulus>(), C::ConcreteModulus, "cbxModuleBeton", kModulus},
-    {TextAt<&E::concrete, &L::thickness>(), C::ConcreteThickness, "edtHauteurBeton", kThickness},
-    {TextAt<&E::jointType>(), C::JointType, "cbxTransfertJoint", kTransfertJoint},
-    {TextAt<&E::asphaltModulus>(), C::AsphaltModulus, "cbxModuleEnrobe", kModulus},
-    {TextAt<&E::asphaltThickness>(), C::AsphaltThickness, "edtHauteurEnrobe", kThickness},
+    {TextAt<&E::concrete, &L::name>(), C::ConcreteClass, "cbxClResistanceBeton"},
+    {TextAt<&E::concrete, &L::modulus>(), C::ConcreteModulus, "cbxModuleBeton"},
+    {TextAt<&E::concrete, &L::thickness>(), C::ConcreteThickness, "edtHauteurBeton",
+     Typed(K::WholeNumber, "gbxBeton", "lblHauteurBeton")},
+    {TextAt<&E::jointType>(), C::JointType, "cbxTransfertJoint"},
+    {TextAt<&E::asphaltModulus>(), C::AsphaltModulus, "cbxModuleEnrobe"},
+    {TextAt<&E::asphaltThickness>(), C::AsphaltThickness, "edtHauteurEnrobe",
+     Typed(K::WholeNumber, "chkEnrobe", "lblHauteurEnrobe")},
     {FlagAt<&E::lean, &L::byType>(), C::None, "rdnTypeFondationLiee"},
-    {TextAt<&E::lean, &L::name>(), C::LeanType, "cbxTypeBetonMaigre", kType},
-    {TextAt<&E::lean, &L::modulus>(), C::LeanModulus, "cbxModuleFondationLiee", kModulus},
-    {TextAt<&E::lean, &L::thickness>(), C::LeanThickness, "edtHauteurFondationLiee", kThickness},
+    {TextAt<&E::lean, &L::name>(), C::LeanType, "cbxTypeBetonMaigre"},
+    {TextAt<&E::lean, &L::modulus>(), C::LeanModulus, "cbxModuleFondationLiee"},
+    {TextAt<&E::lean, &L::thickness>(), C::LeanThickness, "edtHauteurFondationLiee",
+     Typed(K::WholeNumber, "chkFondationLiee", "lblHauteurFondationLiee")},
     {FlagAt<&E::foundation, &L::byType>(), C::None, "rdnTypeFondationNonLiee"},
-    {TextAt<&E::foundation, &L::name>(), C::FoundationType, "cbxTypeFondation", kType},
-    {TextAt<&E::foundation, &L::modulus>(), C::FoundationModulus, "cbxModuleFondationNonLiee", kModulus},
-    {TextAt<&E::foundation, &L::thickness>(), C::FoundationThickness, "edtHauteurFondation", kThickness},
+    {TextAt<&E::foundation, &L::name>(), C::FoundationType, "cbxTypeFondation"},
+    {TextAt<&E::foundation, &L::modulus>(), C::FoundationModulus, "cbxModuleFondationNonLiee"},
+    {TextAt<&E::foundation, &L::thickness>(), C::FoundationThickness, "edtHauteurFondation",
+     Typed(K::WholeNumber, "chkFondationNonLiee", "lblHauteurFondation")},
     {FlagAt<&E::subfoundation, &L::byType>(), C::None, "rdnTypeSousFondation"},
-    {TextAt<&E::subfoundation, &L::name>(), C::SubfoundationType, "cbxTypeSsFondation", kType},
-    {TextAt<&E::subfoundation, &L::modulus>(), C::SubfoundationModulus, "cbxModuleSousFondation", kModulus},
+    {TextAt<&E::subfoundation, &L::name>(), C::SubfoundationType, "cbxTypeSsFondation"},
+    {TextAt<&E::subfoundation, &L::modulus>(), C::SubfoundationModulus, "cbxModuleSousFondation"},
     {TextAt<&E::subfoundation, &L::thickness>(), C::SubfoundationThickness, "edtHauteurSsFondation",
-     kThickness},
-    {TextAt<&E::soilName>(), C::SoilType, "cbxTypeSol", kType},
-    {TextAt<&E::kWestergaard>(), C::KWestergaard, "edtKWestergaard", kKWestergaard},
-    {TextAt<&E::pasternakG>(), C::PasternakG, "edtGPasternak", kGPasternak},
+     Typed(K::WholeNumber, "chkSousFondation", "lblHauteurSsFondation")},
+    {TextAt<&E::soilName>(), C::SoilType, "cbxTypeSol"},
+    // Computed by the form from the layers below the slab, never typed.
+    {TextAt<&E::kWestergaard>(), C::KWestergaard, "edtKWestergaard"},
+    {TextAt<&E::pasternakG>(), C::PasternakG, "edtGPasternak", Typed(K::Real, "btnGPasternak")},
     {TextAt<&E::failureProbability>(), C::FailureProbability, "edtFailureProbability",
-     kFailureProbabilityLabel},
-    {TextAt<&E::dynamicFactor>(), C::DynamicFactor, "edtFacteurDyn", kFacteurDyn},
-    {TextAt<&E::calibration>(), C::Calibration, "edtCoefCalage", kCoefCalage},
+     Typed(K::Real, "lblFailureProbability")},
+    {TextAt<&E::dynamicFactor>(), C::DynamicFactor, "edtFacteurDyn", Typed(K::Real, "lblFacteurDyn")},
+    {TextAt<&E::calibration>(), C::Calibration, "edtCoefCalage", Typed(K::Real, "lblCoefCalage")},
 };
+
+// The controls the k on top of the foundations is computed from: the unbound layers and the soil.
+bool GivesWestergaardK(TConcreteControl control)
+{
+    switch (control)
+    {
+        case C::FoundationType:
+        case C::FoundationModulus:
+        case C::FoundationThickness:
+        case C::SubfoundationType:
+        case C::SubfoundationModulus:
+        case C::SubfoundationThickness:
+        case C::SoilType:
+            return true;
+        default:
+            return false;
+    }
+}
 
 // The progress bar and the period field as the concrete computation reports to them; both repaint at once,
 // the computation running on the window's thread.
@@ -161,6 +188,54 @@ QWidget* TMatbetForm::ControlOf(TConcreteControl control) const
 {
     const TBinding<E, C>* binding = BindingOf<E, C>(kBindings, control);
     return binding != nullptr ? m_named.at(binding->objectName) : nullptr;
+}
+
+// Each field the binding table declares a typed number, named by the captions it gives; then the change
+// reaction of every control the table holds.
+void TMatbetForm::ConnectBoundControls()
+{
+    const auto named = [this](const char* name) { return m_named.at(name); };
+    m_typedNumbers.GuardBound<E, C>(kBindings, named, [this](std::size_t entry) { return Text(entry); });
+    ConnectBoundChanges<E, C>(*this, kBindings, named, TTextChange::Changed,
+                              [this](const TBinding<E, C>& binding)
+                              { ui::Guarded(this, [this, &binding] { BoundControlChanged(binding); }); });
+}
+
+// Any change clears the results: a typed number is checked, a material list forgets the name the case
+// kept and shows the chosen row's hint, a joint type lists its thermal-gradient models, and a change of
+// the layers below the slab gives a new k.
+void TMatbetForm::BoundControlChanged(const TBinding<TConcreteFormEntries, TConcreteControl>& binding)
+{
+    QWidget* control = m_named.at(binding.objectName);
+    const bool givesK = GivesWestergaardK(binding.control);
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+    {
+        NumberChanged(field, givesK);
+        if (field == m_edtFailureProbability)
+            m_lblFinalFailProb->setText(QText(kFinalFailProb) + m_edtFailureProbability->text() +
+                                        QText(kPercent));
+        return;
+    }
+    auto* list = qobject_cast<QComboBox*>(control);
+    if (list == nullptr)
+        return;
+    if (list->isEditable())
+    {
+        ResetResults();
+        if (givesK)
+            KIfActivated();
+        return;
+    }
+    m_stored.Forget(list);
+    if (list == m_cbxTransfertJoint)
+        return JointTypeChanged(0, TGradientListing::LoadSelected);
+    ResetResults();
+    MaterialHint(list);
+    if (givesK)
+    {
+        m_edtKWestergaard->clear();
+        KIfActivated();
+    }
 }
 
 bool TMatbetForm::Apply(const TConcreteReadOutcome& outcome)

@@ -122,63 +122,14 @@ void TMatbetForm::Connect()
                     window.exec();
                 }));
 
-    GuardTypedNumbers();
-    for (QLineEdit* field : {m_edtHauteurBeton, m_edtHauteurEnrobe, m_edtHauteurFondationLiee,
-                             m_edtGPasternak, m_edtFacteurDyn, m_edtCoefCalage})
-        connect(field, &QLineEdit::textChanged, this,
-                guarded([this, field] { NumberChanged(field, false); }));
-    // The unbound layers' thicknesses give the k on top of the foundations.
-    for (QLineEdit* field : {m_edtHauteurFondation, m_edtHauteurSsFondation})
-        connect(field, &QLineEdit::textChanged, this, guarded([this, field] { NumberChanged(field, true); }));
-    connect(m_edtFailureProbability, &QLineEdit::textChanged, this,
-            guarded(
-                [this]
-                {
-                    NumberChanged(m_edtFailureProbability, false);
-                    m_lblFinalFailProb->setText(QText(kFinalFailProb) + m_edtFailureProbability->text() +
-                                                QText(kPercent));
-                }));
+    ConnectBoundControls();
     connect(m_edtNbrPeriode, &QLineEdit::textChanged, this, [this] { m_edtNbrPeriode->repaint(); });
-
-    for (QComboBox* modulus : {m_cbxModuleBeton, m_cbxModuleEnrobe, m_cbxModuleFondationLiee})
-        connect(modulus, &QComboBox::editTextChanged, this, guarded([this] { ResetResults(); }));
-    for (QComboBox* modulus : {m_cbxModuleFondationNonLiee, m_cbxModuleSousFondation})
-        connect(modulus, &QComboBox::editTextChanged, this,
-                guarded(
-                    [this]
-                    {
-                        ResetResults();
-                        KIfActivated();
-                    }));
     connect(m_cbxAdhModel, &QComboBox::activated, this,
             guarded(
                 [this]
                 {
                     m_stored.Forget(m_cbxAdhModel);
                     ResetResults();
-                }));
-    for (QComboBox* list : {m_cbxClResistanceBeton, m_cbxTypeBetonMaigre, m_cbxTypeFondation,
-                            m_cbxTypeSsFondation, m_cbxTypeSol})
-        connect(list, &QComboBox::activated, this,
-                guarded(
-                    [this, list]
-                    {
-                        m_stored.Forget(list);
-                        ResetResults();
-                        MaterialHint(list);
-                        if (list == m_cbxTypeFondation || list == m_cbxTypeSsFondation ||
-                            list == m_cbxTypeSol)
-                        {
-                            m_edtKWestergaard->clear();
-                            KIfActivated();
-                        }
-                    }));
-    connect(m_cbxTransfertJoint, &QComboBox::activated, this,
-            guarded(
-                [this]
-                {
-                    m_stored.Forget(m_cbxTransfertJoint);
-                    JointTypeChanged(0, TGradientListing::LoadSelected);
                 }));
     connect(m_cbxGTModels, &QComboBox::activated, this,
             guarded(
@@ -504,31 +455,6 @@ void TMatbetForm::KIfActivated()
 {
     if (m_isActivated)
         lblKWestergaardClick();
-}
-
-// Each field whose text must read as a number while it is typed, named by the captions beside it (an
-// optional layer's group is titled by its check box).
-void TMatbetForm::GuardTypedNumbers()
-{
-    using K = TTypedKind;
-    const struct
-    {
-        QLineEdit* field;
-        TTypedKind kind;
-        std::vector<const QWidget*> captions;
-    } guarded[] = {
-        {m_edtHauteurBeton, K::WholeNumber, {m_gbxBeton, m_lblHauteurBeton}},
-        {m_edtHauteurEnrobe, K::WholeNumber, {m_chkEnrobe, m_lblHauteurEnrobe}},
-        {m_edtHauteurFondationLiee, K::WholeNumber, {m_chkFondationLiee, m_lblHauteurFondationLiee}},
-        {m_edtHauteurFondation, K::WholeNumber, {m_chkFondationNonLiee, m_lblHauteurFondation}},
-        {m_edtHauteurSsFondation, K::WholeNumber, {m_chkSousFondation, m_lblHauteurSsFondation}},
-        {m_edtGPasternak, K::Real, {m_btnGPasternak}},
-        {m_edtFacteurDyn, K::Real, {m_lblFacteurDyn}},
-        {m_edtCoefCalage, K::Real, {m_lblCoefCalage}},
-        {m_edtFailureProbability, K::Real, {m_lblFailureProbability}},
-    };
-    for (const auto& [field, kind, captions] : guarded)
-        m_typedNumbers.Guard(field, kind, captions);
 }
 
 TTypedNumberWords TMatbetForm::TypedNumberWords() const

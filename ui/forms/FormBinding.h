@@ -1,23 +1,29 @@
 #pragma once
-// Each control of a structure form bound once: the entries field its text (or its check state) is read
-// into, the name by which the form's rules point back at it, its object name, and the text entry of the
-// caption that names it to the engineer. The form walks one table of bindings both to read its controls
-// into the entries and to find the control a refusal names, so that the two can never disagree:
+// Each control of a structure form declared once: the entries field its text (or its check state) is read
+// into, the name by which the form's rules point back at it, its object name and, for a number typed by the
+// engineer, how its text is checked while it is typed and the controls that caption it. Reading the controls
+// into the entries, finding the control a refusal names, guarding the typed numbers and wiring the change
+// reactions all walk the one table, so that they can never disagree:
 //
 //     const TBinding<TConcreteFormEntries, TConcreteControl> kBindings[] = {
 //         {TextAt<&TConcreteFormEntries::jointType>(), TConcreteControl::JointType, "cbxTransfertJoint"},
 //         {TextAt<&TConcreteFormEntries::concrete, &TConcreteLayerEntries::thickness>(),
-//          TConcreteControl::ConcreteThickness, "edtHauteurBeton", kHauteurBeton},
+//          TConcreteControl::ConcreteThickness, "edtHauteurBeton",
+//          Typed(TTypedKind::WholeNumber, "gbxBeton", "lblHauteurBeton")},
 //         {FlagAt<&TConcreteFormEntries::concrete, &TConcreteLayerEntries::byType>(), TConcreteControl::None,
 //          "rdnClasseResistanceBeton"},
 //     };
 //
 // Besides texts and flags, a binding may take a list's current index, the identifier of its current item,
-// one row of an array field (TextAtRow<2, &TEntries::thickness>()) or a choice among radio buttons
+// one row of an array field (TextAtRow<2, &TEntries::thickness>()), a list's item and its text together
+// (ItemAtRow<0, &TEntries::materialId, &TEntries::materialName>()) or a choice among radio buttons
 // (ChoiceAt<&TEntries::soil, kSoilRadios>()).
 //
 // Plain C++: the window hands the walk how it reads a control's text, state, index and item identifier.
+#include "ui/forms/TypedNumber.h"
+
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -81,9 +87,12 @@ using TItemIdField = std::optional<std::int32_t>& (*)(Entries&);
 // A field set from its group of radio buttons, through the window's check states.
 template <class Entries>
 using TChoiceField = void (*)(Entries&, const TCheckedOf&);
+// A list's current item: its identifier (none when none is chosen) and its text, both from the one list.
+template <class Entries>
+using TItemField = void (*)(Entries&, std::optional<std::int32_t>, std::string);
 template <class Entries>
 using TEntryField = std::variant<TTextField<Entries>, TFlagField<Entries>, TIndexField<Entries>,
-                                 TItemIdField<Entries>, TChoiceField<Entries>>;
+                                 TItemIdField<Entries>, TChoiceField<Entries>, TItemField<Entries>>;
 
 // The text field reached from the entries through the members given (a nested member path).
 template <auto first, auto... rest>
@@ -130,6 +139,19 @@ constexpr auto ItemIdAtRow()
         &formbinding::RowField<std::optional<std::int32_t>, Entries, row, first, rest...>);
 }
 
+// Row `row` of an array of item identifiers and of the array of their texts, read from one list.
+template <std::size_t row, auto ids, auto texts>
+constexpr auto ItemAtRow()
+{
+    using Entries = formbinding::TEntriesOf<ids>;
+    const TItemField<Entries> take = [](Entries& entries, std::optional<std::int32_t> id, std::string text)
+    {
+        (entries.*ids).at(row) = id;
+        (entries.*texts).at(row) = std::move(text);
+    };
+    return TEntryField<Entries>(take);
+}
+
 // The field takes the value of the first radio checked, the last radio's value when none is (the last
 // radio stands for the group's remaining state). radios: an array of TRadioValue of static storage.
 template <auto member, const auto& radios>
@@ -149,13 +171,36 @@ constexpr auto ChoiceAt()
     return TEntryField<Entries>(choose);
 }
 
+// How a field's text is checked while the engineer types it, and how a refusal names the field: by the
+// texts of the controls that caption it, the widest first (a group box, then the label beside the field),
+// after the form's words for its place when several rows are captioned alike.
+struct TTypedCheck
+{
+    std::optional<TTypedKind> kind;           // none: the text is not checked as it is typed
+    std::array<const char*, 2> captions = {}; // object names; nullptr where there is none
+    std::size_t place = 0;                    // the form's text entry naming the field's row; 0: none
+
+    // The same, its refusal naming first the row's place.
+    constexpr TTypedCheck At(std::size_t placeEntry) const
+    {
+        TTypedCheck check = *this;
+        check.place = placeEntry;
+        return check;
+    }
+};
+
+constexpr TTypedCheck Typed(TTypedKind kind, const char* widestCaption, const char* caption = nullptr)
+{
+    return {kind, {widestCaption, caption}, 0};
+}
+
 template <class Entries, class Control>
 struct TBinding
 {
     TEntryField<Entries> field;
-    Control control;         // how a refusal of the rules names it; Control{} when none names it
-    const char* objectName;  // the control
-    std::size_t caption = 0; // the text entry of its caption; 0 when it has none of its own
+    Control control;        // how a refusal of the rules names it; Control{} when none names it
+    const char* objectName; // the control
+    TTypedCheck typed = {}; // a number checked as it is typed, and its captions
 };
 
 // How the window reads a control by its object name.
@@ -183,6 +228,8 @@ Entries ReadBoundEntries(std::span<const TBinding<Entries, Control>> table, cons
             (*index)(entries) = std::max(0, read.index(name));
         else if (const auto* itemId = std::get_if<TItemIdField<Entries>>(&binding.field))
             (*itemId)(entries) = read.itemId(name);
+        else if (const auto* item = std::get_if<TItemField<Entries>>(&binding.field))
+            (*item)(entries, read.itemId(name), read.text(name));
         else
             std::get<TChoiceField<Entries>>(binding.field)(entries, read.checked);
     }

@@ -55,6 +55,24 @@ void TTypedNumberGuard::Guard(QLineEdit* field, TTypedKind kind, std::vector<con
     QObject::connect(field, &QLineEdit::editingFinished, &m_form, accept);
 }
 
+void TTypedNumberGuard::GuardBound(const char* objectName, const TTypedCheck& check,
+                                   const std::function<QWidget*(const char*)>& control,
+                                   const std::function<std::string(std::size_t)>& words)
+{
+    auto* field = qobject_cast<QLineEdit*>(control(objectName));
+    if (field == nullptr)
+        throw std::logic_error(std::string("A typed number is bound to ") + objectName +
+                               ", which is no text field.");
+    std::vector<const QWidget*> captions;
+    for (const char* caption : check.captions)
+        if (caption != nullptr)
+            captions.push_back(control(caption));
+    std::function<std::string()> place;
+    if (check.place != 0)
+        place = [words, entry = check.place] { return words(entry); };
+    Guard(field, *check.kind, std::move(captions), std::move(place));
+}
+
 std::string TTypedNumberGuard::Caption(const TGuarded& entry)
 {
     std::vector<std::string> captions;

@@ -37,9 +37,11 @@ enum class TControl
 const TBinding<TEntries, TControl> kTable[] = {
     {FlagAt<&TEntries::top, &TLayer::byType>(), TControl::None, "rdnTop"},
     {TextAt<&TEntries::top, &TLayer::name>(), TControl::TopName, "cbxTop"},
-    {TextAt<&TEntries::top, &TLayer::thickness>(), TControl::TopThickness, "edtTop", 7},
+    {TextAt<&TEntries::top, &TLayer::thickness>(), TControl::TopThickness, "edtTop",
+     Typed(TTypedKind::WholeNumber, "gbxTop", "lblTop")},
     {FlagAt<&TEntries::bottom, &TLayer::byType>(), TControl::None, "rdnBottom"},
-    {TextAt<&TEntries::bottom, &TLayer::thickness>(), TControl::BottomThickness, "edtBottom", 8},
+    {TextAt<&TEntries::bottom, &TLayer::thickness>(), TControl::BottomThickness, "edtBottom",
+     Typed(TTypedKind::Real, "lblBottom").At(8)},
     {TextAt<&TEntries::soil>(), TControl::Soil, "cbxSoil"},
 };
 
@@ -62,21 +64,25 @@ TEST(FormBinding, ReadsEachControlIntoItsOwnNestedField)
     EXPECT_EQ(e.soil, "Limon");
 }
 
-TEST(FormBinding, FindsTheControlARefusalNames)
+// The control a refusal names, and how a typed number is checked and captioned: a field declared without
+// a check is not checked as it is typed.
+TEST(FormBinding, FindsTheControlARefusalNamesWithItsTypedCheck)
 {
     struct Case
     {
         TControl control;
         const char* objectName; // nullptr: no binding
-        std::size_t caption;
+        std::optional<TTypedKind> kind;
+        std::array<std::string, 2> captions; // "": none
+        std::size_t place;
     };
     const Case cases[] = {
-        {TControl::TopName, "cbxTop", 0},
-        {TControl::TopThickness, "edtTop", 7},
-        {TControl::BottomThickness, "edtBottom", 8},
-        {TControl::Soil, "cbxSoil", 0},
-        {TControl::None, nullptr, 0},
-        {TControl::Unbound, nullptr, 0},
+        {TControl::TopName, "cbxTop", std::nullopt, {"", ""}, 0},
+        {TControl::TopThickness, "edtTop", TTypedKind::WholeNumber, {"gbxTop", "lblTop"}, 0},
+        {TControl::BottomThickness, "edtBottom", TTypedKind::Real, {"lblBottom", ""}, 8},
+        {TControl::Soil, "cbxSoil", std::nullopt, {"", ""}, 0},
+        {TControl::None, nullptr, std::nullopt, {"", ""}, 0},
+        {TControl::Unbound, nullptr, std::nullopt, {"", ""}, 0},
     };
     for (const Case& c : cases)
     {
@@ -89,7 +95,13 @@ TEST(FormBinding, FindsTheControlARefusalNames)
         }
         ASSERT_NE(binding, nullptr);
         EXPECT_STREQ(binding->objectName, c.objectName);
-        EXPECT_EQ(binding->caption, c.caption);
+        EXPECT_EQ(binding->typed.kind, c.kind);
+        for (std::size_t k = 0; k < c.captions.size(); ++k)
+        {
+            const char* caption = binding->typed.captions.at(k);
+            EXPECT_EQ(caption != nullptr ? std::string(caption) : std::string(), c.captions.at(k));
+        }
+        EXPECT_EQ(binding->typed.place, c.place);
     }
 }
 
@@ -107,6 +119,8 @@ struct TRowsEntries
 {
     std::array<std::string, 2> thickness;
     std::array<std::optional<std::int32_t>, 2> materialId;
+    std::array<std::optional<std::int32_t>, 2> layerId;
+    std::array<std::string, 2> layerName;
     std::optional<std::int32_t> soilId;
     int period = 7;
     TMode mode = TMode::ByName;
@@ -120,6 +134,8 @@ const TBinding<TRowsEntries, TControl> kRowsTable[] = {
     {TextAtRow<1, &TRowsEntries::thickness>(), TControl::BottomThickness, "edtBottom"},
     {ItemIdAtRow<0, &TRowsEntries::materialId>(), TControl::TopName, "cbxTop"},
     {ItemIdAtRow<1, &TRowsEntries::materialId>(), TControl::None, "cbxBottom"},
+    {ItemAtRow<0, &TRowsEntries::layerId, &TRowsEntries::layerName>(), TControl::None, "cbxLayerTop"},
+    {ItemAtRow<1, &TRowsEntries::layerId, &TRowsEntries::layerName>(), TControl::None, "cbxLayerBottom"},
     {ItemIdAt<&TRowsEntries::soilId>(), TControl::Soil, "cbxSoil"},
     {IndexAt<&TRowsEntries::period>(), TControl::None, "cbxPeriod"},
     {ChoiceAt<&TRowsEntries::mode, kModeRadios>(), TControl::None, "rdnName"},
@@ -128,8 +144,8 @@ const TBinding<TRowsEntries, TControl> kRowsTable[] = {
 } // namespace
 
 // Array rows, list items and a radio group: each row read from its own control, a list without a chosen
-// item giving no identifier and index 0, the group's field the first checked radio's value or, with none
-// checked, the last radio's.
+// item giving no identifier and index 0, a list bound once giving both its item's identifier and its text,
+// the group's field the first checked radio's value or, with none checked, the last radio's.
 TEST(FormBinding, ReadsRowsListItemsAndARadioGroup)
 {
     struct Case
@@ -144,9 +160,13 @@ TEST(FormBinding, ReadsRowsListItemsAndARadioGroup)
         {{{"rdnName", true}, {"rdnNumber", false}, {"rdnModulus", false}}, 0, TMode::ByName, 0},
         {{{"rdnName", false}, {"rdnNumber", false}, {"rdnModulus", false}}, -1, TMode::ByModulus, 0},
     };
-    const std::map<std::string, std::string> texts = {{"edtTop", "60"}, {"edtBottom", "120"}};
-    const std::map<std::string, std::optional<std::int32_t>> ids = {
-        {"cbxTop", 4}, {"cbxBottom", std::nullopt}, {"cbxSoil", 12}};
+    const std::map<std::string, std::string> texts = {
+        {"edtTop", "60"}, {"edtBottom", "120"}, {"cbxLayerTop", "BBSG"}, {"cbxLayerBottom", "GB3 (kept)"}};
+    const std::map<std::string, std::optional<std::int32_t>> ids = {{"cbxTop", 4},
+                                                                    {"cbxBottom", std::nullopt},
+                                                                    {"cbxLayerTop", 21},
+                                                                    {"cbxLayerBottom", std::nullopt},
+                                                                    {"cbxSoil", 12}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -158,6 +178,8 @@ TEST(FormBinding, ReadsRowsListItemsAndARadioGroup)
         EXPECT_EQ(e.thickness, (std::array<std::string, 2>{"60", "120"}));
         EXPECT_EQ(e.materialId[0], 4);
         EXPECT_EQ(e.materialId[1], std::nullopt);
+        EXPECT_EQ(e.layerId, (std::array<std::optional<std::int32_t>, 2>{21, std::nullopt}));
+        EXPECT_EQ(e.layerName, (std::array<std::string, 2>{"BBSG", "GB3 (kept)"}));
         EXPECT_EQ(e.soilId, 12);
         EXPECT_EQ(e.period, c.period);
         EXPECT_EQ(e.mode, c.mode);

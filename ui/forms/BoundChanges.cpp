@@ -1,0 +1,24 @@
+#include "ui/forms/BoundChanges.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+void ConnectChange(QWidget& form, QWidget* control, TTextChange textChange, std::function<void()> changed)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+    {
+        if (field->isReadOnly())
+            return;
+        if (textChange == TTextChange::Edited)
+            QObject::connect(field, &QLineEdit::textEdited, &form, changed);
+        else
+            QObject::connect(field, &QLineEdit::textChanged, &form, changed);
+    }
+    else if (auto* list = qobject_cast<QComboBox*>(control))
+    {
+        if (list->isEditable())
+            QObject::connect(list, &QComboBox::editTextChanged, &form, changed);
+        else
+            QObject::connect(list, qOverload<int>(&QComboBox::activated), &form, changed);
+    }
+}
