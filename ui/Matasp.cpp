@@ -12,6 +12,7 @@
 #include "foundation/untDimDB.h"
 #include "ui/asphalt/AsphaltFormLimits.h"
 #include "ui/asphalt/AsphaltFormResults.h"
+#include "ui/forms/BoundControls.h"
 #include "ui/forms/StoredMaterial.h"
 #include "windowtexts/MataspFormTexts.h"
 
@@ -33,6 +34,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace
 {
@@ -812,8 +815,23 @@ void TMataspForm::TellTranslatedNames()
     ui::UiServices().Info(this, Q(kNamesTranslated));
 }
 
-void TMataspForm::CopyBase(TBaseControls& base, const std::vector<TListedRow>& shown, const TListedRows& rows,
-                           const std::string& name, double modulus, double thickness, bool optional)
+void TMataspForm::ShowBound(TAsphaltControl control, const std::string& text)
+{
+    ShowBoundText(ControlOf(control), S(text));
+}
+
+bool TMataspForm::SelectBound(TAsphaltControl control, const std::vector<TListedRow>& shown,
+                              const TListedRows& rows, const std::string& name)
+{
+    auto* list = qobject_cast<QComboBox*>(ControlOf(control));
+    if (list == nullptr)
+        throw std::logic_error("A stored name is selected in a control that is no list.");
+    return SelectStored(list, shown, rows, name);
+}
+
+void TMataspForm::CopyBase(TBaseControls& base, TBaseBinding bound, const std::vector<TListedRow>& shown,
+                           const TListedRows& rows, const std::string& name, double modulus, double thickness,
+                           bool optional)
 {
     const char sep = UserDecimalSeparator();
     if (optional)
@@ -824,12 +842,12 @@ void TMataspForm::CopyBase(TBaseControls& base, const std::vector<TListedRow>& s
         base.byModulus->setChecked(byModulus);
         base.byType->setChecked(!byModulus);
         if (byModulus)
-            base.modulus->setEditText(S(FormatFixed(modulus, 0, sep)));
+            ShowBound(bound.modulus, FormatFixed(modulus, 0, sep));
         else
-            SelectStored(base.type, shown, rows, name);
+            SelectBound(bound.material, shown, rows, name);
         ShowBaseEntry(base);
     }
-    base.thickness->setText(S(FormatFixed(thickness, 0, sep)));
+    ShowBound(bound.thickness, FormatFixed(thickness, 0, sep));
 }
 
 void TMataspForm::CopyStructure(TAsphaltStructureCls& s)
@@ -842,32 +860,37 @@ void TMataspForm::CopyStructure(TAsphaltStructureCls& s)
     m_cbxNbrCouchesEnrobe->setCurrentIndex(n - 1);
     m_hasLayerSelection = n >= 1;
     cbxNbrCouchesEnrobeChange();
+    using C = TAsphaltControl;
+    // Layer i's control from the wearing course's.
+    const auto ofLayer = [](C wearingCourse, int i)
+    { return static_cast<C>(static_cast<int>(wearingCourse) + i - 1); };
     for (int i = 1; i <= n && i <= 4; ++i)
     {
-        TLayerRow& row = m_rows.at(static_cast<std::size_t>(i - 1));
         if (i == s.ReinforceLayer)
         {
-            m_cbxModuleEnr->setEditText(S(FormatFixed(s.ReinforceModulus, 0, sep)));
-            m_edtTempEnr->setText(S(FormatFixed(s.ReinforceMeasureTemp, 0, sep)));
+            ShowBound(C::ReinforceModulus, FormatFixed(s.ReinforceModulus, 0, sep));
+            ShowBound(C::ReinforceTemperature, FormatFixed(s.ReinforceMeasureTemp, 0, sep));
         }
         else
         {
             const TSurfaceLayerMaterial material = s.GetLayerMaterial(i);
-            SelectStored(row.type, ShownSurfaceLayerRows(material), SurfaceLayerRows(material),
-                         s.GetLayerName(i));
+            SelectBound(ofLayer(C::Material1, i), ShownSurfaceLayerRows(material), SurfaceLayerRows(material),
+                        s.GetLayerName(i));
         }
-        row.thickness->setText(S(FormatFixed(s.GetLayerThickness(i), 0, sep)));
+        ShowBound(ofLayer(C::Thickness1, i), FormatFixed(s.GetLayerThickness(i), 0, sep));
     }
     if (auto* semi = dynamic_cast<TStructureSemiRigideCls*>(&s))
-        CopyBase(m_bound, Listed(m_tables.boundFoundations),
-                 ListedRows<TFondationL>(&TDimensionDB::LoadFondationLiee), semi->LeafConcreteName,
-                 semi->LeafConcreteModulus, semi->LeafConcreteThickness, false);
-    CopyBase(m_unbound, Listed(m_tables.unboundFoundations),
-             ListedRows<TFondationNL>(&TDimensionDB::LoadFondationNonLiee), s.FoundationName,
-             s.FoundationModulus, s.FoundationThickness, true);
-    CopyBase(m_sub, Listed(m_tables.subfoundations),
-             ListedRows<TSousFondation>(&TDimensionDB::LoadSousFondation), s.SubfoundationName,
-             s.SubfoundationModulus, s.SubfoundationThickness, true);
+        CopyBase(m_bound,
+                 {C::BoundFoundationMaterial, C::BoundFoundationModulus, C::BoundFoundationThickness},
+                 Listed(m_tables.boundFoundations), ListedRows<TFondationL>(&TDimensionDB::LoadFondationLiee),
+                 semi->LeafConcreteName, semi->LeafConcreteModulus, semi->LeafConcreteThickness, false);
+    CopyBase(
+        m_unbound, {C::UnboundFoundationMaterial, C::UnboundFoundationModulus, C::UnboundFoundationThickness},
+        Listed(m_tables.unboundFoundations), ListedRows<TFondationNL>(&TDimensionDB::LoadFondationNonLiee),
+        s.FoundationName, s.FoundationModulus, s.FoundationThickness, true);
+    CopyBase(m_sub, {C::SubfoundationMaterial, C::SubfoundationModulus, C::SubfoundationThickness},
+             Listed(m_tables.subfoundations), ListedRows<TSousFondation>(&TDimensionDB::LoadSousFondation),
+             s.SubfoundationName, s.SubfoundationModulus, s.SubfoundationThickness, true);
     if (s.GroundName.empty() && s.GroundUsesCbr)
     {
         m_rdnTypeSol->setChecked(true);
@@ -885,14 +908,14 @@ void TMataspForm::CopyStructure(TAsphaltStructureCls& s)
     {
         m_rdnTypeSol->setChecked(true);
         SoilModeClick();
-        SelectStored(m_cbxTypeSol, Listed(m_tables.soils), ListedRows<TSol>(&TDimensionDB::LoadSol),
-                     s.GroundName);
+        SelectBound(C::SoilMaterial, Listed(m_tables.soils), ListedRows<TSol>(&TDimensionDB::LoadSol),
+                    s.GroundName);
     }
-    m_edtCBRSol->setText(QString::number(s.GroundCbr));
-    m_cbxModuleSol->setEditText(S(FormatFixed(s.GroundModulus, 0, sep)));
-    m_edtAnisotropie->setText(S(FormatFixed(s.GroundAnisotropy, 2, sep)));
-    m_edtFailureProbability->setText(
-        S(FormatFixed(ShownUserProbability(m_services.parameters, s.UserFailureProbability), 0, sep)));
+    ShowBound(C::SoilCbr, std::to_string(s.GroundCbr));
+    ShowBound(C::SoilModulus, FormatFixed(s.GroundModulus, 0, sep));
+    ShowBound(C::Anisotropy, FormatFixed(s.GroundAnisotropy, 2, sep));
+    ShowBound(C::FailureProbability,
+              FormatFixed(ShownUserProbability(m_services.parameters, s.UserFailureProbability), 0, sep));
     UpdateFailureProbabilityLabel();
     m_ckxGTH->setChecked(Case().GradientThermique.IsUsed);
 }

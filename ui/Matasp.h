@@ -174,10 +174,21 @@ private:
     void SetEntryMode(TReinforceKind kind);
     void UpdateFailureProbabilityLabel();
 
-    // Case to form.
+    // Case to form: each value shown in the control the binding table binds it to.
     void CopyStructure(TAsphaltStructureCls& structure);
-    void CopyBase(TBaseControls& base, const std::vector<TListedRow>& shown, const TListedRows& rows,
-                  const std::string& name, double modulus, double thickness, bool optional);
+    // A foundation layer's controls as the binding table names them.
+    struct TBaseBinding
+    {
+        TAsphaltControl material;
+        TAsphaltControl modulus;
+        TAsphaltControl thickness;
+    };
+    void CopyBase(TBaseControls& base, TBaseBinding bound, const std::vector<TListedRow>& shown,
+                  const TListedRows& rows, const std::string& name, double modulus, double thickness,
+                  bool optional);
+    void ShowBound(TAsphaltControl control, const std::string& text);
+    bool SelectBound(TAsphaltControl control, const std::vector<TListedRow>& shown, const TListedRows& rows,
+                     const std::string& name);
     void ShowResults(TFailureMode failureMode);
     // Selects the row standing for a name the case keeps (m_stored) and gives the material list its hint.
     // `shown` are the rows the list shows, `rows` reads the other language's.

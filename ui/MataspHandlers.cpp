@@ -16,7 +16,7 @@
 #include "ui/asphalt/AsphaltFormLimits.h"
 #include "ui/asphalt/AsphaltFormResults.h"
 #include "ui/asphalt/AsphaltListHints.h"
-#include "ui/forms/BoundChanges.h"
+#include "ui/forms/BoundControls.h"
 #include "ui/forms/FormBinding.h"
 
 #include <QAbstractButton>

@@ -107,6 +107,11 @@ private:
     bool ApplyOrSay(const TConcreteReadOutcome& outcome, std::size_t general);
     bool ReadAll(bool withK);
     QWidget* ControlOf(TConcreteControl control) const;
+    // The case into the controls: each value shown in the control the binding table binds it to, a
+    // material selected by its name with its hint.
+    void ShowBound(TConcreteControl control, const std::string& text);
+    QComboBox* BoundList(TConcreteControl control) const;
+    void SelectBound(TConcreteControl control, const std::string& name);
 
     // Input reactions.
     // A typed number changed: the results go, and a text that does not read is refused.

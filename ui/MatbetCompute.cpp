@@ -16,7 +16,7 @@
 #include "ui/SolutionGelivite.h"
 #include "ui/concrete/ConcreteFormResults.h"
 #include "ui/concrete/MatbetText.h"
-#include "ui/forms/BoundChanges.h"
+#include "ui/forms/BoundControls.h"
 #include "ui/forms/FormBinding.h"
 
 #include <QAbstractButton>
@@ -29,6 +29,8 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
+
+#include <stdexcept>
 
 using namespace matbet;
 
@@ -188,6 +190,26 @@ QWidget* TMatbetForm::ControlOf(TConcreteControl control) const
 {
     const TBinding<E, C>* binding = BindingOf<E, C>(kBindings, control);
     return binding != nullptr ? m_named.at(binding->objectName) : nullptr;
+}
+
+void TMatbetForm::ShowBound(TConcreteControl control, const std::string& text)
+{
+    ShowBoundText(ControlOf(control), Q(text));
+}
+
+QComboBox* TMatbetForm::BoundList(TConcreteControl control) const
+{
+    auto* list = qobject_cast<QComboBox*>(ControlOf(control));
+    if (list == nullptr)
+        throw std::logic_error("A stored name is selected in a control that is no list.");
+    return list;
+}
+
+void TMatbetForm::SelectBound(TConcreteControl control, const std::string& name)
+{
+    QComboBox* list = BoundList(control);
+    SelectStored(list, name);
+    MaterialHint(list);
 }
 
 // Each field the binding table declares a typed number, named by the captions it gives; then the change

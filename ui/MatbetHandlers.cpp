@@ -297,76 +297,84 @@ void TMatbetForm::FormActivate()
     m_stored.Clear();
     EmptyResults();
     m_lblTypeStructure->setText(Q(StructureTypeLabel(Text(kCaption))));
-    m_edtHauteurBeton->setText(Q(FormatFixed(p.GetValue(19), 0, sep)));
-    m_cbxModuleEnrobe->setEditText(Q(FormatFixed(p.GetValue(0), 0, sep)));
+    using C = TConcreteControl;
+    ShowBound(C::ConcreteThickness, FormatFixed(p.GetValue(19), 0, sep));
+    ShowBound(C::AsphaltModulus, FormatFixed(p.GetValue(0), 0, sep));
     m_chkEnrobe->setChecked(true);
     m_chkFondationLiee->setChecked(true);
     m_chkSousFondation->setChecked(true);
     m_chkFondationNonLiee->setChecked(false);
     m_edtKWestergaard->clear();
-    m_edtGPasternak->setText(Q(p.GetValue(33) < 0 ? "0" : FormatFixed(p.GetValue(33), 0, sep)));
-    m_edtCoefCalage->setText(Q(p.GetValue(85) < 0 ? "1.1" : FormatFixed(p.GetValue(85), 1, sep)));
+    ShowBound(C::PasternakG, p.GetValue(33) < 0 ? "0" : FormatFixed(p.GetValue(33), 0, sep));
+    ShowBound(C::Calibration, p.GetValue(85) < 0 ? "1.1" : FormatFixed(p.GetValue(85), 1, sep));
 
     TStructureRigideCls& s = Structure();
     if (s.IsComplete != 0)
     {
-        const auto layer = [&](double thickness, QCheckBox* box, const std::string& materialName,
-                               QRadioButton* byType, QComboBox* types, QRadioButton* byModulus,
-                               QComboBox* moduli, double modulus, QLineEdit* field)
+        // A layer below the slab: switched on by its box, by its material or by its modulus.
+        struct TLayer
+        {
+            QCheckBox* box;
+            QRadioButton* byType;
+            QRadioButton* byModulus;
+            C material;
+            C modulus;
+            C thickness;
+        };
+        const auto layer =
+            [&](const TLayer& controls, double thickness, const std::string& materialName, double modulus)
         {
             if (!(thickness > 0))
             {
-                box->setChecked(false);
+                controls.box->setChecked(false);
                 return;
             }
-            box->setChecked(true);
+            controls.box->setChecked(true);
             if (!materialName.empty())
             {
-                byType->setChecked(true);
-                SelectStored(types, materialName);
-                MaterialHint(types);
+                controls.byType->setChecked(true);
+                SelectBound(controls.material, materialName);
             }
             else
             {
-                byModulus->setChecked(true);
-                moduli->setEditText(Q(FormatFixed(modulus, 0, sep)));
+                controls.byModulus->setChecked(true);
+                ShowBound(controls.modulus, FormatFixed(modulus, 0, sep));
             }
-            field->setText(Q(FormatFixed(thickness, 0, sep)));
+            ShowBound(controls.thickness, FormatFixed(thickness, 0, sep));
         };
         if (!s.ConcreteName.empty())
         {
             m_rdnClasseResistanceBeton->setChecked(true);
-            SelectStored(m_cbxClResistanceBeton, s.ConcreteName);
-            MaterialHint(m_cbxClResistanceBeton);
+            SelectBound(C::ConcreteClass, s.ConcreteName);
         }
         else
         {
             m_rdnModuleBeton->setChecked(true);
-            m_cbxModuleBeton->setEditText(Q(FormatFixed(s.ConcreteModulus, 0, sep)));
+            ShowBound(C::ConcreteModulus, FormatFixed(s.ConcreteModulus, 0, sep));
         }
-        m_edtHauteurBeton->setText(Q(FormatFixed(s.ConcreteThickness, 0, sep)));
-        if (SelectStored(m_cbxTransfertJoint, s.JointName))
+        ShowBound(C::ConcreteThickness, FormatFixed(s.ConcreteThickness, 0, sep));
+        if (SelectStored(BoundList(C::JointType), s.JointName))
             JointTypeChanged(0, TGradientListing::KeepCaseModel);
         if (s.AsphaltThickness > 0)
         {
             m_chkEnrobe->setChecked(true);
-            m_cbxModuleEnrobe->setEditText(Q(FormatFixed(s.AsphaltModulus, 0, sep)));
-            m_edtHauteurEnrobe->setText(Q(FormatFixed(s.AsphaltThickness, 0, sep)));
+            ShowBound(C::AsphaltModulus, FormatFixed(s.AsphaltModulus, 0, sep));
+            ShowBound(C::AsphaltThickness, FormatFixed(s.AsphaltThickness, 0, sep));
         }
         else
             m_chkEnrobe->setChecked(false);
-        layer(s.LeafConcreteThickness, m_chkFondationLiee, s.LeafConcreteName, m_rdnTypeFondationLiee,
-              m_cbxTypeBetonMaigre, m_rdnModuleFondationLiee, m_cbxModuleFondationLiee, s.LeafConcreteModulus,
-              m_edtHauteurFondationLiee);
-        layer(s.FoundationThickness, m_chkFondationNonLiee, s.FoundationName, m_rdnTypeFondationNonLiee,
-              m_cbxTypeFondation, m_rdnModuleFondationNonLiee, m_cbxModuleFondationNonLiee,
-              s.FoundationModulus, m_edtHauteurFondation);
-        layer(s.SubfoundationThickness, m_chkSousFondation, s.SubfoundationName, m_rdnTypeSousFondation,
-              m_cbxTypeSsFondation, m_rdnModuleSousFondation, m_cbxModuleSousFondation,
-              s.SubfoundationModulus, m_edtHauteurSsFondation);
+        layer({m_chkFondationLiee, m_rdnTypeFondationLiee, m_rdnModuleFondationLiee, C::LeanType,
+               C::LeanModulus, C::LeanThickness},
+              s.LeafConcreteThickness, s.LeafConcreteName, s.LeafConcreteModulus);
+        layer({m_chkFondationNonLiee, m_rdnTypeFondationNonLiee, m_rdnModuleFondationNonLiee,
+               C::FoundationType, C::FoundationModulus, C::FoundationThickness},
+              s.FoundationThickness, s.FoundationName, s.FoundationModulus);
+        layer({m_chkSousFondation, m_rdnTypeSousFondation, m_rdnModuleSousFondation, C::SubfoundationType,
+               C::SubfoundationModulus, C::SubfoundationThickness},
+              s.SubfoundationThickness, s.SubfoundationName, s.SubfoundationModulus);
         m_rdnTypeSol->setChecked(true);
         if (!s.GroundName.empty())
-            SelectStored(m_cbxTypeSol, s.GroundName);
+            SelectStored(BoundList(C::SoilType), s.GroundName);
         else if (m_cbxTypeSol->count() > 0)
         {
             m_cbxTypeSol->setCurrentIndex(0);
@@ -375,13 +383,13 @@ void TMatbetForm::FormActivate()
         }
         MaterialHint(m_cbxTypeSol);
         m_edtKWestergaard->clear();
-        m_edtGPasternak->setText(Q(FormatFixed(s.PasternakG, 1, sep)));
-        m_edtFacteurDyn->setText(Q(FormatFixed(s.DynamicFactor, 1, sep)));
-        m_edtCoefCalage->setText(Q(FormatFixed(s.PseudoCoefficient, 1, sep)));
+        ShowBound(C::PasternakG, FormatFixed(s.PasternakG, 1, sep));
+        ShowBound(C::DynamicFactor, FormatFixed(s.DynamicFactor, 1, sep));
+        ShowBound(C::Calibration, FormatFixed(s.PseudoCoefficient, 1, sep));
         // The stored probability is the engineer's: shown unless a given minimum refuses it.
         const double minimum = p.GetValue(100);
         if (minimum < 0 || s.UserFailureProbability >= minimum)
-            m_edtFailureProbability->setText(Q(FormatFixed(s.UserFailureProbability, 0, sep)));
+            ShowBound(C::FailureProbability, FormatFixed(s.UserFailureProbability, 0, sep));
         m_ckxGTHUsed->setChecked(Case().GradientThermique.IsUsed);
     }
     else
@@ -398,7 +406,7 @@ void TMatbetForm::FormActivate()
         ui::UiServices().Info(this, QText(kNamesTranslated));
     if (s.IsComplete != 0 && s.IsComputed != 0)
     {
-        m_edtKWestergaard->setText(Q(FormatFixed(s.WestergaardK, 3, sep)));
+        ShowBound(C::KWestergaard, FormatFixed(s.WestergaardK, 3, sep));
         ShowResults(!OverWidthAtCap(s));
     }
     m_isActivated = true;

@@ -1,7 +1,19 @@
-#include "ui/forms/BoundChanges.h"
+#include "ui/forms/BoundControls.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+
+#include <stdexcept>
+
+void ShowBoundText(QWidget* control, const QString& text)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        field->setText(text);
+    else if (auto* list = qobject_cast<QComboBox*>(control); list != nullptr && list->isEditable())
+        list->setEditText(text);
+    else
+        throw std::logic_error("A value of the case is shown in a control that takes no text.");
+}
 
 void ConnectChange(QWidget& form, QWidget* control, TTextChange textChange, std::function<void()> changed)
 {

@@ -1,5 +1,8 @@
 #pragma once
-// The change reactions of a structure form's bound controls, wired from its one binding table: each text
+// A structure form's bound controls on the window's side: the values the case gives shown in them, and
+// their change reactions, both found through the one binding table.
+//
+// The change reactions are wired from the table: each text
 // field and each list the table holds calls the form's one reaction with its binding, which says what the
 // control is. A text field reacts to its text (as the engineer edits it, or however it changes, as the
 // form chooses), a list that takes typed text (a modulus) to that text, any other list to the item the
@@ -10,7 +13,12 @@
 #include <functional>
 #include <span>
 
+class QString;
 class QWidget;
+
+// Shows a value the case gives in the control the table binds it to: a text field's text, or the typed
+// text of a list that takes one (a modulus).
+void ShowBoundText(QWidget* control, const QString& text);
 
 enum class TTextChange
 {
