@@ -94,7 +94,7 @@ bool TMataspForm::CopyFormToStructure()
     const TFormToStructureOutcome outcome =
         FormToStructure(ReadEntries(), m_layerTypes, m_soilByCbr, Case(), context, m_solver);
     if (outcome.shownCbr)
-        m_edtCBRSol->setText(S(*outcome.shownCbr));
+        ShowBound(TAsphaltControl::SoilCbr, *outcome.shownCbr);
     if (!outcome.Ok())
         ShowCopyFailure(outcome);
     return outcome.Ok();
