@@ -550,8 +550,8 @@ void TMataspForm::FormCreate()
     FillNames(m_cbxJointTransfer, Listed(m_tables.jointTypes));
     UpdateListHint(m_cbxJointTransfer);
     FillGradientModels();
-    m_edtFailureProbability->setText(
-        S(FormatFixed(m_services.parameters.GetValue(99), 0, UserDecimalSeparator())));
+    ShowBound(TAsphaltControl::FailureProbability,
+              FormatFixed(m_services.parameters.GetValue(99), 0, UserDecimalSeparator()));
     UpdateFailureProbabilityLabel();
     SetEntryMode(Case().ReinforceType);
 }
@@ -706,9 +706,10 @@ void TMataspForm::FormActivate()
         default:
             break;
     }
+    // A new structure's starting values; a complete one's are copied over them below.
     const double anisotropy = m_services.parameters.GetValue(112);
-    m_edtAnisotropie->setText(anisotropy >= 0 ? S(FormatGeneral15(anisotropy, UserDecimalSeparator()))
-                                              : QStringLiteral("1"));
+    ShowBound(TAsphaltControl::Anisotropy,
+              anisotropy >= 0 ? FormatGeneral15(anisotropy, UserDecimalSeparator()) : std::string("1"));
     m_unbound.present->setChecked(false);
     OptionalBaseClick(m_unbound, 126);
     m_sub.present->setChecked(true);
