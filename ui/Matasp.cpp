@@ -347,7 +347,7 @@ QWidget* TMataspForm::CreateSoil()
     m_cbxModuleSol = Named(new QComboBox(m_gbxSol), "cbxModuleSol");
     m_cbxModuleSol->setEditable(true);
     auto* anisotropyLabel = NewLabel("lblAnisotropie", kLblAnisotropie);
-    m_edtAnisotropie = ThicknessField(m_gbxSol, "edtAnisotropie");
+    auto* anisotropy = ThicknessField(m_gbxSol, "edtAnisotropie");
     grid->addWidget(m_rdnTypeSol, 0, 0);
     grid->addWidget(m_cbxTypeSol, 0, 1);
     grid->addWidget(m_rdnModuleSol, 1, 0);
@@ -356,7 +356,7 @@ QWidget* TMataspForm::CreateSoil()
     grid->addWidget(m_edtCBRSol, 2, 1, Qt::AlignLeft);
     grid->addWidget(m_udnCBRSol, 2, 2);
     grid->addWidget(anisotropyLabel, 0, 3);
-    grid->addWidget(m_edtAnisotropie, 0, 4);
+    grid->addWidget(anisotropy, 0, 4);
     grid->setColumnStretch(1, 1);
     BindText(m_gbxSol, kGbxFondationLiee + 3);
     BindText(m_rdnTypeSol, kTypeTitle);

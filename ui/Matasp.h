@@ -268,7 +268,6 @@ private:
     TUpDown* m_udnCBRSol = nullptr;
     QRadioButton* m_rdnModuleSol = nullptr;
     QComboBox* m_cbxModuleSol = nullptr;
-    QLineEdit* m_edtAnisotropie = nullptr;
     // adherence and concrete layers
     QComboBox* m_cbxFrictionModels = nullptr;
     QPushButton* m_btnFrictionModels = nullptr;
