@@ -25,6 +25,16 @@ constexpr double kWidestStep = 6.907755278982137; // ln 1000
 // A shortened step moves no modulus by more than a factor 10, and is halved this many times.
 constexpr double kShortStep = 2.302585092994046; // ln 10
 constexpr int kStepHalvings = 3;
+// The Levenberg-Marquardt steps off the plain method's path: the damping they start with, and the damping
+// below which a step is the Gauss-Newton step itself for the convergence test. Their slopes come from
+// perturbations of the logarithm of a modulus between these sizes: the ratio of computed to measured
+// deflection far from the fit gives secants across a valley, and too small a perturbation is lost in the
+// integration's rounding.
+constexpr double kFirstMarquardtDamping = 1e-5;
+constexpr double kUndampedEnough = 1e-2;
+constexpr double kSmallestSlopePerturbation = 1e-5;
+constexpr double kLargestSlopePerturbation = 0.3;
+constexpr int kMarquardtTrials = 12;
 // The damping of the step from the slopes at the current moduli grows tenfold from the first to the last.
 constexpr double kFirstDamping = 1e-3;
 constexpr double kLastDamping = 1e8;
@@ -385,14 +395,17 @@ void TBCComputation::Iterate()
             else
                 Perturb(m_Wn);
         }
-        leftThePlainMethod = leftThePlainMethod || step == TStep::Shortened;
+        leftThePlainMethod = leftThePlainMethod || step == TStep::Shortened || step == TStep::Damped;
+        if (leftThePlainMethod && !m_marquardt)
+        {
+            m_marquardt = true;
+            m_damping = kFirstMarquardtDamping;
+            m_dampingGrowth = 2.0;
+        }
         m_Wc = m_Wn;
         m_currentDeflection = m_reported;
         currentEvaluated = true;
-        double sum = 0.0;
-        for (int j = 1; j <= m_sensorCount; ++j)
-            sum += std::fabs(m_measured[j] - m_Wn[j]);
-        m_averageDifference = sum / m_sensorCount;
+        m_averageDifference = AverageDifference(m_Wn);
         if (Converged(step, previousAverage, leftThePlainMethod))
             m_criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
         previousAverage = m_averageDifference;
@@ -413,7 +426,8 @@ void TBCComputation::Iterate()
 // kStagnation needs no second pass to show it.
 bool TBCComputation::Converged(TStep step, double previousAverage, bool leftThePlainMethod) const
 {
-    if ((step == TStep::Whole || m_loopsDone == 1) &&
+    const bool gaussNewtonLike = step == TStep::Damped && m_dampingTaken <= kUndampedEnough;
+    if ((step == TStep::Whole || gaussNewtonLike || m_loopsDone == 1) &&
         std::fabs(m_averageDifference - previousAverage) < kStagnation)
         return true;
     return leftThePlainMethod && step != TStep::None && m_averageDifference < kStagnation;
@@ -456,6 +470,8 @@ TBCComputation::TStep TBCComputation::Step()
         if (whole != TStep::None)
             return whole;
     }
+    if (m_marquardt)
+        return MarquardtStep();
     if (TryShortened(update, std::min(0.5, kShortStep / longest), kStepHalvings))
         return TStep::Shortened;
     PerturbFinely();
@@ -733,4 +749,90 @@ void TBCComputation::WriteBack()
     m_measurement.LoopsDone = m_loopsDone;
     m_measurement.AverageDifference = m_averageDifference;
     m_measurement.Criterion = m_criterion;
+}
+
+// A Levenberg-Marquardt step, (N + μ diag N) δ = Jᵀ r on ln E, from slopes taken with perturbations kept
+// within kSmallestSlopePerturbation and kLargestSlopePerturbation. The damping μ follows the gain ratio ρ
+// of the actual to the predicted fall of the misfit (Nielsen's rule): a step that lowers the misfit is
+// taken and μ shrinks by up to a factor 3 as ρ nears 1; a step that does not is refused and μ grows by a
+// factor that doubles with each refusal. A step that changes the average difference by less than the
+// convergence test can tell, still damped, is no progress: the pass stays, and the run ends unsettled.
+TBCComputation::TStep TBCComputation::MarquardtStep()
+{
+    PerturbForSlopes();
+    EvaluatePerturbed();
+    std::array<double, kMaxLayers + 1> update{};
+    GaussNewtonUpdate(update);
+    const int K = m_freeCount;
+    const double misfit = SquaredMisfit(m_Wc);
+    for (int trialCount = 0; trialCount < kMarquardtTrials; ++trialCount)
+    {
+        TSquare damped = m_normal;
+        for (int k = 1; k <= K; ++k)
+            damped[k][k] *= 1.0 + m_damping;
+        const double det = Determinant(damped, K);
+        std::array<double, kMaxLayers + 1> step{};
+        double longest = 0.0;
+        for (int k = 1; k <= K; ++k)
+        {
+            TSquare replaced = damped;
+            for (int l = 1; l <= K; ++l)
+                replaced[l][k] = m_gradient[l];
+            step[k] = Determinant(replaced, K) / det;
+            longest = std::max(longest, std::fabs(step[k]));
+        }
+        if (!std::isfinite(longest) || longest == 0.0)
+        {
+            std::feclearexcept(kFaults);
+            return TStep::None;
+        }
+        // No modulus moves by more than a factor 10 in one step.
+        const double fraction = std::min(1.0, kShortStep / longest);
+        double predicted = 0.0;
+        for (int k = 1; k <= K; ++k)
+        {
+            step[k] *= fraction;
+            predicted += step[k] * (m_gradient[k] + m_damping * m_normal[k][k] * step[k]);
+        }
+        std::array<double, kMaxLayers + 1> trial{};
+        const bool evaluated = Moved(step, 1.0, trial) && EvaluateTrial(trial);
+        if (evaluated && SquaredMisfit(m_Wn) < misfit)
+        {
+            const double average = AverageDifference(m_Wn);
+            if (std::fabs(average - AverageDifference(m_Wc)) < kStagnation && average >= kStagnation &&
+                m_damping > kUndampedEnough)
+                return TStep::None;
+            const double gain = predicted > 0.0 ? (misfit - SquaredMisfit(m_Wn)) / predicted : 1.0;
+            Take(trial);
+            m_dampingTaken = m_damping;
+            const double t = 2.0 * gain - 1.0;
+            m_damping *= std::max(1.0 / 3.0, 1.0 - t * t * t);
+            m_dampingGrowth = 2.0;
+            return TStep::Damped;
+        }
+        m_damping *= m_dampingGrowth;
+        m_dampingGrowth *= 2.0;
+    }
+    return TStep::None;
+}
+
+// The perturbations of the plain method (the ratio of computed to measured deflection at each reference
+// sensor), each kept between kSmallestSlopePerturbation and kLargestSlopePerturbation in ln E.
+void TBCComputation::PerturbForSlopes()
+{
+    for (int k = 1; k <= m_freeCount; ++k)
+    {
+        const double logRatio = std::log(m_perturbed[k] / m_current[k]);
+        const double size =
+            std::clamp(std::fabs(logRatio), kSmallestSlopePerturbation, kLargestSlopePerturbation);
+        m_perturbed[k] = m_current[k] * std::exp(logRatio < 0.0 ? -size : size);
+    }
+}
+
+double TBCComputation::AverageDifference(const std::array<double, kMaxSensors + 1>& microns) const
+{
+    double sum = 0.0;
+    for (int j = 1; j <= m_sensorCount; ++j)
+        sum += std::fabs(m_measured[j] - microns[j]);
+    return sum / m_sensorCount;
 }

@@ -137,6 +137,7 @@ private:
         None,
         Whole,
         Shortened,
+        Damped, // a Levenberg-Marquardt step
     };
     TStep Step();
     bool Converged(TStep step, double previousAverage, bool leftThePlainMethod) const;
@@ -147,6 +148,9 @@ private:
     TStep TryWhole(const std::array<double, kMaxLayers + 1>& update);
     bool TryShortened(const std::array<double, kMaxLayers + 1>& update, double fraction, int halvings);
     bool TryDamped();
+    TStep MarquardtStep();
+    void PerturbForSlopes();
+    double AverageDifference(const std::array<double, kMaxSensors + 1>& microns) const;
     void Take(const std::array<double, kMaxLayers + 1>& trial);
     void Stay();
     bool EvaluateTrial(const std::array<double, kMaxLayers + 1>& trial);
@@ -225,6 +229,13 @@ private:
     std::array<double, kMaxSensors + 1> m_reported{};          // mm, of the reported moduli
     std::array<double, kMaxLayers + 1> m_resultModulus{};
     double m_averageDifference = 0.0;
+    // Once a pass has shortened or damped the update, a failed whole update is followed by a
+    // Levenberg-Marquardt step whose damping (relative to the normal matrix's diagonal) carries over from
+    // pass to pass and follows the gain ratio of the last step.
+    bool m_marquardt = false;
+    double m_damping = 0.0;
+    double m_dampingGrowth = 2.0;
+    double m_dampingTaken = 0.0; // the damping of the last step taken
 
     // Forward model, lengths divided by h_1 (the inputs above are never scaled, so nothing is restored).
     std::array<TReal, kMaxLayers> m_z{}; // depth of the bottom of layer i, z_0 = 0

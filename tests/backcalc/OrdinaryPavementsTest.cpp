@@ -55,13 +55,10 @@ double WorstModulusError(const TTableRun& run, const TOrdinaryPavement& row)
     return worst;
 }
 
-// Pavements of the table that the iteration does not settle within the window's 10 passes from its default
-// moduli: the plain method's own updates, kept whenever they lower the misfit, lead it into a long valley
-// (it settles later), or it stops where no step lowers the misfit: a thin top layer on a stiffer base
-// whose basin other moduli reproduce within 0.7 and 5.3 µm. They must end unsettled, never "converged".
-const std::set<std::string> kNotSettledWithinTheWindowsLimit = {"3 layers, seeded 7", "3 layers, seeded 15",
-                                                                "3 layers, seeded 18", "4 layers, seeded 6",
-                                                                "4 layers, seeded 9"};
+// Pavements of the table whose basin the plain method's own updates, kept whenever they lower the misfit,
+// lead to other moduli: a thin top layer on a stiffer base whose basin those moduli reproduce within 0.7
+// and 5.3 µm, where no step lowers the misfit. They must end unsettled, never "converged".
+const std::set<std::string> kNotSettledWithinTheWindowsLimit = {"3 layers, seeded 7", "3 layers, seeded 18"};
 
 } // namespace
 
