@@ -423,7 +423,8 @@ void TBCComputation::Iterate()
 // (on the first pass, of 0: a start that fits). A shortened step changes the average difference little
 // because it is short, not because the fit has settled, and a pass that stays where it was changes nothing,
 // so neither shows convergence; but once a run has left the plain method's iterates, a basin fitted within
-// kStagnation needs no second pass to show it.
+// kStagnation needs no second pass to show it. A Levenberg-Marquardt step damped no more than
+// kUndampedEnough is the Gauss-Newton step itself and counts as whole.
 bool TBCComputation::Converged(TStep step, double previousAverage, bool leftThePlainMethod) const
 {
     const bool gaussNewtonLike = step == TStep::Damped && m_dampingTaken <= kUndampedEnough;
@@ -458,7 +459,10 @@ void TBCComputation::Stay()
 // descends its iterates are kept. Otherwise it is shortened as a whole, keeping its direction: to a factor
 // 10 at most on any modulus, then halved. When no shortened step lowers the misfit, the slopes are taken
 // again at the current moduli with small perturbations, and their update is damped (Levenberg-Marquardt)
-// until a step lowers the misfit.
+// until a step lowers the misfit. Once a pass has shortened or damped the update, the run is off the plain
+// method's path: a whole update that fails is then followed by a Levenberg-Marquardt step whose damping
+// carries over from pass to pass (MarquardtStep), which settles in a few passes where halving the update
+// of ever-changing secant slopes creeps along a valley.
 TBCComputation::TStep TBCComputation::Step()
 {
     EvaluatePerturbed();
