@@ -30,7 +30,7 @@ constexpr int kStepHalvings = 3;
 // perturbations of the logarithm of a modulus between these sizes: the ratio of computed to measured
 // deflection far from the fit gives secants across a valley, and too small a perturbation is lost in the
 // integration's rounding.
-constexpr double kFirstMarquardtDamping = 1e-5;
+constexpr double kFirstMarquardtDamping = 3e-5;
 constexpr double kUndampedEnough = 1e-2;
 constexpr double kSmallestSlopePerturbation = 1e-5;
 constexpr double kLargestSlopePerturbation = 0.3;
