@@ -151,3 +151,28 @@ INSERT INTO Sentences VALUES (2135, 'La valeur de la colonne « %2 » du capteur
 INSERT INTO Sentences VALUES (2136, 'Probabilité de rupture si le sol était pris en compte (%) : ', 'Failure probability were the subgrade taken into account (%): ');
 -- TfrmTrafic entry 119: the name an accepted traffic keeps after the model it was edited from
 INSERT INTO Sentences VALUES (2137, ' (modifié)', ' (modified)');
+-- Held for the texts of other branches until they are joined here (keeps every later number at its reading position)
+INSERT INTO Sentences VALUES (2138, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2139, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2140, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2141, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2142, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2143, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2144, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2145, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2146, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2147, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2148, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2149, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2150, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2151, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2152, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2153, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2154, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2155, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2156, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2157, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2158, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2159, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2160, 'réservé', 'reserved');
+INSERT INTO Sentences VALUES (2161, 'réservé', 'reserved');
