@@ -111,8 +111,8 @@ public:
         TTraficHisto frequencies;
         m_case.Trafic.GetHistogram(loads, frequencies);
         if (std::none_of(loads.begin(), loads.end(), [](double p) { return p > 0; }))
-            throw platform::StratovaError(
-                "No class of the traffic has an axle load: there is nothing to design for.");
+            throw MakeRefusal(TRefusalSentence::NoHistogramLoad, {},
+                              "No class of the traffic has an axle load: there is nothing to design for.");
         const int classes = static_cast<int>(loads.size());
         m_s.SizeClassResultTables(classes);
         for (int c = 0; c < m_s.ResultColumnCount; ++c)
@@ -136,8 +136,9 @@ public:
         const std::vector<TWimClass> wim = WimClasses();
         if (std::none_of(wim.begin(), wim.end(),
                          [](const TWimClass& w) { return w.load > 0 && w.counts.Axles() > 0; }))
-            throw platform::StratovaError(
-                "No class of the traffic has a load and axle groups: there is nothing to design for.");
+            throw MakeRefusal(TRefusalSentence::NoWeighInMotionLoad, {},
+                              "No class of the traffic has a load and axle groups: there is nothing to "
+                              "design for.");
         const double axles = m_case.Trafic.AxleCount();
         const int classes = static_cast<int>(wim.size());
         m_s.SizeAxleResultTables(classes);

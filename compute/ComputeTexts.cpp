@@ -31,7 +31,28 @@ TComputeTexts ComputeTextsIn(const TLanguagesMgrCls& sentences)
     texts.TrucksNotComputed = Sentence(sentences, TComputeSentence::TrucksNotComputed);
     texts.SeveralCrossings = Sentence(sentences, TComputeSentence::SeveralCrossings);
     texts.ShortLife = Sentence(sentences, TComputeSentence::ShortLife);
+    for (const TRefusalSentence refusal : kRefusalSentences)
+        texts.refusals[refusal] = sentences.GetSentence(static_cast<int>(refusal));
     return texts;
+}
+
+std::string RefusalText(const TComputeRefusal& refusal, const TComputeTexts& texts)
+{
+    const auto wording = [&texts](TRefusalSentence sentence) -> const std::string*
+    {
+        const auto found = texts.refusals.find(sentence);
+        return found == texts.refusals.end() || found->second.empty() ? nullptr : &found->second;
+    };
+    const std::string* pattern = wording(refusal.Sentence());
+    if (pattern == nullptr)
+        return refusal.what();
+    std::vector<std::string> words;
+    for (const TRefusalArgument& argument : refusal.Arguments())
+    {
+        const std::string* word = argument.word == TRefusalSentence::None ? nullptr : wording(argument.word);
+        words.push_back(word != nullptr ? *word : argument.text);
+    }
+    return FilledRefusal(*pattern, words);
 }
 
 std::string WithNumber(std::string_view text, std::string_view number)

@@ -4,8 +4,10 @@
 // ComputeTextsIn gives the table's sentences in the user's language, which a window hands to the
 // computation it starts.
 #include "compute/CalaspProbability.h"
+#include "compute/ComputeRefusal.h"
 #include "foundation/LanguagesMgrCls.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -34,10 +36,16 @@ struct TComputeTexts
         "The median life of the slab is below one truck (%s trucks): the structure cannot "
         "carry this traffic. Check the slab's thickness, its tensile strength and the "
         "fatigue slope.";
+    // The refusals' sentences and their words, by sentence; empty until read from the table, and a
+    // refusal whose sentence is missing keeps its English text.
+    std::map<TRefusalSentence, std::string> refusals;
 };
 
 // The texts in the sentence table's current language.
 TComputeTexts ComputeTextsIn(const TLanguagesMgrCls& sentences);
+
+// The refusal in the texts' language.
+std::string RefusalText(const TComputeRefusal& refusal, const TComputeTexts& texts);
 
 // `text` with its %s replaced by `number`.
 std::string WithNumber(std::string_view text, std::string_view number);

@@ -1,13 +1,26 @@
 #include "compute/ConcreteFatigue.h"
 
 #include "compute/ArithmeticWatch.h"
+#include "compute/ComputeRefusal.h"
 
 #include <cmath>
 
 namespace
 {
 
-const char* const kSeasonNames[] = {"winter", "spring and autumn", "summer"};
+const TRefusalArgument kSeasons[] = {{TRefusalSentence::Winter, "in winter"},
+                                     {TRefusalSentence::SpringAndAutumn, "in spring and autumn"},
+                                     {TRefusalSentence::Summer, "in summer"}};
+
+// The layer as a refusal names it: the table's word for the layers a design has.
+TRefusalArgument LayerWord(const std::string& layer)
+{
+    if (layer == "slab")
+        return {TRefusalSentence::Slab, "the slab"};
+    if (layer == "bound base")
+        return {TRefusalSentence::BoundBase, "the bound base"};
+    return {TRefusalSentence::None, "the " + layer};
+}
 
 void CheckStrength(const TConcreteFatigueLaw& law)
 {
@@ -31,9 +44,11 @@ double LogAllowedInSeason(const TConcreteFatigueLaw& law, double stress, double 
     const double denominator = 1 - 0.75 * theta * k2;
     if (!(denominator > 0))
     {
-        throw NumericError("The curling stress of the " + law.layer + " in " + kSeasonNames[season] +
-                           " reaches the fatigue strength by itself: the fatigue law has no meaning. Check "
-                           "the thermal-gradient model and the strength of the layer.");
+        // A steep gradient typed in the chooser brings the engineer here.
+        throw MakeRefusal(TRefusalSentence::CurlingReachesStrength, {LayerWord(law.layer), kSeasons[season]},
+                          "The curling stress of %1 %2 reaches the fatigue strength by itself: the fatigue "
+                          "law has no meaning. Check the thermal-gradient model and the strength of the "
+                          "layer.");
     }
     return law.slope * (1 - (law.dynamicFactor * stress + theta) * k2) / denominator;
 }

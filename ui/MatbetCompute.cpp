@@ -325,57 +325,68 @@ bool TMatbetForm::ReadAll(bool withK)
 
 void TMatbetForm::btnCalculClick()
 {
-    ui::Guarded(
-        this,
-        [this]
-        {
-            TCasCls& c = Case();
-            const bool noTraffic = c.Trafic.HistoType == 0;
-            if (noTraffic)
-                ui::UiServices().Error(this, QText(kNoTraffic));
-            if (!c.Climat.IsSet)
-                ui::UiServices().Error(this, QText(kNoClimate));
-            if (noTraffic || !c.Climat.IsSet || c.StructType() == TStructureKind::None)
-                return;
-            ResetResults();
-            TComputingCursor cursor(
-                {this, m_gbxSurlargeur, m_gbxSol, m_gbxFondationNonLiee, m_gbxBeton, m_gbxSousFondation},
-                m_progressBar1);
-            if (!ReadAll(true))
-                return;
-            TStructureRigideCls& s = Structure();
-            if (c.GradientThermique.IsUsed && s.AsphaltThickness > 0 && s.LeafConcreteThickness == 0 &&
-                s.FoundationThickness == 0 && s.SubfoundationThickness == 0)
-                return ui::UiServices().Error(this, QText(kUnrealistic));
-            s.IsComplete = 1;
-            m_host.ShowStructureRows(
-                std::nullopt, {.valueSentence = MatbetSentence(kRigide), .state = TDesignRowState::Complete});
-            ArrangeBoundLayers(s);
-            const std::optional<TChosenAdherenceModel> model = m_adherenceModels->Chosen();
-            // A model the case keeps that no database holds any more is named on the line above.
-            if (!model)
-                return ui::UiServices().Error(
-                    this, Q(NamedSentence(m_stored.Text(m_cbxAdhModel), Text(kNoAdherenceModel))));
-            if (LoadAdherenceModel(model->id, model->name, *m_materials, c.Adherence) != 0)
-                return ui::UiServices().Error(this, QText(kAdherenceUnreadable));
+    ui::Guarded(this,
+                [this]
+                {
+                    TCasCls& c = Case();
+                    const bool noTraffic = c.Trafic.HistoType == 0;
+                    if (noTraffic)
+                        ui::UiServices().Error(this, QText(kNoTraffic));
+                    if (!c.Climat.IsSet)
+                        ui::UiServices().Error(this, QText(kNoClimate));
+                    if (noTraffic || !c.Climat.IsSet || c.StructType() == TStructureKind::None)
+                        return;
+                    ResetResults();
+                    TComputingCursor cursor({this, m_gbxSurlargeur, m_gbxSol, m_gbxFondationNonLiee,
+                                             m_gbxBeton, m_gbxSousFondation},
+                                            m_progressBar1);
+                    if (!ReadAll(true))
+                        return;
+                    TStructureRigideCls& s = Structure();
+                    if (c.GradientThermique.IsUsed && s.AsphaltThickness > 0 &&
+                        s.LeafConcreteThickness == 0 && s.FoundationThickness == 0 &&
+                        s.SubfoundationThickness == 0)
+                        return ui::UiServices().Error(this, QText(kUnrealistic));
+                    s.IsComplete = 1;
+                    m_host.ShowStructureRows(std::nullopt, {.valueSentence = MatbetSentence(kRigide),
+                                                            .state = TDesignRowState::Complete});
+                    ArrangeBoundLayers(s);
+                    const std::optional<TChosenAdherenceModel> model = m_adherenceModels->Chosen();
+                    // A model the case keeps that no database holds any more is named on the line above.
+                    if (!model)
+                        return ui::UiServices().Error(
+                            this, Q(NamedSentence(m_stored.Text(m_cbxAdhModel), Text(kNoAdherenceModel))));
+                    if (LoadAdherenceModel(model->id, model->name, *m_materials, c.Adherence) != 0)
+                        return ui::UiServices().Error(this, QText(kAdherenceUnreadable));
 
-            TFormProgress progress(m_progressBar1, m_edtNbrPeriode);
-            TComputeConcreteCls computation(m_services.parameters);
-            computation.SetTexts(m_services.computeTexts);
-            const TConcreteDesignOutcome outcome =
-                computation.Compute({s, c.Trafic, c.GradientThermique, c.Adherence}, progress, progress);
-            const double sigma = m_services.parameters.GetValue(111);
-            const bool determined = StoreConcreteFailureFigures(
-                s, ConcreteFailureFigures(s.Results(), c.Trafic, s.UserFailureProbability, sigma));
-            // Without a median life there is nothing to report: the structure stays not computed.
-            s.IsComputed = determined ? 1 : 0;
-            CheckConcreteFrost(s, c.Climat, m_services.parameters);
-            ShowResults(outcome.overWidthFound);
-            // A slab that cannot carry one truck would otherwise read as a life of 0 years without a word.
-            if (!outcome.shortLifeText.empty())
-                ui::UiServices().Warning(this, Q(outcome.shortLifeText));
-            RunFrostCheck();
-        });
+                    TFormProgress progress(m_progressBar1, m_edtNbrPeriode);
+                    TComputeConcreteCls computation(m_services.parameters);
+                    computation.SetTexts(m_services.computeTexts);
+                    const TConcreteDesignOutcome outcome = [&]
+                    {
+                        try
+                        {
+                            return computation.Compute({s, c.Trafic, c.GradientThermique, c.Adherence},
+                                                       progress, progress);
+                        }
+                        catch (const TComputeRefusal& refusal)
+                        {
+                            throw platform::StratovaError(RefusalText(refusal, m_services.computeTexts));
+                        }
+                    }();
+                    const double sigma = m_services.parameters.GetValue(111);
+                    const bool determined = StoreConcreteFailureFigures(
+                        s, ConcreteFailureFigures(s.Results(), c.Trafic, s.UserFailureProbability, sigma));
+                    // Without a median life there is nothing to report: the structure stays not computed.
+                    s.IsComputed = determined ? 1 : 0;
+                    CheckConcreteFrost(s, c.Climat, m_services.parameters);
+                    ShowResults(outcome.overWidthFound);
+                    // A slab that cannot carry one truck would otherwise read as a life of 0 years without a
+                    // word.
+                    if (!outcome.shortLifeText.empty())
+                        ui::UiServices().Warning(this, Q(outcome.shortLifeText));
+                    RunFrostCheck();
+                });
 }
 
 void TMatbetForm::RunFrostCheck()

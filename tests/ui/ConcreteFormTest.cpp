@@ -781,3 +781,79 @@ TEST_F(ConcreteForm, ARefusedEntryIsToldInOneBox)
         EXPECT_FALSE(m_window->CurrentCase().Rigide()->IsComputed);
     }
 }
+
+// The form in the shipped sentences, where the computation's refusals have their words in both languages.
+class ConcreteFormInShippedWords : public ConcreteForm
+{
+protected:
+    void SetUp() override
+    {
+        m_tree.UseShippedSentences();
+        ConcreteForm::SetUp();
+    }
+};
+
+// A winter gradient raised until the curling of the bound base alone reaches its fatigue strength: the
+// computation refuses, and the engineer reads why in the session's language, its layer and season too.
+TEST_F(ConcreteFormInShippedWords, ACurlingThatBreaksTheFatigueLawIsRefusedInTheSessionsLanguage)
+{
+    struct Case
+    {
+        bool english;
+        QString refusal;
+    };
+    const Case cases[] = {
+        {false,
+         "La contrainte de tuilage de la fondation liée en hiver atteint à elle seule la résistance en "
+         "fatigue : la loi de fatigue n'a plus de sens. Vérifiez le modèle de gradient thermique et la "
+         "résistance de la couche."},
+        {true, "The curling stress of the bound base in winter reaches the fatigue strength by itself: the "
+               "fatigue law has no meaning. Check the thermal-gradient model and the strength of the layer."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.english ? "English" : "French");
+        if (&c != cases)
+            m_ui.QueueAnswer(platform::Answer::No); // the case before is left unsaved
+        StartRigidCase();
+        if (c.english)
+            m_window->Action("mnuEnglish")->trigger();
+        TCasCls& cas = m_window->CurrentCase();
+        QStringList errors;
+        InConcreteForm(
+            [&](TMatbetForm& form)
+            {
+                ASSERT_TRUE(Control<QCheckBox>(form, "ckxGTHUsed")->isChecked());
+                // A cement-bound base under the slab.
+                auto* base = Control<QCheckBox>(form, "chkFondationLiee");
+                if (!base->isChecked())
+                    base->click();
+                auto* bases = Control<QComboBox>(form, "cbxTypeBetonMaigre");
+                ASSERT_GT(bases->count(), 0);
+                bases->setCurrentIndex(0);
+                emit bases->activated(0);
+                Control<QLineEdit>(form, "edtHauteurFondationLiee")->setText("150");
+                WhenModal(
+                    [&c]
+                    {
+                        auto* chooser =
+                            qobject_cast<TGradientThermiqueForm*>(QApplication::activeModalWidget());
+                        ASSERT_NE(chooser, nullptr);
+                        // The motorway's model, its winter gradient of the concrete (°C/mm) raised as the
+                        // session writes numbers.
+                        auto* models = Child<QComboBox>(*chooser, "cbxGTModels");
+                        models->setCurrentIndex(1);
+                        emit models->activated(1);
+                        Type(*chooser, "edtCSup1", c.english ? "0.09" : "0,09");
+                        Child<QPushButton>(*chooser, "bbtnAccept")->click();
+                    });
+                form.btnChooseGTTypeClick();
+                ASSERT_DOUBLE_EQ(cas.GradientThermique.GradientValues.At(1, 1), 0.09);
+                m_ui.Clear();
+                form.btnCalculClick();
+                errors = m_ui.Errors();
+            });
+        EXPECT_EQ(errors, QStringList{c.refusal});
+        EXPECT_FALSE(cas.Rigide()->IsComputed);
+    }
+}

@@ -2,6 +2,7 @@
 // row with both texts, every slice a creator hands a window reads in French exactly as the window's own
 // defaults, and the English keeps what the program fills in or relies on.
 #include "compute/ComputeTexts.h"
+#include "compute/ConcreteFatigue.h"
 #include "foundation/AboutTexts.h"
 #include "foundation/DatabaseBuilder.h"
 #include "foundation/LanguagesDBCls.h"
@@ -206,6 +207,45 @@ TEST_F(ShippedSentences, TheComputationsTextsReadInEnglishAsItsDefaults)
         EXPECT_TRUE(std::find(ours.begin(), ours.end(), text) == ours.end()) << text;
     EXPECT_NE(WithNumber(french.ShortLife, "0,25").find("inférieure à un poids lourd (0,25 poids lourds)"),
               std::string::npos);
+}
+
+// A refusal the computation raises reads in English as the computation words it, and in French with the
+// French words of its layer and season, whatever the layer and the season.
+TEST_F(ShippedSentences, TheComputationsRefusalsReadInTheSessionsLanguageWithTheirWords)
+{
+    s_manager->SetLanguage(kEnglish);
+    const TComputeTexts english = ComputeTextsIn(*s_manager);
+    s_manager->SetLanguage(kFrench);
+    const TComputeTexts french = ComputeTextsIn(*s_manager);
+    struct Case
+    {
+        const char* layer;
+        TSeasonCurling curling;
+        const char* french;
+    };
+    const Case cases[] = {
+        {"bound base", {.stress = {4, 0, 0}, .share = {1, 0, 0}}, "de la fondation liée en hiver atteint"},
+        {"slab", {.stress = {0, 4, 0}, .share = {0, 1, 0}}, "de la dalle au printemps et en automne atteint"},
+        {"slab", {.stress = {0, 0, 4}, .share = {0, 0, 1}}, "de la dalle en été atteint"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.french);
+        const TConcreteFatigueLaw law{.layer = c.layer, .slope = 30, .strength = 2};
+        try
+        {
+            CycleDamage(law, 1, &c.curling);
+            ADD_FAILURE() << "no refusal";
+        }
+        catch (const TComputeRefusal& refusal)
+        {
+            EXPECT_EQ(RefusalText(refusal, english), refusal.what());
+            EXPECT_EQ(RefusalText(refusal, TComputeTexts{}), refusal.what()) << "no table: the English text";
+            const std::string inFrench = RefusalText(refusal, french);
+            EXPECT_EQ(inFrench.rfind("La contrainte de tuilage ", 0), 0u) << inFrench;
+            EXPECT_NE(inFrench.find(c.french), std::string::npos) << inFrench;
+        }
+    }
 }
 
 TEST(WindowTexts, TheAboutBoxShowsTheLinesThePasswordsAreComposedOf)

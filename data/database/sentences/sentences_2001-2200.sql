@@ -176,3 +176,12 @@ INSERT INTO Sentences VALUES (2158, 'réservé', 'reserved');
 INSERT INTO Sentences VALUES (2159, 'réservé', 'reserved');
 INSERT INTO Sentences VALUES (2160, 'réservé', 'reserved');
 INSERT INTO Sentences VALUES (2161, 'réservé', 'reserved');
+-- The design computations' refusals an engineer can meet from a form (TComputeRefusal): %1, %2 are the words below
+INSERT INTO Sentences VALUES (2162, 'La contrainte de tuilage de %1 %2 atteint à elle seule la résistance en fatigue : la loi de fatigue n''a plus de sens. Vérifiez le modèle de gradient thermique et la résistance de la couche.', 'The curling stress of %1 %2 reaches the fatigue strength by itself: the fatigue law has no meaning. Check the thermal-gradient model and the strength of the layer.');
+INSERT INTO Sentences VALUES (2163, 'en hiver', 'in winter');
+INSERT INTO Sentences VALUES (2164, 'au printemps et en automne', 'in spring and autumn');
+INSERT INTO Sentences VALUES (2165, 'en été', 'in summer');
+INSERT INTO Sentences VALUES (2166, 'la dalle', 'the slab');
+INSERT INTO Sentences VALUES (2167, 'la fondation liée', 'the bound base');
+INSERT INTO Sentences VALUES (2168, 'Aucune classe du trafic n''a de charge à l''essieu : il n''y a rien à dimensionner.', 'No class of the traffic has an axle load: there is nothing to design for.');
+INSERT INTO Sentences VALUES (2169, 'Aucune classe du trafic n''a à la fois une charge et des groupes d''essieux : il n''y a rien à dimensionner.', 'No class of the traffic has a load and axle groups: there is nothing to design for.');
