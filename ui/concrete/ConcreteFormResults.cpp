@@ -135,13 +135,20 @@ std::string FrostComment(const TStructureRigideCls& s, const TClimatCls& climate
     const auto soil = static_cast<TFrostSusceptibility>(climate.GroundFreezing);
     const bool susceptible = soil == TFrostSusceptibility::Class1 || soil == TFrostSusceptibility::Class2;
     const double v = (susceptible ? s.FrostRequiredThickness : s.TotalThickness) / 10.0;
+    // The thickness stands one space after its comparison, whose text may end with a blank of its own.
+    const auto thickness = [&](std::size_t comparison)
+    {
+        std::string text = t(comparison);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text + " " + Fixed(v, 1, separator) + t(kFrostCm);
+    };
     std::string comment = t(kFrostStructure) + t(resists ? kFrostResists : kFrostDoesNotResist) + t(kFrostTo);
     if (resists && s.FrostRequiredThickness > 0)
-        comment += t(kFrostThicknessAtLeast) + " " + Fixed(v, 1, separator) + t(kFrostCm);
+        comment += thickness(kFrostThicknessAtLeast);
     else if (resists)
         comment += t(kFrostNotNeeded);
     else
-        comment += t(kFrostThicknessBelow) + " " + Fixed(v, 1, separator) + t(kFrostCm);
+        comment += thickness(kFrostThicknessBelow);
     comment += t(soil == TFrostSusceptibility::Class1   ? kSoilModerately
                  : soil == TFrostSusceptibility::Class2 ? kSoilHighly
                                                         : kSoilNotSusceptible);

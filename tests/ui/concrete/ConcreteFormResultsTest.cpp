@@ -150,7 +150,12 @@ TEST(ConcreteFrost, ChecksTheWholeStructureAndProposesSolutions)
     const TLanguageMessages texts = FormTexts();
     EXPECT_EQ(
         FrostComment(s, climate, texts, ','),
-        "La structure ne résiste pas au gel : épaisseur de la structure <  45,0 cm (Sol moyennement gélif)");
+        "La structure ne résiste pas au gel : épaisseur de la structure < 45,0 cm (Sol moyennement gélif)");
+    // Thick enough, the structure states the thickness it needs, one space after the comparison.
+    s.SubfoundationThickness = 250;
+    ASSERT_TRUE(CheckConcreteFrost(s, climate, parameters).resists);
+    EXPECT_EQ(FrostComment(s, climate, texts, ','),
+              "La structure résiste au gel : épaisseur de la structure >= 45,0 cm (Sol moyennement gélif)");
 
     climate.GroundFreezing = 0;
     CheckConcreteFrost(s, climate, parameters);
