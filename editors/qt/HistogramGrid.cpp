@@ -5,6 +5,7 @@
 #include "foundation/qt/StringGridTools.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QScrollBar>
 
 namespace
@@ -32,6 +33,9 @@ THistogramGrid::THistogramGrid(TLanguageForm* form, TTitles titles)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The size follows the rows as the style lays them and the vertical scroll bar when it comes.
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this] { updateGeometry(); });
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
     connect(this, &QTableWidget::itemChanged, this,
             [this](QTableWidgetItem* item)
             {
@@ -71,7 +75,7 @@ void THistogramGrid::FitColumns()
         const int wanted = title != nullptr ? TextWidthInFont(title->text(), font) + kTitleMargin : 0;
         setColumnWidth(column, std::max(least, wanted));
     }
-    updateGeometry();
+    Regrow();
 }
 
 QSize THistogramGrid::sizeHint() const
@@ -79,11 +83,15 @@ QSize THistogramGrid::sizeHint() const
     int width = 2 * frameWidth();
     for (int column = 0; column < columnCount(); ++column)
         width += columnWidth(column);
-    if (rowCount() > kVisibleRows)
+    // A grid held lower than its rows (on a small screen) scrolls up and down, beside its columns.
+    if (rowCount() > kVisibleRows || verticalScrollBar()->maximum() > 0)
         width += verticalScrollBar()->sizeHint().width();
-    const int rows = std::max(1, std::min(rowCount(), kVisibleRows));
-    const int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
-                       rows * verticalHeader()->defaultSectionSize();
+    // The rows as the style lays them, which may be taller than the height they were given.
+    int rowsHeight = 0;
+    for (int row = 0; row < std::max(1, std::min(rowCount(), kVisibleRows)); ++row)
+        rowsHeight += row < rowCount() ? std::max(rowHeight(row), verticalHeader()->minimumSectionSize())
+                                       : verticalHeader()->defaultSectionSize();
+    const int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height() + rowsHeight;
     return {width, height};
 }
 
@@ -111,7 +119,7 @@ void THistogramGrid::Fill(const std::vector<THistoTrafic>& classes)
     if (classes.empty())
         SetClassRow(0, std::vector<THistogramCell>(static_cast<std::size_t>(HistogramValueColumns(m_kind))));
     m_filling = false;
-    updateGeometry();
+    Regrow();
 }
 
 void THistogramGrid::FillRows(const std::vector<THistoTrafic>& classes)
@@ -190,7 +198,7 @@ void THistogramGrid::InsertClass(int row)
     Renumber();
     m_filling = false;
     setCurrentCell(row, 1);
-    updateGeometry();
+    Regrow();
 }
 
 void THistogramGrid::DeleteClass(int row)
@@ -201,7 +209,16 @@ void THistogramGrid::DeleteClass(int row)
     removeRow(row);
     Renumber();
     m_filling = false;
+    Regrow();
+}
+
+void THistogramGrid::Regrow()
+{
     updateGeometry();
+    // The window takes its new size at once rather than at its next layout pass, so that a grid filled as
+    // the window opens is never shown at the size of the grid it replaced, cut and scrolling.
+    if (QLayout* layout = window()->layout(); layout != nullptr && window()->isVisible())
+        layout->activate();
 }
 
 void THistogramGrid::Renumber()

@@ -58,6 +58,8 @@ private:
     void SetClassRow(int row, const std::vector<THistogramCell>& cells);
     void Renumber();
     void FitColumns();
+    // The size hint changed: the window lays the grid out again.
+    void Regrow();
 
     TLanguageForm& m_form;
     TTitles m_titles;

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -143,6 +144,16 @@ TSimplifiedComputationDBsFrm::TSimplifiedComputationDBsFrm(QWidget* owner,
             guarded(&TSimplifiedComputationDBsFrm::cbxEstimatedAgesChange));
     connect(m_lbxMaterialProducts, &QListWidget::itemSelectionChanged, this,
             guarded(&TSimplifiedComputationDBsFrm::lbxMaterialProductsClick));
+    // The product list is as wide as its longest name (up to a limit), so that names are read whole.
+    const auto fitProducts = [this]
+    {
+        constexpr int kWidestList = 480;
+        const int content = m_lbxMaterialProducts->sizeHintForColumn(0) +
+                            2 * m_lbxMaterialProducts->frameWidth() +
+                            m_lbxMaterialProducts->verticalScrollBar()->sizeHint().width();
+        m_lbxMaterialProducts->setMinimumWidth(std::min(content, kWidestList));
+    };
+    connect(m_lbxMaterialProducts->model(), &QAbstractItemModel::rowsInserted, this, fitProducts);
     connect(m_lbxMaterialProducts, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ui::Guarded(this, [this, at] { ppmMaterialProductPopup(at); }); });
     for (QPushButton* edit :

@@ -6,6 +6,7 @@
 #include "tests/ui/screens/ProgramWindows.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QScreen>
 #include <QScrollArea>
@@ -118,6 +119,16 @@ void CheckFits(QWidget& window, const TProgramWindow& row, int language)
         {
             EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << area->objectName().toStdString();
         }
+    }
+    // Tables and lists show their columns whole: none scrolls sideways, or cuts a column where its
+    // sideways scroll bar is turned off.
+    for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
+    {
+        if (!view->isVisible())
+            continue;
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0)
+            << "sideways scroll in " << view->objectName().toStdString() << ": "
+            << view->horizontalScrollBar()->maximum() << " px beyond its " << view->viewport()->width();
     }
     // No button that shows is cut, wherever it lies outside a part that scrolls.
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
