@@ -47,6 +47,7 @@
 #include <QTimer>
 #include <cmath>
 #include <deque>
+#include <gtest/gtest.h>
 
 namespace uitest
 {
@@ -178,6 +179,23 @@ const std::vector<TWay> kSurfacingChosen = {Through<TChoiceSurfaceFrm>(
         if (auto* picture = window.findChild<TImageSurface*>(QStringLiteral("N_4_3")))
             picture->Click();
         window.findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+    })};
+
+// An overlay on existing concrete: the existing layer is concrete, under a base course and a wearing course.
+const std::vector<TWay> kSurfacingOnConcrete = {Through<TChoiceSurfaceFrm>(
+    [](QWidget& window)
+    {
+        auto* concrete = window.findChild<QRadioButton*>(QStringLiteral("rdnELConcrete"));
+        EXPECT_TRUE(concrete != nullptr && concrete->isEnabled()) << "the concrete module offers concrete";
+        if (concrete != nullptr && !concrete->isChecked())
+            concrete->click();
+        auto* picture = window.findChild<TImageSurface*>(QStringLiteral("N_1_4_3"));
+        EXPECT_NE(picture, nullptr) << "the overlay of a base course and a wearing course on concrete";
+        if (picture != nullptr)
+            picture->Click();
+        auto* ok = window.findChild<QPushButton*>(QStringLiteral("btnOk"));
+        EXPECT_TRUE(ok->isEnabled()) << "a surfacing is chosen";
+        ok->click();
     })};
 
 // The surfacing left for later: the form opens without its layers.
@@ -513,7 +531,7 @@ std::vector<TProgramWindow> BuildWindows()
                             ChooseOverlayAndTypeItsModulus),
          {{"bbtnCalcul", true}, {"bbtnSortie", true}}},
         {"asphalt form, overlay on concrete",
-         Modal<TMataspForm>(StructureForm("mnuOverlay", true), kSurfacingChosen),
+         Modal<TMataspForm>(StructureForm("mnuOverlay", true), kSurfacingOnConcrete),
          {{"bbtnCalcul", true}, {"bbtnSortie", true}}},
         // The concrete structure form in each design kind.
         {"concrete form, new pavement",
