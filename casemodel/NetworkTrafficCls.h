@@ -47,8 +47,9 @@ public:
     }
     const TFamilyTests& Tests(TLayerFamily family) const { return FamilyTests.at(static_cast<int>(family)); }
 
-    std::string Name;
-    std::int32_t UpperTruckBound = 0; // trucks per day
+    std::string Name;                    // the category's code ("RIb"), alike in every language
+    bool LargeGaugeOrInterurban = false; // the name goes on in words, in the interface's language
+    std::int32_t UpperTruckBound = 0;    // trucks per day
     std::int32_t LowerTruckBound = 0;
     std::array<TFamilyBounds, 4> FamilyBounds{};
     TComparisonCode UpperTruckCode = kNoBoundCode;

@@ -22,6 +22,13 @@ std::string SimplifiedText(std::size_t number)
     return table.at(number);
 }
 
+std::string NetworkCategoryName(const TNetworkTrafficCls& category)
+{
+    constexpr std::size_t kLargeGaugeOrInterurban = 483;
+    return category.LargeGaugeOrInterurban ? category.Name + SimplifiedText(kLargeGaugeOrInterurban)
+                                           : category.Name;
+}
+
 TSimplifiedTextsInUse::TSimplifiedTextsInUse(std::vector<std::string> texts)
     : m_previous(TableInUse())
 {

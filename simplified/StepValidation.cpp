@@ -150,7 +150,7 @@ std::string UpdateNetworkTraffic(const std::string& dailyTrucksText,
 {
     simplifiedCase.CurrentDailyTrucks = IntegerOfField(dailyTrucksText, kDailyTrucksCaption);
     ClassifyNetworkTraffic(simplifiedCase.CurrentDailyTrucks, simplifiedCase.NetworkTraffic);
-    return SimplifiedText(59) + simplifiedCase.NetworkTraffic.Name;
+    return SimplifiedText(59) + NetworkCategoryName(simplifiedCase.NetworkTraffic);
 }
 
 void ValidateExistingStep(const TExistingStepInput& input, TSimplifiedComputationCls& simplifiedCase,

@@ -375,7 +375,7 @@ std::string RoadCategoryRefusalText(const TFamilyThicknesses& totals, const TNet
         failed = true;
         message += SimplifiedText(f.text) + std::to_string(f.total) + SimplifiedText(407) +
                    std::to_string(bounds.Minimum) + SimplifiedText(408) + std::to_string(bounds.Maximum) +
-                   SimplifiedText(409) + category.Name;
+                   SimplifiedText(409) + NetworkCategoryName(category);
     }
     return failed ? message : std::string();
 }

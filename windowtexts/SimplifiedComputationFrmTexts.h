@@ -18,7 +18,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<483>({
+inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<484>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Calcul simplifié", // 1
@@ -225,6 +225,9 @@ inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<483>({
     }),
     Entries(kRichEditMgrTexts, 0, 16), // 465 to 481
     Entries(kWebBrowserTexts, 16, 16), // 482: the report viewer's text 16
+    Own({
+        " (grand gabarit ou interurbain)", // 483: what the name of a road-network category adds
+    }),
 });
 // clang-format on
 

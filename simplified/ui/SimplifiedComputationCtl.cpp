@@ -426,7 +426,8 @@ void TSimplifiedComputationFrm::ApplyMessages()
     // The case words its drawings and its layer-order refusals with the window's texts of the same words.
     m_case.SetMessages(TSimplifiedComputationCls::MessagesFromWindowTexts(Messages()));
     m_case.ApplyMessages();
-    m_lblELNetworkTrafficComment->setText(ToQString(T(kSCNetwork) + m_case.NetworkTraffic.Name));
+    m_lblELNetworkTrafficComment->setText(
+        ToQString(T(kSCNetwork) + NetworkCategoryName(m_case.NetworkTraffic)));
 }
 
 void TSimplifiedComputationFrm::showEvent(QShowEvent* event)

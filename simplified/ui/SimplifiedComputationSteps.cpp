@@ -611,5 +611,6 @@ void TSimplifiedComputationFrm::LeaveRemovalStep()
 void TSimplifiedComputationFrm::UpdateNetworkTraffic(const std::string& text)
 {
     ::UpdateNetworkTraffic(text, m_case);
-    m_lblELNetworkTrafficComment->setText(ToQString(T(kSCNetwork) + m_case.NetworkTraffic.Name));
+    m_lblELNetworkTrafficComment->setText(
+        ToQString(T(kSCNetwork) + NetworkCategoryName(m_case.NetworkTraffic)));
 }

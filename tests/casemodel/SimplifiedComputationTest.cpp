@@ -480,8 +480,8 @@ TEST(SimplifiedNetworkTraffic, PlacesTheRoadInItsCategoryAtEachBoundary)
     const std::array<TFamilyBounds, 4> riia = {{{280, 160}, {250, 200}, {350, 200}, {400, 250}}};
     const std::array<TFamilyBounds, 4> riib = {{{240, 140}, {250, 200}, {250, 200}, {300, 200}}};
     const std::array<TFamilyBounds, 4> riiia = {{{200, 40}, {200, 150}, {200, 150}, {300, 150}}};
-    const char* const kRIb = "RIb (grand gabarit ou interurbain)";
-    const char* const kRIIa = "RIIa (grand gabarit ou interurbain)";
+    const char* const kRIb = "RIb"; // large-gauge or interurban, in words the window gives
+    const char* const kRIIa = "RIIa";
     const Case cases[] = {
         {INT_MAX, "RIa", 0, 0, 0, 6000, ria},  {6000, "RIa", 0, 0, 0, 6000, ria},
         {5999, kRIb, 0, 1, 6000, 2000, rib},   {2000, kRIb, 0, 1, 6000, 2000, rib},
@@ -496,6 +496,8 @@ TEST(SimplifiedNetworkTraffic, PlacesTheRoadInItsCategoryAtEachBoundary)
         TNetworkTrafficCls network;
         ClassifyNetworkTraffic(c.trucks, network);
         EXPECT_EQ(network.Name, c.name);
+        EXPECT_EQ(network.LargeGaugeOrInterurban,
+                  std::string(c.name) == kRIb || std::string(c.name) == kRIIa);
         EXPECT_EQ(network.Category, c.category);
         EXPECT_EQ(network.SubCategory, c.subCategory);
         EXPECT_EQ(network.UpperTruckBound, c.upper);

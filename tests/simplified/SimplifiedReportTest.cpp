@@ -8,6 +8,7 @@
 #include "tests/simplified/SimplifiedDesignFixture.h"
 #include "tests/simplified/SimplifiedTestSupport.h"
 #include "tests/support/TempFolder.h"
+#include "windowtexts/SimplifiedComputationFrmTexts.h"
 
 using namespace simplifiedtest;
 
@@ -129,7 +130,7 @@ TEST_F(SimplifiedReport, ACaseWithoutADesignIsRefusedAndWritesNoFile)
 
 TEST(SimplifiedReportTexts, TheWriterTakesTheWindowsTextsWhereItHasThemAndItsOwnElsewhere)
 {
-    TLanguageMessages window(483);
+    TLanguageMessages window(windowtexts::kSimplifiedComputationFrmTexts.size());
     for (std::size_t k = 0; k < window.size(); ++k)
         window[k] = "window " + std::to_string(k);
     TLanguageMessages writer(THTMLCls::kMessageCount);

@@ -1,5 +1,6 @@
 #include "simplified/StepValidation.h"
 #include "platform/StratovaError.h"
+#include "simplified/SimplifiedTexts.h"
 #include "tests/simplified/SimplifiedTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -248,4 +249,36 @@ TEST(NetworkTraffic, TypedTrucksGiveTheCategoryLabelOrTheFieldRefusal)
     EXPECT_EQ(UpdateNetworkTraffic("249", simplifiedCase), "Réseau = RIIIa");
     EXPECT_THROW(UpdateNetworkTraffic("beaucoup", simplifiedCase), platform::StratovaError);
     EXPECT_EQ(simplifiedCase.CurrentDailyTrucks, 249);
+}
+
+// The road-network category the trucks per day give is named in the language of the window's table: its
+// code as it stands, and the words that say a large-gauge or interurban road in that language.
+TEST(ExistingStep, TheNetworkCategoryIsNamedInTheWindowsLanguage)
+{
+    const auto named = [](const char* trucks)
+    {
+        TSimplifiedComputationCls simplifiedCase;
+        return UpdateNetworkTraffic(trucks, simplifiedCase);
+    };
+    struct Case
+    {
+        const char* trucks;
+        std::string french, english; // after the label
+    };
+    const Case cases[] = {
+        {"3000", "RIb (grand gabarit ou interurbain)", "RIb (large-gauge or interurban)"},
+        {"1500", "RIIa (grand gabarit ou interurbain)", "RIIa (large-gauge or interurban)"},
+        {"300", "RIIb", "RIIb"},
+    };
+    std::vector<std::string> english(windowtexts::kSimplifiedComputationFrmTexts.begin(),
+                                     windowtexts::kSimplifiedComputationFrmTexts.end());
+    english[59] = "Network = ";
+    english[483] = " (large-gauge or interurban)";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.trucks);
+        EXPECT_EQ(named(c.trucks), SimplifiedText(59) + c.french);
+        const TSimplifiedTextsInUse inEnglish(english);
+        EXPECT_EQ(named(c.trucks), "Network = " + c.english);
+    }
 }

@@ -185,3 +185,5 @@ INSERT INTO Sentences VALUES (2166, 'la dalle', 'the slab');
 INSERT INTO Sentences VALUES (2167, 'la fondation liée', 'the bound base');
 INSERT INTO Sentences VALUES (2168, 'Aucune classe du trafic n''a de charge à l''essieu : il n''y a rien à dimensionner.', 'No class of the traffic has an axle load: there is nothing to design for.');
 INSERT INTO Sentences VALUES (2169, 'Aucune classe du trafic n''a à la fois une charge et des groupes d''essieux : il n''y a rien à dimensionner.', 'No class of the traffic has a load and axle groups: there is nothing to design for.');
+-- TSimplifiedComputationFrm entry 483: what the name of a road-network category adds
+INSERT INTO Sentences VALUES (2170, ' (grand gabarit ou interurbain)', ' (large-gauge or interurban)');
