@@ -15,6 +15,7 @@
 #include "ui/concrete/MatbetText.h"
 #include "windowtexts/MatbetFormTexts.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -149,6 +151,13 @@ void TMatbetForm::CreateControls()
             // whole names.
             c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             c->setMinimumContentsLength(kListNameWidth);
+            connect(c->model(), &QAbstractItemModel::rowsInserted, c,
+                    [c]
+                    {
+                        QAbstractItemView& list = *c->view();
+                        list.setMinimumWidth(list.sizeHintForColumn(0) + 2 * list.frameWidth() +
+                                             list.verticalScrollBar()->sizeHint().width());
+                    });
         }
         return c;
     };

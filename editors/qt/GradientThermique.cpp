@@ -85,9 +85,7 @@ TGradientThermiqueForm::TGradientThermiqueForm(const std::filesystem::path& prog
 
     auto* linked = new QVBoxLayout(m_gbxLTTAJListLinked);
     linked->addWidget(m_lbxLTTAJListLinked);
-    // A model serves few joint types, and the list scrolls: two lines keep the window on a small screen.
-    m_lbxLTTAJListLinked->setMaximumHeight(2 * m_lbxLTTAJListLinked->fontMetrics().lineSpacing() +
-                                           2 * m_lbxLTTAJListLinked->frameWidth() + 4);
+    FitJointTypes();
     layout.Add(m_gbxLTTAJListLinked);
     layout.Buttons({m_btnSortir, nullptr, m_bbtnAccept});
     m_bbtnAccept->setDefault(true);
@@ -231,6 +229,18 @@ void TGradientThermiqueForm::ShowJointTypes(std::int32_t modelId)
                          [&type](const TLTAJ_ThGrModelCls& l) { return l.JointTypeId == type.Id; });
         item->setSelected(link != links.end() && link->IsDefault);
     }
+    FitJointTypes();
+}
+
+void TGradientThermiqueForm::FitJointTypes()
+{
+    // A model serves few joint types: the list shows them all (three fit a small screen), and scrolls
+    // beyond that.
+    constexpr int kShownTypes = 3;
+    QListWidget& list = *m_lbxLTTAJListLinked;
+    const int line = list.count() > 0 ? list.sizeHintForRow(0) : list.fontMetrics().lineSpacing() + 2;
+    const int lines = std::clamp(list.count(), 2, kShownTypes);
+    list.setFixedHeight(lines * line + 2 * list.frameWidth());
 }
 
 void TGradientThermiqueForm::SetModified(bool modified)

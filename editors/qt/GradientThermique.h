@@ -80,6 +80,8 @@ private:
     void SelectModel();
     void ShowCaseValues();
     void ShowJointTypes(std::int32_t modelId);
+    // The joint-type list as high as its types, up to a few.
+    void FitJointTypes();
     void SetModified(bool modified);
     std::int32_t SelectedModelId() const;
 

@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QListView>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -129,6 +131,27 @@ void CheckFits(QWidget& window, const TProgramWindow& row, int language)
         EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0)
             << "sideways scroll in " << view->objectName().toStdString() << ": "
             << view->horizontalScrollBar()->maximum() << " px beyond its " << view->viewport()->width();
+    }
+    // A short list (a model's few joint types) shows all its items without scrolling.
+    for (const QListView* list : window.findChildren<QListView*>())
+    {
+        if (list->isVisible() && list->model() != nullptr && list->model()->rowCount() <= 3)
+        {
+            EXPECT_EQ(list->verticalScrollBar()->maximum(), 0)
+                << list->objectName().toStdString() << " shows part of its " << list->model()->rowCount();
+        }
+    }
+    // The concrete form's lists of names drop down as wide as their longest name.
+    if (row.name.starts_with("concrete form"))
+    {
+        for (const QComboBox* combo : window.findChildren<QComboBox*>())
+        {
+            if (!combo->isEditable() && combo->count() > 0)
+            {
+                EXPECT_GE(combo->view()->minimumWidth(), combo->view()->sizeHintForColumn(0))
+                    << combo->objectName().toStdString();
+            }
+        }
     }
     // No button that shows is cut, wherever it lies outside a part that scrolls.
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
