@@ -12,14 +12,14 @@
 enum class TRefusalSentence : int
 {
     None = 0,
-    CurlingReachesStrength = 2162, // %1 the layer, %2 the season
-    Winter = 2163,
-    SpringAndAutumn = 2164,
-    Summer = 2165,
-    Slab = 2166,
-    BoundBase = 2167,
-    NoHistogramLoad = 2168,
-    NoWeighInMotionLoad = 2169,
+    CurlingReachesStrength = 2138, // %1 the layer, %2 the season
+    Winter = 2139,
+    SpringAndAutumn = 2140,
+    Summer = 2141,
+    Slab = 2142,
+    BoundBase = 2143,
+    NoHistogramLoad = 2144,
+    NoWeighInMotionLoad = 2145,
 };
 
 // What fills a placeholder: a word of the sentence table, or a text every language writes alike (a number).

@@ -39,7 +39,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 2170;
+inline constexpr int kHighestSentence = 2146;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -188,7 +188,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 454, 461, 1954},
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 462, 481, 1963},
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 482, 482, 2101},
-    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 483, 483, 2170},
+    TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 483, 483, 2146},
     TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 0, 0, 136},
     TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 1, 18, 1996},
     TSentenceSlice{"TSimplifiedComputationDBCls", kSimplifiedComputationDBClsTexts, 20, 28, 2014},

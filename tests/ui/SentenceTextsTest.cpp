@@ -60,7 +60,7 @@ TEST(SentenceTexts, EachWindowGetsItsSlicesInTheCurrentLanguage)
         {"TfrmWebBrowser", 17, 16, "Sentence 2101"},
         {"TSimplifiedComputationFrm", 484, 481, "Sentence 1982"},
         {"TSimplifiedComputationFrm", 484, 482, "Sentence 2101"},
-        {"TSimplifiedComputationFrm", 484, 483, "Sentence 2170"},
+        {"TSimplifiedComputationFrm", 484, 483, "Sentence 2146"},
         {"TfrmAcquisitionDialog", 6, 5, "Sentence 149"},
         {"TBackCalculationFrm", 100, 74, "Sentence 263"},
         {"TBackCalculationFrm", 100, 88, "Sentence 1674"},

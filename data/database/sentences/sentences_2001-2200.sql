@@ -151,39 +151,14 @@ INSERT INTO Sentences VALUES (2135, 'La valeur de la colonne « %2 » du capteur
 INSERT INTO Sentences VALUES (2136, 'Probabilité de rupture si le sol était pris en compte (%) : ', 'Failure probability were the subgrade taken into account (%): ');
 -- TfrmTrafic entry 119: the name an accepted traffic keeps after the model it was edited from
 INSERT INTO Sentences VALUES (2137, ' (modifié)', ' (modified)');
--- Held for the texts of other branches until they are joined here (keeps every later number at its reading position)
-INSERT INTO Sentences VALUES (2138, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2139, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2140, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2141, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2142, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2143, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2144, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2145, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2146, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2147, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2148, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2149, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2150, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2151, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2152, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2153, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2154, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2155, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2156, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2157, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2158, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2159, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2160, 'réservé', 'reserved');
-INSERT INTO Sentences VALUES (2161, 'réservé', 'reserved');
 -- The design computations' refusals an engineer can meet from a form (TComputeRefusal): %1, %2 are the words below
-INSERT INTO Sentences VALUES (2162, 'La contrainte de tuilage de %1 %2 atteint à elle seule la résistance en fatigue : la loi de fatigue n''a plus de sens. Vérifiez le modèle de gradient thermique et la résistance de la couche.', 'The curling stress of %1 %2 reaches the fatigue strength by itself: the fatigue law has no meaning. Check the thermal-gradient model and the strength of the layer.');
-INSERT INTO Sentences VALUES (2163, 'en hiver', 'in winter');
-INSERT INTO Sentences VALUES (2164, 'au printemps et en automne', 'in spring and autumn');
-INSERT INTO Sentences VALUES (2165, 'en été', 'in summer');
-INSERT INTO Sentences VALUES (2166, 'la dalle', 'the slab');
-INSERT INTO Sentences VALUES (2167, 'la fondation liée', 'the bound base');
-INSERT INTO Sentences VALUES (2168, 'Aucune classe du trafic n''a de charge à l''essieu : il n''y a rien à dimensionner.', 'No class of the traffic has an axle load: there is nothing to design for.');
-INSERT INTO Sentences VALUES (2169, 'Aucune classe du trafic n''a à la fois une charge et des groupes d''essieux : il n''y a rien à dimensionner.', 'No class of the traffic has a load and axle groups: there is nothing to design for.');
+INSERT INTO Sentences VALUES (2138, 'La contrainte de tuilage de %1 %2 atteint à elle seule la résistance en fatigue : la loi de fatigue n''a plus de sens. Vérifiez le modèle de gradient thermique et la résistance de la couche.', 'The curling stress of %1 %2 reaches the fatigue strength by itself: the fatigue law has no meaning. Check the thermal-gradient model and the strength of the layer.');
+INSERT INTO Sentences VALUES (2139, 'en hiver', 'in winter');
+INSERT INTO Sentences VALUES (2140, 'au printemps et en automne', 'in spring and autumn');
+INSERT INTO Sentences VALUES (2141, 'en été', 'in summer');
+INSERT INTO Sentences VALUES (2142, 'la dalle', 'the slab');
+INSERT INTO Sentences VALUES (2143, 'la fondation liée', 'the bound base');
+INSERT INTO Sentences VALUES (2144, 'Aucune classe du trafic n''a de charge à l''essieu : il n''y a rien à dimensionner.', 'No class of the traffic has an axle load: there is nothing to design for.');
+INSERT INTO Sentences VALUES (2145, 'Aucune classe du trafic n''a à la fois une charge et des groupes d''essieux : il n''y a rien à dimensionner.', 'No class of the traffic has a load and axle groups: there is nothing to design for.');
 -- TSimplifiedComputationFrm entry 483: what the name of a road-network category adds
-INSERT INTO Sentences VALUES (2170, ' (grand gabarit ou interurbain)', ' (large-gauge or interurban)');
+INSERT INTO Sentences VALUES (2146, ' (grand gabarit ou interurbain)', ' (large-gauge or interurban)');
