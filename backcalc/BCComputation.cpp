@@ -645,28 +645,36 @@ bool TBCComputation::TryShortened(const std::array<double, kMaxLayers + 1>& upda
     return false;
 }
 
+// The step of the damped normal equations, (N + μ diag N) δ = Jᵀ r, by Cramer's rule; returns its longest
+// component.
+double TBCComputation::DampedStep(double damping, std::array<double, kMaxLayers + 1>& step) const
+{
+    const int K = m_freeCount;
+    TSquare damped = m_normal;
+    for (int k = 1; k <= K; ++k)
+        damped[k][k] *= 1.0 + damping;
+    const double det = Determinant(damped, K);
+    double longest = 0.0;
+    for (int k = 1; k <= K; ++k)
+    {
+        TSquare replaced = damped;
+        for (int l = 1; l <= K; ++l)
+            replaced[l][k] = m_gradient[l];
+        step[k] = Determinant(replaced, K) / det;
+        longest = std::max(longest, std::fabs(step[k]));
+    }
+    return longest;
+}
+
 // Levenberg-Marquardt steps from the normal equations of the last slopes, (N + μ diag N) δ = Jᵀ r, the
 // damping μ growing tenfold from step to step, each step kept within a factor 10 on any modulus as a
 // whole; the first that lowers the misfit is taken.
 bool TBCComputation::TryDamped()
 {
-    const int K = m_freeCount;
     for (double damping = kFirstDamping; damping <= kLastDamping; damping *= 10.0)
     {
-        TSquare damped = m_normal;
-        for (int k = 1; k <= K; ++k)
-            damped[k][k] *= 1.0 + damping;
-        const double det = Determinant(damped, K);
         std::array<double, kMaxLayers + 1> step{};
-        double longest = 0.0;
-        for (int k = 1; k <= K; ++k)
-        {
-            TSquare replaced = damped;
-            for (int l = 1; l <= K; ++l)
-                replaced[l][k] = m_gradient[l];
-            step[k] = Determinant(replaced, K) / det;
-            longest = std::max(longest, std::fabs(step[k]));
-        }
+        const double longest = DampedStep(damping, step);
         if (!std::isfinite(longest) || longest == 0.0)
         {
             std::feclearexcept(kFaults);
@@ -774,20 +782,8 @@ TBCComputation::TStep TBCComputation::MarquardtStep()
     const double misfit = SquaredMisfit(m_Wc);
     for (int trialCount = 0; trialCount < kMarquardtTrials; ++trialCount)
     {
-        TSquare damped = m_normal;
-        for (int k = 1; k <= K; ++k)
-            damped[k][k] *= 1.0 + m_damping;
-        const double det = Determinant(damped, K);
         std::array<double, kMaxLayers + 1> step{};
-        double longest = 0.0;
-        for (int k = 1; k <= K; ++k)
-        {
-            TSquare replaced = damped;
-            for (int l = 1; l <= K; ++l)
-                replaced[l][k] = m_gradient[l];
-            step[k] = Determinant(replaced, K) / det;
-            longest = std::max(longest, std::fabs(step[k]));
-        }
+        const double longest = DampedStep(m_damping, step);
         if (!std::isfinite(longest) || longest == 0.0)
         {
             std::feclearexcept(kFaults);

@@ -147,6 +147,7 @@ private:
                std::array<double, kMaxLayers + 1>& trial) const;
     TStep TryWhole(const std::array<double, kMaxLayers + 1>& update);
     bool TryShortened(const std::array<double, kMaxLayers + 1>& update, double fraction, int halvings);
+    double DampedStep(double damping, std::array<double, kMaxLayers + 1>& step) const;
     bool TryDamped();
     TStep MarquardtStep();
     void PerturbForSlopes();
