@@ -18,6 +18,8 @@ constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 constexpr double kLowestModulus = 1.0; // N/mm²
 // The convergence test: the average difference (µm) of two successive updates closer than this.
 constexpr double kStagnation = 1e-4;
+// A second start's fit replaces the first when its average difference is lower by more than this (µm).
+constexpr double kClearlyBetter = 0.1;
 // An update that moves a modulus by more than a factor 1000 in one pass is not tried whole: from a start
 // far from the fit such updates overshoot by orders of magnitude (the plain method converges no ordinary
 // basin through one), and the model takes far longer on moduli that far apart.
@@ -109,6 +111,7 @@ int TBCComputation::Run()
     {
         CheckCounts();
         CopyInputs();
+        CheckLoad();
         ChooseVariant();
         CheckReadings(m_measurement, ReferenceSensors());
         CheckBasinShape();
@@ -185,6 +188,26 @@ void TBCComputation::CopyInputs()
     if (!finite)
         throw TBCRunError(TBCFailure::ArithmeticFault,
                           "A value of the structure or of the load is not a finite number.");
+}
+
+// A load of no pressure deflects nothing and one of no radius is no load: no moduli fit a basin under
+// either, and the fit would fail on a symptom (sensitivities of 0, a division by zero, a basin below 0)
+// that does not name the cause. Refused before fitting, naming the field.
+void TBCComputation::CheckLoad() const
+{
+    const auto refuse = [](TBCLoadField field, const char* name)
+    {
+        TBCFailureSubject about;
+        about.loadField = field;
+        throw TBCRunError(TBCFailure::LoadNotPositive,
+                          std::string("The load's ") + name +
+                              " is 0 or less: no deflection basin comes from such a load. Check the load.",
+                          about);
+    };
+    if (!(m_radius > 0.0))
+        refuse(TBCLoadField::Radius, "radius");
+    if (!(m_pressure > 0.0))
+        refuse(TBCLoadField::Pressure, "pressure");
 }
 
 // The free moduli, top to bottom, and the sensor that sizes each one's perturbation: the first sensors
@@ -317,7 +340,7 @@ void TBCComputation::CheckBasinShape() const
                           "The basin rises with distance from the load: sensor " + std::to_string(farthest) +
                               ", the farthest, reads at least as much as sensor " + std::to_string(nearest) +
                               ", the nearest. Check the sensor positions and readings.",
-                          TBCFailureSubject{farthest, nearest, 0.0, {}});
+                          TBCFailureSubject{farthest, nearest, 0.0, TBCLoadField::None, {}});
     // Each reading against the lowest reading of the sensors strictly nearer the load (sensors at one
     // distance, on either side of the load, may read differently).
     int lowestNearer = 0;
@@ -336,7 +359,7 @@ void TBCComputation::CheckBasinShape() const
                                       std::to_string(lowestNearer) +
                                       ", which is nearer the load: a basin falls with distance from the "
                                       "load. Check that sensor's position and reading.",
-                                  TBCFailureSubject{j, lowestNearer, 0.0, {}});
+                                  TBCFailureSubject{j, lowestNearer, 0.0, TBCLoadField::None, {}});
             if (lowestHere == 0 || m_measured[j] < m_measured[lowestHere])
                 lowestHere = j;
         }
@@ -346,21 +369,115 @@ void TBCComputation::CheckBasinShape() const
     }
 }
 
+// The moduli are sought from the layers' own moduli first. A fit that settles off the readings (its average
+// difference beyond what their resolution explains) may be a local minimum: the plain method settles on
+// some thin top layers at a stiffness traded against the layer below, and its average difference then
+// stops falling while other moduli fit the basin exactly. Such a fit is sought again from a second start,
+// and the better of the two is kept, so that "converged" is said only of a fit that another reasonable
+// start does not beat clearly. A fit within the readings' resolution is settled, whatever ended its passes.
 void TBCComputation::Iterate()
 {
-    EvaluateMicrons(m_W0);
+    std::array<double, kMaxLayers + 1> start{};
+    for (int k = 1; k <= m_freeCount; ++k)
+        start[k] = m_modulus[m_freeLayer[k]];
+    IterateFrom(start);
+    // Two equal moduli (a perturbation that vanished) and a modulus below 1 N/mm² end the run where they
+    // arise, as the window reports them.
+    const auto criterion = static_cast<TBCCriterion>(m_criterion);
+    // A run its limit stopped had not finished: its moduli are reported as the passes allowed left them.
+    const bool stoppedByTheLimit = criterion == TBCCriterion::Divergence && m_loopsDone >= m_maxLoops;
+    if (m_averageDifference > kReadingResolution && !stoppedByTheLimit &&
+        (criterion == TBCCriterion::Convergence || criterion == TBCCriterion::Divergence))
+    {
+        const TFit first = Kept();
+        IterateFrom(SecondStart(first.moduli));
+        const TFit second = Kept();
+        if (!SecondFitIsBetter(first, second))
+            Restore(first);
+    }
+    if (m_criterion == static_cast<std::int32_t>(TBCCriterion::Divergence) &&
+        m_averageDifference <= kReadingResolution)
+        m_criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
+
+    for (int i = 1; i <= m_layerCount; ++i)
+        m_resultModulus[i] = m_modulus[i];
+    for (int k = 1; k <= m_freeCount; ++k)
+        m_resultModulus[m_freeLayer[k]] = m_current[k];
+}
+
+// A second start for a fit that settled off the readings: the free layers above the lowest free one share
+// one modulus, that of the plate whose bending stiffness (E h³) matches theirs together (Odemark's
+// equivalence, E = (Σ h E^⅓ / Σ h)³), and the lowest keeps the modulus found. A local minimum of a thin
+// top layer trades its stiffness against the layer below; the shared modulus starts between the two.
+std::array<double, TBCComputation::kMaxLayers + 1>
+TBCComputation::SecondStart(const std::array<double, kMaxLayers + 1>& found) const
+{
+    std::array<double, kMaxLayers + 1> start = found;
+    double thickness = 0.0;
+    double weighted = 0.0;
+    for (int k = 1; k < m_freeCount; ++k)
+    {
+        const double h = m_thickness[m_freeLayer[k]];
+        thickness += h;
+        weighted += h * std::cbrt(found[k]);
+    }
+    if (thickness > 0.0)
+    {
+        const double shared = std::pow(weighted / thickness, 3.0);
+        for (int k = 1; k < m_freeCount; ++k)
+            start[k] = shared;
+    }
+    return start;
+}
+
+TBCComputation::TFit TBCComputation::Kept() const
+{
+    return {m_current, m_reported, m_criterion, m_loopsDone, m_averageDifference};
+}
+
+void TBCComputation::Restore(const TFit& fit)
+{
+    m_current = fit.moduli;
+    m_reported = fit.deflections;
+    m_criterion = fit.criterion;
+    m_loopsDone = fit.loops;
+    m_averageDifference = fit.average;
+}
+
+// The second fit is kept when it fits clearly better, or as well where the first did not settle and it did.
+bool TBCComputation::SecondFitIsBetter(const TFit& first, const TFit& second)
+{
+    if (second.criterion == static_cast<std::int32_t>(TBCCriterion::UnsuitableModuli))
+        return false;
+    if (second.average < first.average - kClearlyBetter)
+        return true;
+    const auto convergence = static_cast<std::int32_t>(TBCCriterion::Convergence);
+    return first.criterion != convergence && second.criterion == convergence &&
+           second.average <= first.average;
+}
+
+// One run of passes from `start` (the free moduli), held at 1 N/mm² at least.
+void TBCComputation::IterateFrom(const std::array<double, kMaxLayers + 1>& start)
+{
     bool startKept = true;
     for (int k = 1; k <= m_freeCount; ++k)
     {
-        m_current[k] = std::max(m_modulus[m_freeLayer[k]], kLowestModulus);
-        startKept = startKept && m_current[k] == m_modulus[m_freeLayer[k]];
+        m_current[k] = std::max(start[k], kLowestModulus);
+        startKept = startKept && m_current[k] == start[k];
     }
+    SetFreeModuli(start);
+    EvaluateMicrons(m_W0);
     Perturb(m_W0);
     // The deflections of the moduli a pass starts from are those the previous pass ended with (or those of
     // the start): the model is evaluated once per set of moduli.
     bool currentEvaluated = startKept;
     m_Wc = m_W0;
     m_currentDeflection = m_deflection;
+    m_reported = m_deflection;
+    m_marquardt = false;
+    m_damping = 0.0;
+    m_dampingGrowth = 2.0;
+    m_dampingTaken = 0.0;
 
     double previousAverage = 0.0;
     bool leftThePlainMethod = false;
@@ -412,14 +529,11 @@ void TBCComputation::Iterate()
         if (Converged(step, previousAverage, leftThePlainMethod))
             m_criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
         previousAverage = m_averageDifference;
-        if (m_loopsDone > m_maxLoops)
+        // The limit counts the passes made: a run that has not ended by its last allowed pass stops there,
+        // unsettled, and one that ended in that pass keeps its own end.
+        if (m_criterion == 0 && m_loopsDone >= m_maxLoops)
             m_criterion = static_cast<std::int32_t>(TBCCriterion::Divergence);
     } while (m_criterion == 0);
-
-    for (int i = 1; i <= m_layerCount; ++i)
-        m_resultModulus[i] = m_modulus[i];
-    for (int k = 1; k <= m_freeCount; ++k)
-        m_resultModulus[m_freeLayer[k]] = m_current[k];
 }
 
 // The convergence test: the average difference of a whole update within kStagnation of the previous pass's
@@ -447,7 +561,7 @@ void TBCComputation::CheckFittedBasin() const
             throw TBCRunError(TBCFailure::NegativeDeflection,
                               "The moduli found compute a deflection below 0 at sensor " + std::to_string(j) +
                                   ": the fit failed. Check the structure and the readings.",
-                              TBCFailureSubject{j, 0, 0.0, {}});
+                              TBCFailureSubject{j, 0, 0.0, TBCLoadField::None, {}});
 }
 
 // The pass ends on the moduli it started from.

@@ -41,6 +41,15 @@ enum class TBCFailure : int
     SensorNotANumber = 14,      // a sensor's position or reading is not a finite number
     DeflectionBeyondBound = 15, // a reading beyond what any moduli the run admits can give
     SensorsAtOnePosition = 16,  // two sensors at one position read different deflections
+    LoadNotPositive = 17,       // the load's radius or pressure is 0 or less: no basin comes from it
+};
+
+// The field of the load a refusal names.
+enum class TBCLoadField : int
+{
+    None = 0,
+    Radius = 1,
+    Pressure = 2,
 };
 
 // What a refused or failed run is about, for the engineer's message.
@@ -49,6 +58,7 @@ struct TBCFailureSubject
     int sensor = 0;      // the sensor at fault (numbered from 1), 0 for none
     int otherSensor = 0; // the sensor it is compared with: nearer the load, or at the same position
     double bound = 0.0;  // µm: the largest deflection the load can give, for a reading beyond it
+    TBCLoadField loadField = TBCLoadField::None; // the field of a refused load
     // The run's reference sensors, when the sensor at fault is one of them.
     std::vector<int> referenceSensors;
 };
@@ -105,6 +115,8 @@ public:
     // Readings may rise this much (µm) from a nearer sensor to a farther one before the basin counts as
     // not falling with distance: the scatter of two readings of ±1 µm each.
     static constexpr double kReadingScatter = 2.0;
+    // Readings are typed in whole µm: an average difference (µm) within half of one fits the readings.
+    static constexpr double kReadingResolution = 0.5;
 
     // The free moduli a structure leaves with its fixed ones, or -1 when it fixes more than its layer
     // count allows (one of three layers, two of four; none is always allowed).
@@ -124,10 +136,25 @@ private:
     // Run's steps.
     void CheckCounts();
     void CopyInputs();
+    void CheckLoad() const;
     void ChooseVariant();
     std::vector<int> ReferenceSensors() const;
     void CheckBasinShape() const;
     void Iterate();
+    // The moduli, deflections and iteration results of one run of passes.
+    struct TFit
+    {
+        std::array<double, kMaxLayers + 1> moduli{};
+        std::array<double, kMaxSensors + 1> deflections{};
+        std::int32_t criterion = 0;
+        std::int32_t loops = 0;
+        double average = 0.0;
+    };
+    void IterateFrom(const std::array<double, kMaxLayers + 1>& start);
+    std::array<double, kMaxLayers + 1> SecondStart(const std::array<double, kMaxLayers + 1>& found) const;
+    TFit Kept() const;
+    void Restore(const TFit& fit);
+    static bool SecondFitIsBetter(const TFit& first, const TFit& second);
     void CheckFittedBasin() const;
     void WriteBack();
 

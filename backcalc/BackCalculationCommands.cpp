@@ -53,6 +53,13 @@ TBCComputationResult Refused(TBCCommandStep step, int code, TBackCalculationCls&
 
 } // namespace
 
+bool Settled(TBCCriterion criterion, double averageDifference)
+{
+    if (criterion == TBCCriterion::Divergence)
+        return false;
+    return criterion != TBCCriterion::TwoEqualModuli || averageDifference <= TBCComputation::kReadingResolution;
+}
+
 double FittedDeflection(const TBCLoad_Deflexions& measurement, const TBCDeflexionCls& sensor)
 {
     const bool curviameter = measurement.DeviceKind == static_cast<std::uint8_t>(TBCDeviceKind::Curviameter);
@@ -112,7 +119,7 @@ TBCComputationResult ComputationCommand(const TBCStructureFields& structure, con
     result.kept = criterion != TBCCriterion::UnsuitableModuli;
     if (!result.kept)
         layers.Clear();
-    layers.IterationLimitReached = criterion == TBCCriterion::Divergence;
+    layers.IterationLimitReached = !Settled(criterion, measurement.AverageDifference);
     return result;
 }
 

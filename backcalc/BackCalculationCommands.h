@@ -27,6 +27,10 @@ enum class TBCCommandStep : int
     RunFailed = 4,           // the back-calculation itself
 };
 
+// Whether a run's moduli are an established fit: not after criterion 3 (the iteration limit, or no step
+// lowering the misfit), nor after two equal moduli (criterion 2) that leave the readings unfitted.
+bool Settled(TBCCriterion criterion, double averageDifference);
+
 struct TBCComputationResult
 {
     TBCCommandStep step = TBCCommandStep::Done;
@@ -38,8 +42,8 @@ struct TBCComputationResult
     int layerCount = 0;
     std::array<double, 4> moduli{};
     // The moduli stay in the case for the design forms unless the update asked for a modulus below
-    // 1 N/mm² (criterion 4), whose moduli are unsuitable; after the iteration limit (criterion 3) they
-    // stay marked, and the forms offer them with a warning.
+    // 1 N/mm² (criterion 4), whose moduli are unsuitable; after a run that did not settle (see Settled)
+    // they stay marked, and the forms offer them with a warning.
     bool kept = false;
 };
 

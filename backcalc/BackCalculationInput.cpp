@@ -43,6 +43,22 @@ std::optional<double> ReadReal(TRegionalSettings& numbers, const std::string& te
     return value;
 }
 
+// A grid reading as typed: a deflectometer's export may write "1e12" or "2.5E2", which are numbers (the
+// run then says whether a pavement can give them), so a text the plain reader refuses for its characters
+// is read again with exponents allowed.
+std::optional<double> ReadReading(TRegionalSettings& numbers, const std::string& text)
+{
+    const double value = numbers.StringToFloat(text);
+    if (numbers.ErrorCode() == TRegionalSettings::Code::Done)
+        return value;
+    if (numbers.ErrorCode() != TRegionalSettings::Code::BadCharacter)
+        return std::nullopt;
+    const double scientific = numbers.StringToFloatLocal(text);
+    if (numbers.ErrorCode() != TRegionalSettings::Code::Done || std::isnan(scientific))
+        return std::nullopt;
+    return scientific;
+}
+
 // 0 inside the bounds, 1 below the lower one, 2 above the upper one; a bound below 0 is not applied.
 int OutsideBounds(double value, double lower, double upper)
 {
@@ -106,13 +122,13 @@ int ReadLayer(const TBCStructureFields& fields, int i, bool last, const TParamet
 
 int ReadSensor(const TBCSensorFields& fields, int r, TRegionalSettings& numbers, TBCDeflexionCls& sensor)
 {
-    const std::optional<double> x = ReadReal(numbers, fields.x);
+    const std::optional<double> x = ReadReading(numbers, fields.x);
     if (!x)
         return static_cast<int>(TBCSensorColumn::X) * kSensorColumnCodes + r;
-    const std::optional<double> y = ReadReal(numbers, fields.y);
+    const std::optional<double> y = ReadReading(numbers, fields.y);
     if (!y)
         return static_cast<int>(TBCSensorColumn::Y) * kSensorColumnCodes + r;
-    const std::optional<double> deflection = ReadReal(numbers, fields.deflection);
+    const std::optional<double> deflection = ReadReading(numbers, fields.deflection);
     if (!deflection)
         return static_cast<int>(TBCSensorColumn::Deflection) * kSensorColumnCodes + r;
     sensor.X = *x;
@@ -210,6 +226,22 @@ TBCUnreadableSensorValue UnreadableSensorValue(int code)
         sensor > TBCDeflexionsCls::kMaxDeflexions)
         return {};
     return {sensor, static_cast<TBCSensorColumn>(column)};
+}
+
+TBCLoadRefusal LoadRefusal(int code)
+{
+    if (code == 2)
+        return {TBCLoadInputField::MaxLoops, TBCLoadInputFault::Unreadable};
+    if (code == 3)
+        return {TBCLoadInputField::MaxLoops, TBCLoadInputFault::NotPositive};
+    if (code < 4 || code > 11)
+        return {};
+    // Radius, pressure, x and y, two codes each: unreadable, then out of range (x and y may be 0).
+    const int field = (code - 4) / 2;
+    const bool unreadable = (code - 4) % 2 == 0;
+    const TBCLoadInputFault outOfRange = field < 2 ? TBCLoadInputFault::NotPositive : TBCLoadInputFault::Negative;
+    return {static_cast<TBCLoadInputField>(field + static_cast<int>(TBCLoadInputField::Radius)),
+            unreadable ? TBCLoadInputFault::Unreadable : outOfRange};
 }
 
 void TBCKnownModuli::SetLayerCount(int layers)

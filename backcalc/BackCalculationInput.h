@@ -79,6 +79,30 @@ struct TBCUnreadableSensorValue
 };
 TBCUnreadableSensorValue UnreadableSensorValue(int code);
 
+// The field and the fault a load code of ReadLoadAndSensors (2 to 11) names; field None for another code.
+enum class TBCLoadInputField : int
+{
+    None = 0,
+    MaxLoops = 1,
+    Radius = 2,
+    Pressure = 3,
+    LoadX = 4,
+    LoadY = 5,
+};
+enum class TBCLoadInputFault : int
+{
+    None = 0,
+    Unreadable = 1,
+    NotPositive = 2, // 0 or less where only a value above 0 makes sense
+    Negative = 3,    // below 0
+};
+struct TBCLoadRefusal
+{
+    TBCLoadInputField field = TBCLoadInputField::None;
+    TBCLoadInputFault fault = TBCLoadInputFault::None;
+};
+TBCLoadRefusal LoadRefusal(int code);
+
 // The fixed-modulus ticks: at most one fixed modulus with 3 layers, two with 4.
 class TBCKnownModuli
 {

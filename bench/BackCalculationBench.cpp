@@ -39,14 +39,14 @@ struct TBasinRun
 
 // The layers at the window's default moduli and the readings, then one run.
 void BackCalculate(TBasinRun& run, const std::vector<TLayer>& structure, const std::vector<double>& sensorX,
-                   const std::vector<double>& readings)
+                   const std::vector<double>& readings, double pressure = 0.707)
 {
     std::vector<TLayer> start = structure;
     const std::vector<double> moduli = bctest::WindowStartModuli(static_cast<int>(start.size()));
     for (std::size_t i = 0; i < start.size(); ++i)
         start[i].modulus = moduli[i];
     bctest::FillLayers(run.layers, start);
-    bctest::FillMeasurement(run.measurement, sensorX, readings);
+    bctest::FillMeasurement(run.measurement, sensorX, readings, 150.0, pressure);
     run.measurement.MaxLoops = 10;
     TBCComputation computation(run.layers, run.measurement);
     run.result = computation.Run();
@@ -113,7 +113,7 @@ void WholeTable(benchmark::State& bench)
                 TBasinRun run;
                 const auto start = std::chrono::steady_clock::now();
                 BackCalculate(run, row.layers, row.sensorX,
-                              withNoise ? WithNoise(row.readings, row.noise) : row.readings);
+                              withNoise ? WithNoise(row.readings, row.noise) : row.readings, row.pressure);
                 const std::chrono::duration<double, std::milli> took =
                     std::chrono::steady_clock::now() - start;
                 slowest = std::max(slowest, took.count());

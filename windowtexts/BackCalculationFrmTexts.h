@@ -7,7 +7,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kBackCalculationFrmTexts = JoinTexts<100>({
+inline constexpr auto kBackCalculationFrmTexts = JoinTexts<104>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Calcul inverse", // 1
@@ -52,7 +52,7 @@ inline constexpr auto kBackCalculationFrmTexts = JoinTexts<100>({
         "Critère", // 40
         "1 = Convergence obtenue", // 41
         "2 = 2 modules élastiques égaux", // 42
-        "3 = Divergence", // 43
+        "3 = Ajustement non stabilisé", // 43
         "4 = Modules estimés inappropriés", // 44
         "Capteurs", // 45
         "Déflexions calculées(µm)", // 46
@@ -121,6 +121,14 @@ inline constexpr auto kBackCalculationFrmTexts = JoinTexts<100>({
         "Les capteurs %2 et %1 sont à la même position mais mesurent des déflexions différentes. Vérifiez leurs positions et leurs déflexions.", // 97
         "Le capteur %1 est l'un des capteurs de référence du calcul (capteurs %4), qui règlent ses perturbations.", // 98
         "La valeur de la colonne « %2 » du capteur %1 ne se lit pas comme un nombre.", // 99
+    }),
+    // A field of the load that is refused, named by its caption (%1), and the warning after a run that
+    // stopped on two equal moduli without fitting the readings.
+    Own({
+        "« %1 » ne se lit pas comme un nombre.", // 100
+        "« %1 » doit être supérieur à 0.", // 101
+        "« %1 » ne peut pas être négatif.", // 102
+        "Le calcul inverse s'est arrêté sur deux modules égaux (une perturbation s'est annulée) sans ajuster les déflexions mesurées : les modules obtenus sont retenus, mais l'ajustement n'est pas établi. Vérifiez la différence moyenne avant de les utiliser.", // 103
     }),
 });
 // clang-format on

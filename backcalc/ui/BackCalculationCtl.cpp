@@ -954,6 +954,10 @@ TBCLoadFields TBackCalculationFrm::LoadFields() const
 QString TBackCalculationFrm::FailureReason(const TBCComputationResult& result) const
 {
     const int code = static_cast<int>(result.failure);
+    if (result.failure == TBCFailure::LoadNotPositive)
+        return LoadFieldReason(result.failureSubject.loadField == TBCLoadField::Radius ? TBCLoadInputField::Radius
+                                                                                       : TBCLoadInputField::Pressure,
+                               TBCLoadInputFault::NotPositive);
     std::size_t entry = 0;
     if (code >= 1 && code <= kFailureReasonCount)
         entry = kFailureReasons + static_cast<std::size_t>(code - 1);
@@ -990,6 +994,46 @@ QString TBackCalculationFrm::UnreadableSensorReason(int code) const
     return reason;
 }
 
+// A field of the load named by its caption, with what is wrong with it.
+QString TBackCalculationFrm::LoadFieldReason(TBCLoadInputField field, TBCLoadInputFault fault) const
+{
+    std::size_t caption = 0;
+    switch (field)
+    {
+        case TBCLoadInputField::MaxLoops:
+            caption = 2;
+            break;
+        case TBCLoadInputField::Radius:
+            caption = 17;
+            break;
+        case TBCLoadInputField::Pressure:
+            caption = 18;
+            break;
+        case TBCLoadInputField::LoadX:
+            caption = 19;
+            break;
+        case TBCLoadInputField::LoadY:
+            caption = 20;
+            break;
+        case TBCLoadInputField::None:
+            return {};
+    }
+    if (fault == TBCLoadInputFault::None)
+        return {};
+    QString reason = Text(kLoadFieldUnreadable + static_cast<std::size_t>(fault) - 1);
+    reason.replace(QStringLiteral("%1"), Text(caption));
+    return reason;
+}
+
+// The reason of a refused load or sensor reading: the field of the load, or the sensor and column.
+QString TBackCalculationFrm::LoadReason(int code) const
+{
+    const TBCLoadRefusal refusal = LoadRefusal(code);
+    if (refusal.field != TBCLoadInputField::None)
+        return LoadFieldReason(refusal.field, refusal.fault);
+    return UnreadableSensorReason(code);
+}
+
 // A refusal's text, followed on the next line by its reason when there is one.
 QString TBackCalculationFrm::WithReason(std::size_t entry, const QString& reason) const
 {
@@ -1013,7 +1057,7 @@ void TBackCalculationFrm::bbtnComputationClick()
             return ui::UiServices().Error(this, Text(kStructureRefused));
         case TBCCommandStep::LoadRefused:
             return ui::UiServices().Error(this,
-                                          WithReason(kLoadRefused, UnreadableSensorReason(result.code)));
+                                          WithReason(kLoadRefused, LoadReason(result.code)));
         case TBCCommandStep::SurfaceModuliFailed:
             return ui::UiServices().Error(this, Text(kSurfaceModuliFailed));
         case TBCCommandStep::RunFailed:
@@ -1024,11 +1068,14 @@ void TBackCalculationFrm::bbtnComputationClick()
     const bool unsettled = m_backCalculations.IterationLimitReached;
     if (!result.kept || unsettled)
     {
-        // A run that did not settle either reached its iteration limit or found no step lowering the misfit.
-        const bool atTheLimit = m_measurement.LoopsDone > m_measurement.MaxLoops;
-        const std::size_t warning = !unsettled   ? kNotConverged
-                                    : atTheLimit ? kIterationLimitKept
-                                                 : kNoDescentKept;
+        // A run that did not settle reached its iteration limit, found no step lowering the misfit, or
+        // stopped on two equal moduli off the readings.
+        const auto criterion = static_cast<TBCCriterion>(m_measurement.Criterion);
+        const bool atTheLimit = m_measurement.LoopsDone >= m_measurement.MaxLoops;
+        const std::size_t warning = !unsettled                                  ? kNotConverged
+                                    : criterion == TBCCriterion::TwoEqualModuli ? kTwoEqualModuliKept
+                                    : atTheLimit                                ? kIterationLimitKept
+                                                                                : kNoDescentKept;
         ui::UiServices().Warning(
             this, Text(warning) + QStringLiteral("\n\n") + Text(40) + QStringLiteral(" ") +
                       Text(kCriterionLines + static_cast<std::size_t>(m_measurement.Criterion) - 1));
@@ -1083,7 +1130,7 @@ void TBackCalculationFrm::btnAreaModuliComputationClick()
             ShowSurfaceModuli();
     }
     if (result.step == TBCCommandStep::LoadRefused)
-        ui::UiServices().Error(this, WithReason(kLoadRefusedAlone, UnreadableSensorReason(result.code)));
+        ui::UiServices().Error(this, WithReason(kLoadRefusedAlone, LoadReason(result.code)));
     else if (result.step == TBCCommandStep::SurfaceModuliFailed)
         ui::UiServices().Error(this, WithReason(kSurfaceModuliFailedAlone, FailureReason(result)));
 }

@@ -72,10 +72,12 @@ public:
         kReadingReasons = 95, // 95 + failure code - 14, codes 14 to 16
         kReferenceSensors = 98,
         kUnreadableSensorValue = 99,
+        kLoadFieldUnreadable = 100, // 100 + fault - 1: unreadable, not above 0, negative
+        kTwoEqualModuliKept = 103,
     };
     static constexpr int kFailureReasonCount = 13;
     static constexpr int kReadingReasonCount = 3;
-    static constexpr std::size_t kMessageCount = 100;
+    static constexpr std::size_t kMessageCount = 104;
 
     // Keeps the three objects (it owns none); shows the stored back-calculation when the case's list
     // holds one, the defaults otherwise.
@@ -132,6 +134,8 @@ private:
     TBCLoadFields LoadFields() const;
     QString FailureReason(const TBCComputationResult& result) const;
     QString UnreadableSensorReason(int code) const;
+    QString LoadFieldReason(TBCLoadInputField field, TBCLoadInputFault fault) const;
+    QString LoadReason(int code) const;
     QString WithReason(std::size_t entry, const QString& reason) const;
     QString Text(std::size_t entry) const;
     bool HoldsStoredBackCalculation() const;

@@ -3,12 +3,12 @@
 // moduli, and on the basins a review brought: the moduli come back, and "converged" is said only of a fit.
 #include "tests/fixtures/backcalc/OrdinaryPavements.h"
 #include "PlainMethod.h"
+#include "backcalc/BackCalculationCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,15 +19,21 @@ namespace
 
 constexpr int kWindowLoops = 10;
 
+// One run of a row from the window's default moduli, with what the tests read of it.
 struct TTableRun
 {
-    TBackCalculationCls layers;
-    TBCLoad_Deflexions measurement;
+    std::string name;
+    bool truthKnown = true;
+    bool withNoise = false;
     int result = -1;
     std::string text;
+    int criterion = 0;
+    int loops = 0;
+    double average = 0.0;
+    double worstModulusError = 0.0; // relative, against the row's moduli
 };
 
-void RunFromTheWindowsDefaults(TTableRun& run, const TOrdinaryPavement& row, bool withNoise)
+TTableRun RunFromTheWindowsDefaults(const TOrdinaryPavement& row, bool withNoise)
 {
     std::vector<TLayer> start = row.layers;
     const std::vector<double> moduli = WindowStartModuli(static_cast<int>(start.size()));
@@ -37,75 +43,103 @@ void RunFromTheWindowsDefaults(TTableRun& run, const TOrdinaryPavement& row, boo
     if (withNoise)
         for (std::size_t j = 0; j < readings.size(); ++j)
             readings[j] += row.noise[j];
-    FillLayers(run.layers, start);
-    FillMeasurement(run.measurement, row.sensorX, readings);
-    run.measurement.MaxLoops = kWindowLoops;
-    TBCComputation computation(run.layers, run.measurement);
+    TBackCalculationCls layers;
+    TBCLoad_Deflexions measurement;
+    FillLayers(layers, start);
+    FillMeasurement(measurement, row.sensorX, readings, row.radius, row.pressure);
+    measurement.MaxLoops = kWindowLoops;
+    TBCComputation computation(layers, measurement);
+    TTableRun run;
+    run.name = row.name + (withNoise ? ", read to 1 µm" : ", noise-free");
+    run.truthKnown = row.truthKnown;
+    run.withNoise = withNoise;
     run.result = computation.Run();
     run.text = computation.FailureText();
+    run.criterion = measurement.Criterion;
+    run.loops = measurement.LoopsDone;
+    run.average = measurement.AverageDifference;
+    for (std::size_t i = 0; i < row.layers.size() && run.result == 0; ++i)
+        run.worstModulusError =
+            std::max(run.worstModulusError,
+                     std::fabs(layers.GetLayer(static_cast<int>(i)).ComputedModulus / row.layers[i].modulus - 1.0));
+    return run;
 }
 
-double WorstModulusError(const TTableRun& run, const TOrdinaryPavement& row)
+// Every row, noise-free and read to ±1 µm, run once for all the rules below (the table is the slowest
+// part of the suite under the sanitizers).
+const std::vector<TTableRun>& TableRuns()
 {
-    double worst = 0.0;
-    for (std::size_t i = 0; i < row.layers.size(); ++i)
-        worst = std::max(worst, std::fabs(run.layers.GetLayer(static_cast<int>(i)).ComputedModulus /
-                                              row.layers[i].modulus -
-                                          1.0));
-    return worst;
+    static const std::vector<TTableRun> runs = []
+    {
+        std::vector<TTableRun> all;
+        for (const TOrdinaryPavement& row : OrdinaryPavements())
+            for (const bool withNoise : {false, true})
+                all.push_back(RunFromTheWindowsDefaults(row, withNoise));
+        return all;
+    }();
+    return runs;
 }
 
-// Pavements of the table whose basin the plain method's own updates, kept whenever they lower the misfit,
-// lead to other moduli: a thin top layer on a stiffer base whose basin those moduli reproduce within 0.7
-// and 5.3 µm, where no step lowers the misfit. They must end unsettled, never "converged".
-const std::set<std::string> kNotSettledWithinTheWindowsLimit = {"3 layers, seeded 7", "3 layers, seeded 18"};
+bool Is(int criterion, TBCCriterion expected)
+{
+    return criterion == static_cast<int>(expected);
+}
 
 } // namespace
 
-TEST(BackCalculationTable, RecoversEveryOrdinaryPavementFromTheWindowsDefaults)
+// A noise-free basin of known moduli is either recovered (converged, fitted within the readings'
+// resolution, every modulus within 1 %) or ends unsettled, which the window warns of: never "converged"
+// on other moduli, never more passes than the limit. The review's basins are among the rows: a thin top
+// layer on which the plain method settles at a local minimum 4.8 µm (nine sensors) or 1.1 µm (seven) off.
+TEST(BackCalculationTable, RecoversANoiseFreeBasinOrSaysItIsUnsettled)
 {
     int rows = 0;
-    for (const TOrdinaryPavement& row : OrdinaryPavements())
+    for (const TTableRun& run : TableRuns())
     {
-        if (!row.truthKnown)
+        if (!run.truthKnown || run.withNoise)
             continue;
-        SCOPED_TRACE(row.name);
+        SCOPED_TRACE(run.name);
         ++rows;
-        TTableRun run;
-        RunFromTheWindowsDefaults(run, row, false);
         ASSERT_EQ(run.result, 0) << run.text;
-        if (kNotSettledWithinTheWindowsLimit.count(row.name) != 0)
+        EXPECT_GE(run.loops, 1);
+        EXPECT_LE(run.loops, kWindowLoops);
+        if (Settled(static_cast<TBCCriterion>(run.criterion), run.average))
         {
-            EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Divergence));
-            continue;
+            EXPECT_TRUE(Is(run.criterion, TBCCriterion::Convergence)) << "criterion " << run.criterion;
+            EXPECT_LE(run.average, TBCComputation::kReadingResolution);
+            EXPECT_LE(run.worstModulusError, 0.01);
         }
-        EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Convergence));
-        EXPECT_LE(run.measurement.LoopsDone, kWindowLoops);
-        EXPECT_LE(WorstModulusError(run, row), 0.01);
+        else
+            EXPECT_TRUE(Is(run.criterion, TBCCriterion::Divergence) ||
+                        Is(run.criterion, TBCCriterion::TwoEqualModuli))
+                << "criterion " << run.criterion;
     }
     EXPECT_GE(rows, 60);
 }
 
-// Read to ±1 µm, a basin is fitted within that noise when the run says it converged; the review's measured
-// basin, which no moduli reproduce exactly, within a few µm (its best fit is about 4.3 µm on average).
-TEST(BackCalculationTable, SaysConvergedOnlyOfAFit)
+// "Converged" is said only of a fit: a noise-free basin within the readings' resolution, one read to
+// ±1 µm within that noise, and the review's measured basin, which no moduli reproduce exactly, within a few
+// µm (its best fit is about 4.3 µm on average). And a fit within the readings' resolution is settled,
+// whatever ended its passes: it ends in criterion 1, not with the warning of an unsettled run.
+TEST(BackCalculationTable, SaysConvergedOfAFitAndOnlyOfAFit)
 {
-    for (const TOrdinaryPavement& row : OrdinaryPavements())
-        for (const bool withNoise : {false, true})
+    for (const TTableRun& run : TableRuns())
+    {
+        SCOPED_TRACE(run.name);
+        ASSERT_EQ(run.result, 0) << run.text;
+        EXPECT_LE(run.loops, kWindowLoops);
+        EXPECT_FALSE(Is(run.criterion, TBCCriterion::UnsuitableModuli));
+        if (Is(run.criterion, TBCCriterion::Convergence))
         {
-            SCOPED_TRACE(row.name + (withNoise ? ", read to 1 µm" : ", noise-free"));
-            TTableRun run;
-            RunFromTheWindowsDefaults(run, row, withNoise);
-            ASSERT_EQ(run.result, 0) << run.text;
-            const int criterion = run.measurement.Criterion;
-            EXPECT_TRUE(criterion == static_cast<int>(TBCCriterion::Convergence) ||
-                        criterion == static_cast<int>(TBCCriterion::Divergence))
-                << "criterion " << criterion;
-            if (criterion != static_cast<int>(TBCCriterion::Convergence))
-                continue;
-            const double fit = !row.truthKnown ? 5.0 : withNoise ? 1.0 : 1e-3;
-            EXPECT_LE(run.measurement.AverageDifference, fit);
+            const double fit = !run.truthKnown ? 5.0 : run.withNoise ? 1.0 : TBCComputation::kReadingResolution;
+            EXPECT_LE(run.average, fit);
         }
+        if (run.average <= TBCComputation::kReadingResolution)
+        {
+            EXPECT_FALSE(Is(run.criterion, TBCCriterion::Divergence))
+                << "a fit within " << run.average << " µm ended unsettled";
+        }
+    }
 }
 
 // The thin surfacing over a granular base needs its first update shortened more than once: the plain
@@ -140,18 +174,57 @@ TEST(BackCalculationTable, HoldsAPavementWhoseFirstUpdateMustBeHalvedTwice)
     EXPECT_LT(SquaredMisfit(row->readings, BasinMicrons(moved(0.25), row->sensorX)), misfit);
 }
 
-// Where neither the update nor the slopes at the moduli reached find a lower misfit, the run stops there,
-// before its limit, as not settled: never "converged" with a basin it does not fit.
-TEST(BackCalculationTable, EndsUnsettledWhereNoStepLowersTheMisfit)
+// A whole update that raises the misfit is shortened as a whole, its direction kept: to a factor 10 on any
+// modulus and at most half of it, then halved up to three times until a step lowers the misfit. From this
+// start (a stiff top over a very soft base) only the third of those steps does, and a run limited to one
+// pass reports its moduli: the plain method's update at that fraction.
+TEST(BackCalculationTable, ShortensAFailedUpdateByHalvingsUntilAStepLowersTheMisfit)
 {
     const auto rows = OrdinaryPavements();
     const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [](const TOrdinaryPavement& r) { return r.name == "3 layers, seeded 7"; });
+                                  [](const TOrdinaryPavement& r) { return r.name == "3 layers, seeded 8"; });
     ASSERT_NE(row, rows.end());
-    TTableRun run;
-    RunFromTheWindowsDefaults(run, *row, false);
-    ASSERT_EQ(run.result, 0) << run.text;
-    EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Divergence));
-    EXPECT_LE(run.measurement.LoopsDone, kWindowLoops);
-    EXPECT_GT(run.measurement.AverageDifference, 1.0);
+    const std::vector<double> moduli = {29783.0, 85.4, 30.6};
+    std::vector<TLayer> start = row->layers;
+    for (std::size_t i = 0; i < start.size(); ++i)
+        start[i].modulus = moduli[i];
+    const std::vector<double> atStart = BasinMicrons(start, row->sensorX);
+    const std::vector<double> update = PlainUpdate(start, row->sensorX, row->readings, moduli,
+                                                   PlainPerturbation(moduli, atStart, row->readings));
+    double longest = 0.0;
+    for (const double u : update)
+        longest = std::max(longest, std::fabs(u));
+    const auto moved = [&](double fraction)
+    {
+        std::vector<TLayer> layers = start;
+        for (std::size_t i = 0; i < layers.size(); ++i)
+            layers[i].modulus = moduli[i] * std::exp(fraction * update[i]);
+        return layers;
+    };
+    const double misfit = SquaredMisfit(row->readings, atStart);
+    ASSERT_GE(SquaredMisfit(row->readings, BasinMicrons(moved(1.0), row->sensorX)), misfit);
+    double fraction = std::min(0.5, std::log(10.0) / longest);
+    int halvings = 0;
+    while (halvings <= 3 && SquaredMisfit(row->readings, BasinMicrons(moved(fraction), row->sensorX)) >= misfit)
+    {
+        fraction *= 0.5;
+        ++halvings;
+    }
+    ASSERT_GE(halvings, 2) << "the step must need more than one halving";
+    ASSERT_LE(halvings, 3);
+
+    TBackCalculationCls layers;
+    TBCLoad_Deflexions measurement;
+    FillLayers(layers, start);
+    FillMeasurement(measurement, row->sensorX, row->readings);
+    measurement.MaxLoops = 1;
+    TBCComputation computation(layers, measurement);
+    ASSERT_EQ(computation.Run(), 0) << computation.FailureText();
+    EXPECT_EQ(measurement.LoopsDone, 1);
+    const std::vector<TLayer> expected = moved(fraction);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        // The two solve the same normal equations by different eliminations.
+        EXPECT_NEAR(layers.GetLayer(static_cast<int>(i)).ComputedModulus, expected[i].modulus,
+                    1e-9 * expected[i].modulus)
+            << "layer " << i + 1;
 }

@@ -163,21 +163,28 @@ TEST(BackCalculationSolver, RecoversTheModuliOfANoiseFreeBasin)
 
 // Where every whole update lowers the misfit, the iteration is the plain method's, pass for pass: the same
 // moduli after each pass, and the same count of passes to converge (this pavement takes 5, so a limit of 5
-// ends in convergence, not at the limit).
+// ends in convergence, not at the limit). The limit counts the passes made: a limit of L stops after L
+// passes, where the plain method, which tests the limit after its pass, makes L + 1.
 TEST(BackCalculationSolver, KeepsThePlainMethodsIteratesWhereEveryUpdateLowersTheMisfit)
 {
     const std::vector<TLayer> truth = {{6000.0, 0.35, 90.0}, {10000.0, 0.25, 230.0}, {90.0, 0.40, 0.0}};
     const std::vector<TLayer> start = WithModuli(truth, {15000.0, 5000.0, 1000.0});
     const std::vector<double> basin = BasinMicrons(truth, kNineSensors);
     ASSERT_TRUE(PlainMethod(start, kNineSensors, basin, 10).everyUpdateLowered);
-    for (int limit = 1; limit <= 3; ++limit)
+    for (int limit = 1; limit <= 4; ++limit)
     {
         SCOPED_TRACE("iteration limit " + std::to_string(limit));
-        const TPlainRun plain = PlainMethod(start, kNineSensors, basin, limit);
+        const TPlainRun plain = PlainMethod(start, kNineSensors, basin, limit - 1);
         TRun run;
         BackCalculate(run, start, kNineSensors, basin, limit);
         ASSERT_EQ(run.result, 0) << run.text;
-        EXPECT_EQ(run.measurement.LoopsDone, plain.loops);
+        EXPECT_EQ(run.measurement.LoopsDone, limit);
+        EXPECT_EQ(plain.loops, limit);
+        // Stopped by the limit: unsettled, unless the moduli reached already fit within the readings'
+        // resolution.
+        const bool fits = run.measurement.AverageDifference <= TBCComputation::kReadingResolution;
+        EXPECT_EQ(run.measurement.Criterion,
+                  static_cast<int>(fits ? TBCCriterion::Convergence : TBCCriterion::Divergence));
         for (std::size_t i = 0; i < truth.size(); ++i)
             // The two solve the same normal equations by different eliminations.
             EXPECT_NEAR(run.layers.GetLayer(static_cast<int>(i)).ComputedModulus, plain.moduli[i],
@@ -188,7 +195,78 @@ TEST(BackCalculationSolver, KeepsThePlainMethodsIteratesWhereEveryUpdateLowersTh
     ASSERT_EQ(run.result, 0) << run.text;
     EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Convergence));
     EXPECT_EQ(run.measurement.LoopsDone, 5);
-    EXPECT_EQ(PlainMethod(start, kNineSensors, basin, 5).loops, 5);
+    const TPlainRun plain = PlainMethod(start, kNineSensors, basin, 10);
+    EXPECT_EQ(plain.criterion, 1);
+    EXPECT_EQ(plain.loops, 5);
+}
+
+// On this thin top layer the plain method settles at a local minimum: started at the moduli the window's
+// start leads to (a top 28 times too stiff over a base too soft), it converges there with a basin 3.7 µm off
+// on average, while the true moduli fit it exactly. A fit that settles off the readings is sought again
+// from a second start, which recovers the moduli, from the window's start and from the local minimum.
+TEST(BackCalculationSolver, SeeksAgainAFitThatSettlesOffTheReadings)
+{
+    const std::vector<TLayer> truth = {{2042.459, 0.35, 39.935}, {1794.392, 0.35, 171.037}, {67.249, 0.374, 0.0}};
+    const std::vector<double> basin = BasinMicrons(truth, kNineSensors);
+    const std::vector<double> localMinimum = {57149.0, 716.0, 65.0};
+    const TPlainRun plain = PlainMethod(WithModuli(truth, localMinimum), kNineSensors, basin, 10);
+    ASSERT_EQ(plain.criterion, 1);
+    const std::vector<double> settled = BasinMicrons(WithModuli(truth, plain.moduli), kNineSensors);
+    double off = 0.0;
+    for (std::size_t j = 0; j < basin.size(); ++j)
+        off += std::fabs(basin[j] - settled[j]) / static_cast<double>(basin.size());
+    ASSERT_GT(off, 3.0);
+    ASSERT_GT(plain.moduli[0], 10.0 * truth[0].modulus);
+
+    for (const std::vector<double>& start : {std::vector<double>{15000.0, 5000.0, 1000.0}, localMinimum})
+    {
+        SCOPED_TRACE("from " + std::to_string(start[0]));
+        TRun run;
+        BackCalculate(run, WithModuli(truth, start), kNineSensors, basin, 10);
+        ASSERT_EQ(run.result, 0) << run.text;
+        EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Convergence));
+        EXPECT_LE(run.measurement.LoopsDone, 10);
+        EXPECT_LT(run.measurement.AverageDifference, 1e-3);
+        for (std::size_t i = 0; i < truth.size(); ++i)
+            EXPECT_NEAR(run.layers.GetLayer(static_cast<int>(i)).ComputedModulus, truth[i].modulus,
+                        1e-4 * truth[i].modulus)
+                << "layer " << i + 1;
+    }
+}
+
+// A load no basin comes from is refused before fitting, naming its field: no pressure, a pressure below 0,
+// no radius.
+TEST(BackCalculationSolver, RefusesALoadNoBasinComesFrom)
+{
+    const std::vector<double> basin = BasinMicrons(kThreeLayers, kNineSensors);
+    struct Case
+    {
+        const char* name;
+        double radius;
+        double pressure;
+        TBCLoadField field;
+    };
+    const Case cases[] = {
+        {"pressure 0", 150.0, 0.0, TBCLoadField::Pressure},
+        {"pressure below 0", 150.0, -0.707, TBCLoadField::Pressure},
+        {"radius 0", 0.0, 0.707, TBCLoadField::Radius},
+        {"radius below 0", -150.0, 0.707, TBCLoadField::Radius},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TRun run;
+        FillLayers(run.layers, kThreeLayers);
+        FillMeasurement(run.measurement, kNineSensors, basin, c.radius, c.pressure);
+        TBCComputation computation(run.layers, run.measurement);
+        EXPECT_EQ(computation.Run(), 1);
+        EXPECT_EQ(computation.Failure(), TBCFailure::LoadNotPositive);
+        EXPECT_EQ(computation.FailureSubject().loadField, c.field);
+        EXPECT_NE(computation.FailureText().find(c.field == TBCLoadField::Radius ? "radius" : "pressure"),
+                  std::string::npos)
+            << computation.FailureText();
+        EXPECT_EQ(run.measurement.Criterion, 0);
+    }
 }
 
 // From the window's default starting moduli (15000, 5000, 1000 and 60 N/mm²), far from most pavements,
@@ -330,14 +408,14 @@ TEST(BackCalculationSolver, EndsWithTheCriterionOfItsLastIteration)
          10,
          TBCCriterion::TwoEqualModuli,
          1},
-        // The limit allows one pass more than it says.
+        // The limit counts the passes made.
         {"iteration limit 1",
          kFourLayers,
          {3000.0, 1000.0, 100.0, 20.0},
          false,
          1,
          TBCCriterion::Divergence,
-         2},
+         1},
         // A basin under a subgrade of 0.5 N/mm²: the update asks the subgrade for less than 1 N/mm².
         {"modulus below 1 N/mm²",
          WithModuli(kThreeLayers, {6000.0, 400.0, 0.5}),

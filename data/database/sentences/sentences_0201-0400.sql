@@ -33,7 +33,7 @@ INSERT INTO Sentences VALUES (228, 'Nombre d''itérations', 'Number of iteration
 INSERT INTO Sentences VALUES (229, 'Critère', 'Criterion');
 INSERT INTO Sentences VALUES (230, '1 = Convergence obtenue', '1 = Convergence reached');
 INSERT INTO Sentences VALUES (231, '2 = 2 modules élastiques égaux', '2 = 2 equal elastic moduli');
-INSERT INTO Sentences VALUES (232, '3 = Divergence', '3 = Divergence');
+INSERT INTO Sentences VALUES (232, '3 = Ajustement non stabilisé', '3 = Fit not settled');
 INSERT INTO Sentences VALUES (233, '4 = Modules estimés inappropriés', '4 = Unsuitable estimated moduli');
 INSERT INTO Sentences VALUES (234, 'Capteurs', 'Sensors');
 INSERT INTO Sentences VALUES (235, 'Déflexions calculées(µm)', 'Computed deflections(µm)');

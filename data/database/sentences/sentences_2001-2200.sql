@@ -162,3 +162,8 @@ INSERT INTO Sentences VALUES (2144, 'Aucune classe du trafic n''a de charge à l
 INSERT INTO Sentences VALUES (2145, 'Aucune classe du trafic n''a à la fois une charge et des groupes d''essieux : il n''y a rien à dimensionner.', 'No class of the traffic has a load and axle groups: there is nothing to design for.');
 -- TSimplifiedComputationFrm entry 483: what the name of a road-network category adds
 INSERT INTO Sentences VALUES (2146, ' (grand gabarit ou interurbain)', ' (large-gauge or interurban)');
+-- TBackCalculationFrm entries 100 to 103: a refused field of the load, named by its caption (%1), and the warning after a run that stopped on two equal moduli off the readings
+INSERT INTO Sentences VALUES (2147, '« %1 » ne se lit pas comme un nombre.', '“%1” does not read as a number.');
+INSERT INTO Sentences VALUES (2148, '« %1 » doit être supérieur à 0.', '“%1” must be greater than 0.');
+INSERT INTO Sentences VALUES (2149, '« %1 » ne peut pas être négatif.', '“%1” cannot be negative.');
+INSERT INTO Sentences VALUES (2150, 'Le calcul inverse s''est arrêté sur deux modules égaux (une perturbation s''est annulée) sans ajuster les déflexions mesurées : les modules obtenus sont retenus, mais l''ajustement n''est pas établi. Vérifiez la différence moyenne avant de les utiliser.', 'The back-calculation stopped on two equal moduli (a perturbation vanished) without fitting the measured deflections: the moduli found are kept, but the fit is not established. Check the average difference before using them.');
