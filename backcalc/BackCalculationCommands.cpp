@@ -57,7 +57,8 @@ bool Settled(TBCCriterion criterion, double averageDifference)
 {
     if (criterion == TBCCriterion::Divergence)
         return false;
-    return criterion != TBCCriterion::TwoEqualModuli || averageDifference <= TBCComputation::kReadingResolution;
+    return criterion != TBCCriterion::TwoEqualModuli ||
+           averageDifference <= TBCComputation::kReadingResolution;
 }
 
 double FittedDeflection(const TBCLoad_Deflexions& measurement, const TBCDeflexionCls& sensor)

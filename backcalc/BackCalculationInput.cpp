@@ -239,7 +239,8 @@ TBCLoadRefusal LoadRefusal(int code)
     // Radius, pressure, x and y, two codes each: unreadable, then out of range (x and y may be 0).
     const int field = (code - 4) / 2;
     const bool unreadable = (code - 4) % 2 == 0;
-    const TBCLoadInputFault outOfRange = field < 2 ? TBCLoadInputFault::NotPositive : TBCLoadInputFault::Negative;
+    const TBCLoadInputFault outOfRange =
+        field < 2 ? TBCLoadInputFault::NotPositive : TBCLoadInputFault::Negative;
     return {static_cast<TBCLoadInputField>(field + static_cast<int>(TBCLoadInputField::Radius)),
             unreadable ? TBCLoadInputFault::Unreadable : outOfRange};
 }

@@ -955,8 +955,9 @@ QString TBackCalculationFrm::FailureReason(const TBCComputationResult& result) c
 {
     const int code = static_cast<int>(result.failure);
     if (result.failure == TBCFailure::LoadNotPositive)
-        return LoadFieldReason(result.failureSubject.loadField == TBCLoadField::Radius ? TBCLoadInputField::Radius
-                                                                                       : TBCLoadInputField::Pressure,
+        return LoadFieldReason(result.failureSubject.loadField == TBCLoadField::Radius
+                                   ? TBCLoadInputField::Radius
+                                   : TBCLoadInputField::Pressure,
                                TBCLoadInputFault::NotPositive);
     std::size_t entry = 0;
     if (code >= 1 && code <= kFailureReasonCount)
@@ -1056,8 +1057,7 @@ void TBackCalculationFrm::bbtnComputationClick()
         case TBCCommandStep::StructureRefused:
             return ui::UiServices().Error(this, Text(kStructureRefused));
         case TBCCommandStep::LoadRefused:
-            return ui::UiServices().Error(this,
-                                          WithReason(kLoadRefused, LoadReason(result.code)));
+            return ui::UiServices().Error(this, WithReason(kLoadRefused, LoadReason(result.code)));
         case TBCCommandStep::SurfaceModuliFailed:
             return ui::UiServices().Error(this, Text(kSurfaceModuliFailed));
         case TBCCommandStep::RunFailed:

@@ -59,9 +59,9 @@ TTableRun RunFromTheWindowsDefaults(const TOrdinaryPavement& row, bool withNoise
     run.loops = measurement.LoopsDone;
     run.average = measurement.AverageDifference;
     for (std::size_t i = 0; i < row.layers.size() && run.result == 0; ++i)
-        run.worstModulusError =
-            std::max(run.worstModulusError,
-                     std::fabs(layers.GetLayer(static_cast<int>(i)).ComputedModulus / row.layers[i].modulus - 1.0));
+        run.worstModulusError = std::max(
+            run.worstModulusError,
+            std::fabs(layers.GetLayer(static_cast<int>(i)).ComputedModulus / row.layers[i].modulus - 1.0));
     return run;
 }
 
@@ -131,7 +131,9 @@ TEST(BackCalculationTable, SaysConvergedOfAFitAndOnlyOfAFit)
         EXPECT_FALSE(Is(run.criterion, TBCCriterion::UnsuitableModuli));
         if (Is(run.criterion, TBCCriterion::Convergence))
         {
-            const double fit = !run.truthKnown ? 5.0 : run.withNoise ? 1.0 : TBCComputation::kReadingResolution;
+            const double fit = !run.truthKnown ? 5.0
+                               : run.withNoise ? 1.0
+                                               : TBCComputation::kReadingResolution;
             EXPECT_LE(run.average, fit);
         }
         if (run.average <= TBCComputation::kReadingResolution)
@@ -205,7 +207,8 @@ TEST(BackCalculationTable, ShortensAFailedUpdateByHalvingsUntilAStepLowersTheMis
     ASSERT_GE(SquaredMisfit(row->readings, BasinMicrons(moved(1.0), row->sensorX)), misfit);
     double fraction = std::min(0.5, std::log(10.0) / longest);
     int halvings = 0;
-    while (halvings <= 3 && SquaredMisfit(row->readings, BasinMicrons(moved(fraction), row->sensorX)) >= misfit)
+    while (halvings <= 3 &&
+           SquaredMisfit(row->readings, BasinMicrons(moved(fraction), row->sensorX)) >= misfit)
     {
         fraction *= 0.5;
         ++halvings;
@@ -227,4 +230,20 @@ TEST(BackCalculationTable, ShortensAFailedUpdateByHalvingsUntilAStepLowersTheMis
         EXPECT_NEAR(layers.GetLayer(static_cast<int>(i)).ComputedModulus, expected[i].modulus,
                     1e-9 * expected[i].modulus)
             << "layer " << i + 1;
+}
+
+// Off the plain method's path, a Levenberg-Marquardt step damped no more than 1e-2 is the Gauss-Newton
+// step itself, and the convergence test holds for it as for a whole update: this basin read to ±1 µm ends
+// converged on such a step, before the limit, where counting only whole updates would run on to it.
+TEST(BackCalculationTable, ConvergesOnANearlyUndampedStep)
+{
+    const auto rows = OrdinaryPavements();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [](const TOrdinaryPavement& r) { return r.name == "4 layers, seeded 4"; });
+    ASSERT_NE(row, rows.end());
+    const TTableRun run = RunFromTheWindowsDefaults(*row, true);
+    ASSERT_EQ(run.result, 0) << run.text;
+    EXPECT_EQ(run.criterion, static_cast<int>(TBCCriterion::Convergence));
+    EXPECT_LT(run.loops, kWindowLoops);
+    EXPECT_LE(run.average, TBCComputation::kReadingResolution);
 }

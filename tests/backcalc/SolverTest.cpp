@@ -206,7 +206,8 @@ TEST(BackCalculationSolver, KeepsThePlainMethodsIteratesWhereEveryUpdateLowersTh
 // from a second start, which recovers the moduli, from the window's start and from the local minimum.
 TEST(BackCalculationSolver, SeeksAgainAFitThatSettlesOffTheReadings)
 {
-    const std::vector<TLayer> truth = {{2042.459, 0.35, 39.935}, {1794.392, 0.35, 171.037}, {67.249, 0.374, 0.0}};
+    const std::vector<TLayer> truth = {
+        {2042.459, 0.35, 39.935}, {1794.392, 0.35, 171.037}, {67.249, 0.374, 0.0}};
     const std::vector<double> basin = BasinMicrons(truth, kNineSensors);
     const std::vector<double> localMinimum = {57149.0, 716.0, 65.0};
     const TPlainRun plain = PlainMethod(WithModuli(truth, localMinimum), kNineSensors, basin, 10);

@@ -461,6 +461,39 @@ TEST_F(BackCalculationWindow, RefusalsAndUnsuitableRunsLeaveNoLayersInTheCase)
              "Vérifiez la déflexion du capteur 1 et son unité (µm). Le capteur 1 est l'un des capteurs de "
              "référence du calcul (capteurs 1, 2, 7), qui règlent ses perturbations.",
          false},
+        // "1e12" is a number: beyond what any pavement deflects, as the run says of 999999999999.
+        {"a reading typed as 1e12", [](const TBackCalculationFrm& w) { TypeCell(w, 0, 3, "1e12"); }, K::Error,
+         failed +
+             "La déflexion du capteur 1 dépasse 276000 µm, ce que fléchirait sous cette charge un sol de "
+             "1 N/mm², le plus souple que le calcul inverse admette : aucune chaussée ne la donne. "
+             "Vérifiez la déflexion du capteur 1 et son unité (µm). Le capteur 1 est l'un des capteurs de "
+             "référence du calcul (capteurs 1, 2, 7), qui règlent ses perturbations.",
+         false},
+        // A load no basin comes from is refused before any fit, naming its field.
+        {"a pressure of 0", [](const TBackCalculationFrm& w) { Type(w, "edtPressure", "0"); }, K::Error,
+         "Erreur de format de donnée pour la charge ou les déflections!\n« Pression (N/mm²) » doit être "
+         "supérieur à 0.",
+         false},
+        {"a pressure below 0", [](const TBackCalculationFrm& w) { Type(w, "edtPressure", "-0.92"); },
+         K::Error,
+         "Erreur de format de donnée pour la charge ou les déflections!\n« Pression (N/mm²) » doit être "
+         "supérieur à 0.",
+         false},
+        {"a radius of 0", [](const TBackCalculationFrm& w) { Type(w, "edtRadius", "0"); }, K::Error,
+         "Erreur de format de donnée pour la charge ou les déflections!\n« Rayon (mm) » doit être "
+         "supérieur à 0.",
+         false},
+        {"a load x below 0", [](const TBackCalculationFrm& w) { Type(w, "edtLoadDistanceX", "-5"); },
+         K::Error,
+         "Erreur de format de donnée pour la charge ou les déflections!\n« Coord. x (mm) » ne peut pas être "
+         "négatif.",
+         false},
+        {"an iteration limit of 0", [](const TBackCalculationFrm& w) { Type(w, "edtLoopsNumber", "0"); },
+         K::Error,
+         "Erreur de format de donnée pour la charge ou les déflections!\n« Nombre maximum d'itérations » "
+         "doit "
+         "être supérieur à 0.",
+         false},
         {"four free moduli on four sensors",
          [](const TBackCalculationFrm& w)
          {
@@ -546,7 +579,7 @@ TEST_F(BackCalculationWindow, ARunStoppedAtTheIterationLimitKeepsItsModuliWithAW
         m_ui.Texts(ui::TScriptedUiServices::Kind::Warning),
         QStringList{"Le calcul inverse s'est arrêté au nombre maximum d'itérations : les modules obtenus "
                     "sont retenus, mais l'ajustement n'était pas stabilisé. Vérifiez la différence "
-                    "moyenne avant de les utiliser.\n\nCritère 3 = Divergence"});
+                    "moyenne avant de les utiliser.\n\nCritère 3 = Ajustement non stabilisé"});
     ASSERT_EQ(m_layers.Count(), 3);
     EXPECT_TRUE(m_layers.IterationLimitReached);
     for (int i = 0; i < 3; ++i)
@@ -556,6 +589,8 @@ TEST_F(BackCalculationWindow, ARunStoppedAtTheIterationLimitKeepsItsModuliWithAW
                   QString::number(m_layers.GetLayer(i).ComputedModulus, 'f', 0));
     }
     EXPECT_EQ(Text(*window, "edtCriterion"), "3");
+    // The passes made, never more than the limit.
+    EXPECT_EQ(Text(*window, "edtLoopsNr"), "1");
 
     m_ui.Clear();
     Type(*window, "edtLoopsNumber", "10");
@@ -563,6 +598,33 @@ TEST_F(BackCalculationWindow, ARunStoppedAtTheIterationLimitKeepsItsModuliWithAW
     EXPECT_TRUE(m_ui.Boxes().empty());
     EXPECT_EQ(m_layers.Count(), 3);
     EXPECT_FALSE(m_layers.IterationLimitReached);
+}
+
+// A run that stops on two equal moduli (a perturbation that vanished) without fitting the readings is no
+// established fit: its moduli stay in the case marked, with the warning of an unsettled run.
+TEST_F(BackCalculationWindow, TwoEqualModuliOffTheReadingsAreShownWithAWarning)
+{
+    const auto window = Open();
+    SetForThePavement(*window);
+    // The first reading is the starting moduli's own deflection there: its perturbation vanishes at once.
+    std::vector<bctest::TLayer> start = kPavement;
+    const double starts[] = {3000.0, 150.0, 30.0};
+    for (std::size_t i = 0; i < start.size(); ++i)
+        start[i].modulus = starts[i];
+    const double own = bctest::BasinMicrons(start, {0, 300, 600, 900, 1200, 1500, 1800}, 150.0, 0.92)[0];
+    TypeCell(*window, 0, 3, QString::number(own, 'g', 17));
+    Compute(*window);
+    EXPECT_TRUE(m_ui.Errors().isEmpty());
+    EXPECT_EQ(Text(*window, "edtCriterion"), "2");
+    EXPECT_GT(m_measurement.AverageDifference, TBCComputation::kReadingResolution);
+    EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Warning),
+              QStringList{"Le calcul inverse s'est arrêté sur deux modules égaux (une perturbation s'est "
+                          "annulée) sans ajuster les déflexions mesurées : les modules obtenus sont retenus, "
+                          "mais l'ajustement n'est pas établi. Vérifiez la différence moyenne avant de les "
+                          "utiliser.\n\nCritère 2 = 2 modules élastiques égaux"});
+    ASSERT_EQ(m_layers.Count(), 3);
+    EXPECT_TRUE(m_layers.IterationLimitReached);
+    EXPECT_EQ(Cell(*window, "sgdEstimatedModuli", 0, 0), "3000");
 }
 
 // The surface moduli alone read the load and sensors but leave the case's layers as the last computation
@@ -583,7 +645,8 @@ TEST_F(BackCalculationWindow, SurfaceModuliAloneLeaveTheCaseAlone)
               QString::number(std::lround(1.5 * 0.92 * 150.0 / centre * 1000.0)));
     Type(*window, "edtPressure", "0");
     Find<QPushButton>(*window, "btnAreaModuliComputation")->click();
-    EXPECT_EQ(m_ui.Errors(), QStringList{"Erreur de format de donnée pour la charge ou les déflections!"});
+    EXPECT_EQ(m_ui.Errors(), QStringList{"Erreur de format de donnée pour la charge ou les déflections!\n« "
+                                         "Pression (N/mm²) » doit être supérieur à 0."});
     EXPECT_TRUE(Cell(*window, "sgdAreaModuli", 0, 0).isEmpty());
     EXPECT_EQ(m_layers.Count(), 3);
 
