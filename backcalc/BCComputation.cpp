@@ -888,10 +888,16 @@ void TBCComputation::WriteBack()
 // convergence test can tell, still damped, is no progress: the pass stays, and the run ends unsettled.
 TBCComputation::TStep TBCComputation::MarquardtStep()
 {
+    // The pass's own perturbations, when already within those sizes, gave the slopes it has: the model is
+    // not evaluated again for the same moduli.
+    const std::array<double, kMaxLayers + 1> perturbed = m_perturbed;
     PerturbForSlopes();
-    EvaluatePerturbed();
-    std::array<double, kMaxLayers + 1> update{};
-    GaussNewtonUpdate(update);
+    if (m_perturbed != perturbed)
+    {
+        EvaluatePerturbed();
+        std::array<double, kMaxLayers + 1> update{};
+        GaussNewtonUpdate(update);
+    }
     const int K = m_freeCount;
     const double misfit = SquaredMisfit(m_Wc);
     for (int trialCount = 0; trialCount < kMarquardtTrials; ++trialCount)
