@@ -65,19 +65,22 @@ TTableRun RunFromTheWindowsDefaults(const TOrdinaryPavement& row, bool withNoise
     return run;
 }
 
-// Every row, noise-free and read to ±1 µm, run once for all the rules below (the table is the slowest
-// part of the suite under the sanitizers).
-const std::vector<TTableRun>& TableRuns()
+// Every row, noise-free or read to ±1 µm, run once for all the rules below (the table is the slowest part
+// of the suite under the sanitizers).
+const std::vector<TTableRun>& TableRuns(bool withNoise)
 {
-    static const std::vector<TTableRun> runs = []
+    const auto runAll = [](bool noise)
     {
         std::vector<TTableRun> all;
         for (const TOrdinaryPavement& row : OrdinaryPavements())
-            for (const bool withNoise : {false, true})
-                all.push_back(RunFromTheWindowsDefaults(row, withNoise));
+            all.push_back(RunFromTheWindowsDefaults(row, noise));
         return all;
-    }();
-    return runs;
+    };
+    static const std::vector<TTableRun> noiseFree = runAll(false);
+    if (!withNoise)
+        return noiseFree;
+    static const std::vector<TTableRun> noisy = runAll(true);
+    return noisy;
 }
 
 bool Is(int criterion, TBCCriterion expected)
@@ -94,9 +97,9 @@ bool Is(int criterion, TBCCriterion expected)
 TEST(BackCalculationTable, RecoversANoiseFreeBasinOrSaysItIsUnsettled)
 {
     int rows = 0;
-    for (const TTableRun& run : TableRuns())
+    for (const TTableRun& run : TableRuns(false))
     {
-        if (!run.truthKnown || run.withNoise)
+        if (!run.truthKnown)
             continue;
         SCOPED_TRACE(run.name);
         ++rows;
@@ -123,25 +126,26 @@ TEST(BackCalculationTable, RecoversANoiseFreeBasinOrSaysItIsUnsettled)
 // whatever ended its passes: it ends in criterion 1, not with the warning of an unsettled run.
 TEST(BackCalculationTable, SaysConvergedOfAFitAndOnlyOfAFit)
 {
-    for (const TTableRun& run : TableRuns())
-    {
-        SCOPED_TRACE(run.name);
-        ASSERT_EQ(run.result, 0) << run.text;
-        EXPECT_LE(run.loops, kWindowLoops);
-        EXPECT_FALSE(Is(run.criterion, TBCCriterion::UnsuitableModuli));
-        if (Is(run.criterion, TBCCriterion::Convergence))
+    for (const bool withNoise : {false, true})
+        for (const TTableRun& run : TableRuns(withNoise))
         {
-            const double fit = !run.truthKnown ? 5.0
-                               : run.withNoise ? 1.0
-                                               : TBCComputation::kReadingResolution;
-            EXPECT_LE(run.average, fit);
+            SCOPED_TRACE(run.name);
+            ASSERT_EQ(run.result, 0) << run.text;
+            EXPECT_LE(run.loops, kWindowLoops);
+            EXPECT_FALSE(Is(run.criterion, TBCCriterion::UnsuitableModuli));
+            if (Is(run.criterion, TBCCriterion::Convergence))
+            {
+                const double fit = !run.truthKnown ? 5.0
+                                   : run.withNoise ? 1.0
+                                                   : TBCComputation::kReadingResolution;
+                EXPECT_LE(run.average, fit);
+            }
+            if (run.average <= TBCComputation::kReadingResolution)
+            {
+                EXPECT_FALSE(Is(run.criterion, TBCCriterion::Divergence))
+                    << "a fit within " << run.average << " µm ended unsettled";
+            }
         }
-        if (run.average <= TBCComputation::kReadingResolution)
-        {
-            EXPECT_FALSE(Is(run.criterion, TBCCriterion::Divergence))
-                << "a fit within " << run.average << " µm ended unsettled";
-        }
-    }
 }
 
 // The thin surfacing over a granular base needs its first update shortened more than once: the plain
