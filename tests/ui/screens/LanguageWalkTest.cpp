@@ -2,7 +2,8 @@
 // that the sentence table gives only in the other language (captions, labels, buttons, group titles,
 // menus, list items, column titles, hints), and neither does any message shown on the way. The program's
 // fixed title is the same in both languages, and the language menu names each language in its own words;
-// Tablisk is a program of its own, outside the sentence table.
+// Tablisk is a program of its own, outside the sentence table. Each window in each language is a test of its
+// own.
 #include "tests/ui/screens/ProgramWindows.h"
 
 #include <QAbstractButton>
@@ -137,29 +138,38 @@ QStringList Foreign(const QStringList& shown, const TLanguagesMgrCls& sentences,
     return {found.begin(), found.end()};
 }
 
+// Tablisk is a program of its own, outside the sentence table.
+std::vector<TWindowInLanguage> WindowsOfTheSentenceTable()
+{
+    std::vector<TWindowInLanguage> windows = WindowsInBothLanguages();
+    std::erase_if(windows, [](const TWindowInLanguage& w) { return w.window->name == "Tablisk"; });
+    return windows;
+}
+
 } // namespace
 
-TEST(LanguageWalk, EveryWindowAndMessageSpeaksOnlyTheProgramsLanguage)
+class LanguageWalk : public testing::TestWithParam<TWindowInLanguage>
 {
-    for (int language : {0, 1})
-    {
-        TStartedProgram program(language);
-        const TLanguagesMgrCls& sentences = *program.Session().Sentences();
-        const auto other = OtherLanguageTexts(sentences, language);
-        for (const TProgramWindow& row : ProgramWindows())
-        {
-            if (row.name == "Tablisk")
-                continue;
-            SCOPED_TRACE(row.name + (language == 0 ? " in French" : " in English"));
-            program.Ui().Clear();
-            QStringList foreign;
-            row.open(program, [&](QWidget& window)
-                     { foreign = Foreign(ShownTexts(window), sentences, language, other); });
-            EXPECT_EQ(foreign.join(QStringLiteral(", ")), QString());
-            QStringList messages;
-            for (const auto& box : program.Ui().Boxes())
-                messages << box.text;
-            EXPECT_EQ(Foreign(messages, sentences, language, other).join(QStringLiteral(", ")), QString());
-        }
-    }
+protected:
+    static void TearDownTestSuite() { StopSharedProgram(); }
+};
+
+TEST_P(LanguageWalk, TheWindowAndItsMessagesSpeakOnlyTheProgramsLanguage)
+{
+    const auto [row, language] = GetParam();
+    TStartedProgram& program = SharedProgram(language);
+    const TLanguagesMgrCls& sentences = *program.Session().Sentences();
+    const auto other = OtherLanguageTexts(sentences, language);
+    program.Ui().Clear();
+    QStringList foreign;
+    row->open(program,
+              [&](QWidget& window) { foreign = Foreign(ShownTexts(window), sentences, language, other); });
+    EXPECT_EQ(foreign.join(QStringLiteral(", ")), QString());
+    QStringList messages;
+    for (const auto& box : program.Ui().Boxes())
+        messages << box.text;
+    EXPECT_EQ(Foreign(messages, sentences, language, other).join(QStringLiteral(", ")), QString());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, LanguageWalk, testing::ValuesIn(WindowsOfTheSentenceTable()),
+                         [](const auto& info) { return TestNameOf(info.param); });

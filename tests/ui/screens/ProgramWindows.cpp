@@ -45,6 +45,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <gtest/gtest.h>
@@ -602,6 +603,65 @@ const std::vector<TProgramWindow>& ProgramWindows()
 {
     static const std::vector<TProgramWindow> windows = BuildWindows();
     return windows;
+}
+
+namespace
+{
+std::unique_ptr<TStartedProgram>& Shared()
+{
+    static std::unique_ptr<TStartedProgram> program;
+    return program;
+}
+} // namespace
+
+TStartedProgram& SharedProgram(int language)
+{
+    std::unique_ptr<TStartedProgram>& program = Shared();
+    if (program == nullptr || program->Language() != language)
+    {
+        program.reset();
+        program = std::make_unique<TStartedProgram>(language);
+    }
+    return *program;
+}
+
+void StopSharedProgram()
+{
+    Shared().reset();
+}
+
+std::vector<TWindowInLanguage> WindowsInBothLanguages()
+{
+    std::vector<TWindowInLanguage> all;
+    for (int language : {0, 1})
+        for (const TProgramWindow& window : ProgramWindows())
+            all.push_back({&window, language});
+    return all;
+}
+
+std::string TestNameOf(const std::string& windowName)
+{
+    std::string name;
+    for (char c : windowName)
+    {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    while (!name.empty() && name.back() == '_')
+        name.pop_back();
+    return name;
+}
+
+std::string TestNameOf(const TWindowInLanguage& param)
+{
+    return TestNameOf(param.window->name) + (param.language == 0 ? "_in_French" : "_in_English");
+}
+
+void PrintTo(const TWindowInLanguage& param, std::ostream* os)
+{
+    *os << param.window->name << (param.language == 0 ? " in French" : " in English");
 }
 
 } // namespace uitest

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,5 +59,29 @@ struct TProgramWindow
 };
 
 const std::vector<TProgramWindow>& ProgramWindows();
+
+// One window in one language (0 French, 1 English): the parameter of a test that opens a single window, so
+// that each window is a test of its own and a failure names it.
+struct TWindowInLanguage
+{
+    const TProgramWindow* window;
+    int language;
+};
+
+// The started program in the language that the window tests of this test program share: started on first use
+// and kept for the next window in the same language, as an engineer goes from window to window; a program in
+// the other language is closed first. StopSharedProgram() closes it, before the application object goes.
+TStartedProgram& SharedProgram(int language);
+void StopSharedProgram();
+
+// Every window in French, then every window in English.
+std::vector<TWindowInLanguage> WindowsInBothLanguages();
+
+// The window's name as a test's name: its letters and digits, any other run of characters one "_".
+std::string TestNameOf(const std::string& windowName);
+std::string TestNameOf(const TWindowInLanguage& param);
+
+// Failures name the window and its language.
+void PrintTo(const TWindowInLanguage& param, std::ostream* os);
 
 } // namespace uitest

@@ -1,6 +1,6 @@
 // Every window of the program: turning the mouse wheel over a list, a spin box or a tab bar that the
 // engineer has not given the focus changes nothing (the wheel scrolls the window instead), so that scrolling
-// a long form never changes a layer's material on the way.
+// a long form never changes a layer's material on the way. Each window is a test of its own.
 #include "tests/ui/screens/ProgramWindows.h"
 
 #include <QAbstractSpinBox>
@@ -51,18 +51,33 @@ std::vector<std::string> ChangedByTheWheel(QWidget& window)
     return changed;
 }
 
+// The wheel turns the same way in either language: French only.
+std::vector<TWindowInLanguage> EveryWindowInFrench()
+{
+    std::vector<TWindowInLanguage> windows;
+    for (const TProgramWindow& window : ProgramWindows())
+        windows.push_back({&window, 0});
+    return windows;
+}
+
 } // namespace
 
-TEST(WindowWheel, NoWindowTakesAValueFromTheWheelOverAControlWithoutTheFocus)
+class WindowWheel : public testing::TestWithParam<TWindowInLanguage>
 {
-    TStartedProgram program(0);
-    for (const TProgramWindow& row : ProgramWindows())
-    {
-        SCOPED_TRACE(row.name);
-        std::vector<std::string> changed;
-        const bool opened =
-            row.open(program, [&changed](QWidget& window) { changed = ChangedByTheWheel(window); });
-        EXPECT_TRUE(opened);
-        EXPECT_EQ(changed, std::vector<std::string>{});
-    }
+protected:
+    static void TearDownTestSuite() { StopSharedProgram(); }
+};
+
+TEST_P(WindowWheel, TakesNoValueFromTheWheelOverAControlWithoutTheFocus)
+{
+    const TProgramWindow& row = *GetParam().window;
+    TStartedProgram& program = SharedProgram(GetParam().language);
+    std::vector<std::string> changed;
+    const bool opened =
+        row.open(program, [&changed](QWidget& window) { changed = ChangedByTheWheel(window); });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(changed, std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowWheel, testing::ValuesIn(EveryWindowInFrench()),
+                         [](const auto& info) { return TestNameOf(info.param); });

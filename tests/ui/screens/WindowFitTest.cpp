@@ -1,8 +1,9 @@
 // Every window of the program on a 1024 x 600 and on a 1366 x 768 screen, in both languages: the window
 // with a usual frame around it stays on the screen's free area, its forms scroll up and down only (never
 // sideways), and its command buttons are in sight (inside the window, not cut by a group or a page, not in a
-// part that must be scrolled to) and enabled as they should be when it opens. With STRATOVA_SHOTS_DIR set,
-// a picture of each window is saved there.
+// part that must be scrolled to) and enabled as they should be when it opens. Each window in each language is
+// a test of its own. With STRATOVA_SHOTS_DIR set, a picture of each window is
+// saved there.
 #include "tests/ui/screens/ProgramWindows.h"
 
 #include <QAbstractButton>
@@ -169,17 +170,20 @@ void CheckFits(QWidget& window, const TProgramWindow& row, int language)
 
 } // namespace
 
-TEST(WindowFit, EveryWindowFitsASmallScreenWithItsCommandsInSight)
+class WindowFit : public testing::TestWithParam<TWindowInLanguage>
 {
-    for (int language : {0, 1})
-    {
-        TStartedProgram program(language);
-        for (const TProgramWindow& row : ProgramWindows())
-        {
-            SCOPED_TRACE(row.name + (language == 0 ? " in French" : " in English"));
-            const bool opened =
-                row.open(program, [&row, language](QWidget& window) { CheckFits(window, row, language); });
-            EXPECT_TRUE(opened);
-        }
-    }
+protected:
+    static void TearDownTestSuite() { StopSharedProgram(); }
+};
+
+TEST_P(WindowFit, FitsTheScreenWithItsCommandsInSight)
+{
+    const auto [row, language] = GetParam();
+    TStartedProgram& program = SharedProgram(language);
+    const bool opened =
+        row->open(program, [row, language](QWidget& window) { CheckFits(window, *row, language); });
+    EXPECT_TRUE(opened);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowFit, testing::ValuesIn(WindowsInBothLanguages()),
+                         [](const auto& info) { return TestNameOf(info.param); });
