@@ -1,5 +1,6 @@
 #include "ui/asphalt/AsphaltListHints.h"
 
+#include "compute/UnboundBasePoisson.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
 #include "ui/asphalt/MataspText.h"
@@ -185,10 +186,10 @@ std::string TAsphaltListHints::BoundFoundationByModulus() const
 
 std::string TAsphaltListHints::UnboundFoundationByModulus() const
 {
-    return m_texts.at(kPoisson) + Number(m_parameters.GetValue(74), 2);
+    return m_texts.at(kPoisson) + Number(UnboundBasePoisson(m_parameters, TUnboundBase::Foundation), 2);
 }
 
 std::string TAsphaltListHints::SubfoundationByModulus() const
 {
-    return m_texts.at(kPoisson) + Number(m_parameters.GetValue(73), 2);
+    return m_texts.at(kPoisson) + Number(UnboundBasePoisson(m_parameters, TUnboundBase::Subfoundation), 2);
 }

@@ -2,6 +2,7 @@
 
 #include "casemodel/untParametres.h"
 #include "compute/AsphaltCaseAssembly.h"
+#include "compute/UnboundBasePoisson.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
@@ -187,10 +188,11 @@ private:
 
     // An unbound layer under the surface layers, only when it is present.
     void ReadUnbound(const TBaseEntries& entries, double thickness, std::string& name, double& modulus,
-                     double& poisson, bool subfoundation)
+                     double& poisson, TUnboundBase base)
     {
         if (thickness <= 0)
             return;
+        const bool subfoundation = base == TUnboundBase::Subfoundation;
         if (entries.byType)
         {
             const auto row = subfoundation
@@ -209,7 +211,7 @@ private:
                  Box::Plain, subfoundation ? C::SubfoundationModulus : C::UnboundFoundationModulus, true);
         modulus = *value;
         name.clear();
-        poisson = Parameter(subfoundation ? 73 : 74);
+        poisson = UnboundBasePoisson(m_context.parameters, base);
     }
 
     struct TUnbound
@@ -227,9 +229,9 @@ private:
     void ReadBases()
     {
         ReadUnbound(m_entries.subfoundation, m_s.SubfoundationThickness, m_s.SubfoundationName,
-                    m_s.SubfoundationModulus, m_s.SubfoundationPoisson, true);
+                    m_s.SubfoundationModulus, m_s.SubfoundationPoisson, TUnboundBase::Subfoundation);
         ReadUnbound(m_entries.unboundFoundation, m_s.FoundationThickness, m_s.FoundationName,
-                    m_s.FoundationModulus, m_s.FoundationPoisson, false);
+                    m_s.FoundationModulus, m_s.FoundationPoisson, TUnboundBase::Foundation);
         if (m_semi == nullptr)
             return;
         const TBaseEntries& bound = m_entries.boundFoundation;

@@ -1,5 +1,6 @@
 #include "ui/concrete/ConcreteFormRules.h"
 
+#include "compute/UnboundBasePoisson.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
 #include "foundation/untDimDB.h"
@@ -296,6 +297,41 @@ std::optional<TConcreteReadOutcome> ReadLean(TReading& r, const TConcreteFormEnt
     return std::nullopt;
 }
 
+// An unbound base when it is present: its row chosen by name, or its typed modulus with the Poisson ratio
+// the design gives a base of its kind.
+template <class TRow>
+std::optional<TConcreteReadOutcome>
+ReadUnbound(TReading& r, TUnboundBase base, const TConcreteLayerEntries& entries,
+            int (IConcreteMaterials::*load)(std::vector<TRow>&), double thickness, std::string& name,
+            double& modulus, double& poisson)
+{
+    using C = TConcreteControl;
+    if (thickness <= 0)
+        return std::nullopt;
+    const bool subfoundation = base == TUnboundBase::Subfoundation;
+    if (entries.byType)
+    {
+        std::vector<TRow> rows;
+        const TRow* row = (r.m_context.materials.*load)(rows) < 0 ? nullptr : LastNamed(rows, entries.name);
+        if (row == nullptr)
+            return r.NotFound(entries.name, subfoundation ? C::SubfoundationType : C::FoundationType);
+        name = row->Nom;
+        modulus = row->Modulus;
+        poisson = row->PoissonCoefficient;
+        return std::nullopt;
+    }
+    const std::optional<double> value = r.Parse(entries.modulus);
+    if (!value)
+        return TReading::Refused(
+            r.T(subfoundation ? kSubfoundationModulusUnreadable : kFoundationModulusUnreadable),
+            subfoundation ? C::SubfoundationModulus : C::FoundationModulus, std::nullopt,
+            TConcreteBox::Plain);
+    name.clear();
+    modulus = *value;
+    poisson = UnboundBasePoisson(r.m_context.parameters, base);
+    return std::nullopt;
+}
+
 } // namespace
 
 TConcreteReadOutcome ReadSlabMaterials(const TConcreteFormEntries& e, TStructureRigideCls& s,
@@ -375,54 +411,14 @@ TConcreteReadOutcome ReadFoundationMaterials(const TConcreteFormEntries& e, TStr
 {
     TReading r(context);
     using C = TConcreteControl;
-    if (s.FoundationThickness > 0)
-    {
-        if (e.foundation.byType)
-        {
-            std::vector<TFondationNL> rows;
-            const TFondationNL* row =
-                context.materials.Foundations(rows) < 0 ? nullptr : LastNamed(rows, e.foundation.name);
-            if (row == nullptr)
-                return r.NotFound(e.foundation.name, C::FoundationType);
-            s.FoundationName = row->Nom;
-            s.FoundationModulus = row->Modulus;
-            s.FoundationPoisson = row->PoissonCoefficient;
-        }
-        else
-        {
-            const std::optional<double> modulus = r.Parse(e.foundation.modulus);
-            if (!modulus)
-                return TReading::Refused(r.T(kFoundationModulusUnreadable), C::FoundationModulus,
-                                         std::nullopt, TConcreteBox::Plain);
-            s.FoundationName.clear();
-            s.FoundationModulus = *modulus;
-            s.FoundationPoisson = r.P(74);
-        }
-    }
-    if (s.SubfoundationThickness > 0)
-    {
-        if (e.subfoundation.byType)
-        {
-            std::vector<TSousFondation> rows;
-            const TSousFondation* row =
-                context.materials.Subfoundations(rows) < 0 ? nullptr : LastNamed(rows, e.subfoundation.name);
-            if (row == nullptr)
-                return r.NotFound(e.subfoundation.name, C::SubfoundationType);
-            s.SubfoundationName = row->Nom;
-            s.SubfoundationModulus = row->Modulus;
-            s.SubfoundationPoisson = row->PoissonCoefficient;
-        }
-        else
-        {
-            const std::optional<double> modulus = r.Parse(e.subfoundation.modulus);
-            if (!modulus)
-                return TReading::Refused(r.T(kSubfoundationModulusUnreadable), C::SubfoundationModulus,
-                                         std::nullopt, TConcreteBox::Plain);
-            s.SubfoundationName.clear();
-            s.SubfoundationModulus = *modulus;
-            s.SubfoundationPoisson = r.P(73);
-        }
-    }
+    if (auto refused =
+            ReadUnbound(r, TUnboundBase::Foundation, e.foundation, &IConcreteMaterials::Foundations,
+                        s.FoundationThickness, s.FoundationName, s.FoundationModulus, s.FoundationPoisson))
+        return *refused;
+    if (auto refused = ReadUnbound(r, TUnboundBase::Subfoundation, e.subfoundation,
+                                   &IConcreteMaterials::Subfoundations, s.SubfoundationThickness,
+                                   s.SubfoundationName, s.SubfoundationModulus, s.SubfoundationPoisson))
+        return *refused;
     std::vector<TSol> soils;
     const TSol* soil = context.materials.Soils(soils) < 0 ? nullptr : LastNamed(soils, e.soilName);
     if (soil == nullptr)

@@ -88,8 +88,8 @@ protected:
         const std::map<int, double> values = {
             {0, 5400},  {1, 0.25},  {2, 0.35},  {3, 0.25}, {19, 220}, {21, 120}, {22, 400},
             {23, 20},   {24, 100},  {25, 100},  {26, 250}, {27, 100}, {28, 500}, {29, 100},
-            {30, 600},  {31, 0.01}, {32, 0.2},  {33, 0},   {35, 1.0}, {85, 1.1}, {73, 0.35},
-            {74, 0.35}, {75, 1.5},  {76, 3000}, {99, 50},
+            {30, 600},  {31, 0.01}, {32, 0.2},  {33, 0},   {35, 1.0}, {85, 1.1}, {73, 0.3},
+            {74, 0.31}, {75, 1.5},  {76, 3000}, {99, 50},
         };
         for (const auto& [number, value] : values)
             parameters.SetValue(number, value);
@@ -307,6 +307,81 @@ TEST_F(ConcreteFormRules, ReadsTheAsphaltModulusWhateverTheInterlayerAndTheBaseO
     EXPECT_DOUBLE_EQ(structure.LeafConcreteModulus, 18000);
     EXPECT_DOUBLE_EQ(structure.LeafConcreteTensileStrength, 1.5);
     EXPECT_DOUBLE_EQ(structure.LeafConcreteCrackedModulus, 3000);
+}
+
+// Each unbound base reads by its own row or, given by its modulus, takes its own Poisson parameter (74 for
+// the foundation, 73 for the sub-foundation, which the fixture sets apart); an absent base reads nothing.
+TEST_F(ConcreteFormRules, ReadsEachUnboundBaseByTypeOrByModulusWithItsOwnPoissonRatio)
+{
+    using C = TConcreteControl;
+    using S = TStructureRigideCls;
+    struct Base
+    {
+        const char* what;
+        TConcreteLayerEntries TConcreteFormEntries::*entries;
+        double S::*thickness;
+        std::string S::*name;
+        double S::*modulus;
+        double S::*poisson;
+        std::string rowName;
+        double rowModulus;
+        double parameterPoisson;
+        std::size_t unreadable;
+        C modulusControl;
+    };
+    const Base bases[] = {
+        {"foundation", &TConcreteFormEntries::foundation, &S::FoundationThickness, &S::FoundationName,
+         &S::FoundationModulus, &S::FoundationPoisson, "Grave", 400, 0.31,
+         matbet::kFoundationModulusUnreadable, C::FoundationModulus},
+        {"sub-foundation", &TConcreteFormEntries::subfoundation, &S::SubfoundationThickness,
+         &S::SubfoundationName, &S::SubfoundationModulus, &S::SubfoundationPoisson, "Sable", 150, 0.3,
+         matbet::kSubfoundationModulusUnreadable, C::SubfoundationModulus},
+    };
+    struct Case
+    {
+        const char* what;
+        bool present;
+        bool byType;
+        const char* modulus;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"by type", true, true, "", true},
+        {"by modulus", true, false, "250,5", true},
+        {"unreadable modulus", true, false, "abc", false},
+        {"absent", false, false, "abc", true},
+    };
+    for (const Base& base : bases)
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(base.what) + ", " + c.what);
+            TConcreteFormEntries e = entries;
+            (e.*base.entries).byType = c.byType;
+            (e.*base.entries).modulus = c.modulus;
+            TStructureRigideCls s;
+            s.*base.thickness = c.present ? 200 : 0;
+            s.*base.name = "before";
+            s.*base.modulus = s.*base.poisson = -1;
+            const TConcreteReadOutcome outcome = ReadFoundationMaterials(e, s, Context());
+            ASSERT_EQ(outcome.ok, c.ok) << outcome.message;
+            if (!c.ok)
+            {
+                EXPECT_EQ(outcome.message, T(base.unreadable));
+                EXPECT_EQ(outcome.control, base.modulusControl);
+                EXPECT_EQ(outcome.box, TConcreteBox::Plain);
+                EXPECT_TRUE(outcome.emptyControl);
+                continue;
+            }
+            if (!c.present)
+            {
+                EXPECT_EQ(s.*base.name, "before");
+                EXPECT_DOUBLE_EQ(s.*base.poisson, -1);
+                continue;
+            }
+            EXPECT_EQ(s.*base.name, c.byType ? base.rowName : "");
+            EXPECT_DOUBLE_EQ(s.*base.modulus, c.byType ? base.rowModulus : 250.5);
+            EXPECT_DOUBLE_EQ(s.*base.poisson, c.byType ? 0.35 : base.parameterPoisson);
+        }
 }
 
 TEST_F(ConcreteFormRules, ShowsFoundationThicknessesOutOfRangeOnTheirPicturesWithoutABox)
