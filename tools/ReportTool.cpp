@@ -6,11 +6,13 @@
 //               [--texts FILE] --out PATH
 //   report_tool --frame-only [--title T] [--type T] [--case T] [--decimal ,|.] [--texts FILE] --out PATH
 //
-// PATH is the report file, or an existing folder that receives "<fixture>_<kind or section>.html". The
-// elementary and detailed reports are those of the design forms for the fixture's structure; the rutting
-// report (flexible and semi-rigid fixtures) is that of the rutting chart, whose picture the tool does not
-// draw. A texts file holds the writer's 355 texts, one UTF-8 line each. Exit status 0 when the report was
-// written, 1 when it was not (the reason on standard error), 2 for a command line that is not understood.
+// PATH is the report file (".html" is added to a name without it; its folder is made when missing), or an
+// existing folder that receives "<fixture>_<kind or section>.html". The report goes through the program's
+// own report sequence, so that what the tool writes is what the program writes. The elementary and
+// detailed reports are those of the design forms for the fixture's structure; the rutting report (flexible
+// and semi-rigid fixtures) is that of the rutting chart, whose picture the tool does not draw. A texts file
+// holds the writer's 355 texts, one UTF-8 line each. Exit status 0 when the report was written, 1 when it
+// was not (the reason on standard error), 2 for a command line that is not understood.
 #include "casemodel/StructureSemiRigideCls.h"
 #include "casemodel/StructureSoupleCls.h"
 #include "casemodel/untCas.h"
@@ -19,6 +21,7 @@
 #include "platform/StratovaError.h"
 #include "reports/AsphaltReportPlan.h"
 #include "reports/RapportHTML.h"
+#include "reports/ReportFrame.h"
 #include "reports/RigidReportPlan.h"
 #include "tests/fixtures/reports/ReportFixtures.h"
 
@@ -327,32 +330,24 @@ void WriteReport(const TArguments& a)
     if (!a.frameOnly)
         designCase = report_fixtures::MakeCase(a.fixture);
     const std::filesystem::path path = ReportPath(a);
-    const std::string title = ReportTitle(a, designCase.get());
-    THTMLCls html(path, a.separator);
-    if (a.texts)
-    {
-        html.SetMessages(ReadTexts(*a.texts));
-        html.ApplyMessages();
-    }
-    html.OpenFile();
-    html.WriteHead(title);
-    html.WriteTitle1(title);
-    if (a.frameOnly)
-    {
-        html.WriteReportType(a.type);
-        html.WriteCaseName(a.caseName);
-    }
-    else
-    {
-        html.WriteReportType(ReportType(a));
-        html.WriteCaseName(designCase->CaseName());
-        if (a.kind != "rutting")
-            html.WriteSoftwareVersion({std::string(TCasCls::kSoftwareName), STRATOVA_TOOL_VERSION});
-        WriteSections(html, a, *designCase, path);
-    }
-    html.WriteEnd();
-    html.CloseFile();
-    std::printf("%s\n", path.c_str());
+    // The one sequence every report of the program goes through, so that what it writes is what is checked.
+    TReportFrame frame{.folder = path.parent_path(),
+                       .baseName =
+                           path.extension() == ".html" ? path.stem().string() : path.filename().string(),
+                       .decimalSeparator = a.separator,
+                       .writerTexts = a.texts ? ReadTexts(*a.texts) : THTMLCls::DefaultMessages(),
+                       .title = ReportTitle(a, designCase.get()),
+                       .reportType = a.frameOnly ? a.type : ReportType(a),
+                       .caseName = a.frameOnly ? a.caseName : designCase->CaseName()};
+    if (!a.frameOnly && a.kind != "rutting")
+        frame.software = TSoftwareVersion{std::string(TCasCls::kSoftwareName), STRATOVA_TOOL_VERSION};
+    const std::filesystem::path written = WriteReportFile(frame,
+                                                          [&](THTMLCls& html)
+                                                          {
+                                                              if (!a.frameOnly)
+                                                                  WriteSections(html, a, *designCase, path);
+                                                          });
+    std::printf("%s\n", written.c_str());
 }
 
 void List()
