@@ -384,8 +384,7 @@ void TMataspForm::ConfigureSurfaceLayer(TLayerRow& row, TSurfaceLayerMaterial ma
     {
         if (IsListedMaterial(material))
             FillTypeList(row.type, material);
-        const std::optional<TLimitParameters> numbers =
-            SurfaceLayerLimitParameters(static_cast<int>(material));
+        const std::optional<TLimitParameters> numbers = SurfaceLayerLimitParameters(material);
         if (!numbers)
             return;
         const TUpDownLimits limits = ReadUpDownLimits(m_services.parameters, *numbers, Messages());

@@ -61,7 +61,7 @@ TRuttingForm::TRuttingForm(int layerCount, QWidget* owner, std::string caseName,
     , m_caseName(std::move(caseName))
     , m_rootFolder(std::move(rootFolder))
     , m_table(table)
-    , m_structureType(structureType)
+    , m_structureType(static_cast<TStructureKind>(structureType))
 {
     setObjectName(QStringLiteral("RuttingForm"));
     m_menuBar = new QMenuBar(this);

@@ -58,7 +58,7 @@ private:
     std::filesystem::path m_caseFile;
     std::filesystem::path m_rootFolder;
     const TRuttingCls& m_table;
-    int m_structureType;
+    TStructureKind m_structureType;
     std::filesystem::path m_lastReport;
     std::function<void(const std::filesystem::path&)> m_viewer;
 

@@ -4,29 +4,30 @@
 #include "platform/StratovaError.h"
 #include "ui/asphalt/MataspText.h"
 
-std::optional<TLimitParameters> SurfaceLayerLimitParameters(int code)
+std::optional<TLimitParameters> SurfaceLayerLimitParameters(TSurfaceLayerMaterial material)
 {
-    switch (code)
+    using M = TSurfaceLayerMaterial;
+    switch (material)
     {
-        case 1:
+        case M::ExistingConcrete:
             return TLimitParameters{134, 135, 136, 137, 675};
-        case 2:
+        case M::ExistingAsphalt:
             return TLimitParameters{61, 64, 138, 139, 682};
-        case 3:
+        case M::CatalogueWearingCourse:
             return TLimitParameters{61, 62, 138, 139, 689};
-        case 4:
+        case M::CatalogueLowerLayer:
             return TLimitParameters{63, 64, 140, 141, 696};
-        case 5:
+        case M::NewConcrete:
             return TLimitParameters{134, 135, 136, 137, 703};
-        case 6:
+        case M::KnownModuliWearingCourse:
             return TLimitParameters{92, 93, 142, 143, 710};
-        case 7:
+        case M::KnownModuliLowerLayer:
             return TLimitParameters{94, 95, 144, 145, 717};
-        case 8:
+        case M::ExistingAsphaltSecondOverlay:
             return TLimitParameters{92, 95, 144, 145, 724};
-        default:
-            return std::nullopt;
     }
+    // A layer not entered holds no material.
+    return std::nullopt;
 }
 
 TLimitParameters FoundationLimitParameters(TFoundationUpDown upDown)

@@ -3,6 +3,7 @@
 // default, increment): the thickness of each kind of surface layer, of the three foundation layers and
 // the soil's CBR. A parameter that is not given, or values that contradict each other, are refused with
 // the text that says which, so the form never offers limits the design database does not define.
+#include "casemodel/StructureCls.h"
 #include "foundation/LanguageTypesCls.h"
 
 #include <optional>
@@ -29,8 +30,8 @@ struct TLimitParameters
     std::size_t firstText;
 };
 
-// The thickness of a surface layer of a material code 1 to 8; none for another code.
-std::optional<TLimitParameters> SurfaceLayerLimitParameters(int code);
+// The thickness of a surface layer of that material; none for a layer not entered.
+std::optional<TLimitParameters> SurfaceLayerLimitParameters(TSurfaceLayerMaterial material);
 
 enum class TFoundationUpDown : int
 {

@@ -99,9 +99,9 @@ TLanguageMessages RuttingViewerTexts(const TLanguageMessages& texts)
     return Slices(texts, {{kViewerFirst, kViewerFirst + 14}, {kViewerNoPrinter, kViewerNoPrinter}});
 }
 
-TRutReportNames RutReportNames(int structureType, const TLanguageMessages& texts)
+TRutReportNames RutReportNames(TStructureKind structureType, const TLanguageMessages& texts)
 {
-    const bool semiRigid = structureType == 2;
+    const bool semiRigid = structureType == TStructureKind::SemiRigid;
     return {At(texts, semiRigid ? kSemiRigidTitle : kFlexibleTitle),
             At(texts, semiRigid ? kSemiRigidName : kFlexibleName)};
 }

@@ -2,6 +2,7 @@
 // The rutting chart's rules without a window: the curves of the predicted primary rut depths of each
 // asphalt layer and of the total over the years, the axes that hold them, the texts the chart takes from
 // the asphalt form, and its short report (the table and the chart's picture).
+#include "casemodel/StructureCls.h"
 #include "casemodel/untRutting.h"
 #include "foundation/LanguageTypesCls.h"
 
@@ -80,14 +81,14 @@ TLanguageMessages RuttingTextsFromAsphaltForm(const TLanguageMessages& asphaltTe
 TLanguageMessages RuttingWriterTexts(const TLanguageMessages& texts);
 TLanguageMessages RuttingViewerTexts(const TLanguageMessages& texts);
 
-// The report of a structure type (2 semi-rigid, 3 flexible): its title and file base name
-// ("ruttingCSR" or "ruttingCS").
+// The report of a semi-rigid or a flexible structure: its title and file base name ("ruttingCSR" or
+// "ruttingCS").
 struct TRutReportNames
 {
     std::string title;
     std::string baseName;
 };
-TRutReportNames RutReportNames(int structureType, const TLanguageMessages& texts);
+TRutReportNames RutReportNames(TStructureKind structureType, const TLanguageMessages& texts);
 
 // Writes reportsFolder/baseName.html: the rut-depth table and the chart's picture baseName.jpg, which the
 // caller has saved beside it. Throws platform::StratovaError when the file cannot be written.

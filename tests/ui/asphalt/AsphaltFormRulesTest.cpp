@@ -186,8 +186,9 @@ TEST(AsphaltFormLimits, RefuseParametersThatDefineNoRange)
             }
         }
     }
-    EXPECT_EQ(SurfaceLayerLimitParameters(8)->firstText, 724u);
-    EXPECT_FALSE(SurfaceLayerLimitParameters(9));
+    EXPECT_EQ(SurfaceLayerLimitParameters(TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay)->firstText,
+              724u);
+    EXPECT_FALSE(SurfaceLayerLimitParameters(TSurfaceLayerMaterial{})) << "a layer not entered";
 }
 
 TEST(AsphaltFormResults, ShowYearsAndTheStoredProbability)

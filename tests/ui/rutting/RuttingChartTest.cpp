@@ -137,7 +137,8 @@ TEST(RuttingChart, WritesItsReportWithThePictureBesideIt)
     const TLanguageMessages texts = ChartTexts();
     const testsupport::TempFolder folder;
     const TRuttingCls table = Table(3, 9);
-    for (const auto& [type, name] : {std::pair{2, "ruttingCSR"}, std::pair{3, "ruttingCS"}})
+    for (const auto& [type, name] : {std::pair{TStructureKind::SemiRigid, "ruttingCSR"},
+                                     std::pair{TStructureKind::Flexible, "ruttingCS"}})
     {
         const TRutReportNames names = RutReportNames(type, texts);
         EXPECT_EQ(names.baseName, name);
