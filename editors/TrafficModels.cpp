@@ -112,6 +112,47 @@ TTrafficModelCode LoadTrafficModel(TDimensionDB& db, std::int32_t id, TTrafficMo
     return C::Done;
 }
 
+std::optional<std::size_t> ParamsRowRefusal(TParamsReadCode code)
+{
+    switch (code)
+    {
+        case TParamsReadCode::Unreadable:
+            return 0;
+        case TParamsReadCode::Missing:
+            return 1;
+        case TParamsReadCode::NotUnique:
+            return 2;
+        case TParamsReadCode::Done:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> ParamsRowRefusal(TTrafficModelCode code)
+{
+    switch (code)
+    {
+        case TTrafficModelCode::ParamsUnreadable:
+            return ParamsRowRefusal(TParamsReadCode::Unreadable);
+        case TTrafficModelCode::ParamsMissing:
+            return ParamsRowRefusal(TParamsReadCode::Missing);
+        case TTrafficModelCode::ParamsNotUnique:
+            return ParamsRowRefusal(TParamsReadCode::NotUnique);
+        default:
+            return std::nullopt;
+    }
+}
+
+void SetCalculatorFromRow(const TTrafic& row, TCorrectedTrucksDailyNumberCls& calculator)
+{
+    calculator.Clear();
+    calculator.TrucksByDay = row.TrucksByDay;
+    calculator.ParamsId = row.CTDNParamsId;
+    calculator.CsrCsValue = row.CTDNCsrCsValue;
+    calculator.CrValue = row.CTDNCrValue;
+    calculator.IsManual = row.IsCTDNManual;
+}
+
 TTrafficWriteStep AppendTrafficModel(TDimensionDB& db, TTrafficModel& model)
 {
     TTrafficModel written = model;

@@ -44,6 +44,17 @@ enum class TTrafficModelCode : int
 // failure with what was read so far.
 TTrafficModelCode LoadTrafficModel(TDimensionDB& db, std::int32_t id, TTrafficModel& model);
 
+// A parameter row that cannot be used, as the traffic windows word it: the offset of its text from their
+// first text about it (0 unreadable, 1 missing, 2 not unique); none for a row read, or for a model that
+// failed on another part.
+std::optional<std::size_t> ParamsRowRefusal(TParamsReadCode code);
+std::optional<std::size_t> ParamsRowRefusal(TTrafficModelCode code);
+
+// The corrected-number calculator of a model shown in a traffic window: cleared, then the row's trucks per
+// day, the Id of its parameter row, its two corrected numbers and whether they were typed by hand. Its
+// parameters are those of the parameter row, once that is read.
+void SetCalculatorFromRow(const TTrafic& row, TCorrectedTrucksDailyNumberCls& calculator);
+
 // The write that failed when a model could not be written; the database is then as it was.
 enum class TTrafficWriteStep : int
 {

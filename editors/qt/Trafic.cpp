@@ -267,33 +267,20 @@ void TfrmTrafic::cbxTraficModelesClick()
     }
     const TTrafic& row = model.Row;
     m_trucks.Load(row.TrucksByDay);
-    m_calculator.TrucksByDay = row.TrucksByDay;
     m_workDays.Load(row.WorkDays);
     m_increaseRate.Load(row.IncreaseRate);
     m_lifeExpectancy.Load(row.LifeExpectancy);
     m_meanAxles.Load(row.AxlesTruckAverage);
     if (m_kind == THistogramKind::WeighInMotion)
         m_trucksObserved.Load(row.TrucksCount);
-    m_calculator.IsManual = row.IsCTDNManual;
     m_cbxCDTNManual->setChecked(row.IsCTDNManual);
-    m_calculator.ParamsId = row.CTDNParamsId;
-    m_calculator.CsrCsValue = row.CTDNCsrCsValue;
-    m_calculator.CrValue = row.CTDNCrValue;
+    SetCalculatorFromRow(row, m_calculator);
     ShowCorrected(row.CTDNCrValue, row.CTDNCsrCsValue);
-    switch (code)
-    {
-        case TTrafficModelCode::ParamsUnreadable:
-            throw platform::StratovaError(Message(kParamsUnreadable));
-        case TTrafficModelCode::ParamsMissing:
-            throw platform::StratovaError(Message(kParamsUnreadable + 1));
-        case TTrafficModelCode::ParamsNotUnique:
-            throw platform::StratovaError(Message(kParamsUnreadable + 2));
-        case TTrafficModelCode::ClassesUnreadable:
-            // The window keeps what it shows and waits for the next choice.
-            return;
-        default:
-            break;
-    }
+    if (const std::optional<std::size_t> refusal = ParamsRowRefusal(code))
+        throw platform::StratovaError(Message(kParamsUnreadable + *refusal));
+    // Classes that cannot be read: the window keeps what it shows and waits for the next choice.
+    if (code == TTrafficModelCode::ClassesUnreadable)
+        return;
     if (model.Params)
         m_calculator.Params = *model.Params;
     m_sgdHistogramme->Fill(model.Classes);

@@ -309,6 +309,30 @@ void TfrmTraficData::lbxNomsTraficClick()
     ShowKind(row.HistoType == static_cast<std::int32_t>(THistogramKind::WeighInMotion)
                  ? THistogramKind::WeighInMotion
                  : THistogramKind::Simple);
+    ShowModelRow(row);
+
+    const TRecordRights rights = RecordRights(row.Locked, row.Etat, m_administrator);
+    m_btnModifier->setEnabled(rights.Change);
+    m_btnSupprimer->setEnabled(rights.Delete);
+    m_btnCopier->setEnabled(true);
+    m_lblTypeHisto->show();
+    m_sgdHistogramme->show();
+
+    TTrafficModel model;
+    const TTrafficModelCode code = LoadTrafficModel(m_db, m_modelId, model);
+    if (const std::optional<std::size_t> refusal = ParamsRowRefusal(code))
+        throw platform::StratovaError(Message(kParamsUnreadable + *refusal));
+    if (code != TTrafficModelCode::Done)
+        return;
+    if (model.Params)
+        m_calculator.Params = *model.Params;
+    if (!model.Classes.empty())
+        m_sgdHistogramme->Fill(model.Classes);
+}
+
+// The values of a model's row in the fields, and in the corrected-number calculator.
+void TfrmTraficData::ShowModelRow(const TTrafic& row)
+{
     m_trucks.Load(row.TrucksByDay);
     m_workDays.Load(row.WorkDays);
     m_increaseRate.Load(row.IncreaseRate);
@@ -319,38 +343,7 @@ void TfrmTraficData::lbxNomsTraficClick()
     ShowNumber(m_flexibleNumber, row.CTDNCsrCsValue);
     ShowNumber(m_rigidNumber, row.CTDNCrValue);
     cbxCDTNManualClick();
-    m_calculator.Clear();
-    m_calculator.TrucksByDay = row.TrucksByDay;
-    m_calculator.ParamsId = row.CTDNParamsId;
-    m_calculator.CsrCsValue = row.CTDNCsrCsValue;
-    m_calculator.CrValue = row.CTDNCrValue;
-    m_calculator.IsManual = row.IsCTDNManual;
-
-    const TRecordRights rights = RecordRights(row.Locked, row.Etat, m_administrator);
-    m_btnModifier->setEnabled(rights.Change);
-    m_btnSupprimer->setEnabled(rights.Delete);
-    m_btnCopier->setEnabled(true);
-    m_lblTypeHisto->show();
-    m_sgdHistogramme->show();
-
-    TTrafficModel model;
-    switch (LoadTrafficModel(m_db, m_modelId, model))
-    {
-        case TTrafficModelCode::ParamsUnreadable:
-            throw platform::StratovaError(Message(kParamsUnreadable));
-        case TTrafficModelCode::ParamsMissing:
-            throw platform::StratovaError(Message(kParamsUnreadable + 1));
-        case TTrafficModelCode::ParamsNotUnique:
-            throw platform::StratovaError(Message(kParamsUnreadable + 2));
-        case TTrafficModelCode::Done:
-            if (model.Params)
-                m_calculator.Params = *model.Params;
-            if (!model.Classes.empty())
-                m_sgdHistogramme->Fill(model.Classes);
-            break;
-        default:
-            break;
-    }
+    SetCalculatorFromRow(row, m_calculator);
 }
 
 // ---- adding, copying, changing --------------------------------------------------------------------------
@@ -624,35 +617,12 @@ void TfrmTraficData::btnDefaultClick()
     {
         const TTrafic& delivered = rows.front();
         m_edtNomTrafic->setText(ToQString(delivered.Name));
-        m_trucksObserved.Load(delivered.TrucksCount);
-        m_trucks.Load(delivered.TrucksByDay);
-        m_workDays.Load(delivered.WorkDays);
-        m_increaseRate.Load(delivered.IncreaseRate);
-        m_lifeExpectancy.Load(delivered.LifeExpectancy);
-        m_meanAxles.Load(delivered.AxlesTruckAverage);
-        m_cbxCDTNManual->setChecked(delivered.IsCTDNManual);
-        ShowNumber(m_flexibleNumber, delivered.CTDNCsrCsValue);
-        ShowNumber(m_rigidNumber, delivered.CTDNCrValue);
-        cbxCDTNManualClick();
-        m_calculator.Clear();
-        m_calculator.TrucksByDay = delivered.TrucksByDay;
-        m_calculator.ParamsId = delivered.CTDNParamsId;
-        m_calculator.CsrCsValue = delivered.CTDNCsrCsValue;
-        m_calculator.CrValue = delivered.CTDNCrValue;
-        m_calculator.IsManual = delivered.IsCTDNManual;
+        ShowModelRow(delivered);
         // The delivered parameters are those of the default values, which name them by their own Ids.
         if (delivered.CTDNParamsId > 0)
-            switch (ReadParamsRow(*m_defaults, delivered.CTDNParamsId, m_calculator.Params))
-            {
-                case TParamsReadCode::Unreadable:
-                    throw platform::StratovaError(Message(kParamsUnreadable));
-                case TParamsReadCode::Missing:
-                    throw platform::StratovaError(Message(kParamsUnreadable + 1));
-                case TParamsReadCode::NotUnique:
-                    throw platform::StratovaError(Message(kParamsUnreadable + 2));
-                case TParamsReadCode::Done:
-                    break;
-            }
+            if (const std::optional<std::size_t> refusal =
+                    ParamsRowRefusal(ReadParamsRow(*m_defaults, delivered.CTDNParamsId, m_calculator.Params)))
+                throw platform::StratovaError(Message(kParamsUnreadable + *refusal));
     }
     std::vector<THistoTrafic> classes;
     if (m_defaults->LoadHistogrammesTrafic(0, m_modelId, TDBRequestKind::rkTrafics, classes) != 0)

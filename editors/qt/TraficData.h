@@ -116,6 +116,7 @@ private:
     void SetFieldsEditable(bool editable);
     void StartEditing(bool adding);
     void ShowNumber(TNumberField& field, std::int32_t value);
+    void ShowModelRow(const TTrafic& row);
     void Connect(QAbstractButton* button, void (TfrmTraficData::*handler)());
 
     const TApplicationCls* m_application;

@@ -294,3 +294,28 @@ TEST_F(TrafficModelEditor, ADeletedModelGoesWithItsClassesAndParametersOrNotAtAl
     EXPECT_EQ(Count("HistogrammesTrafic"), 5);
     EXPECT_EQ(Find<QListWidget>(window, "lbxNomsTrafic")->count(), 3);
 }
+
+TEST_F(TrafficModelEditor, AModelWhoseParameterRowCannotBeUsedIsRefusedWithTheTextThatSaysWhy)
+{
+    struct Case
+    {
+        const char* what;
+        const char* sql;
+        std::size_t text;
+    };
+    // In this order: the table is still there once its row is gone.
+    const Case cases[] = {
+        {"missing", "DELETE FROM CorrectedTrucksDailyNumberParams;", TfrmTraficData::kParamsUnreadable + 1},
+        {"unreadable", "DROP TABLE CorrectedTrucksDailyNumberParams;", TfrmTraficData::kParamsUnreadable},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Sql(c.sql);
+        m_ui.Clear();
+        TfrmTraficData& window = Open(false);
+        Select(0);
+        EXPECT_EQ(m_ui.Errors(), QStringList{QString::fromStdString(window.Message(c.text))});
+        EXPECT_EQ(Text(window, "edtNombrePL"), "3000") << "the model's row is shown all the same";
+    }
+}
