@@ -513,10 +513,12 @@ void TSimplifiedComputationDBsFrm::ShowCharacteristics()
                 shown = ShowBoundFoundationCharacteristics(key);
                 break;
             case kUnboundFoundation:
-                shown = ShowUnboundFoundationCharacteristics(key);
+                shown = ShowUnboundCharacteristics(&TSimplifiedComputationDBCls::GetUnboundFoundations,
+                                                   TDBRequestKind::rkFondation, key);
                 break;
             case kSubFoundation:
-                shown = ShowSubFoundationCharacteristics(key);
+                shown = ShowUnboundCharacteristics(&TSimplifiedComputationDBCls::GetSubFoundations,
+                                                   TDBRequestKind::rkSousFondation, key);
                 break;
             case kSoil:
                 shown = ShowSoilCharacteristics(key);
@@ -591,27 +593,18 @@ bool TSimplifiedComputationDBsFrm::ShowBoundFoundationCharacteristics(const TTer
     return true;
 }
 
-bool TSimplifiedComputationDBsFrm::ShowUnboundFoundationCharacteristics(const TTermValues& key)
+template <class Table>
+bool TSimplifiedComputationDBsFrm::ShowUnboundCharacteristics(TUnboundRecords<Table> get, TDBRequestKind kind,
+                                                              const TTermValues& key)
 {
-    std::vector<TFondationNL> records;
-    m_catalogue.GetUnboundFoundations(m_productId, TDBRequestKind::rkFondation, key, records);
+    std::vector<TUnboundRecord<Table>> records;
+    (m_catalogue.*get)(m_productId, kind, key, records);
     if (records.empty())
         return false;
-    FillProperties({{kModulus, Fixed(records.front().Modulus, 0)},
-                    {kPoisson, Fixed(records.front().PoissonCoefficient, 1)},
-                    {kReliability, Fixed(records.front().ReliabilityIndicator, 0)}});
-    return true;
-}
-
-bool TSimplifiedComputationDBsFrm::ShowSubFoundationCharacteristics(const TTermValues& key)
-{
-    std::vector<TSousFondation> records;
-    m_catalogue.GetSubFoundations(m_productId, TDBRequestKind::rkSousFondation, key, records);
-    if (records.empty())
-        return false;
-    FillProperties({{kModulus, Fixed(records.front().Modulus, 0)},
-                    {kPoisson, Fixed(records.front().PoissonCoefficient, 1)},
-                    {kReliability, Fixed(records.front().ReliabilityIndicator, 0)}});
+    const TUnboundRecord<Table>& record = records.front();
+    FillProperties({{kModulus, Fixed(record.Modulus, 0)},
+                    {kPoisson, Fixed(record.PoissonCoefficient, 1)},
+                    {kReliability, Fixed(record.ReliabilityIndicator, 0)}});
     return true;
 }
 

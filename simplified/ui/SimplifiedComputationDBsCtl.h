@@ -116,8 +116,13 @@ private:
     // Each fills the grids and returns false when the product's characteristics cannot be read.
     bool ShowAsphaltCharacteristics(const TTermValues& key);
     bool ShowBoundFoundationCharacteristics(const TTermValues& key);
-    bool ShowUnboundFoundationCharacteristics(const TTermValues& key);
-    bool ShowSubFoundationCharacteristics(const TTermValues& key);
+    // A foundation's or a sub-foundation's product, read by the catalogue's reader of that table.
+    template <class Table>
+    using TUnboundRecords = void (TSimplifiedComputationDBCls::*)(std::int32_t, TDBRequestKind,
+                                                                  const TTermValues&,
+                                                                  std::vector<TUnboundRecord<Table>>&);
+    template <class Table>
+    bool ShowUnboundCharacteristics(TUnboundRecords<Table> get, TDBRequestKind kind, const TTermValues& key);
     bool ShowSoilCharacteristics(const TTermValues& key);
     void FillProperties(const std::vector<TGridRow>& rows, std::size_t rheologyLabel = 0);
     void FillTemperatures(const std::vector<std::size_t>& headings,
