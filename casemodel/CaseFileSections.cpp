@@ -18,12 +18,6 @@ void WriteLockedAndState(TCaseFileWriter& writer)
     writer.Int(kSectionFieldIndent, "state", 0);
 }
 
-void SkipLockedAndState(TCaseFileReader& reader)
-{
-    reader.Value("locked");
-    reader.Value("state");
-}
-
 bool IsTrueWord(std::string_view text)
 {
     std::string upper(text);

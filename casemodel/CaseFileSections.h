@@ -16,9 +16,8 @@ inline constexpr int kSectionFieldIndent = 6;
 std::string OpeningTag(std::string_view name); // "<name>"
 std::string ClosingTag(std::string_view name); // "</name>"
 
-// "locked" and "state" of a record: written as "False" and "0", read past.
+// "locked" and "state" of a record: written as "False" and "0", read past by SkipLockedAndState.
 void WriteLockedAndState(TCaseFileWriter& writer);
-void SkipLockedAndState(TCaseFileReader& reader);
 
 // A flag kept as a word: true exactly for "TRUE" in any letter case.
 bool IsTrueWord(std::string_view text);

@@ -338,3 +338,9 @@ bool TCaseFileReader::TakeEmptyElement(std::string_view name)
     ++m_position;
     return true;
 }
+
+void SkipLockedAndState(TCaseFileReader& reader)
+{
+    reader.Value("locked");
+    reader.Value("state");
+}

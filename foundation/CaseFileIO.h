@@ -110,3 +110,8 @@ private:
     std::vector<std::string> m_lines;
     std::size_t m_position = 0;
 };
+
+// Reads past the "locked" and "state" lines that end a record, whatever they hold: a record taken from a case
+// file is neither locked nor delivered. Throws TCaseFileError, as the reads do, when the next two lines are
+// not those two elements.
+void SkipLockedAndState(TCaseFileReader& reader);

@@ -41,15 +41,6 @@ bool WriteWhole(TCaseFileWriter& file, int indent, std::string_view table, Write
     }
 }
 
-// The lock flag and the state are read past: a record taken from a case file is neither locked nor
-// delivered.
-void SkipLockAndState(TCaseFileReader& file)
-{
-    std::string line;
-    file.NextLine(line);
-    file.NextLine(line);
-}
-
 } // namespace
 
 // ---- TCTDNCoefficientCls ------------------------------------------------------------------------------
@@ -87,7 +78,7 @@ bool TCTDNCoefficientCls::ReadFromCaseFile(TCaseFileReader& file)
         Id = file.Int("id");
         Wording = file.TextOrEmpty("wording");
         Coefficient = file.Real("coefficient");
-        SkipLockAndState(file);
+        SkipLockedAndState(file);
         return true;
     }
     catch (const std::exception&)
@@ -137,7 +128,7 @@ bool TCTDNLaneWidthCls::ReadFromCaseFile(TCaseFileReader& file)
         WidthLower5mCoef = file.Real("width_lower_5m_coef");
         WidthGreather5mCoef = file.Real("width_greather_5m_coef");
         IsAvailableForWidthLower5m = file.Bool("is_available_for_width_lower_5m");
-        SkipLockAndState(file);
+        SkipLockedAndState(file);
         return true;
     }
     catch (const std::exception&)

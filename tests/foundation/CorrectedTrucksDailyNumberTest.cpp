@@ -254,6 +254,18 @@ TEST(CorrectedTrucksDailyNumber, MissingOrBrokenSectionsFailOnlyWhereTheyMust)
         EXPECT_FALSE(lanes.ReadFromCaseFile(reader));
         EXPECT_EQ(lanes.Id, 2) << "the id was read before the failure";
     }
+    {
+        SCOPED_TRACE("a factor without its lock and state lines fails that factor only");
+        std::vector<std::string> lines = full;
+        ASSERT_EQ(lines[14], "          <locked>0</locked>");
+        lines.erase(lines.begin() + 14, lines.begin() + 16);
+        TCaseFileReader reader = ReaderOf(lines);
+        TTrafficCTDNParamsCls read;
+        EXPECT_TRUE(read.ReadFromCaseFile(reader));
+        EXPECT_EQ(read.LaneWidth.Id, 5) << "the next factor reads whole";
+        TCTDNLaneNumberCls lanes;
+        EXPECT_FALSE(lanes.ReadFromCaseFile(reader)) << "its closing tag is no lock flag";
+    }
 }
 
 TEST(CorrectedTrucksDailyNumber, AFactorThatIsNotANumberIsLeftOutWhole)
