@@ -355,3 +355,11 @@ bool TTraficCls::CaseFileHasTraffic(TCaseFileReader& reader)
 {
     return CaseFileHoldsRecord(reader, kTable, kRecord);
 }
+
+TTrafficName SplitTrafficName(std::string_view name)
+{
+    for (const std::string_view mark : kEditedTrafficMarks)
+        if (name.size() > mark.size() && name.ends_with(mark))
+            return {std::string(name.substr(0, name.size() - mark.size())), true};
+    return {std::string(name), false};
+}

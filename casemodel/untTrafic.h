@@ -111,3 +111,16 @@ private:
     void WriteClasses(TCaseFileWriter& writer) const;
     void ReadClasses(TCaseFileReader& reader);
 };
+
+// The mark the traffic input puts after the name of the model an accepted traffic was edited from, in each
+// language of the program: a case keeps the mark of the language it was edited in.
+inline constexpr std::string_view kEditedTrafficMarks[] = {" (modifié)", " (modified)"};
+
+// A traffic's name as the model it was built from and whether it was edited from that model, so that the
+// mark can be shown in the language of the moment.
+struct TTrafficName
+{
+    std::string Model;
+    bool Edited = false;
+};
+TTrafficName SplitTrafficName(std::string_view name);

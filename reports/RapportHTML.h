@@ -295,6 +295,8 @@ private:
     void WriteTemperatureRow(std::size_t groups, const TClimatCls& climate);
     std::string ShownValue(double value, bool strain) const;
     std::string ResultLayerName(const TMaterialLayerCls& layer) const;
+    // The traffic's name with the mark of an edited model in the report's language, escaped.
+    std::string TrafficName(const TTraficCls& traffic) const;
 
     TReportFile m_file;
     TCTDNFactorWordings m_factorWordings;

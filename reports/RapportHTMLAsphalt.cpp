@@ -21,6 +21,7 @@ namespace
 
 constexpr int kSemiRigidTitle = 170;
 constexpr int kFlexibleTitle = 212;
+constexpr int kRigidTitle = 69;
 constexpr int kConcrete = 72;
 constexpr int kExistingConcrete = 171;
 constexpr int kExistingAsphalt = 172;
@@ -149,20 +150,30 @@ void SetLast(std::vector<THTMLCell>& row, THTMLCell cell)
     row.back() = std::move(cell);
 }
 
+// The heading names the structure its layer table shows: with a concrete slab on top (the residual life of
+// an existing concrete pavement) the structure is a rigid one, whatever foundation it lies on.
+int StructureTitle(const TAsphaltStructureCls& s, int asphaltTitle)
+{
+    return AsphaltSurfaceLayerCount(s) >= 1 && IsConcreteMaterial(s.GetLayerMaterial(1)) ? kRigidTitle
+                                                                                         : asphaltTitle;
+}
+
 } // namespace
 
 void THTMLCls::WriteFlexibleStructureSection(int n, const TStructureSoupleCls& structure,
                                              const TParametresCls& parameters, const TReportCls& options,
                                              const TClimatCls& climate)
 {
-    WriteAsphaltStructureSection(n, kFlexibleTitle, structure, nullptr, parameters, options, climate);
+    WriteAsphaltStructureSection(n, StructureTitle(structure, kFlexibleTitle), structure, nullptr, parameters,
+                                 options, climate);
 }
 
 void THTMLCls::WriteSemiRigidStructureSection(int n, const TStructureSemiRigideCls& structure,
                                               const TParametresCls& parameters, const TReportCls& options,
                                               const TClimatCls& climate)
 {
-    WriteAsphaltStructureSection(n, kSemiRigidTitle, structure, &structure, parameters, options, climate);
+    WriteAsphaltStructureSection(n, StructureTitle(structure, kSemiRigidTitle), structure, &structure,
+                                 parameters, options, climate);
 }
 
 void THTMLCls::WriteFlexibleLayerTable(int n, int k, const TStructureSoupleCls& structure,

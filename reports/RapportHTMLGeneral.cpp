@@ -109,6 +109,13 @@ std::optional<double> VectorValue(const std::vector<double>& values, int index)
 
 } // namespace
 
+std::string THTMLCls::TrafficName(const TTraficCls& traffic) const
+{
+    // A case keeps the mark of the language its traffic was edited in; the report says it in its own.
+    const TTrafficName name = SplitTrafficName(traffic.Name);
+    return Esc(name.Edited ? name.Model + Text(kModified) : name.Model);
+}
+
 void THTMLCls::WriteTrafficSection(int n, TStructureKind structureKind, const TTraficCls& traffic,
                                    bool detailed)
 {
@@ -118,7 +125,7 @@ void THTMLCls::WriteTrafficSection(int n, TStructureKind structureKind, const TT
     Heading(n, Text(kTrafficTitle));
     Subheading(n, 1, Text(kIdentification));
     OpenLayoutTable();
-    LabelValueRow(EscText(kTrafficName), Esc(traffic.Name));
+    LabelValueRow(EscText(kTrafficName), TrafficName(traffic));
     LabelValueRow(EscText(kTrafficType),
                   wim ? EscText(kWIMTraffic) : (histogram ? EscText(kSimpleTraffic) : std::string(kBlank)));
     LabelValueRow(EscText(kTrucksByDay), Number().Integer(traffic.TrucksByDay));

@@ -183,7 +183,7 @@ void THTMLCls::WriteNetworkTrafficSection(int n, const TTraficCls& traffic)
 {
     Heading(n, Text(kTrafficTitle));
     OpenLayoutTable();
-    LabelValueRow(EscText(kTrafficName), Esc(traffic.Name));
+    LabelValueRow(EscText(kTrafficName), TrafficName(traffic));
     std::string type(kBlank); // a traffic type the program does not know shows nothing
     if (traffic.TrafficType == 1 || traffic.TrafficType == 2)
         type = EscText(kSimpleTraffic);

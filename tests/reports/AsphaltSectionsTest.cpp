@@ -84,17 +84,36 @@ TEST(AsphaltStructureSection, OptionsAndAsphaltLayersNumberTheSubsections)
          true,
          {},
          {"  <h1>3. Structure souple</h1>", layers, "  <h2>3.2 " + others, "  <h2>3.3 " + mechanical}},
-        // One asphalt layer under a concrete one: its characteristics come first.
+        // One asphalt layer under a concrete one: its characteristics come first. A concrete slab on top
+        // makes the structure the table shows a rigid one.
         {"flexible_wim",
          true,
          {},
-         {"  <h1>3. Structure souple</h1>", layers, "  <h2>3.2 " + others, "  <h2>3.3 " + mechanical}},
+         {"  <h1>3. Structure rigide</h1>", layers, "  <h2>3.2 " + others, "  <h2>3.3 " + mechanical}},
         // Concrete layers only: no characteristics table, the mechanical one takes number 2.
         {"flexible_wim",
          true,
          [](TCasCls& c) { c.Souple()->SetLayerMaterial(2, TMaterial::ExistingConcrete); },
-         {"  <h1>3. Structure souple</h1>", layers, "  <h2>3.2 " + mechanical}},
+         {"  <h1>3. Structure rigide</h1>", layers, "  <h2>3.2 " + mechanical}},
+        // Concrete under the asphalt: the structure keeps its kind's name.
+        {"flexible_wim",
+         false,
+         [](TCasCls& c)
+         {
+             c.Souple()->SetLayerMaterial(1, TMaterial::CatalogueWearingCourse);
+             c.Souple()->SetLayerMaterial(2, TMaterial::ExistingConcrete);
+         },
+         {"  <h1>3. Structure souple</h1>", layers}},
         {"semirigid_histogram", false, {}, {"  <h1>3. Structure semi-rigide</h1>", layers}},
+        // The residual life of an existing concrete slab on its cement-bound base.
+        {"semirigid_histogram",
+         false,
+         [](TCasCls& c)
+         {
+             c.SemiRigide()->SurfaceLayerCount = 1;
+             c.SemiRigide()->SetLayerMaterial(1, TMaterial::ExistingConcrete);
+         },
+         {"  <h1>3. Structure rigide</h1>", layers}},
         {"semirigid_wim",
          true,
          {},

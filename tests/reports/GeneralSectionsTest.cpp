@@ -115,6 +115,48 @@ TEST(TrafficSection, TheCorrectedNumbersChoicesAreWordedInTheReportsLanguage)
     }
 }
 
+// The traffic input marks the name of the model an accepted traffic was edited from in the language of the
+// moment, and the case keeps that mark in its name: the report marks an edited model in its own language.
+TEST(TrafficSection, AnEditedModelIsMarkedInTheReportsLanguage)
+{
+    struct Case
+    {
+        const char* name;
+        bool english;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Autoroute (modifié)", true, "Autoroute (modified)"},
+        {"Motorway (modified)", false, "Motorway (modifi&eacute;)"},
+        {"Autoroute (modifié)", false, "Autoroute (modifi&eacute;)"},
+        {"Motorway (modified)", true, "Motorway (modified)"},
+        {"Autoroute", true, "Autoroute"},
+        // Only a mark that ends the name is one.
+        {"(modifié) Route", true, "(modifi&eacute;) Route"},
+        {" (modifié)", true, "(modifi&eacute;)"},
+    };
+    TLanguageMessages english = THTMLCls::DefaultMessages();
+    english.at(102) = " (modified)";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + (c.english ? " in English" : " in French"));
+        TTraficCls traffic;
+        report_fixtures::FillHistogramTraffic(traffic);
+        traffic.Name = c.name;
+        const std::string report = WriteReport(
+            [&](THTMLCls& h)
+            {
+                if (c.english)
+                {
+                    h.SetMessages(english);
+                    h.ApplyMessages();
+                }
+                h.WriteTrafficSection(1, TStructureKind::Flexible, traffic, false);
+            });
+        EXPECT_EQ(TableCells(report, 0).at(0).at(1), LeftNoWrap(c.shown));
+    }
+}
+
 TEST(TrafficSection, HistogramTablesShowEveryClassWithTheirFormats)
 {
     TTraficCls histogram;

@@ -1,6 +1,7 @@
 // The shipped sentence table against the windows' built-in tables: every number up to the highest has a
 // row with both texts, every slice a creator hands a window reads in French exactly as the window's own
 // defaults, and the English keeps what the program fills in or relies on.
+#include "casemodel/untTrafic.h"
 #include "compute/ComputeTexts.h"
 #include "compute/ConcreteFatigue.h"
 #include "foundation/AboutTexts.h"
@@ -172,6 +173,24 @@ TEST_F(ShippedSentences, EnglishKeepsPlaceholdersBlanksAcceleratorsAndLineBreaks
         for (const std::string& token : kept)
             EXPECT_EQ(Count(english, token), Count(french, token)) << "token " << token;
     }
+}
+
+// A case keeps its traffic's name with the mark the traffic input put after it in the language of the
+// moment (its entry 119): the marks a report recognises in a name are that sentence in each language.
+TEST_F(ShippedSentences, TheEditedTrafficMarksAreTheTrafficInputsMarkInEachLanguage)
+{
+    constexpr int kEditedModelEntry = 119;
+    const auto slice = std::find_if(windowtexts::kSentenceSlices.begin(), windowtexts::kSentenceSlices.end(),
+                                    [](const auto& s)
+                                    {
+                                        return s.window == "TfrmTrafic" &&
+                                               s.firstEntry <= kEditedModelEntry &&
+                                               kEditedModelEntry <= s.lastEntry;
+                                    });
+    ASSERT_NE(slice, windowtexts::kSentenceSlices.end());
+    const int sentence = slice->firstSentence + kEditedModelEntry - slice->firstEntry;
+    EXPECT_EQ(Text(sentence, kFrench), kEditedTrafficMarks[kFrench]);
+    EXPECT_EQ(Text(sentence, kEnglish), kEditedTrafficMarks[kEnglish]);
 }
 
 TEST_F(ShippedSentences, TheNumberWordsReadInFrenchAsTheFieldsDefaults)
