@@ -3,6 +3,7 @@
 #include "foundation/qt/DisabledItemTips.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
+#include "foundation/qt/ScreenFit.h"
 #include "foundation/qt/UiServices.h"
 #include "platform/Encoding.h"
 #include "platform/FileIO.h"
@@ -12,6 +13,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTextBrowser>
@@ -79,7 +81,7 @@ TfrmWebBrowser::TfrmWebBrowser(std::string caption, std::filesystem::path htmlFi
     for (QAction* hidden : {m_mnuPageSetup, m_mnuPreview, space2, m_mnuProperties})
         hidden->setVisible(false);
 
-    // The resource's client size for the page, centred on the owner (a dialog's own placement).
+    // The designed client size until the window is shown, where it takes the screen's room.
     resize(579, 473 + m_webMainMenu->sizeHint().height() + m_statusBar->sizeHint().height());
     m_hasPrinter = Printer().HasPrinter();
     OnApplyMessages(
@@ -192,7 +194,21 @@ void TfrmWebBrowser::showEvent(QShowEvent* event)
 {
     if (m_options.maximised)
         setWindowState(windowState() | Qt::WindowMaximized);
+    else if (!m_placed)
+        OpenOnScreen();
     TLanguageForm::showEvent(event);
+}
+
+void TfrmWebBrowser::OpenOnScreen()
+{
+    m_placed = true;
+    const QScreen* screen = this->screen();
+    if (screen == nullptr)
+        return;
+    // A report's tables are as wide as a page: the window takes the screen's free area, frame included, so
+    // that they show without a sideways scroll wherever the screen holds them.
+    resize(ui::ClientRoom(*this).expandedTo(minimumSize()));
+    move(screen->availableGeometry().topLeft());
 }
 
 void TfrmWebBrowser::mnuSaveAsClick()

@@ -101,6 +101,8 @@ private:
     QAction* NewItem(const char* objectName, std::size_t text, void (TfrmWebBrowser::*handler)());
     QAction* NewSeparator(const char* objectName);
     void ShowFile();
+    // At its first showing, the window fills the screen's free area.
+    void OpenOnScreen();
     std::filesystem::path ProposedCopy() const;
     IReportPrinter& Printer();
 
@@ -110,6 +112,7 @@ private:
     TReportLocation m_report;
     std::unique_ptr<IReportPrinter> m_systemPrinter;
     bool m_hasPrinter = false;
+    bool m_placed = false;
 
     QTextBrowser* m_wbrShowHTML;
     QMenuBar* m_webMainMenu;
