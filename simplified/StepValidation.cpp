@@ -128,9 +128,7 @@ void CheckSoilCBR(const std::string& text, const TParametresCls& parameters)
     const std::int32_t cbr = parser.StringToInteger(text); // a text that does not parse counts as 0
     if (IsThicknessInBounds(cbr, TThicknessBoundKind::tbkSoilCBR, parameters))
         return;
-    const TThicknessBounds bounds = GetThicknessBounds(TThicknessBoundKind::tbkSoilCBR, parameters);
-    Refuse(SimplifiedText(401) + std::to_string(bounds.Minimum) + SimplifiedText(404) +
-           std::to_string(bounds.Maximum) + SimplifiedText(405));
+    Refuse(SoilCBRRefusalText(GetThicknessBounds(TThicknessBoundKind::tbkSoilCBR, parameters)));
 }
 
 } // namespace

@@ -140,6 +140,32 @@ std::string ThicknessRefusalText(TMaterialType material, const std::string& prod
            std::to_string(bounds.Maximum) + SimplifiedText(405);
 }
 
+std::string SoilCBRRefusalText(const TThicknessBounds& bounds)
+{
+    return SimplifiedText(401) + std::to_string(bounds.Minimum) + SimplifiedText(404) +
+           std::to_string(bounds.Maximum) + SimplifiedText(405);
+}
+
+std::string OutOfBoundsText(TThicknessBoundKind kind, const std::string& productName,
+                            const TParametresCls& parameters)
+{
+    const TThicknessBounds bounds = GetThicknessBounds(kind, parameters);
+    switch (kind)
+    {
+        case TThicknessBoundKind::tbkSoilCBR:
+            return SoilCBRRefusalText(bounds);
+        case TThicknessBoundKind::tbkBoundFoundation:
+            return ThicknessRefusalText(TMaterialType::matPerviousLeanConcrete, productName, bounds);
+        case TThicknessBoundKind::tbkUnboundFoundation:
+        case TThicknessBoundKind::tbkPavingStones:
+            return ThicknessRefusalText(TMaterialType::matUnboundGranular, productName, bounds);
+        case TThicknessBoundKind::tbkSubFoundation:
+            return ThicknessRefusalText(TMaterialType::matSubBase, productName, bounds);
+        default:
+            return ThicknessRefusalText(TMaterialType::matBituminousMixture, productName, bounds);
+    }
+}
+
 void CheckLayerThickness(const TMaterialLayerCls& layer, const TParametresCls& parameters)
 {
     const TThicknessBoundKind kind = LayerBoundKind(layer);

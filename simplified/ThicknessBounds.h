@@ -53,5 +53,11 @@ TThicknessBoundKind LayerBoundKind(const TMaterialLayerCls& layer);
 // + text 403 + minimum + text 404 + maximum + text 405.
 std::string ThicknessRefusalText(TMaterialType material, const std::string& productName,
                                  const TThicknessBounds& bounds);
+// Text 401 + minimum + text 404 + maximum + text 405.
+std::string SoilCBRRefusalText(const TThicknessBounds& bounds);
+// The refusal of a value outside the bounds of its kind, worded as leaving step 1 words it: for a layer
+// its material (that of the kind) and product, for the soil's CBR SoilCBRRefusalText.
+std::string OutOfBoundsText(TThicknessBoundKind kind, const std::string& productName,
+                            const TParametresCls& parameters);
 // Throws ThicknessRefusalText when the layer's thickness is outside the bounds of its kind.
 void CheckLayerThickness(const TMaterialLayerCls& layer, const TParametresCls& parameters);

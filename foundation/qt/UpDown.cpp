@@ -2,6 +2,7 @@
 
 #include "foundation/RegionalSettings.h"
 #include "foundation/qt/GuardedSlot.h"
+#include "platform/StratovaError.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -49,6 +50,9 @@ void TUpDown::Step(int direction)
     int value = parser.StringToInteger(m_associate->text().toStdString());
     if (parser.ErrorCode() != TRegionalSettings::Code::Done)
         value = m_position;
+    // A typed value outside the limits is the engineer's: a step never turns it into another one unasked.
+    if (m_refusal && (value < m_minimum || value > m_maximum))
+        throw platform::StratovaError(m_refusal());
     SetPosition(std::clamp(value + direction * m_increment, m_minimum, std::max(m_minimum, m_maximum)));
     if (m_onStep)
         m_onStep();

@@ -4,6 +4,7 @@
 // box would refuse letters, and the form's own check of a typed thickness would never be seen).
 #include <QWidget>
 #include <functional>
+#include <string>
 
 class QLineEdit;
 class QToolButton;
@@ -25,6 +26,10 @@ public:
 
     // Runs after a button changed the field (the field's own change handler).
     void OnStep(std::function<void()> handler) { m_onStep = std::move(handler); }
+    // The refusal, naming the limits, of a step from a value the field holds outside them. Once it is set,
+    // such a step leaves the field as it is and throws platform::StratovaError with the text; without it,
+    // the step goes to the nearest limit.
+    void RefuseOutOfRange(std::function<std::string()> refusal) { m_refusal = std::move(refusal); }
     // One step up (+1) or down (-1) from the field's value, as a click on a button.
     void Step(int direction);
 
@@ -37,4 +42,5 @@ private:
     int m_position = 0;
     int m_increment = 1;
     std::function<void()> m_onStep;
+    std::function<std::string()> m_refusal;
 };

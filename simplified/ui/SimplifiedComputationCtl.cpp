@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -454,13 +455,20 @@ void TSimplifiedComputationFrm::WidenForRows()
     resize(std::min(width, std::max(this->width(), ui::ClientRoom(*this).width())), height());
 }
 
-void TSimplifiedComputationFrm::SetThicknessSpinBounds(TUpDown* upDown, TThicknessBoundKind kind)
+void TSimplifiedComputationFrm::SetThicknessSpinBounds(TUpDown* upDown, TThicknessBoundKind kind,
+                                                       QComboBox* product)
 {
     const TThicknessBounds bounds = GetThicknessBounds(kind, m_services.parameters);
     upDown->SetLimits(bounds.Minimum, bounds.Maximum);
     // Writes the default into the edit it is bound to.
     upDown->SetPosition(bounds.Default);
     upDown->SetIncrement(bounds.Increment);
+    upDown->RefuseOutOfRange(
+        [this, kind, product = QPointer<QComboBox>(product)]
+        {
+            const std::string productName = product ? ToStdString(product->currentText()) : std::string();
+            return OutOfBoundsText(kind, productName, m_services.parameters);
+        });
 }
 
 int TSimplifiedComputationFrm::ExistingLayerCount() const
@@ -698,7 +706,7 @@ void TSimplifiedComputationFrm::cbxELLayerProductTypeChange(int row)
     // While a row is edited, its asphalt takes the classic kinds; known-moduli mixes are bounded when the
     // step is left.
     SetThicknessSpinBounds(RowControl<TUpDown>(m_tstExistingLayers, kELThicknessUpDown, row),
-                           ExistingRowBoundKind(material, row, productId, false));
+                           ExistingRowBoundKind(material, row, productId, false), product);
     if (material == kMaterialUnbound && productId == kPavingStonesProductId && m_pavingNoticePending)
     {
         m_pavingNoticePending = false;

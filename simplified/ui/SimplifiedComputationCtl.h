@@ -110,7 +110,9 @@ private:
     void FreeRows(QWidget* page, std::initializer_list<const char*> prefixes);
     void ApplyExistingLayerTypes(const TMaterialTypeArray& types);
     void ApplyNewLayerTypes(const TMaterialTypeArray& types);
-    void SetThicknessSpinBounds(TUpDown* upDown, TThicknessBoundKind kind);
+    // The up-down's bounds and default; a step from a value typed outside the bounds is refused, naming them
+    // and the row's product (none for the soil's CBR), as leaving the step would.
+    void SetThicknessSpinBounds(TUpDown* upDown, TThicknessBoundKind kind, QComboBox* product = nullptr);
     int ExistingLayerCount() const;
     int RemovedLayerCount() const;
     int NewLayerCount() const;

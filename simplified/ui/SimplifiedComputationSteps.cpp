@@ -404,7 +404,7 @@ void TSimplifiedComputationFrm::ckxALLayerKnownModuliClick(int row)
             addNamed(r.Nom, r.Id);
     }
     SetThicknessSpinBounds(RowControl<TUpDown>(m_tstAddingLayers, kALThicknessUpDown, row),
-                           NewRowBoundKind(material, row, knownModuli));
+                           NewRowBoundKind(material, row, knownModuli), product);
     if (product->count() > 0)
     {
         product->setCurrentIndex(0);

@@ -156,3 +156,35 @@ TEST(ThicknessBounds, ALayerOutsideItsBoundsIsRefusedNamingMaterialProductAndBou
     EXPECT_NO_THROW(
         CheckLayerThickness(Layer(TMaterialType::matBituminousMixture, 1, 1, 3, 101), parameters));
 }
+
+// An up-down refuses to step from a value outside the bounds with the words the step check uses for the
+// same layer, whatever its kind; the soil's CBR with the words of its own check.
+TEST(ThicknessBounds, TheOutOfBoundsRefusalOfAKindIsTheLayerChecksRefusal)
+{
+    const TParametresCls parameters = UndefinedParameters();
+    const TMaterialLayerCls layers[] = {
+        Layer(TMaterialType::matBituminousMixture, 0, 0, 3, 500),    // wearing course
+        Layer(TMaterialType::matBituminousMixture, 1, 1, 3, 500),    // lower asphalt
+        Layer(TMaterialType::matBituminousMixture, 1, 1, 3, 500, 1), // lower asphalt of known moduli
+        Layer(TMaterialType::matPerviousLeanConcrete, 0, 2, 1, 5),
+        Layer(TMaterialType::matUnboundGranular, 1, 2, 8, 5),
+        Layer(TMaterialType::matUnboundGranular, 0, 2, 8, 5), // paving stones
+        Layer(TMaterialType::matSubBase, 0, 2, 1, 5),
+    };
+    for (const TMaterialLayerCls& layer : layers)
+    {
+        const TThicknessBoundKind kind = LayerBoundKind(layer);
+        SCOPED_TRACE(static_cast<int>(kind));
+        try
+        {
+            CheckLayerThickness(layer, parameters);
+            ADD_FAILURE() << "accepted";
+        }
+        catch (const platform::StratovaError& e)
+        {
+            EXPECT_EQ(OutOfBoundsText(kind, layer.ProductName, parameters), e.what());
+        }
+    }
+    EXPECT_EQ(OutOfBoundsText(K::tbkSoilCBR, "", parameters),
+              "Le CBR du sol ne respecte pas les limites [1, 100] imposées ! Veuillez modififier la valeur.");
+}
