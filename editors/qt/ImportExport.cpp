@@ -70,7 +70,7 @@ void TfrmImportExport::ApplyMessages()
     m_lblChoiceInList->setText(ToQString(Message(m_exportMode ? kExportLabel : kImportLabel)));
 }
 
-void TfrmImportExport::FormCreate()
+bool TfrmImportExport::FormCreate()
 {
     m_lbxChoiceInList->clear();
     m_villeIds.clear();
@@ -89,12 +89,16 @@ void TfrmImportExport::FormCreate()
         m_records.clear();
         TClimateFileReading reading = ReadClimateFile(m_climateFile);
         if (reading.Code != TClimateFileCode::Done)
-            return ShowReadError(reading);
+        {
+            ShowReadError(reading);
+            return false;
+        }
         m_records = std::move(reading.Records);
         for (const TCityClimate& record : m_records)
             m_lbxChoiceInList->addItem(ToQString(record.Ville.Nom));
     }
     m_lbxChoiceInList->selectAll();
+    return true;
 }
 
 void TfrmImportExport::ShowReadError(const TClimateFileReading& reading)

@@ -47,8 +47,9 @@ public:
     // The words naming a locality's values in refusals (months, fields, number words), from the creator.
     void SetFieldWords(TClimateFieldWords words) { m_fieldWords = std::move(words); }
     // Reads what the list offers, an import's file once and whole; the creator calls it once the texts are
-    // set (a refusal of the file is shown in them, and the list stays empty).
-    void FormCreate();
+    // set. False when the import's file is refused: the refusal is shown in them, and the window has
+    // nothing to offer, so it is not shown.
+    bool FormCreate();
     // Whether the database was changed (the browser then reads it again).
     bool Imported() const { return m_imported; }
 

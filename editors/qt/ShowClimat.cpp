@@ -329,7 +329,8 @@ void TfrmShowClimat::OpenFileWindow(bool exportMode)
     window.SetFieldWords(FieldWords());
     window.SetLanguage(Language());
     window.ApplyMessages();
-    window.FormCreate();
+    if (!window.FormCreate())
+        return;
     window.exec();
     if (window.Imported())
         FormCreate();

@@ -53,6 +53,25 @@ void Fill(TClimatDataForm& editor, const QString& name, const QString& frostInde
     }
 }
 
+// The windows that the command showed modally (each closed at once), by object name.
+QStringList WindowsOpenedBy(const std::function<void()>& command)
+{
+    QStringList opened;
+    uitest::WhenModal(
+        [&opened]
+        {
+            if (QWidget* window = QApplication::activeModalWidget())
+            {
+                opened << window->objectName();
+                window->close();
+            }
+        });
+    command();
+    // A window that never came leaves the check pending: it runs now and finds none.
+    QApplication::processEvents();
+    return opened;
+}
+
 // Runs the action on the record editor once it is shown, then closes it if it is still open.
 void InEditor(std::function<void(TClimatDataForm&)> action)
 {
@@ -469,10 +488,11 @@ TEST_F(ClimateBrowser, AClimateFileThatDoesNotReadIsNamed)
     const auto browser = Open();
     const auto file = m_folder.Write("case.dimc", "<dataroot>\n");
     m_ui.QueueFile(QString::fromStdString(file.string()));
-    uitest::WhenModal([] { QApplication::activeModalWidget()->close(); });
-    Find<QAction>(*browser, "mnuImport")->trigger();
+    const QStringList opened =
+        WindowsOpenedBy([&browser] { Find<QAction>(*browser, "mnuImport")->trigger(); });
     EXPECT_EQ(m_ui.Errors(), QStringList{QString::fromUtf8("Erreur de lecture du fichier : ") +
                                          QString::fromStdString(file.string())});
+    EXPECT_TRUE(opened.isEmpty()) << "the refusal alone, without an empty chooser after it";
     m_ui.Clear();
     m_ui.QueueFile(QString::fromStdString((m_folder / "missing.dimc").string()));
     Find<QAction>(*browser, "mnuImport")->trigger();
@@ -482,7 +502,7 @@ TEST_F(ClimateBrowser, AClimateFileThatDoesNotReadIsNamed)
 
 TEST_F(ClimateBrowser, AClimateFileIsRefusedNamingItsRecordAndValueInTheSessionsLanguage)
 {
-    // Refused when the window opens, before anything is listed: a record without a name by its position,
+    // Refused before the window opens, which then does not: a record without a name by its position,
     // one that does not read by its line and value, a value the record editor would refuse by its
     // locality, month and limit.
     const auto good = m_folder / "good.dimc";
@@ -537,17 +557,10 @@ TEST_F(ClimateBrowser, AClimateFileIsRefusedNamingItsRecordAndValueInTheSessions
         }
         m_ui.Clear();
         m_ui.QueueFile(QString::fromStdString(file.string()));
-        int listed = -1;
-        uitest::WhenModal(
-            [&listed]
-            {
-                QWidget* window = QApplication::activeModalWidget();
-                listed = Find<QListWidget>(*window, "lbxChoiceInList")->count();
-                window->close();
-            });
-        Find<QAction>(*browser, "mnuImport")->trigger();
+        const QStringList opened =
+            WindowsOpenedBy([&browser] { Find<QAction>(*browser, "mnuImport")->trigger(); });
         EXPECT_EQ(m_ui.Errors(), QStringList{QString::fromStdString(FillMarks(c.says, {file.string()}))});
-        EXPECT_EQ(listed, 0);
+        EXPECT_TRUE(opened.isEmpty()) << "no chooser with nothing to choose";
         EXPECT_EQ(Rows(), 10) << "nothing imported";
     }
 }
