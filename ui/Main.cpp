@@ -659,6 +659,8 @@ void TMainform::mnuLanguageItemClick(QAction* item)
     }
     ApplyLanguageTexts();
     ui::ApplyQtLanguage(sentences.Language());
+    if (m_session.OnLanguageChanged)
+        m_session.OnLanguageChanged();
     for (QAction* language : m_languageItems)
         language->setChecked(language == item);
     m_session.Application()->SetLanguageImagesFolder(m_session.Application()->ImagesFolder() /

@@ -142,6 +142,12 @@ void TMainChoiceFrm::FormCreate()
     TStartupSession::THooks hooks;
     hooks.ApplicationReady = [this] { LoadPictures(); };
     hooks.TextsReady = [this](const TStartFormTexts& texts) { ApplyLanguageTexts(texts); };
+    // The form stays beneath the design window: it speaks the language the user switches to there.
+    m_session.OnLanguageChanged = [this]
+    {
+        if (m_session.Sentences() != nullptr)
+            ApplyLanguageTexts(StartFormTexts(*m_session.Sentences()));
+    };
     hooks.BeforeDatabases = [this]
     {
         m_rbnMCExpert->setChecked(true);
@@ -183,6 +189,8 @@ void TMainChoiceFrm::LoadPictures()
 
 void TMainChoiceFrm::ApplyLanguageTexts(const TStartFormTexts& texts)
 {
+    m_texts = texts;
+    ui::SetApplicationTitle(ToQString(texts.ProgramTitle));
     setWindowTitle(ToQString(texts.Caption));
     m_gbxModeChoice->setTitle(ToQString(texts.ModeChoice));
     m_rbnMCClassic->setText(ToQString(texts.ClassicMode));
@@ -192,10 +200,10 @@ void TMainChoiceFrm::ApplyLanguageTexts(const TStartFormTexts& texts)
     m_lblTitre1->setText(ToQString(texts.Title1));
     m_lblTitre2->setText(ToQString(texts.Title2));
     m_lblTitre3->setText(ToQString(texts.Title3));
-    m_lblModeComments->setText(ToQString(texts.ModeComments));
     m_lblVersion->setText(ToQString(texts.Version));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lblModeComments, m_lblVersion, m_gbxModeChoice})
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lblVersion, m_gbxModeChoice})
         w->adjustSize();
+    ShowModeComments();
     // The titles take their size from the form's width when it is laid out.
     FormResize();
 }
@@ -288,6 +296,15 @@ void TMainChoiceFrm::FormResize()
 void TMainChoiceFrm::rbnModeChoiceClick()
 {
     m_lblModeComments->setVisible(true);
+    ShowModeComments();
+}
+
+void TMainChoiceFrm::ShowModeComments()
+{
+    m_lblModeComments->setText(
+        ToQString(m_rbnMCClassic->isChecked() ? m_texts.ClassicModeComments : m_texts.ModeComments));
+    m_lblModeComments->adjustSize();
+    FormResize();
 }
 
 void TMainChoiceFrm::bbtnOkClick()

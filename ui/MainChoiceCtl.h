@@ -24,6 +24,8 @@ public:
 
     bool StartupFailed() const { return m_startupFailed; }
     TStartupSession& Session() { return m_session; }
+    // Sets the form's texts and the title of the program's message boxes; the comment line follows the
+    // chosen method.
     void ApplyLanguageTexts(const TStartFormTexts& texts);
     // Replaces the photo manager the simplified method's confirmation window opens (tests script it).
     void SetPhotoManager(TPhotoManagerOpener opener) { m_photoManager = std::move(opener); }
@@ -45,6 +47,7 @@ private:
     void FitToScreen();
     void FormResize();
     void FormClose();
+    void ShowModeComments();
     void OpenDesignWindow();
     void OpenClassicMode();
 
@@ -53,6 +56,7 @@ private:
     bool m_closed = false;
     std::optional<ui::WaitCursor> m_waitCursor;
     TPhotoManagerOpener m_photoManager;
+    TStartFormTexts m_texts;
 
     QLabel* m_imgLogoDrovek;
     QLabel* m_imgStratova;

@@ -39,7 +39,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 2150;
+inline constexpr int kHighestSentence = 2152;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {

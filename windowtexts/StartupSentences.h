@@ -14,8 +14,11 @@ enum class TStartupSentence : int
     Title1 = 48,
     Title2 = 49,
     Title3 = 50,
-    ModeComments = 1205,
+    ModeComments = 1205,        // the expert method's comment
+    ClassicModeComments = 2152, // the simplified method's comment
     VersionPrefix = 12,
+    // The program's title: the caption of its message boxes.
+    ProgramTitle = 2151,
 
     // Refusals of the start-up.
     DatabaseEngineMissing = 52,

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 using namespace uitest;
@@ -159,6 +161,45 @@ TEST_F(DesignWindow, SwitchingLanguageChangesEveryTextAndBack)
     EXPECT_FALSE(Checked("mnuEnglish"));
     // The key source does not depend on the language.
     EXPECT_EQ(m_window->PrimaryKeySource(), BuildPrimaryKeySource(BuiltInAboutTexts()));
+}
+
+// The start form stays open beneath the design window, and every message box is captioned with the
+// program's title: both speak the language switched to, the form's comment that of the method chosen.
+TEST_F(DesignWindow, TheStartFormAndTheMessageBoxesFollowTheLanguageSwitchedTo)
+{
+    EXPECT_EQ(ui::ApplicationTitle(), Phrase(2151));
+    m_start->findChild<QRadioButton*>("rbnMCClassic")->click();
+    struct Switch
+    {
+        const char* item;
+        QString programTitle, caption, ok, title2, comment;
+    };
+    for (const Switch& to :
+         {Switch{"mnuEnglish", "Sentence 2151", "Sentence 1199", "Sentence 1200", "Sentence 49",
+                 "Sentence 2152"},
+          Switch{"mnuFrancais", Phrase(2151), Phrase(1199), Phrase(1200), Phrase(49), Phrase(2152)}})
+    {
+        SCOPED_TRACE(to.item);
+        m_window->Action(to.item)->trigger();
+        EXPECT_EQ(m_start->windowTitle(), to.caption);
+        EXPECT_EQ(m_start->findChild<QPushButton*>("bbtnOk")->text(), to.ok);
+        EXPECT_EQ(m_start->findChild<QLabel*>("lblTitre2")->text(), to.title2);
+        EXPECT_EQ(m_start->findChild<QLabel*>("lblModeComments")->text(), to.comment);
+
+        EXPECT_EQ(ui::ApplicationTitle(), to.programTitle);
+        QString boxCaption;
+        WhenModal(
+            [&boxCaption]
+            {
+                if (QWidget* box = QApplication::activeModalWidget())
+                {
+                    boxCaption = box->windowTitle();
+                    box->close();
+                }
+            });
+        ui::TQtUiServices().Error(m_window.get(), "!");
+        EXPECT_EQ(boxCaption, to.programTitle);
+    }
 }
 
 TEST_F(DesignWindow, TheOverviewShowsItsValuesInTheLanguageSwitchedTo)

@@ -212,11 +212,19 @@ TEST_F(Startup, TheStartFormShowsItsPicturesAboveTheTitlesAndPreselectsTheExpert
     EXPECT_GT(partner->x(), logo->geometry().right());
     EXPECT_EQ(form.findChild<QLabel*>("lblTitre1")->y(), logo->geometry().bottom() + 1 + 10);
 
-    // Both methods are offered, the expert design chosen and commented.
+    // Both methods are offered, the expert design chosen and commented; the comment follows the choice.
     EXPECT_TRUE(form.findChild<QWidget*>("gbxModeChoice")->isVisibleTo(&form));
     EXPECT_TRUE(form.findChild<QRadioButton*>("rbnMCExpert")->isChecked());
-    EXPECT_TRUE(form.findChild<QLabel*>("lblModeComments")->isVisibleTo(&form));
-    EXPECT_EQ(form.findChild<QLabel*>("lblModeComments")->text(), Sentence(1205));
+    const auto* comments = form.findChild<QLabel*>("lblModeComments");
+    EXPECT_TRUE(comments->isVisibleTo(&form));
+    EXPECT_EQ(comments->text(), Sentence(1205));
+    for (const auto& [button, comment] : {std::pair{"rbnMCClassic", 2152}, std::pair{"rbnMCExpert", 1205}})
+    {
+        SCOPED_TRACE(button);
+        form.findChild<QRadioButton*>(button)->click();
+        EXPECT_EQ(comments->text(), Sentence(comment));
+        EXPECT_TRUE(form.rect().contains(comments->geometry()));
+    }
 }
 
 TEST_F(Startup, ClosingReleasesTheEncryptionLibraryBeforeTheDatabases)
@@ -522,6 +530,7 @@ TEST_F(Startup, TheConfiguredLanguageIsTheLanguageOfEveryWindow)
     TMainChoiceFrm form(m_tree.Environment());
     ASSERT_FALSE(form.StartupFailed());
     EXPECT_EQ(form.windowTitle(), "Sentence 1199");
+    EXPECT_EQ(ui::ApplicationTitle(), "Sentence 2151") << "the title of every message box";
     TMainform window(form.Session(), *form.Session().Configuration(), &form);
     ASSERT_FALSE(window.CreationFailed());
     EXPECT_TRUE(m_ui.Boxes().empty());

@@ -67,7 +67,9 @@ TStartFormTexts StartFormTexts(const TLanguagesMgrCls& s)
             text(S::Title2),
             text(S::Title3),
             text(S::ModeComments),
-            text(S::VersionPrefix) + TApplicationCls::GetFileVersion()};
+            text(S::ClassicModeComments),
+            text(S::VersionPrefix) + TApplicationCls::GetFileVersion(),
+            text(S::ProgramTitle)};
 }
 
 void CheckConfigIntegrity(platform::TCryptoLibrary& crypto, const std::filesystem::path& path,

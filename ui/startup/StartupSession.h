@@ -61,8 +61,10 @@ struct TStartFormTexts
     std::string Title1;
     std::string Title2;
     std::string Title3;
-    std::string ModeComments;
+    std::string ModeComments;        // under the expert method
+    std::string ClassicModeComments; // under the simplified method
     std::string Version;
+    std::string ProgramTitle; // the caption of the program's message boxes
 };
 
 // Throws "Array index is invalid!" when the sentence table is too short.
@@ -123,6 +125,10 @@ public:
     // Reads the numbered parameters again: 0 done, -2 table unreadable, -1 other failure; on failure the
     // parameters read before stay in use.
     int ReloadParametres();
+
+    // Runs once the design window has switched the language of the sentences, so that what the program
+    // shows outside that window (the start form beneath it, the title of message boxes) follows.
+    std::function<void()> OnLanguageChanged;
 
     // A release step that tests watch, to check the closing order.
     std::function<void(const char* what)> OnRelease;

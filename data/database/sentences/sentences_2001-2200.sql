@@ -167,3 +167,7 @@ INSERT INTO Sentences VALUES (2147, '« %1 » ne se lit pas comme un nombre.', '
 INSERT INTO Sentences VALUES (2148, '« %1 » doit être supérieur à 0.', '“%1” must be greater than 0.');
 INSERT INTO Sentences VALUES (2149, '« %1 » ne peut pas être négatif.', '“%1” cannot be negative.');
 INSERT INTO Sentences VALUES (2150, 'Le calcul inverse s''est arrêté sur deux modules égaux (une perturbation s''est annulée) sans ajuster les déflexions mesurées : les modules obtenus sont retenus, mais l''ajustement n''est pas établi. Vérifiez la différence moyenne avant de les utiliser.', 'The back-calculation stopped on two equal moduli (a perturbation vanished) without fitting the measured deflections: the moduli found are kept, but the fit is not established. Check the average difference before using them.');
+-- The program's title, the caption of its message boxes
+INSERT INTO Sentences VALUES (2151, 'Dimensionnement des chaussées', 'Pavement design');
+-- The start form's comment on the simplified method, beside the expert method's (sentence 1205)
+INSERT INTO Sentences VALUES (2152, 'La méthode simplifiée donne accès au renforcement des routes du réseau à l''aide du catalogue.', 'The simplified method gives access to the strengthening of network roads with the catalogue.');
