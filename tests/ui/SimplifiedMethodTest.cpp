@@ -38,6 +38,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -596,6 +597,55 @@ TEST_F(SimplifiedWindow, PavingStonesKeepTheirOwnBoundsAndAreExplainedOnce)
     EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info).size(), 1);
     Choose(W(), "cbxELLayerProductTypes2", 8);
     EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info).size(), 1) << "said once";
+}
+
+// A value typed outside a field's bounds is the engineer's: the up-down beside it refuses to step from it
+// with the refusal that leaving the step gives (the bounds named), and leaves it as typed; from a value
+// within the bounds it steps, up to a bound at most.
+TEST_F(SimplifiedWindow, AnUpDownRefusesToStepFromAValueOutsideTheBoundsAndLeavesItAsTyped)
+{
+    AnswerInspection(W());
+    Child<QRadioButton>(W(), "rdnELGCBR")->click();
+    struct Case
+    {
+        const char* field;
+        const char* upDown;
+        const char* typed;
+        int direction;
+        const char* shown; // after the step; the typed value when refused
+        bool refused;
+    };
+    const Case cases[] = {
+        // The wearing course: 25 to 80 mm by 10 with the shipped parameters.
+        {"edtELLayerThickness1", "udnELLayerThickness1", "120", +1, "120", true},
+        {"edtELLayerThickness1", "udnELLayerThickness1", "120", -1, "120", true},
+        {"edtELLayerThickness1", "udnELLayerThickness1", "5", +1, "5", true},
+        {"edtELLayerThickness1", "udnELLayerThickness1", "75", +1, "80", false},
+        {"edtELLayerThickness1", "udnELLayerThickness1", "80", -1, "70", false},
+        // The soil's CBR: 1 to 100 %.
+        {"edtELGCBR", "udnELGCBR", "150", -1, "150", true},
+        {"edtELGCBR", "udnELGCBR", "4", +1, "5", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed + (c.direction > 0 ? " up" : " down"));
+        Type(c.field, c.typed);
+        m_ui.Clear();
+        QStringList leaving;
+        if (c.refused)
+        {
+            EXPECT_FALSE(m_window->GoToStep(1));
+            leaving = m_ui.Errors();
+            ASSERT_EQ(leaving.size(), 1);
+            m_ui.Clear();
+        }
+        for (QToolButton* button : Child<TUpDown>(W(), c.upDown)->findChildren<QToolButton*>())
+            if (button->arrowType() == (c.direction > 0 ? Qt::UpArrow : Qt::DownArrow))
+                button->click();
+        EXPECT_EQ(Text(c.field), c.shown);
+        EXPECT_EQ(m_ui.Errors(), leaving);
+        Type(c.field, c.field == std::string("edtELGCBR") ? "4" : "50");
+    }
 }
 
 TEST_F(SimplifiedWindow, LeavingAStepIsRefusedWithItsMessageAndTheStepStays)
