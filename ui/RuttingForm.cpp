@@ -55,13 +55,14 @@ const TCurveLook kLooks[5] = {
 } // namespace
 
 TRuttingForm::TRuttingForm(int layerCount, QWidget* owner, std::string caseName,
-                           std::filesystem::path rootFolder, const TRuttingCls& table, int structureType)
+                           std::filesystem::path rootFolder, const TRuttingCls& table,
+                           TStructureKind structureType)
     : TLanguageForm(owner, DefaultTexts())
     , m_layerCount(layerCount)
     , m_caseName(std::move(caseName))
     , m_rootFolder(std::move(rootFolder))
     , m_table(table)
-    , m_structureType(static_cast<TStructureKind>(structureType))
+    , m_structureType(structureType)
 {
     setObjectName(QStringLiteral("RuttingForm"));
     m_menuBar = new QMenuBar(this);
@@ -280,7 +281,7 @@ void ShowRuttingChart(QWidget* owner, const TCasCls& designCase, const std::file
     if (structure == nullptr || designCase.Rutting() == nullptr)
         throw platform::StratovaError("The case has no flexible or semi-rigid structure with rut depths.");
     TRuttingForm chart(structure->SurfaceLayerCount, owner, designCase.CaseName(), rootFolder,
-                       *designCase.Rutting(), static_cast<int>(designCase.StructType()));
+                       *designCase.Rutting(), designCase.StructType());
     chart.SetCaseFile(designCase.FileName);
     chart.SetMessages(RuttingTextsFromAsphaltForm(asphaltFormTexts));
     chart.ApplyMessages();

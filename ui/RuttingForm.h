@@ -23,9 +23,9 @@ class TRuttingForm : public TLanguageForm
 {
     Q_OBJECT
 public:
-    // layerCount: the structure's asphalt layers, 1 to 4; structureType: 2 semi-rigid, 3 flexible.
+    // layerCount: the structure's asphalt layers, 1 to 4; structureType: semi-rigid or flexible.
     TRuttingForm(int layerCount, QWidget* owner, std::string caseName, std::filesystem::path rootFolder,
-                 const TRuttingCls& table, int structureType);
+                 const TRuttingCls& table, TStructureKind structureType);
 
     void ApplyMessages() override;
     // The case's file (its name only is enough), for the name Save as proposes; empty for a case never saved.

@@ -51,7 +51,7 @@ TEST(RuttingForm, ShowsTheLayersCurvesAndKeepsThemWhenActivatedAgain)
     TestApplication();
     const TRuttingCls table = Table(20);
     const testsupport::TempFolder root;
-    TRuttingForm form(2, nullptr, "Route", root.Path(), table, 3);
+    TRuttingForm form(2, nullptr, "Route", root.Path(), table, TStructureKind::Flexible);
     form.FormActivate();
     form.FormActivate();
     const char* names[] = {"flsCoucheUsure", "flsSousCouche1", "flsSousCouche2", "flsSousCouche3",
@@ -79,7 +79,7 @@ TEST(RuttingForm, WritesItsReportWithTheChartAsJpegAndNoBitmap)
     TestApplication();
     const TRuttingCls table = Table(15);
     const testsupport::TempFolder root;
-    TRuttingForm form(4, nullptr, "Route", root.Path(), table, 2);
+    TRuttingForm form(4, nullptr, "Route", root.Path(), table, TStructureKind::SemiRigid);
     form.resize(688, 584);
     form.show();
     std::filesystem::path shown;
@@ -113,7 +113,7 @@ TEST(RuttingForm, SaveAsProposesACopyOfTheReportNamedAfterTheCaseFileInTheReport
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.proposed);
-        TRuttingForm form(2, nullptr, "Route", root.Path(), table, 3);
+        TRuttingForm form(2, nullptr, "Route", root.Path(), table, TStructureKind::Flexible);
         form.SetCaseFile(c.caseFile);
         form.resize(688, 584);
         form.show();

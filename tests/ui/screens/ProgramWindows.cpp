@@ -359,8 +359,8 @@ const TRuttingCls& RutTable()
 
 std::unique_ptr<QWidget> RuttingChart(TStartedProgram& program)
 {
-    auto chart =
-        std::make_unique<TRuttingForm>(4, &program.Design(), "Route", program.Tree().Root(), RutTable(), 3);
+    auto chart = std::make_unique<TRuttingForm>(4, &program.Design(), "Route", program.Tree().Root(),
+                                                RutTable(), TStructureKind::Flexible);
     chart->SetMessages(rutting::RuttingTextsFromAsphaltForm(Texts(program, "TMataspForm")));
     chart->ApplyMessages();
     return chart;
