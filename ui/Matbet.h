@@ -7,6 +7,7 @@
 #include "compute/ComputeTexts.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/qt/UpDown.h"
+#include "foundation/untTypesDB.h"
 #include "reports/RapportHTML.h"
 #include "reports/RigidReportPlan.h"
 #include "ui/AdherenceModelList.h"
@@ -134,7 +135,7 @@ private:
     void GradientUsedClicked();
     void RebuildGradientModels(int wantedModel, TGradientListing listing);
     void GradientModelChosen();
-    std::int32_t DefaultJointTypeOfAcceptedModel();
+    std::vector<TLTAJ_ThGrModelCls> AcceptedModelLinks();
     void MaterialHint(QComboBox* list);
     // Selects the row standing for a material the case keeps by its name (in either language); false,
     // leaving the list without a selection, when neither design database names it.

@@ -14,6 +14,7 @@
 #include "ui/GradientChooser.h"
 #include "ui/Matbet.h"
 #include "ui/concrete/ConcreteFormResults.h"
+#include "ui/concrete/GradientJointType.h"
 #include "ui/concrete/MatbetText.h"
 #include "ui/forms/StoredMaterial.h"
 
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -675,8 +677,10 @@ void TMatbetForm::GradientModelChosen()
 }
 
 // The thermal-gradient chooser on the current case's model (a case opened from this form brings its own).
-// An accepted model is the case's as the engineer left it, adjusted values included: the joint type it is
-// linked to by default is selected and the list shows the model, without reading its stored values again.
+// An accepted model is the case's as the engineer left it, adjusted values included, and the list shows it
+// without reading its stored values again. The joint type, and the dynamic factor with it, stay as the
+// engineer chose them while the model serves that joint type; otherwise the form moves to a joint type the
+// model serves.
 void TMatbetForm::btnChooseGTTypeClick()
 {
     ui::Guarded(this,
@@ -686,9 +690,10 @@ void TMatbetForm::btnChooseGTTypeClick()
                             this, {m_services.application.Root(), m_services.db, m_services.administrator},
                             Case().GradientThermique, ChooserTexts(Messages()), Language()))
                         return;
-                    const std::int32_t jointType = DefaultJointTypeOfAcceptedModel();
+                    const std::int32_t jointType =
+                        JointTypeForAcceptedModel(m_jointTypeId, AcceptedModelLinks());
                     std::vector<TTypeTransfertJoint> joints;
-                    if (jointType > 0 &&
+                    if (jointType > 0 && jointType != m_jointTypeId &&
                         m_services.db.LoadTypeTransfertJoint(jointType, TDBRequestKind::rkTypeTransfertJoint,
                                                              joints) == 0 &&
                         !joints.empty() && SelectEqual(m_cbxTransfertJoint, joints.front().Nom))
@@ -701,36 +706,23 @@ void TMatbetForm::btnChooseGTTypeClick()
                 });
 }
 
-// The joint type the model the chooser accepted is linked to by default (else its first link); 0 when the
-// model is not stored or links no joint type.
-std::int32_t TMatbetForm::DefaultJointTypeOfAcceptedModel()
+// The links to joint types of the model the chooser accepted; none when the model is not stored.
+std::vector<TLTAJ_ThGrModelCls> TMatbetForm::AcceptedModelLinks()
 {
     TDimensionDB& db = m_services.db;
     std::vector<TGTModel> models;
     if (db.LoadGrThModels(0, TDBRequestKind::rkAll, models) != 0)
     {
         ui::UiServices().Warning(this, QText(kModelsUnreadable));
-        return 0;
+        return {};
     }
-    const TGTModel* model = nullptr;
-    for (const TGTModel& candidate : models)
-        if (candidate.Nom == Case().GradientThermique.Name)
-        {
-            model = &candidate;
-            break;
-        }
-    if (model == nullptr)
-        return 0;
+    const auto model = std::find_if(models.begin(), models.end(),
+                                    [this](const TGTModel& candidate)
+                                    { return candidate.Nom == Case().GradientThermique.Name; });
     std::vector<TLTAJ_ThGrModelCls> links;
-    if (db.LoadLTAJ_ThGrModel(model->Id, TDBRequestKind::rkGrThModels, links) != 0)
+    if (model != models.end() && db.LoadLTAJ_ThGrModel(model->Id, TDBRequestKind::rkGrThModels, links) != 0)
         throw platform::StratovaError(Text(kJointLinksUnreadable));
-    if (links.empty())
-        return 0;
-    std::int32_t jointType = links.front().JointTypeId;
-    for (const TLTAJ_ThGrModelCls& link : links)
-        if (link.IsDefault)
-            jointType = link.JointTypeId;
-    return jointType;
+    return links;
 }
 
 // ---- adherence models ------------------------------------------------------------------------------------

@@ -733,6 +733,127 @@ TEST_F(ConcreteForm, TheChosenGradientAndAdherenceModelsStayThroughComputeAndReo
     }
 }
 
+// Accepting a model in the thermal-gradient chooser keeps the slab the engineer described: while the model
+// serves the form's joint type, the joint type, its dynamic factor and the user's failure probability stay,
+// the case keeps the accepted values with their mark, and an unchanged model computes the same pavement
+// again. The shipped model 1 is the default of every joint type, free edge last: it must not move a dowelled
+// joint. Only a model that does not serve the joint type moves the form to one the model serves.
+TEST_F(ConcreteForm, AcceptingAGradientModelKeepsTheJointTypeItServes)
+{
+    const std::string twoLanes = "Chaussée bidirectionnelle 2 x 3,50 m";
+    const std::string motorway = "Chaussée autoroutière 2 bandes et bande d'arrêt d'urgence";
+    // The factor as the form shows it, with the session's decimal separator.
+    const auto DynamicFactor = [](TMatbetForm& form)
+    { return Control<QLineEdit>(form, "edtFacteurDyn")->text().replace(',', '.').toDouble(); };
+    const QString dowelled = "Joint goujonné";
+    const QString undowelled = "Joint non goujonné (engrènement des granulats)";
+    const QString freeEdge = "Bord libre, sans transfert de charge";
+    struct Case
+    {
+        const char* what;
+        const char* sql;            // run on the design database before the case is made
+        QString chosenJoint;        // the engineer's joint type, chosen before the chooser opens
+        int model;                  // the chooser's item picked, or -1 for the one it opens on
+        const char* winterGradient; // typed over the concrete's winter gradient (°C/mm), or nullptr
+        std::string acceptedModel;
+        double winter;
+        bool modified;
+        QString jointType; // shown after Accept
+        double dynamicFactor;
+        bool samePavement; // computes to the failure probability found before the chooser
+    };
+    const Case cases[] = {
+        {"the model the form shows, accepted unchanged", nullptr, dowelled, -1, nullptr, twoLanes, 0.01,
+         false, dowelled, 1.0, true},
+        {"the model the form shows, adjusted", nullptr, dowelled, -1, "0,09", twoLanes, 0.09, true, dowelled,
+         1.0, false},
+        {"a free edge and the model it shows, accepted unchanged", nullptr, freeEdge, -1, nullptr, twoLanes,
+         0.01, false, freeEdge, 1.2, true},
+        {"another model serving the joint type, adjusted", nullptr, undowelled, 1, "0,03", motorway, 0.03,
+         true, undowelled, 1.1, false},
+        // Last: the link removed stays removed for the cases after it.
+        {"a model that does not serve the joint type",
+         "DELETE FROM LoadTransferAtJoints_ThermalGradientModel WHERE id_LoadTransferAtJoints_fk = 1 AND "
+         "id_ThermalGradientModel_fk = 2;",
+         dowelled, 1, nullptr, motorway, 0.01, false, undowelled, 1.1, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (&c != cases)
+            m_ui.QueueAnswer(platform::Answer::No); // the computed case before is left unsaved
+        if (c.sql != nullptr)
+            m_tree.RunOnDesignDatabase(c.sql);
+        StartRigidCase();
+        const TCasCls& cas = m_window->CurrentCase();
+        InConcreteForm(
+            [&](TMatbetForm& form)
+            {
+                Choose(form, "cbxClResistanceBeton", "Béton C35/45");
+                Control<QLineEdit>(form, "edtHauteurBeton")->setText("230");
+                Control<QLineEdit>(form, "edtFailureProbability")->setText("5");
+                auto* joint = Control<QComboBox>(form, "cbxTransfertJoint");
+                Choose(form, "cbxTransfertJoint", c.chosenJoint);
+                m_ui.Clear();
+                form.btnCalculClick();
+                ASSERT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+                const QString before = Control<QLineEdit>(form, "edtProbRupt")->text();
+                ASSERT_FALSE(before.isEmpty());
+
+                WhenModal(
+                    [&c]
+                    {
+                        auto* chooser =
+                            qobject_cast<TGradientThermiqueForm*>(QApplication::activeModalWidget());
+                        ASSERT_NE(chooser, nullptr);
+                        if (c.model >= 0)
+                        {
+                            auto* models = Child<QComboBox>(*chooser, "cbxGTModels");
+                            models->setCurrentIndex(c.model);
+                            emit models->activated(c.model);
+                        }
+                        if (c.winterGradient != nullptr)
+                            Type(*chooser, "edtCSup1", c.winterGradient);
+                        Child<QPushButton>(*chooser, "bbtnAccept")->click();
+                    });
+                form.btnChooseGTTypeClick();
+
+                EXPECT_EQ(joint->currentText(), c.jointType);
+                EXPECT_DOUBLE_EQ(DynamicFactor(form), c.dynamicFactor);
+                EXPECT_EQ(Control<QLineEdit>(form, "edtFailureProbability")->text(), "5");
+                const auto expectAccepted = [&](const char* when)
+                {
+                    SCOPED_TRACE(when);
+                    const TGradientThermiqueCls& gradient = cas.GradientThermique;
+                    EXPECT_TRUE(gradient.IsUsed);
+                    EXPECT_EQ(gradient.Name, c.acceptedModel);
+                    ASSERT_GE(gradient.GradientValues.Rows(), 2u);
+                    ASSERT_GE(gradient.GradientValues.Columns(), 2u);
+                    EXPECT_DOUBLE_EQ(gradient.GradientValues.At(1, 1), c.winter);
+                    EXPECT_EQ(gradient.IsModified, c.modified);
+                    EXPECT_EQ(Control<QComboBox>(form, "cbxGTModels")->currentText().toStdString(),
+                              c.acceptedModel);
+                    EXPECT_EQ(!Control<QLabel>(form, "lblGTHModified")->isHidden(), c.modified);
+                };
+                expectAccepted("accepted");
+
+                // The next computation designs the slab shown, with the accepted gradients.
+                m_ui.Clear();
+                form.btnCalculClick();
+                EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+                const TStructureRigideCls& s = *cas.Rigide();
+                EXPECT_EQ(s.IsComputed, 1);
+                EXPECT_EQ(QString::fromStdString(s.JointName), c.jointType);
+                EXPECT_DOUBLE_EQ(s.DynamicFactor, c.dynamicFactor);
+                expectAccepted("computed");
+                if (c.samePavement)
+                {
+                    EXPECT_EQ(Control<QLineEdit>(form, "edtProbRupt")->text(), before);
+                }
+            });
+    }
+}
+
 // A refused entry is told once: a reading that says what is wrong in a box of its own is not followed by the
 // command's general text, and one that only shows its red picture is told by the general text.
 TEST_F(ConcreteForm, ARefusedEntryIsToldInOneBox)
