@@ -7,6 +7,7 @@
 #include "foundation/untDimDB.h"
 #include "reports/ReportNumberFormat.h"
 #include "ui/asphalt/MataspText.h"
+#include "ui/forms/FrostThickness.h"
 
 #include <algorithm>
 
@@ -101,13 +102,13 @@ std::string FrostComment(const TAsphaltStructureCls& structure, const TClimatCls
                           texts.at(structure.FrostCheckOk ? kFrostResists : kFrostDoesNotResist) +
                           texts.at(kFrostAgainst);
     if (structure.FrostCheckOk && structure.FrostRequiredThickness > 0)
-        comment += texts.at(kFrostThicknessAtLeast) + " " + FormatFixed(v, 1, decimalSeparator) +
-                   texts.at(kFrostCentimetres);
+        comment += FrostThicknessText(texts.at(kFrostThicknessAtLeast), v, texts.at(kFrostCentimetres),
+                                      decimalSeparator);
     else if (structure.FrostCheckOk)
         comment += texts.at(kFrostNotNeeded);
     else
-        comment += texts.at(kFrostThicknessBelow) + " " + FormatFixed(v, 1, decimalSeparator) +
-                   texts.at(kFrostCentimetres);
+        comment += FrostThicknessText(texts.at(kFrostThicknessBelow), v, texts.at(kFrostCentimetres),
+                                      decimalSeparator);
     const std::size_t soilText = soil == TFrostSusceptibility::Class1   ? kSoilModeratelySusceptible
                                  : soil == TFrostSusceptibility::Class2 ? kSoilStronglySusceptible
                                                                         : kSoilNotSusceptible;

@@ -9,6 +9,7 @@
 #include "reports/ReportFrame.h"
 #include "reports/ReportNumberFormat.h"
 #include "ui/concrete/MatbetText.h"
+#include "ui/forms/FrostThickness.h"
 
 #include <cmath>
 
@@ -135,13 +136,8 @@ std::string FrostComment(const TStructureRigideCls& s, const TClimatCls& climate
     const auto soil = static_cast<TFrostSusceptibility>(climate.GroundFreezing);
     const bool susceptible = soil == TFrostSusceptibility::Class1 || soil == TFrostSusceptibility::Class2;
     const double v = (susceptible ? s.FrostRequiredThickness : s.TotalThickness) / 10.0;
-    // The thickness stands one space after its comparison, whose text may end with a blank of its own.
     const auto thickness = [&](std::size_t comparison)
-    {
-        std::string text = t(comparison);
-        text.erase(text.find_last_not_of(' ') + 1);
-        return text + " " + Fixed(v, 1, separator) + t(kFrostCm);
-    };
+    { return FrostThicknessText(t(comparison), v, t(kFrostCm), separator); };
     std::string comment = t(kFrostStructure) + t(resists ? kFrostResists : kFrostDoesNotResist) + t(kFrostTo);
     if (resists && s.FrostRequiredThickness > 0)
         comment += thickness(kFrostThicknessAtLeast);

@@ -354,8 +354,15 @@ TEST(AsphaltFormResults, ComposeTheFrostComment)
     s.TotalThickness = 450;
     s.FrostRequiredThickness = 600;
     climate.GroundFreezing = 2;
+    EXPECT_EQ(
+        FrostComment(s, climate, t, ','),
+        "La structure ne résiste pas au gel : épaisseur de la structure < 60,0 cm (Sol fortement gélif)");
+    // Thick enough for the 338 mm a moderately susceptible soil needs: one space after the comparison.
+    s.FrostCheckOk = true;
+    s.FrostRequiredThickness = 338;
+    climate.GroundFreezing = 1;
     EXPECT_EQ(FrostComment(s, climate, t, ','),
-              t[590] + t[591] + t[593] + t[594] + " 60,0" + t[596] + t[599] + t[753]);
+              "La structure résiste au gel : épaisseur de la structure >= 33,8 cm (Sol moyennement gélif)");
 }
 
 TEST(AsphaltFormResults, AllowTheRutPredictionOnlyForNewAsphaltWithoutModifiedBinder)
