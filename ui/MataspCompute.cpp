@@ -67,8 +67,9 @@ private:
 
 void TMataspForm::ShowCopyFailure(const TFormToStructureOutcome& outcome)
 {
+    // A value the form cannot read is refused like any other entry: never with the icon of a notice.
     if (outcome.box == TMessageBoxKind::Plain)
-        ui::UiServices().Info(this, S(outcome.message));
+        ui::UiServices().Warning(this, S(outcome.message));
     else
         ui::UiServices().Error(this, S(outcome.message));
     QWidget* control = ControlOf(outcome.control);

@@ -288,8 +288,9 @@ bool TMatbetForm::Apply(const TConcreteReadOutcome& outcome)
     QWidget* focus = control != nullptr && control->isVisible() ? control : nullptr;
     if (outcome.box == TConcreteBox::Error)
         return Refuse(focus, outcome.message);
+    // A value the form cannot read is refused like any other entry: never with the icon of a notice.
     if (outcome.box == TConcreteBox::Plain)
-        ui::UiServices().Info(this, Q(outcome.message));
+        ui::UiServices().Warning(this, Q(outcome.message));
     if (focus != nullptr)
         focus->setFocus();
     return false;

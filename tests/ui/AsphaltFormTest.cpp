@@ -469,22 +469,28 @@ TEST_F(AsphaltForm, ASemiRigidDesignWithWeighInMotionTrafficIsComputedAndReporte
         std::string::npos);
 }
 
+// Each refusal is one box that says it refuses (an error, or a warning for a value the form cannot read;
+// never a notice's icon), and the form stays usable.
 TEST_F(AsphaltForm, RefusedEntriesShowTheirTextAndLeaveTheFormUsable)
 {
     NewCase(false);
+    using Kind = ui::TScriptedUiServices::Kind;
     struct Case
     {
-        const char* field;
+        const char* field; // a line edit, or an editable list
         const char* text;
         int phrase; // the sentence of the refusal
+        Kind kind;
+        const char* radio = nullptr; // checked first
     };
     const Case cases[] = {
-        {"edtCoucheUsure", "0", MataspSentence(63)}, // not above 0
-        {"edtSousCouche1", "", MataspSentence(64)},  // sub-layer 1 unreadable
-        {"edtAnisotropie", "", 0},                   // texts 118 and 120
-        {"edtFailureProbability", "", MataspSentence(kFailureProbabilityError)},
+        {"edtCoucheUsure", "0", MataspSentence(63), Kind::Error}, // not above 0
+        {"edtSousCouche1", "", MataspSentence(64), Kind::Error},  // sub-layer 1 unreadable
+        {"edtAnisotropie", "", 0, Kind::Error},                   // texts 118 and 120
+        {"edtFailureProbability", "", MataspSentence(kFailureProbabilityError), Kind::Error},
+        {"cbxModuleSol", "", MataspSentence(kSoilModulusError), Kind::Warning, "rdnModuleSol"},
     };
-    std::vector<QStringList> errors;
+    std::vector<std::vector<ui::TScriptedUiServices::Shown>> boxes;
     std::vector<bool> usable;
     m_script.Then<TChoiceSurfaceFrm>([](TChoiceSurfaceFrm& w) { ChooseSurfacing(w, "N_4_3"); });
     m_script.Then<TMataspForm>(
@@ -495,24 +501,32 @@ TEST_F(AsphaltForm, RefusedEntriesShowTheirTextAndLeaveTheFormUsable)
                 FillFlexible(w);
                 Type(w, "edtAnisotropie", "1");
                 Type(w, "edtFailureProbability", "5");
-                w.findChild<QLineEdit*>(c.field)->setText(c.text);
+                if (c.radio != nullptr)
+                    Child<QRadioButton>(w, c.radio)->setChecked(true);
+                if (auto* list = w.findChild<QComboBox*>(c.field))
+                    list->setEditText(c.text);
+                else
+                    Child<QLineEdit>(w, c.field)->setText(c.text);
                 m_ui.Clear();
                 Child<QPushButton>(w, "bbtnCalcul")->click();
-                errors.push_back(m_ui.Errors());
+                boxes.push_back(m_ui.Boxes());
                 usable.push_back(w.isEnabled());
                 usable.push_back(!Child<QMenu>(w, "mnuRapHTML")->isEnabled());
+                if (c.radio != nullptr)
+                    Child<QRadioButton>(w, "rdnTypeSol")->setChecked(true);
             }
             w.close();
         });
     ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); }));
-    ASSERT_EQ(errors.size(), std::size(cases));
+    ASSERT_EQ(boxes.size(), std::size(cases));
     for (std::size_t k = 0; k < std::size(cases); ++k)
     {
         SCOPED_TRACE(cases[k].field);
-        ASSERT_EQ(errors[k].size(), 1);
+        ASSERT_EQ(boxes[k].size(), 1u);
+        EXPECT_EQ(boxes[k].front().kind, cases[k].kind);
         if (cases[k].phrase != 0)
         {
-            EXPECT_EQ(errors[k].front(), Phrase(cases[k].phrase));
+            EXPECT_EQ(boxes[k].front().text, Phrase(cases[k].phrase));
         }
         EXPECT_TRUE(usable[2 * k]);
         EXPECT_TRUE(usable[2 * k + 1]);

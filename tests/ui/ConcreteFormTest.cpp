@@ -854,8 +854,9 @@ TEST_F(ConcreteForm, AcceptingAGradientModelKeepsTheJointTypeItServes)
     }
 }
 
-// A refused entry is told once: a reading that says what is wrong in a box of its own is not followed by the
-// command's general text, and one that only shows its red picture is told by the general text.
+// A refused entry is told once, in a box that says it is refused (a warning or an error, never a notice): a
+// reading that says what is wrong in a box of its own is not followed by the command's general text, and one
+// that only shows its red picture is told by the general text.
 TEST_F(ConcreteForm, ARefusedEntryIsToldInOneBox)
 {
     using namespace matbet;
@@ -874,7 +875,14 @@ TEST_F(ConcreteForm, ARefusedEntryIsToldInOneBox)
              Control<QRadioButton>(form, "rdnModuleSousFondation")->setChecked(true);
              Control<QComboBox>(form, "cbxModuleSousFondation")->setEditText("");
          },
-         Kind::Info, kSubfoundationModulusUnreadable},
+         Kind::Warning, kSubfoundationModulusUnreadable},
+        {"a slab given by a modulus left empty",
+         [](TMatbetForm& form)
+         {
+             Control<QRadioButton>(form, "rdnModuleBeton")->setChecked(true);
+             Control<QComboBox>(form, "cbxModuleBeton")->setEditText("");
+         },
+         Kind::Warning, kConcreteModulusUnreadable},
         {"an unbound foundation thicker than its maximum",
          [](TMatbetForm& form)
          {
