@@ -76,9 +76,9 @@ TGradientThermiqueForm::TGradientThermiqueForm(const std::filesystem::path& prog
     // The pavement: L and Y with their explanations beside the cross-section.
     TFormRows road = layout.Group("pnlRoad");
     road.Wide(NewLabel("lblCharConcreteRoad", kConcreteRoad)).Wide(NewLabel("lblComment1", kComment1));
-    QLabel* distance = NewLabel("lblDistMinAxe", kDistMinAxe);
-    distance->setWordWrap(true);
-    road.Row(m_roadWidth).Wide(distance);
+    // On one line, as wide as its text: a wrapped label beside the cross-section was given the height of one
+    // line for two and showed cut at the top and the bottom.
+    road.Row(m_roadWidth).Wide(NewLabel("lblDistMinAxe", kDistMinAxe));
     road.Wide(NewLabel("lblComment2", kComment2)).Wide(NewLabel("lblComment3", kComment3));
     road.Wide(NewLabel("lblComment4", kComment4)).Row(m_coordY);
     road.Grid()->addWidget(m_imgCChBet, 0, 3, 8, 1, Qt::AlignCenter);

@@ -7,8 +7,11 @@
 #include "foundation/NumberFormat.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
+#include <filesystem>
 
 using namespace editortest;
 using namespace gradienttest;
@@ -186,4 +189,34 @@ TEST_F(GradientChooser, AModelWithAMissingValueIsReportedAndNotShown)
     emit list->activated(0);
     EXPECT_TRUE(Find<QPushButton>(*chooser, "bbtnAccept")->isEnabled())
         << "a model that reads can be accepted";
+}
+
+// Beside the cross-section of the roadway, the explanation of Y shows whole in either language: no line of it
+// is cut at the top or the bottom, nor at the side.
+TEST_F(GradientChooser, TheExplanationOfYShowsWholeBesideTheCrossSection)
+{
+    Build(ModelSql(7));
+    const std::filesystem::path images = m_folder.Path() / "templates" / "images";
+    std::filesystem::create_directories(images);
+    QPixmap crossSection(400, 160); // the size of the picture the build draws
+    crossSection.fill(Qt::gray);
+    ASSERT_TRUE(crossSection.save(QString::fromStdString((images / "gradientth.png").string())));
+    for (const char* text : {"Distance minimale de l'axe de la roue à l'axe de la chaussée",
+                             "Minimum distance from the wheel axis to the pavement axis"})
+    {
+        SCOPED_TRACE(text);
+        const auto chooser = Open();
+        TLanguageMessages texts = chooser->Messages();
+        texts.at(17) = text;
+        chooser->SetMessages(texts);
+        chooser->ApplyMessages();
+        QApplication::processEvents();
+        auto* label = Find<QLabel>(*chooser, "lblDistMinAxe");
+        ASSERT_FALSE(Find<QLabel>(*chooser, "imgCChBet")->pixmap().isNull());
+        const QRect room = label->contentsRect();
+        const QRect needed =
+            label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text());
+        EXPECT_LE(needed.height(), room.height()) << "room " << room.width() << " x " << room.height();
+        EXPECT_LE(needed.width(), room.width());
+    }
 }
