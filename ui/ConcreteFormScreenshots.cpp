@@ -3,7 +3,8 @@
 // concrete design in French (the form empty, filled with other adherence and gradient models than the first,
 // the gradients adjusted in the chooser, computed, the elementary and detailed reports in the viewer, the
 // design window's overview, the form reopened) and the same case in English after a language switch (the
-// overview, the form as reopened and computed again, the reports), saving each window with grab(), and
+// overview, the form as reopened, its model accepted again in the chooser, computed again, the reports;
+// the form is pictured before and after each Accept of the chooser), saving each window with grab(), and
 // copies the reports folder beside the pictures; the adherence model editor as the form opens it in both
 // languages. Message boxes are answered by the scripted services, so
 // nothing waits for a click; the boxes shown are listed on the standard output.
@@ -207,16 +208,18 @@ int main(int argc, char** argv)
                 // Not the first models: the bonded interfaces that come apart, and the motorway's gradients
                 // adjusted in the chooser.
                 Choose(w, "cbxAdhModel", QStringLiteral("Interfaces"));
+                save(w, "concrete-form-before-gradient-fr.png");
                 w.findChild<QPushButton*>("btnChooseGTType")->click();
                 save(w, "concrete-form-filled-fr.png");
                 w.findChild<QPushButton*>("btnAdhDefault")->click();
                 computeAndReport(w, "fr");
             }),
         When<TGradientThermiqueForm>(
-            [](TGradientThermiqueForm& w)
+            [&](TGradientThermiqueForm& w)
             {
                 Choose(w, "cbxGTModels", QStringLiteral("Chaussée autoroutière"));
                 Type(w, "edtCSup1", "0,03");
+                save(w, "gradient-chooser-fr.png");
                 w.findChild<QPushButton*>("bbtnAccept")->click();
             }),
         adherence("adherence-editor-from-concrete-fr.png"),
@@ -248,8 +251,18 @@ int main(int argc, char** argv)
                 save(w, "concrete-form-reopened-en.png");
                 // The French names of the materials are not in the English database: chosen again.
                 FillForm(w, true);
+                // The case's adjusted model accepted again as it stands: the joint type and its factor stay.
+                save(w, "concrete-form-before-gradient-en.png");
+                w.findChild<QPushButton*>("btnChooseGTType")->click();
+                save(w, "concrete-form-after-gradient-en.png");
                 w.findChild<QPushButton*>("btnAdhDefault")->click();
                 computeAndReport(w, "en");
+            }),
+        When<TGradientThermiqueForm>(
+            [&](TGradientThermiqueForm& w)
+            {
+                save(w, "gradient-chooser-en.png");
+                w.findChild<QPushButton*>("bbtnAccept")->click();
             }),
         adherence("adherence-editor-from-concrete-en.png"),
         viewer("viewer-elementary-en.png"),
