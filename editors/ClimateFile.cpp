@@ -94,11 +94,10 @@ TClimateFileCode CheckHead(TLines& lines)
     return TClimateFileCode::Done;
 }
 
-// Whether the value lies within what the record editor accepts for the field.
+// Whether the value lies within what the record editor accepts for the field (a finite number, as every
+// number rule requires).
 bool WithinLimits(double value, TClimateField field)
 {
-    if (!std::isfinite(value))
-        return false;
     TNumberRule rule;
     rule.Bounds = {PhysicalBounds(ClimateValueRule(field).Kind)};
     return CheckNumberValue(value, rule, TNumberWords{}, '.').Taken();

@@ -1,5 +1,6 @@
 #include "foundation/MathToolsCls.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -43,6 +44,9 @@ double ExtremeWithIndex(std::span<const double> values, std::size_t& index, Bett
 
 bool CompareInRange(TComparisonCode code1, TComparisonCode code2, double value, double bound1, double bound2)
 {
+    // NaN passes "<>" and an infinity every one-sided test: neither lies within a range.
+    if (!std::isfinite(value))
+        return false;
     return Passes(code1, value, bound1) && Passes(code2, value, bound2);
 }
 

@@ -18,7 +18,7 @@ enum class TComparisonCode : std::uint8_t
 };
 
 // True when value passes code1 against bound1 and code2 against bound2, as exact real comparisons.
-// A code outside 0..5 fails its test.
+// A code outside 0..5 fails its test; a value that is not finite (NaN, an infinity) passes no range.
 bool CompareInRange(TComparisonCode code1, TComparisonCode code2, double value, double bound1, double bound2);
 
 // The smallest (largest) value and the index of its first occurrence. values must not be empty.

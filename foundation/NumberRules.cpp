@@ -3,6 +3,7 @@
 #include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace
@@ -34,6 +35,14 @@ bool BelowLimit(double value, const TNumberLimit& limit)
 bool AboveLimit(double value, const TNumberLimit& limit)
 {
     return value > limit.Value || (!limit.Inclusive && value == limit.Value);
+}
+
+// The rule's sentence for a text that is no number, or the field's name above the window's words.
+std::string NotANumberRefusal(const TNumberRule& rule, const TNumberWords& words)
+{
+    if (!rule.NotANumber.empty())
+        return rule.NotANumber;
+    return NamedSentence(rule.Name, rule.Kind == TNumberKind::Integer ? words.NotAnInteger : words.NotAReal);
 }
 
 std::string WordedLimit(const TNumberRule& rule, const std::string& words, const TNumberLimit& limit,
@@ -86,6 +95,10 @@ std::string ShowNumber(double value, const TNumberRule& rule, char separator)
 TNumberCheck CheckNumberValue(double value, const TNumberRule& rule, const TNumberWords& words,
                               char separator)
 {
+    // Every comparison with NaN is false, so no limit would stop it, and an infinity passes every
+    // one-sided limit: neither is a value any field can hold.
+    if (!std::isfinite(value))
+        return Refused(TNumberVerdict::NotANumber, NotANumberRefusal(rule, words));
     for (std::size_t i = 0; i < rule.Bounds.size(); ++i)
     {
         const TNumberBounds& bounds = rule.Bounds[i];
@@ -115,7 +128,6 @@ TNumberCheck CheckNumberText(std::string_view text, const TNumberRule& rule, con
     TRegionalSettings parser(separator);
     const double value = rule.Kind == TNumberKind::Integer ? static_cast<double>(parser.StringToInteger(text))
                                                            : parser.StringToFloat(text);
-    const std::string& notANumber = rule.Kind == TNumberKind::Integer ? words.NotAnInteger : words.NotAReal;
     switch (parser.ErrorCode())
     {
         case TRegionalSettings::Code::Done:
@@ -130,8 +142,7 @@ TNumberCheck CheckNumberText(std::string_view text, const TNumberRule& rule, con
         case TRegionalSettings::Code::NotConvertible:
             break;
     }
-    return Refused(TNumberVerdict::NotANumber,
-                   !rule.NotANumber.empty() ? rule.NotANumber : NamedSentence(rule.Name, notANumber));
+    return Refused(TNumberVerdict::NotANumber, NotANumberRefusal(rule, words));
 }
 
 std::string TNumberEntry::Load(double value, const TNumberRule& rule, char separator)

@@ -9,6 +9,7 @@
 #include "windowtexts/ShowClimatTexts.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace climatetest;
 
@@ -290,6 +291,49 @@ TEST_F(ClimateFile, AValueTheRecordEditorRefusesRefusesTheFileAndIsNeverWritten)
         {
             EXPECT_EQ(refusal.Fault().Record, 2u);
             EXPECT_EQ(refusal.Fault().Name, "Plaine Nord");
+            EXPECT_EQ(ClimateLimitText(refusal.Fault(), FrenchWords(), ','), c.refusal);
+        }
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
+TEST_F(ClimateFile, AValueThatIsNotFiniteIsNeverWrittenAndItsRefusalSaysSo)
+{
+    // No file can hold such a value for the reader to refuse: the writer's refusal is all that stops it.
+    struct Case
+    {
+        TClimateField field;
+        int month;
+        double value;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {TClimateField::Temperature, 2, std::numeric_limits<double>::quiet_NaN(),
+         "La température de Février\nErreur du format de donnée! Ce champ doit être un réel."},
+        {TClimateField::Radiation, 7, std::numeric_limits<double>::infinity(),
+         "Le rayonnement de Juillet\nErreur du format de donnée! Ce champ doit être un réel."},
+        {TClimateField::FrostIndex, 0, -std::numeric_limits<double>::infinity(),
+         "Indice de gel\nErreur du format de donnée! Ce champ doit être un réel."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.refusal);
+        TCityClimate locality = Locality("Plaine Nord", 89.0, 3.6);
+        if (c.field == TClimateField::FrostIndex)
+            locality.Ville.IndiceGel = c.value;
+        else
+            (c.field == TClimateField::Temperature ? locality.Temperatures : locality.Radiations)
+                .Mois[static_cast<std::size_t>(c.month - 1)] = c.value;
+        const auto file = m_folder / "refused.dimc";
+        try
+        {
+            WriteClimateFile(file, {locality});
+            ADD_FAILURE() << "written";
+        }
+        catch (const TClimateRefusal& refusal)
+        {
+            EXPECT_EQ(refusal.Fault().Field, c.field);
+            EXPECT_EQ(refusal.Fault().Month, c.month);
             EXPECT_EQ(ClimateLimitText(refusal.Fault(), FrenchWords(), ','), c.refusal);
         }
         EXPECT_FALSE(std::filesystem::exists(file));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ TEST(MathTools, RangeTestHoldsOnlyWhenBothComparisonsHold)
         {C::Equal, C::NotEqual, 10, 10, 10, false},
         {C::Equal, C::Equal, 10, 10.000000001, 10, false}, // no tolerance
         {static_cast<C>(6), C::Equal, 10, 10, 10, false},
+        // A value that is no finite number lies in no range, even where its comparisons would hold.
+        {C::NotEqual, C::NotEqual, std::numeric_limits<double>::quiet_NaN(), 10, 20, false},
+        {C::GreaterOrEqual, C::NotEqual, std::numeric_limits<double>::infinity(), 10, 20, false},
+        {C::LessOrEqual, C::Less, -std::numeric_limits<double>::infinity(), 20, 10, false},
     };
     for (const Case& c : cases)
     {

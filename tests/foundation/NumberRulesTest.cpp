@@ -108,6 +108,51 @@ TEST(NumberRules, ChecksInclusiveAndExclusiveLimits)
     }
 }
 
+TEST(NumberRules, AValueThatIsNotFiniteIsNoNumberWhateverTheLimits)
+{
+    // NaN compares false with every limit and an infinity passes every one-sided limit: each rule must
+    // refuse them itself, as it refuses a text that is no number.
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    TNumberRule whole = Thickness();
+    TNumberRule own = Modulus();
+    own.NotANumber = "Erreur dans le module du sol !";
+    const struct
+    {
+        TNumberRule rule;
+        TNumberBounds bounds;
+        double value;
+        const char* refusal;
+    } cases[] = {
+        {Modulus(), TNumberBounds::None(), kNaN,
+         "Le module\nErreur du format de donnée! Ce champ doit être un réel."},
+        {Modulus(), TNumberBounds::Between(0, 1), kNaN,
+         "Le module\nErreur du format de donnée! Ce champ doit être un réel."},
+        {Modulus(), TNumberBounds::AtLeast(0), kInfinity,
+         "Le module\nErreur du format de donnée! Ce champ doit être un réel."},
+        {Modulus(), TNumberBounds::AtMost(0), -kInfinity,
+         "Le module\nErreur du format de donnée! Ce champ doit être un réel."},
+        {Modulus(), TNumberBounds::FromParameterValues(-1, -1), -kNaN,
+         "Le module\nErreur du format de donnée! Ce champ doit être un réel."},
+        {whole, TNumberBounds::None(), kInfinity,
+         "La hauteur de la couche d'usure\nErreur du format de donnée! Ce champ doit être un entier."},
+        {own, TNumberBounds::Positive(), kNaN, "Erreur dans le module du sol !"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.value) + " " + c.rule.Name);
+        TNumberRule rule = c.rule;
+        rule.Bounds = {c.bounds};
+        const TNumberCheck check = CheckNumberValue(c.value, rule, TNumberWords(), ',');
+        EXPECT_EQ(check.Verdict, TNumberVerdict::NotANumber);
+        EXPECT_EQ(check.Refusal, c.refusal);
+        // A field loaded with such a value cannot store it back unchanged either.
+        TNumberEntry entry;
+        const std::string shown = entry.Load(c.value, rule, ',');
+        EXPECT_FALSE(entry.Store(shown, rule, TNumberWords(), ',').Taken());
+    }
+}
+
 TEST(NumberRules, RefusalsNameTheFieldInTheWindowsWords)
 {
     TNumberWords english;
