@@ -23,13 +23,15 @@ inline constexpr double kParameterNotDefined = -1.0;
 std::string ShowParameterValue(double value, char separator, const std::string& notDefined);
 
 // What a parameter's value may be: the kind of physical value it is, when it is one (a Poisson ratio, a
-// modulus, a thickness...), and whether it may be "not defined" (-1). The parameters that bound, start or
-// step a form's field may: the forms then apply no such limit, or say that it is missing. A parameter of a
-// kind that a computation takes as it is may not. A parameter of no kind takes any number.
+// modulus, a thickness...), whether it may be "not defined" (-1), and whether the program takes it as a
+// whole number. The parameters that bound, start or step a form's field may be undefined: the forms then
+// apply no such limit, or say that it is missing. A parameter of a kind that a computation takes as it is
+// may not. A parameter of no kind (a polynomial's coefficient, a reserved number) takes any finite number.
 struct TParameterKind
 {
     std::optional<TPhysicalKind> Kind;
     bool MayBeUndefined = true;
+    bool Whole = false; // a count, or a limit of an up-down, which counts in whole numbers
 };
 // By parameter number (the row of Id number + 1).
 TParameterKind ParameterKind(std::int32_t number);
@@ -44,7 +46,7 @@ struct TParameterValueTexts
 };
 
 // Why the parameter cannot hold the value ("Coefficient de Poisson du béton est supérieure au maximum de
-// 0,5 !"); none when it can.
+// 0,5 !"); none when it can. No parameter holds a value that is not finite.
 std::optional<std::string> ParameterValueRefusal(const TParametre& parameter, double value,
                                                  const TNumberWords& words, char separator);
 

@@ -21,6 +21,8 @@ constexpr double kGreatestFrostIndex = -kColdestAir * 366.0;
 constexpr double kAbsoluteZero = -273.15;
 // A strain of one (a layer stretched to twice its length), in millionths.
 constexpr double kUnitStrain = 1e6;
+// The program counts in 32-bit whole numbers.
+constexpr double kMostCounted = 2147483647.0;
 
 TNumberBounds Within(std::optional<TNumberLimit> minimum, std::optional<TNumberLimit> maximum)
 {
@@ -49,11 +51,24 @@ TNumberBounds PhysicalBounds(TPhysicalKind kind)
         case TPhysicalKind::Strength:
         case TPhysicalKind::ContactPressure:
             return Within(Exclusive(0.0), Inclusive(kIdealStrength));
+        // A fatigue life falls as the load grows: a stress law's slope is above 0, a strain law's below.
         case TPhysicalKind::ReactionModulus:
         case TPhysicalKind::Factor:
         case TPhysicalKind::Frequency:
+        case TPhysicalKind::StressFatigueSlope:
+        // A life law without scatter gives no failure probability: the lognormal law divides by it.
+        case TPhysicalKind::LifeScatter:
+        // A soil that bears nothing has no CBR to design with.
+        case TPhysicalKind::BearingRatio:
             return Within(Exclusive(0.0), std::nullopt);
+        case TPhysicalKind::StrainFatigueSlope:
+            return Within(std::nullopt, Exclusive(0.0));
+        case TPhysicalKind::Count:
+            return Within(Inclusive(1.0), Inclusive(kMostCounted));
+        // G = 0 is the one-parameter (Winkler) foundation.
         case TPhysicalKind::Length:
+        case TPhysicalKind::Area:
+        case TPhysicalKind::FoundationShear:
             return Within(Inclusive(0.0), std::nullopt);
         // An isotropic material is stable for -1 < ν ≤ 0.5 (0.5: incompressible).
         case TPhysicalKind::IsotropicPoisson:

@@ -23,6 +23,13 @@ enum class TPhysicalKind : int
     AirTemperature,          // a monthly mean temperature of the air, °C
     MonthlyRadiation,        // the solar energy a month brings to a horizontal surface, kJ/cm²
     FrostIndex,              // the sum of the negative daily mean temperatures of a winter, °C·days
+    Count,                   // a number of things (axles of a vehicle, sensors of a device), at least one
+    StressFatigueSlope,      // the slope of a fatigue law in the stress ratio, N = 10^(slope (1 - ratio))
+    StrainFatigueSlope,      // the slope of a fatigue law in the strain, eps = eps6 (N / 1e6)^slope
+    LifeScatter,             // the standard deviation of log10 of a life
+    BearingRatio,            // a California bearing ratio (CBR), % of the standard crushed stone's
+    Area,                    // mm²: the ratio of a foundation's shear parameter G to its reaction modulus
+    FoundationShear,         // the shear parameter G of a two-parameter (Pasternak) foundation, N/mm
 };
 
 // The range of values the kind can physically take.

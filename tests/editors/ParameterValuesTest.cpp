@@ -2,8 +2,11 @@
 // exponent; the word for "not defined" stands for -1 and any other text is refused naming the parameter,
 // as is a value its kind cannot physically be.
 #include "editors/ParameterValues.h"
+#include "platform/FileIO.h"
+#include "tests/foundation/DesignDatabaseFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -47,13 +50,13 @@ TEST(ParameterValues, ATypedValueIsReadOrRefusedNamingItsParameter)
         {"0.25", true, 0.25, ""},
         {" non défini ", true, -1, ""},
         {"", false, 7, "Donnée(s) manquante(s)!"},
-        {"abc", false, 7, "Pente de la loi\nErreur du format de donnée! Ce champ doit être un réel."},
-        {"2.5.1", false, 7, "Pente de la loi\nErreur du format de donnée! Ce champ doit être un réel."},
+        {"abc", false, 7, "Coefficient de T^4\nErreur du format de donnée! Ce champ doit être un réel."},
+        {"2.5.1", false, 7, "Coefficient de T^4\nErreur du format de donnée! Ce champ doit être un réel."},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.typed);
-        TParametre parameter{15, "Pente de la loi", 7, false, 10}; // a slope: any number
+        TParametre parameter{88, "Coefficient de T^4", 7, false, 10}; // a polynomial's: any number
         const TCellEdit edit = EditParameterValue(parameter, c.typed, kTexts, ',');
         EXPECT_EQ(edit.Taken, c.taken);
         EXPECT_EQ(edit.Refusal, c.refusal);
@@ -92,7 +95,42 @@ TEST(ParameterValues, APhysicalParameterTakesOnlyWhatItsKindCanBeAndNotDefinedWh
         {23, "Epaisseur minimale de la dalle", "-5",
          "Epaisseur minimale de la dalle est inférieure au minimum de 0 !"},
         {12, "Gel, facteur 4", "1,1", "Gel, facteur 4 est supérieure au maximum de 1 !"},
-        {15, "Pente de fatigue", "-1e300", ""}, // no physical kind
+        // Each kind of the parameters that took any number before they had one.
+        {14, "Essieux par poids lourd", "3,5", ""},
+        {14, "Essieux par poids lourd", "-5", "Essieux par poids lourd est inférieure au minimum de 1 !"},
+        {14, "Essieux par poids lourd", "0", "Essieux par poids lourd est inférieure au minimum de 1 !"},
+        {14, "Essieux par poids lourd", "1e300",
+         "Essieux par poids lourd est supérieure au maximum de 2147483647 !"},
+        {15, "Pente de fatigue du béton", "14,6", ""},
+        {15, "Pente de fatigue du béton", "-100", "Pente de fatigue du béton doit être supérieure à 0 !"},
+        {15, "Pente de fatigue du béton", "non défini",
+         "Pente de fatigue du béton doit être supérieure à 0 !"},
+        {73, "Pente de fatigue de l'enrobé", "-0,2", ""},
+        {73, "Pente de fatigue de l'enrobé", "0,2",
+         "Pente de fatigue de l'enrobé doit être inférieure à 0 !"},
+        {13, "Rapport G / k", "1e5", ""},
+        {13, "Rapport G / k", "-1e300", "Rapport G / k est inférieure au minimum de 0 !"},
+        {35, "Pasternak G maximal", "0", ""},          // a Winkler foundation
+        {35, "Pasternak G maximal", "non défini", ""}, // a bound: none then
+        {35, "Pasternak G maximal", "-5", "Pasternak G maximal est inférieure au minimum de 0 !"},
+        {80, "Capteurs minimum", "4", ""},
+        {80, "Capteurs minimum", "0", "Capteurs minimum est inférieure au minimum de 1 !"},
+        {80, "Capteurs minimum", "non défini", "Capteurs minimum est inférieure au minimum de 1 !"},
+        {80, "Capteurs minimum", "4,5",
+         "Capteurs minimum\nErreur du format de donnée! Ce champ doit être un entier."},
+        {80, "Capteurs minimum", "1e300", "Capteurs minimum est supérieure au maximum de 2147483647 !"},
+        {103, "Ecart type sol", "0,45", ""},
+        {103, "Ecart type sol", "0", "Ecart type sol doit être supérieure à 0 !"},
+        {103, "Ecart type sol", "-1e300", "Ecart type sol doit être supérieure à 0 !"},
+        {61, "CBR minimal", "non défini", ""},
+        {61, "CBR minimal", "0", "CBR minimal doit être supérieure à 0 !"},
+        {61, "CBR minimal", "2,5", "CBR minimal\nErreur du format de donnée! Ce champ doit être un entier."},
+        // An up-down of the asphalt form counts in whole millimetres.
+        {122, "Fondation liée : épaisseur maximale", "1e300",
+         "Fondation liée : épaisseur maximale est supérieure au maximum de 2147483647 !"},
+        {148, "Coefficient de profondeur de gel", "-50",
+         "Coefficient de profondeur de gel doit être supérieure à 0 !"},
+        {88, "Coefficient de T^4", "-1e300", ""}, // a polynomial's coefficient: any sign
     };
     for (const Case& c : cases)
     {
@@ -105,6 +143,53 @@ TEST(ParameterValues, APhysicalParameterTakesOnlyWhatItsKindCanBeAndNotDefinedWh
         {
             EXPECT_EQ(parameter.Valeur, 0.25) << "a refused text leaves the value as it was";
         }
+    }
+}
+
+TEST(ParameterValues, NoParameterHoldsAValueThatIsNotFinite)
+{
+    const double values[] = {std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    // A modulus, a bound that may be not defined, a count, and a coefficient of no kind.
+    for (const std::int32_t id : {1, 23, 80, 88})
+        for (const double value : values)
+        {
+            SCOPED_TRACE(std::to_string(id) + " " + std::to_string(value));
+            const TParametre parameter{id, "Le paramètre", 1, false, 10};
+            const std::optional<std::string> refusal =
+                ParameterValueRefusal(parameter, value, TNumberWords{}, ',');
+            ASSERT_TRUE(refusal.has_value());
+            EXPECT_EQ(refusal->substr(0, refusal->find('\n')), "Le paramètre");
+        }
+}
+
+// The shipped rows: every parameter but a polynomial's coefficients and the reserved numbers has a kind,
+// and every shipped value suits its kind, so that no kind is drawn tighter than what the design uses.
+class ShippedParameters : public DesignDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        Build("DELETE FROM Parametres;\n" +
+              platform::ReadFileBytes(DataFolder() / "database" / "rows" / "common" / "10_parametres.sql"));
+        ASSERT_EQ(m_db.LoadParametres(0, TDBRequestKind::rkAll, m_rows), 0);
+    }
+
+    std::vector<TParametre> m_rows;
+};
+
+TEST_F(ShippedParameters, EveryParameterButThePolynomialAndTheReservedOnesHasAKindItsValueSuits)
+{
+    ASSERT_EQ(m_rows.size(), 148u);
+    for (const TParametre& row : m_rows)
+    {
+        const std::int32_t number = row.Id - 1;
+        SCOPED_TRACE(std::to_string(number) + " " + row.Nom);
+        const bool polynomial = number >= 86 && number <= 91;
+        const bool reserved = row.Nom.rfind("Réservé", 0) == 0;
+        EXPECT_EQ(ParameterKind(number).Kind.has_value(), !polynomial && !reserved);
+        EXPECT_EQ(ParameterValueRefusal(row, row.Valeur, TNumberWords{}, ','), std::nullopt);
     }
 }
 
