@@ -8,7 +8,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kParametresTexts = JoinTexts<21>({
+inline constexpr auto kParametresTexts = JoinTexts<22>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Base de données - Paramètres", // 1
@@ -25,6 +25,9 @@ inline constexpr auto kParametresTexts = JoinTexts<21>({
         "non défini", // 12
     }),
     kNumberWordsTexts, // 13-20
+    Own({
+        "Ces paramètres ont été modifiés par un autre programme depuis l'ouverture de la fenêtre ; rien n'a été enregistré. Fermez la fenêtre et rouvrez-la pour repartir des valeurs enregistrées :", // 21: a save refused for rows another program changed, named on the lines after it
+    }),
 });
 // clang-format on
 

@@ -39,7 +39,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 2152;
+inline constexpr int kHighestSentence = 2153;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -168,6 +168,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmParametres", kParametresTexts, 2, 11, 995},
     TSentenceSlice{"TfrmParametres", kParametresTexts, 12, 12, 1463},
     TSentenceSlice{"TfrmParametres", kParametresTexts, 13, 20, kNumberWordsFirstSentence},
+    TSentenceSlice{"TfrmParametres", kParametresTexts, 21, 21, 2153},
     TSentenceSlice{"TfrmAcquisitionDialog", kAcquisitionDialogTexts, 0, 0, 144},
     TSentenceSlice{"TfrmAcquisitionDialog", kAcquisitionDialogTexts, 3, 5, 147},
     TSentenceSlice{"TSimplifiedComputationFrm", kSimplifiedComputationFrmTexts, 0, 0, 136},

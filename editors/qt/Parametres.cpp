@@ -37,8 +37,7 @@ TfrmParametres::TfrmParametres(bool administrator, TDimensionDB& db, TDimensionD
     : TLanguageForm(owner, DefaultTexts())
     , m_administrator(administrator)
     , m_defaults(defaults)
-    , m_parameters(db, "Parametres", &TParametre::Id, &TDimensionDB::LoadParametres,
-                   &TDimensionDB::SaveParametres, {})
+    , m_parameters(db)
     , m_table(m_parameters,
               {TRecordColumn<TParametre>::Whole(&TParametre::Id, TNumberRule{}).ReadOnly(),
                TRecordColumn<TParametre>::Text(&TParametre::Nom).ReadOnly(),
@@ -161,17 +160,26 @@ void TfrmParametres::btnSauverClick()
 {
     if (!m_administrator)
         return;
-    // Every unlocked parameter is written, as delivered after the default values, as changed otherwise.
-    const std::int32_t state = m_defaultsRestored ? 10 : 11;
+    // The parameters changed in this window are written, as delivered after the default values, as
+    // changed otherwise; the others are left as they are stored, whoever wrote them.
     for (int row = 0; row < m_table.RowCount(); ++row)
-        m_table.Change(row,
-                       [state](TParametre& parameter)
-                       {
-                           parameter.Locked = false;
-                           parameter.Etat = state;
-                       });
-    if (m_model.Save())
+        if (m_table.Pending(row))
+            m_table.Change(row, [this](TParametre& parameter)
+                           { m_parameters.PrepareSave(parameter, m_defaultsRestored); });
+    if (!m_table.HasPending())
+        return;
+    const TTableOutcome outcome = m_table.Save();
+    m_model.Refresh();
+    if (outcome.Done())
+    {
         m_saved = true;
+        return;
+    }
+    // Every edit stays in the grid, for the engineer to compare with what the other program stored.
+    if (outcome.Code == TParameterRows::kStale)
+        Refuse(m_sgdParametres, StaleParametersRefusal(m_parameters.Stale(), Message(kChangedElsewhere)));
+    else
+        Refuse(m_sgdParametres, Message(kWriteError));
 }
 
 void TfrmParametres::btnDefaultClick()

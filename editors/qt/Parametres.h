@@ -1,10 +1,11 @@
 #pragma once
 // The numbered design parameters of the design database in a grid: shown to every user, changed by an
-// administrator, who can also bring back the delivered values. A save rewrites every unlocked parameter as
-// one change of the database, each with the value it holds unless its cell was changed, so that nothing is
-// rounded to what the grid shows; the window then ends with -1 so that its opener reads the parameters
-// again.
-#include "foundation/DimDBRecordFamily.h"
+// administrator, who can also bring back the delivered values. A save writes the parameters changed in
+// this window, and only those, as one change of the database, each with the value it holds unless its
+// cell was changed, so that nothing is rounded to what the grid shows. When another program changed one
+// of them since the window read it, nothing is written and the message names it. After a save the window
+// ends with -1 so that its opener reads the parameters again.
+#include "editors/ParameterRows.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/qt/RecordTableModel.h"
 #include "foundation/untDimDB.h"
@@ -31,8 +32,9 @@ public:
         kWriteError = 11,
         kNotDefined = 12,
         kNumberWords = 13, // to 20
+        kChangedElsewhere = 21,
     };
-    static constexpr std::size_t kMessageCount = 21;
+    static constexpr std::size_t kMessageCount = 22;
     // The result when the table was written; any other result changes nothing.
     static constexpr int kSaved = -1;
 
@@ -53,7 +55,7 @@ private:
     TDimensionDB* m_defaults;
     bool m_defaultsRestored = false;
     bool m_saved = false;
-    TDimDBFamily<TParametre> m_parameters;
+    TParameterRows m_parameters;
     TRecordTable<TParametre> m_table;
     TRecordTableModel m_model;
     QTableView* m_sgdParametres;

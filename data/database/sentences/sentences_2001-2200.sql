@@ -171,3 +171,6 @@ INSERT INTO Sentences VALUES (2150, 'Le calcul inverse s''est arrêté sur deux 
 INSERT INTO Sentences VALUES (2151, 'Dimensionnement des chaussées', 'Pavement design');
 -- The start form's comment on the simplified method, beside the expert method's (sentence 1205)
 INSERT INTO Sentences VALUES (2152, 'La méthode simplifiée donne accès au renforcement des routes du réseau à l''aide du catalogue.', 'The simplified method gives access to the strengthening of network roads with the catalogue.');
+-- TfrmParametres entry 21: a save refused because another program changed some of the rows since the window
+-- read them; the rows follow on lines of their own
+INSERT INTO Sentences VALUES (2153, 'Ces paramètres ont été modifiés par un autre programme depuis l''ouverture de la fenêtre ; rien n''a été enregistré. Fermez la fenêtre et rouvrez-la pour repartir des valeurs enregistrées :', 'These parameters were changed by another program since the window was opened; nothing was saved. Close the window and open it again to start from the stored values:');

@@ -1,12 +1,16 @@
-// The parameter editor: read-only for a user; an administrator's save rewrites every unlocked parameter at
-// once with its own value unless he changed it, refuses a value that is not a number naming the parameter,
-// writes nothing when the database refuses a row, and brings back delivered values by their Ids.
+// The parameter editor: read-only for a user; an administrator's save writes the parameters he changed, and
+// only those, at once with their own values unless he changed them, refuses a value that is not a number
+// naming the parameter, writes nothing when the database refuses a row or when another program changed one
+// of his rows since the window read it, and brings back delivered values by their Ids.
 #include "tests/foundation/DesignDatabaseFixture.h"
 #include "tests/support/QtTestSupport.h"
 
 #include "editors/qt/Parametres.h"
 #include "foundation/DatabaseBuilder.h"
+#include "foundation/LanguagesDBCls.h"
+#include "foundation/LanguagesMgrCls.h"
 #include "platform/FileIO.h"
+#include "windowtexts/SentenceSlices.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +33,31 @@ constexpr const char* kDelivered = R"(
 INSERT INTO Parametres VALUES (1, 'Module de référence', 150000, 0, 10), (15, 'Pente de la loi', 0.2, 0, 10),
     (5, 'Autre', 9, 0, 10);
 )";
+
+// The editor's table in English, from the shipped sentences by the slices its opener hands it.
+TLanguageMessages EnglishTexts(const testsupport::TempFolder& folder)
+{
+    std::vector<std::filesystem::path> scripts{DataFolder() / "database" / "sentences_schema.sql"};
+    for (const auto& file : DesignSchemaFiles(DataFolder() / "database" / "sentences"))
+        scripts.push_back(file);
+    const auto database = folder / "stratova_languages.sqlite";
+    BuildDatabaseFromFiles(database, "sentences-key", scripts);
+    TLanguagesDBCls reader;
+    reader.Open(database, "sentences-key");
+    std::vector<TSentenceDB> sentences;
+    std::vector<std::string> columns;
+    EXPECT_EQ(reader.LoadSentences(0, TLanguagesDBCls::kAllSentences, sentences, columns), 0);
+    reader.Close();
+    TLanguagesMgrCls english(1);
+    english.SetSentences(std::move(sentences), std::move(columns));
+    TLanguageMessages texts(windowtexts::kParametresTexts.begin(), windowtexts::kParametresTexts.end());
+    for (const windowtexts::TSentenceSlice& slice : windowtexts::kSentenceSlices)
+        if (slice.window == std::string_view("TfrmParametres"))
+            for (int entry = slice.firstEntry; entry <= slice.lastEntry; ++entry)
+                texts.at(static_cast<std::size_t>(entry)) =
+                    english.GetSentence(slice.firstSentence + entry - slice.firstEntry);
+    return texts;
+}
 
 } // namespace
 
@@ -86,7 +115,7 @@ TEST_F(ParameterEditor, AUserSeesTheParametersWithoutChangingThem)
     EXPECT_EQ(m_window->result(), QDialog::Rejected);
 }
 
-TEST_F(ParameterEditor, ASaveRewritesEveryUnlockedParameterWithItsOwnValueUnlessChanged)
+TEST_F(ParameterEditor, ASaveWritesOnlyTheParametersChangedWithTheirOwnValuesUnlessTyped)
 {
     TfrmParametres& window = Open(true);
     ASSERT_TRUE(Button("btnSauver")->isVisibleTo(&window));
@@ -94,6 +123,8 @@ TEST_F(ParameterEditor, ASaveRewritesEveryUnlockedParameterWithItsOwnValueUnless
     EXPECT_TRUE(Edit(3, " non défini "));
     EXPECT_TRUE(Edit(4, "non défini"));
     EXPECT_EQ(Value(4), "non défini");
+    // Parameter 15 is left as shown: "1.23E-001" gives back its value to the last bit, and no write.
+    EXPECT_TRUE(Edit(1, Value(1)));
     m_grid->setCurrentIndex(m_grid->model()->index(2, 2));
     EXPECT_FALSE(Button("btnSauver")->isEnabled()) << "a locked parameter is selected";
     m_grid->setCurrentIndex(m_grid->model()->index(1, 2));
@@ -103,14 +134,16 @@ TEST_F(ParameterEditor, ASaveRewritesEveryUnlockedParameterWithItsOwnValueUnless
 
     const std::vector<TParametre> stored = Stored();
     EXPECT_EQ(stored[0].Valeur, 150000.0);
-    EXPECT_EQ(stored[1].Valeur, 0.123456789) << "not the three digits the grid shows";
     EXPECT_EQ(stored[3].Valeur, -1.0);
     EXPECT_EQ(stored[4].Valeur, -1.0);
-    for (const std::size_t unlocked : {0u, 1u, 3u, 4u})
+    for (const std::size_t changed : {0u, 4u})
     {
-        EXPECT_EQ(stored[unlocked].Etat, 11) << unlocked;
-        EXPECT_FALSE(stored[unlocked].Locked);
+        EXPECT_EQ(stored[changed].Etat, 11) << changed;
+        EXPECT_FALSE(stored[changed].Locked);
     }
+    EXPECT_EQ(stored[3].Etat, 1) << "already -1: nothing changed, nothing written";
+    EXPECT_EQ(stored[1].Valeur, 0.123456789) << "not the three digits the grid shows";
+    EXPECT_EQ(stored[1].Etat, 10) << "a parameter left as it was is not written";
     EXPECT_EQ(stored[2].Etat, 10) << "a locked parameter is never written";
     EXPECT_TRUE(stored[2].Locked);
     window.reject();
@@ -141,6 +174,7 @@ TEST_F(ParameterEditor, AWriteTheDatabaseRefusesWritesNothing)
 {
     TfrmParametres& window = Open(true);
     ASSERT_TRUE(Edit(0, "2"));
+    ASSERT_TRUE(Edit(4, "3"));
     Sql("CREATE TRIGGER Refuse BEFORE UPDATE ON Parametres WHEN NEW.Id = 41 BEGIN SELECT RAISE(ABORT, 'no'); "
         "END;");
     Button("btnSauver")->click();
@@ -154,8 +188,98 @@ TEST_F(ParameterEditor, AWriteTheDatabaseRefusesWritesNothing)
     Button("btnSauver")->click();
     EXPECT_TRUE(m_ui.Errors().isEmpty());
     EXPECT_EQ(Stored()[0].Valeur, 2.0);
+    EXPECT_EQ(Stored()[4].Valeur, 3.0);
     window.reject();
     EXPECT_EQ(window.result(), TfrmParametres::kSaved);
+}
+
+TEST_F(ParameterEditor, TwoProgramsEachKeepTheChangeTheyMadeToTheirOwnParameters)
+{
+    // Two programs with the editor open on the same table: each save writes only its own changes.
+    TDimensionDB other;
+    ASSERT_EQ(other.Open(m_db.DatabasePath(), kKey), 0);
+    TfrmParametres& first = Open(true);
+    TfrmParametres second(true, other, nullptr, nullptr);
+    auto* secondGrid = second.findChild<QTableView*>("sgdParametres");
+    ASSERT_TRUE(secondGrid->model()->setData(secondGrid->model()->index(1, 2), "0,3"));
+    second.findChild<QAbstractButton*>("btnSauver")->click();
+    ASSERT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+
+    ASSERT_TRUE(Edit(4, "0,3"));
+    Button("btnSauver")->click();
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+    std::vector<TParametre> stored = Stored();
+    EXPECT_EQ(stored[1].Valeur, 0.3) << "the other program's change stays";
+    EXPECT_EQ(stored[4].Valeur, 0.3);
+    EXPECT_EQ(stored[0].Valeur, 123456.0);
+
+    // A parameter this window saved itself is no other program's change: it can be saved again.
+    ASSERT_TRUE(Edit(4, "0,4"));
+    Button("btnSauver")->click();
+    EXPECT_TRUE(m_ui.Errors().isEmpty()) << m_ui.Errors().join('|').toStdString();
+    EXPECT_EQ(Stored()[4].Valeur, 0.4);
+    first.reject();
+    EXPECT_EQ(first.result(), TfrmParametres::kSaved);
+    other.Close();
+}
+
+TEST_F(ParameterEditor, AParameterChangedElsewhereSinceTheWindowReadItIsRefusedByNameAndNothingIsWritten)
+{
+    const TLanguageMessages english = EnglishTexts(m_folder);
+    const std::string french(windowtexts::kParametresTexts[TfrmParametres::kChangedElsewhere]);
+    struct Case
+    {
+        const char* behind; // what another program does once the window has read the table
+        bool english;
+        std::vector<const char*> named;
+    };
+    const Case cases[] = {
+        {"UPDATE Parametres SET Valeur = 0.3, Etat = 11 WHERE Id = 15", false, {"15  Pente de la loi"}},
+        {"UPDATE Parametres SET Valeur = 0.3, Etat = 11 WHERE Id = 15", true, {"15  Pente de la loi"}},
+        {"UPDATE Parametres SET Nom = 'Autre nom' WHERE Id = 1; UPDATE Parametres SET Valeur = 8 WHERE Id = "
+         "15",
+         false,
+         {"1  Module de référence", "15  Pente de la loi"}},
+        // Locked since: a locked parameter is never written.
+        {"UPDATE Parametres SET Locked = 1 WHERE Id = 1", false, {"1  Module de référence"}},
+        {"DELETE FROM Parametres WHERE Id = 41", true, {"41  Sans valeur livrée"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.behind);
+        Sql("DELETE FROM Parametres;");
+        Sql(kParameters);
+        m_ui.Clear();
+        TfrmParametres& window = Open(true);
+        if (c.english)
+        {
+            window.SetMessages(english);
+            window.ApplyMessages();
+        }
+        ASSERT_TRUE(Edit(0, "2e5"));
+        ASSERT_TRUE(Edit(1, "0,5"));
+        ASSERT_TRUE(Edit(4, "9"));
+        Sql(c.behind);
+        const std::vector<TParametre> behind = Stored();
+        Button("btnSauver")->click();
+
+        std::string expected = c.english ? english.at(TfrmParametres::kChangedElsewhere) : french;
+        for (const char* row : c.named)
+            expected += std::string("\n") + row;
+        EXPECT_EQ(m_ui.Errors(), QStringList{QString::fromStdString(expected)});
+        const std::vector<TParametre> stored = Stored();
+        ASSERT_EQ(stored.size(), behind.size());
+        for (std::size_t i = 0; i < stored.size(); ++i)
+        {
+            EXPECT_EQ(stored[i].Nom, behind[i].Nom) << "nothing written: " << i;
+            EXPECT_EQ(stored[i].Valeur, behind[i].Valeur) << "nothing written: " << i;
+            EXPECT_EQ(stored[i].Etat, behind[i].Etat) << "nothing written: " << i;
+        }
+        EXPECT_EQ(Value(0), "2.00E+005") << "every edit stays in the grid";
+        window.reject();
+        EXPECT_EQ(window.result(), QDialog::Rejected) << "nothing to read again";
+    }
+    EXPECT_NE(english.at(TfrmParametres::kChangedElsewhere), french) << "a sentence of each language";
 }
 
 TEST_F(ParameterEditor, DeliveredValuesComeBackByIdAndAreSavedAsDeliveredUntilAKeyIsTyped)
@@ -163,6 +287,8 @@ TEST_F(ParameterEditor, DeliveredValuesComeBackByIdAndAreSavedAsDeliveredUntilAK
     for (const bool keyTyped : {false, true})
     {
         SCOPED_TRACE(keyTyped);
+        Sql("DELETE FROM Parametres;");
+        Sql(kParameters);
         TfrmParametres& window = Open(true);
         ASSERT_TRUE(Button("btnDefault")->isVisibleTo(&window));
         Button("btnDefault")->click();
