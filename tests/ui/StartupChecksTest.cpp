@@ -1,8 +1,13 @@
 // The checks of the start-up that need no installed tree: the configuration's integrity when the
-// encryption library cannot answer, and the database engine's version.
+// encryption library cannot answer, the database engine's version, and the size of the administrator
+// settings.
 #include "tests/ui/UiTestSupport.h"
 
+#include "kestrun/KestrunCore.h"
+#include "platform/FileIO.h"
 #include "platform/StratovaError.h"
+#include "ui/startup/AdministratorSettings.h"
+#include "windowtexts/SentenceSlices.h"
 
 #include <gtest/gtest.h>
 
@@ -97,5 +102,46 @@ TEST(StartupChecks, TheDatabaseEngineMustAnswerAndBeRecentEnough)
     {
         SCOPED_TRACE(c.version);
         EXPECT_EQ(FailureOf([&] { CheckDatabaseEngine(c.version, sentences); }), c.failure);
+    }
+}
+
+TEST(StartupChecks, AdministratorSettingsLargerThanAnySettingsFileAreNotEvenDecrypted)
+{
+    // Valid settings for this machine, made as large as the size cap allows and one byte larger with a key
+    // of their own: the larger file is refused before it is read, whatever it holds.
+    const std::string password = "a long enough password";
+    const TMachineIdentity machine{"1A2B-3C4D", "this-host"};
+    const std::string settings =
+        "[SOFTWARE]\r\nDisplay_concrete=0\r\n[SYSTEM]\r\nVolumeSerialNumber=" + machine.VolumeSerial +
+        "\r\nComputerName=" + machine.ComputerName + "\r\n[PADDING]\r\nFill=";
+    const std::size_t bare = kestrun::EncryptToFileBytes(settings + "\r\n", password)->size();
+    constexpr std::size_t kCap = 64 * 1024;
+    ASSERT_LT(bare, kCap);
+    testsupport::TempFolder folder;
+    // The reader's messages come from the sentence table.
+    TLanguagesMgrCls sentences(0);
+    std::vector<TSentenceDB> rows;
+    for (int id = 1; id <= windowtexts::kHighestSentence; ++id)
+        rows.push_back({id, FrenchSentence(id), ""});
+    sentences.SetSentences(rows, {"ID", "Francais", "English"});
+    for (const std::size_t size : {kCap, kCap + 1})
+    {
+        SCOPED_TRACE(size);
+        const std::optional<std::string> bytes =
+            kestrun::EncryptToFileBytes(settings + std::string(size - bare, 'x') + "\r\n", password);
+        ASSERT_EQ(bytes->size(), size);
+        const auto file = folder / "config_admin.ini.aes";
+        platform::WriteFileAtomically(file, *bytes);
+        const TAdminSettingsReading reading = ReadAdministratorSettings(file, password, machine, sentences);
+        if (size <= kCap)
+        {
+            EXPECT_EQ(reading.Fault, TAdminSettingsFault::None);
+            EXPECT_NE(reading.Settings, nullptr);
+        }
+        else
+        {
+            EXPECT_EQ(reading.Fault, TAdminSettingsFault::NotDecrypted);
+            EXPECT_EQ(reading.Settings, nullptr);
+        }
     }
 }
