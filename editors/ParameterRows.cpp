@@ -98,7 +98,8 @@ int TParameterRows::Together(const std::function<int()>& body)
 
 std::string StaleParametersRefusal(const std::vector<TParametre>& stale, const std::string& sentence)
 {
-    std::string text = sentence;
+    // A blank line sets the rows apart from the sentence.
+    std::string text = sentence + "\n";
     for (const TParametre& row : stale)
         text += "\n" + std::to_string(row.Id) + "  " + row.Nom;
     return text;

@@ -47,6 +47,6 @@ private:
     std::vector<TParametre> m_stale;
 };
 
-// The refusal of a save: the sentence, then one line per stale row, its number (the Id the grid shows) and
-// its designation.
+// The refusal of a save: the sentence, a blank line, then one line per stale row, its number (the Id the grid
+// shows) and its designation.
 std::string StaleParametersRefusal(const std::vector<TParametre>& stale, const std::string& sentence);

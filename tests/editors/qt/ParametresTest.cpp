@@ -263,7 +263,7 @@ TEST_F(ParameterEditor, AParameterChangedElsewhereSinceTheWindowReadItIsRefusedB
         const std::vector<TParametre> behind = Stored();
         Button("btnSauver")->click();
 
-        std::string expected = c.english ? english.at(TfrmParametres::kChangedElsewhere) : french;
+        std::string expected = (c.english ? english.at(TfrmParametres::kChangedElsewhere) : french) + "\n";
         for (const char* row : c.named)
             expected += std::string("\n") + row;
         EXPECT_EQ(m_ui.Errors(), QStringList{QString::fromStdString(expected)});
