@@ -24,6 +24,7 @@
 #include "windowtexts/WebBrowserTexts.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace windowtexts
@@ -208,6 +209,49 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TSimplifiedComputationDBsFrm", kSimplifiedComputationDBsFrmTexts, 3, 37, 1919},
 };
 // clang-format on
+
+// A slice that names an entry its window's table does not have, or a sentence past the table's last row,
+// stops the build here with what to change; the sentence check (tests/windowtexts/) then compares the
+// words.
+consteval bool EverySliceLiesInItsWindowsTable()
+{
+    for (const TSentenceSlice& slice : kSentenceSlices)
+        if (slice.firstEntry < 0 || slice.firstEntry > slice.lastEntry ||
+            static_cast<std::size_t>(slice.lastEntry) >= slice.texts.size())
+            return false;
+    return true;
+}
+
+consteval bool EverySliceLiesInTheSentenceTable()
+{
+    for (const TSentenceSlice& slice : kSentenceSlices)
+        if (slice.firstSentence < 1 ||
+            slice.firstSentence + slice.lastEntry - slice.firstEntry > kHighestSentence)
+            return false;
+    return true;
+}
+
+// Two slices that give one entry of a window: the later would silently win.
+consteval bool NoEntryTakesTwoSentences()
+{
+    for (std::size_t i = 0; i < kSentenceSlices.size(); ++i)
+        for (std::size_t j = i + 1; j < kSentenceSlices.size(); ++j)
+        {
+            const TSentenceSlice& a = kSentenceSlices[i];
+            const TSentenceSlice& b = kSentenceSlices[j];
+            if (a.window == b.window && a.firstEntry <= b.lastEntry && b.firstEntry <= a.lastEntry)
+                return false;
+        }
+    return true;
+}
+
+static_assert(EverySliceLiesInItsWindowsTable(),
+              "a sentence slice names an entry past the end of its window's table: add the window's new text "
+              "to its built-in table (windowtexts/<Window>Texts.h) and raise the count of its JoinTexts");
+static_assert(EverySliceLiesInTheSentenceTable(),
+              "a sentence slice takes a sentence past kHighestSentence: add the sentence's row in both "
+              "languages to data/database/sentences/ and raise kHighestSentence to the last row");
+static_assert(NoEntryTakesTwoSentences(), "two sentence slices of one window give the same entry");
 
 // The sentence that entry k of a window's table takes, or 0 when no slice gives the entry a sentence. A
 // window that hands one of its texts to another window as a sentence number (the design window's overview,
