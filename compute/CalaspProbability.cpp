@@ -202,7 +202,7 @@ TSearchRow SearchProbability(const TProbabilityRecord& r, TSearchTable& bracket,
     return LeastError(low, high);
 }
 
-// The Part's two starting points: the probabilities at the traffic of the combined life at the medians
+// The search's two starting points: the probabilities at the traffic of the combined life at the medians
 // (P_b) and of the product of the first and the remaining probabilities (P_a).
 std::array<double, 2> StartingProbabilities(const TProbabilityRecord& r)
 {

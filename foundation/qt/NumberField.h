@@ -23,7 +23,8 @@ public:
     {
     }
 
-    // The label in front of the field, named labelName when the window's description names it.
+    // The label in front of the field, named labelName when tests or the window look it up
+    // by name.
     TNumberFieldSpec& Caption(TFormText text, const char* labelName = nullptr);
     TNumberFieldSpec& Unit(TFormText text);
     // Names the field in worded refusals ("La hauteur de la couche d'usure "); default: the caption

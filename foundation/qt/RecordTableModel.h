@@ -12,7 +12,7 @@
 class QTableView;
 
 // The texts shown when an operation fails; unset texts show nothing (a reader whose failure the
-// window's description leaves unreported).
+// window leaves unreported).
 class TRecordTableTexts
 {
 public:
