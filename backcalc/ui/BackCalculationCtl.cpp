@@ -92,7 +92,7 @@ QString CellText(const QTableWidget* grid, int row, int column)
     return item == nullptr ? QString() : item->text();
 }
 
-// Each column at least as wide as the window's description sets it and as its heading needs; the grid as
+// Each column at least as wide as the window's layout sets it and as its heading needs; the grid as
 // wide as its columns and tall enough for ten rows, so that neither scroll bar shows.
 void FitColumns(QTableWidget* grid, std::initializer_list<int> widths)
 {
@@ -646,7 +646,7 @@ void TBackCalculationFrm::ApplyMessages()
                                      2 * m_memCriterions->frameWidth() + 8);
     m_sgdDeflectionPositions->setHorizontalHeaderLabels({Text(25), Text(26), Text(27), Text(28)});
     m_sgdDeflResults->setHorizontalHeaderLabels({Text(45), Text(46), Text(47)});
-    // The widths of the window's description, widened for headings that need more.
+    // The widths of the window's layout, widened for headings that need more.
     FitColumns(m_sgdDeflectionPositions, {54, 62, 62, 94});
     FitColumns(m_sgdAreaModuli, {std::max(70, m_btnAreaModuliComputation->sizeHint().width())});
     FitColumns(m_sgdDeflResults, {60, 155, 95});

@@ -63,7 +63,7 @@ void THistogramGrid::ApplyTitles()
 
 void THistogramGrid::FitColumns()
 {
-    // The widths the window's description gives, widened to the titles of the current language.
+    // The widths the window's layout gives, widened to the titles of the current language.
     const QFont font = horizontalHeader()->font();
     for (int column = 0; column < columnCount(); ++column)
     {

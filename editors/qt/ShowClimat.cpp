@@ -129,7 +129,7 @@ void TfrmShowClimat::ApplyMessages()
     for (int row = 1; row < kGridRows; ++row)
         SetCell(grid, row, 0, ToQString(Message(kJanuary + static_cast<std::size_t>(row - 1))));
     m_sttIndiceGel->setText(QStringLiteral("   "));
-    // Columns as wide as their titles need, the value columns at least as the window's description has
+    // Columns as wide as their titles need, the value columns at least as the window's layout has
     // them, and the grid exactly as large as its cells.
     grid.resizeColumnsToContents();
     grid.setColumnWidth(0, grid.columnWidth(0) + 8);

@@ -1,4 +1,4 @@
-// The back-calculation window driven through its controls, found by the names of its description: what
+// The back-calculation window driven through its controls, found by their object names: what
 // it shows when it opens, how the device and the fixed moduli change it, what a computation leaves in the
 // case's layers and in the measurement, and what a reopened window shows.
 #include "backcalc/ui/BackCalculationCtl.h"
