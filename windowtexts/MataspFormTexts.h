@@ -335,7 +335,7 @@ inline constexpr auto kMataspFormTexts = JoinTexts<782>({
     }),
     kNumberWordsTexts, // 768-775, handed to the adherence-model editor and the thermal-gradient chooser
     Own({
-        "Modules d'un calcul inverse arrêté au nombre maximum d'itérations : l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.", // 776
+        "Modules d'un calcul inverse dont l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.", // 776
     }),
     Entries(kWebBrowserTexts, 16, 16), // 777: the report viewer's reason for a greyed Print
     Own({

@@ -223,7 +223,7 @@ inline constexpr auto kMatbetFormTexts = JoinTexts<637>({
     Own({
         "Les matériaux de ce cas ont été enregistrés dans l'autre langue : ils sont choisis ici sous leur nom dans "
         "cette langue. Vérifiez-les avant le calcul.", // 634
-        "Modules d'un calcul inverse arrêté au nombre maximum d'itérations : l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.", // 635
+        "Modules d'un calcul inverse dont l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.", // 635
     }),
     Entries(kWebBrowserTexts, 16, 16), // 636: the report viewer's reason for a greyed Print
 });

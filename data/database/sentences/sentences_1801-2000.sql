@@ -207,7 +207,7 @@ INSERT INTO Sentences VALUES (1992, 'La température de %s ', 'The temperature o
 INSERT INTO Sentences VALUES (1993, 'Le rayonnement de %s ', 'The radiation of %s ');
 -- TMataspForm entry 776 and TMatbetForm entry 635: the hint of back-calculated moduli found by a run that
 -- stopped at the iteration limit
-INSERT INTO Sentences VALUES (1994, 'Modules d''un calcul inverse arrêté au nombre maximum d''itérations : l''ajustement n''était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.', 'Moduli of a back-calculation stopped at the maximum number of iterations: the fit had not settled. Check the back-calculation''s average difference before using them.');
+INSERT INTO Sentences VALUES (1994, 'Modules d''un calcul inverse dont l''ajustement n''était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.', 'Moduli of a back-calculation whose fit had not settled. Check the back-calculation''s average difference before using them.');
 INSERT INTO Sentences VALUES (1995, 'Le cas "%1" a été modifié depuis son dernier enregistrement. Voulez-vous enregistrer ses modifications ? (Non : elles sont perdues ; Annuler : le cas reste ouvert tel quel.)', 'The case "%1" has changed since it was last saved. Do you want to save the changes? (No: they are lost; Cancel: the case stays open as it is.)');
 -- TSimplifiedComputationDBCls, the reader of the simplified method's catalogue: texts 1 to 111 but for the
 -- quote mark, the empty and the never raised ones (19, 29, 46, 49, 60, 61)
