@@ -2,6 +2,7 @@
 
 #include "casemodel/CaseFileSections.h"
 #include "casemodel/CaseFileVersions.h"
+#include "casemodel/KnownModuliSource.h"
 #include "foundation/CaseFileIO.h"
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/TextTools.h"
@@ -51,10 +52,10 @@ TSurfaceLayerMaterial ReadMaterial(TCaseFileReader& reader)
 
 void WriteLayerMix(TCaseFileWriter& writer, int indent, std::int32_t mixId, IKnownModuliSource& mixes)
 {
-    // A mix the source does not know (deleted since, or an Id of another language's database) would
-    // be written as an empty block that names no mix: the section fails instead.
+    // A mix the source does not know would be written as an empty block that names no mix: the section
+    // fails instead.
     TKnownModuliAsphaltCls mix;
-    if (mixes.LoadKnownModuliAsphalt(mixId, mix) != 0 || mix.Id == 0)
+    if (!LoadHeldMix(mixes, mixId, mix))
         throw TCaseFileError("Impossible to read known moduli asphalt data");
     if (!mix.WriteToCaseFile(indent, writer))
         throw TCaseFileError("Impossible to export known moduli asphalt data");
@@ -482,6 +483,20 @@ bool TAsphaltStructureCls::ReadExtraParamsOfVersion(TCaseFileReader& reader, std
         return false;
     }
     return ReadExtraParams(reader, !layersHeld);
+}
+
+int TAsphaltStructureCls::LayerWithoutMix(IKnownModuliSource& mixes) const
+{
+    if (!IsComplete)
+        return 0;
+    for (int i = 1; i <= SurfaceLayerCount; ++i)
+    {
+        const TSurfaceLayer& layer = Layer(i);
+        TKnownModuliAsphaltCls mix;
+        if (IsKnownModuliMaterial(layer.Material) && !LoadHeldMix(mixes, layer.MaterialId, mix))
+            return i;
+    }
+    return 0;
 }
 
 bool TAsphaltStructureCls::HasSurfaceLayerTable(TCaseFileReader& reader) const

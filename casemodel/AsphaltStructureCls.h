@@ -223,6 +223,11 @@ public:
     // "user_failure_probability" must hold a number.
     bool ReadExtraParamTable(TCaseFileReader& reader);
 
+    // The first surface layer (from 1) that the case file would carry with a known-moduli mix that `mixes`
+    // does not hold, so that the structure cannot be written; 0 when there is none (an incomplete structure
+    // writes no layer).
+    int LayerWithoutMix(IKnownModuliSource& mixes) const;
+
     // Whether the file holds a filled-in structure: a surface-layer table with its reinforce record.
     bool HasSurfaceLayerTable(TCaseFileReader& reader) const;
     bool CaseFileHasStructure(TCaseFileReader& reader) const { return HasSurfaceLayerTable(reader); }

@@ -7,3 +7,8 @@ int TDimensionDBKnownModuliSource::LoadKnownModuliAsphalt(std::int32_t id, TKnow
 {
     return m_db.LoadKnownModuliAsphalt(id, mix);
 }
+
+bool LoadHeldMix(IKnownModuliSource& mixes, std::int32_t id, TKnownModuliAsphaltCls& mix)
+{
+    return mixes.LoadKnownModuliAsphalt(id, mix) == 0 && mix.Id != 0;
+}

@@ -15,6 +15,10 @@ public:
     virtual int LoadKnownModuliAsphalt(std::int32_t id, TKnownModuliAsphaltCls& mix) = 0;
 };
 
+// Fills the mix of that Id as the source holds it; false when the source has none (deleted since, or an Id
+// of another language's database) or cannot be read.
+bool LoadHeldMix(IKnownModuliSource& mixes, std::int32_t id, TKnownModuliAsphaltCls& mix);
+
 // The mixes of an open design database.
 class TDimensionDBKnownModuliSource : public IKnownModuliSource
 {

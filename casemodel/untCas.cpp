@@ -160,33 +160,83 @@ int TCasCls::SaveToFile(const std::filesystem::path& path, std::string_view prog
 
 int TCasCls::SaveToFile(const std::filesystem::path& path, const TCaseFileContent& content)
 {
+    m_lastWriteFault = content.Fault;
     if (content.Bytes.empty())
+    {
+        if (m_lastWriteFault.Part == TCaseFilePart::None)
+            m_lastWriteFault.Part = TCaseFilePart::Header; // a content never made
         return -1;
+    }
     try
     {
         platform::WriteFileAtomically(path, content.Bytes);
     }
-    catch (const std::exception&)
+    catch (const platform::FileError& error)
     {
         // The file on disk is still the previous one, so the case keeps the version it had.
+        m_lastWriteFault.FileSystemCause = error.what();
+        m_lastWriteFault.ErrorNumber = error.ErrorNumber();
+        return -1;
+    }
+    catch (const std::exception& error)
+    {
+        m_lastWriteFault.FileSystemCause = error.what();
+        m_lastWriteFault.ErrorNumber = -1;
         return -1;
     }
     FileVersion = content.FileVersion;
     return 0;
 }
 
+TCaseWriteFault TCasCls::WriteFaultBeforeWriting(IKnownModuliSource& mixes) const
+{
+    TCaseWriteFault fault;
+    const TAsphaltStructureCls* asphalt =
+        m_souple ? static_cast<const TAsphaltStructureCls*>(m_souple.get()) : m_semiRigide.get();
+    if (asphalt != nullptr)
+        if (const int layer = asphalt->LayerWithoutMix(mixes))
+        {
+            fault.Part = StructurePart();
+            fault.MixLayer = layer;
+            fault.MixId = asphalt->Layer(layer).MaterialId;
+            fault.MixLayerName = asphalt->Layer(layer).Name;
+            return fault;
+        }
+    if (Climat.IsSet)
+        if ((fault.Value = Climat.OutsideLimits()))
+        {
+            fault.Part = TCaseFilePart::Climate;
+            return fault;
+        }
+    if (Trafic.TrafficType >= 1)
+        if ((fault.Value = Trafic.OutsideLimits()))
+            fault.Part = TCaseFilePart::Traffic;
+    return fault;
+}
+
 TCaseFileContent TCasCls::FileContent(std::string_view programVersion, IKnownModuliSource& mixes) const
 {
-    TCaseFileContent content{.Bytes = {}, .FileVersion = VersionToWrite(FileVersion)};
+    TCaseFileContent content{.Bytes = {}, .FileVersion = VersionToWrite(FileVersion), .Fault = {}};
     try
     {
+        // What a part would refuse is found first, so that the failure can say what is wrong; the parts'
+        // writers refuse it all the same.
+        content.Fault = WriteFaultBeforeWriting(mixes);
+        if (content.Fault.Part != TCaseFilePart::None)
+            return content;
         TCaseFileWriter writer(UserDecimalSeparator());
         WriteCase(writer, programVersion, content.FileVersion, mixes);
         content.Bytes = writer.Bytes();
     }
+    catch (const TCasePartFailure& failure)
+    {
+        content.Bytes.clear();
+        content.Fault.Part = failure.Part;
+    }
     catch (const std::exception&)
     {
         content.Bytes.clear();
+        content.Fault.Part = TCaseFilePart::Header;
     }
     return content;
 }
@@ -269,6 +319,7 @@ TCaseFilePart TCasCls::StructurePart() const
 int TCasCls::LoadFromFile(const std::filesystem::path& path)
 {
     m_lastFailedPart = TCaseFilePart::None;
+    m_lastValueFault.reset();
     try
     {
         TCaseFileReader reader = TCaseFileReader::FromFile(path);
@@ -278,6 +329,10 @@ int TCasCls::LoadFromFile(const std::filesystem::path& path)
     catch (const TCasePartFailure& failure)
     {
         m_lastFailedPart = failure.Part;
+        if (failure.Part == TCaseFilePart::Climate)
+            m_lastValueFault = Climat.LimitFault();
+        else if (failure.Part == TCaseFilePart::Traffic)
+            m_lastValueFault = Trafic.LimitFault();
     }
     catch (const std::exception&)
     {

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,11 +40,29 @@ enum class TCaseFilePart : int
     Adherence = 8,
 };
 
+// Why a case could not be written: the part that failed and, where it is known, what in it. A save that
+// the file system refused names no part.
+struct TCaseWriteFault
+{
+    TCaseFilePart Part = TCaseFilePart::None;
+    // A surface layer (from 1) whose known-moduli mix the design database does not hold, with the mix's Id
+    // and the layer's name; 0 for none.
+    int MixLayer = 0;
+    std::int32_t MixId = 0;
+    std::string MixLayerName;
+    std::optional<TCaseValueFault> Value; // a traffic or climate value outside its limits
+    // The file system's refusal, and its error number (0 when the target is no regular file, -1 when the
+    // refusal has no number).
+    std::string FileSystemCause;
+    int ErrorNumber = 0;
+};
+
 // A case as a save writes it: the file's bytes and the file version they declare.
 struct TCaseFileContent
 {
     std::string Bytes; // empty when a part of the case cannot be written
     std::string FileVersion;
+    TCaseWriteFault Fault; // why there are no bytes
 };
 
 class TCasCls
@@ -86,12 +105,15 @@ public:
     // it was. The program version goes into the header; the file version is raised to kFileVersion when
     // older (or not a version at all), kept when newer, and changes only when the save succeeds. Known-
     // moduli layers carry their mix as `mixes` holds it; a mix it does not know fails the save.
+    // LastWriteFault() says why a save failed.
     int SaveToFile(const std::filesystem::path& path, std::string_view programVersion,
                    IKnownModuliSource& mixes);
     // The same with the content FileContent has just made, so that a caller that keeps the content saved
     // makes it once: -1 for a content without bytes too. The file version becomes the content's once the
     // file is written.
     int SaveToFile(const std::filesystem::path& path, const TCaseFileContent& content);
+    // Why the last SaveToFile failed: the content's fault, or the file system's refusal.
+    const TCaseWriteFault& LastWriteFault() const { return m_lastWriteFault; }
     // The case as SaveToFile would write it now, the file version raised as a save raises it: equal bytes
     // for cases that would be saved alike, so that they tell whether a case changed since it was saved.
     // No bytes when a part cannot be written (such a case is never taken as saved).
@@ -101,6 +123,9 @@ public:
     // the failure, the file version included, and is to be discarded then.
     int LoadFromFile(const std::filesystem::path& path);
     TCaseFilePart LastFailedPart() const { return m_lastFailedPart; }
+    // The traffic or climate value outside its limits that made the last LoadFromFile refuse the file;
+    // none when it failed for another reason.
+    const std::optional<TCaseValueFault>& LastValueFault() const { return m_lastValueFault; }
 
     // Before a file is opened: 0 when it holds a case of the expected kind (0..3) with a climate, a traffic
     // and, for kinds 1..3, a filled-in structure; -1 when the file or its structure kind cannot be read, -2
@@ -137,6 +162,8 @@ private:
     void WriteCase(TCaseFileWriter& writer, std::string_view programVersion, std::string_view fileVersion,
                    IKnownModuliSource& mixes) const;
     bool WriteStructure(TCaseFileWriter& writer, IKnownModuliSource& mixes) const;
+    // What a part would refuse to write, found before anything is written; Part None when nothing.
+    TCaseWriteFault WriteFaultBeforeWriting(IKnownModuliSource& mixes) const;
     void ReadCase(TCaseFileReader& reader);
     bool ReadStructure(TCaseFileReader& reader);
     TCaseFilePart StructurePart() const;
@@ -149,4 +176,6 @@ private:
     std::unique_ptr<TStructureSoupleCls> m_souple;
     std::unique_ptr<TRuttingCls> m_rutting;
     TCaseFilePart m_lastFailedPart = TCaseFilePart::None;
+    std::optional<TCaseValueFault> m_lastValueFault;
+    TCaseWriteFault m_lastWriteFault;
 };

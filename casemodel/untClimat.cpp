@@ -147,6 +147,7 @@ void TClimatCls::ReadMonthlyTable(TCaseFileReader& reader, std::string_view tabl
 
 bool TClimatCls::ReadFromCaseFile(TCaseFileReader& reader)
 {
+    m_limitFault.reset();
     try
     {
         Clear();
@@ -161,6 +162,9 @@ bool TClimatCls::ReadFromCaseFile(TCaseFileReader& reader)
         SkipLockedAndState(reader);
         ReadMonthlyTable(reader, kRadiationTable, m_monthlyRadiations);
         ReadMonthlyTable(reader, kTemperatureTable, m_monthlyTemperatures);
+        m_limitFault = OutsideLimits();
+        if (m_limitFault)
+            return false;
         IsSet = true;
         return true;
     }
@@ -168,6 +172,36 @@ bool TClimatCls::ReadFromCaseFile(TCaseFileReader& reader)
     {
         return false;
     }
+}
+
+std::optional<TCaseValueFault> TClimatCls::OutsideLimits() const
+{
+    using P = TCaseValueFault::TPlace;
+    const auto outside = [](P place, std::string_view element, int index, double value,
+                            const TNumberBounds& bounds) -> std::optional<TCaseValueFault>
+    {
+        if (IsWithin(value, bounds))
+            return std::nullopt;
+        return TCaseValueFault{place, std::string(element), index, value, bounds};
+    };
+    const auto bounds = [](TClimateField field) { return PhysicalBounds(ClimateValueRule(field).Kind); };
+    if (auto fault = outside(P::Climate, "frost_index", 0, FrostIndex, bounds(TClimateField::FrostIndex)))
+        return fault;
+    if (auto fault = outside(P::Climate, "waterslick_depth", 0, WaterslickDepth, GroundWaterDepthBounds()))
+        return fault;
+    const struct
+    {
+        std::string_view table;
+        const TMonthly& values;
+        TClimateField field;
+    } tables[] = {{kRadiationTable, m_monthlyRadiations, TClimateField::Radiation},
+                  {kTemperatureTable, m_monthlyTemperatures, TClimateField::Temperature}};
+    for (const auto& table : tables)
+        for (std::size_t month = 0; month < table.values.size(); ++month)
+            if (auto fault = outside(P::ClimateMonth, table.table, static_cast<int>(month) + 1,
+                                     table.values[month], bounds(table.field)))
+                return fault;
+    return std::nullopt;
 }
 
 bool TClimatCls::CaseFileHasClimate(TCaseFileReader& reader)

@@ -17,7 +17,6 @@ namespace
 constexpr std::string_view kTable = "traffic_table";
 constexpr std::string_view kRecord = "traffic_record";
 constexpr int kClassIndent = 8;
-constexpr std::int32_t kLongestServiceLife = 200; // years
 
 void CheckRange(std::string_view name, std::int32_t value, std::int32_t lowest, std::int32_t highest)
 {
@@ -26,17 +25,32 @@ void CheckRange(std::string_view name, std::int32_t value, std::int32_t lowest, 
                              std::to_string(lowest) + ".." + std::to_string(highest) + ".");
 }
 
-// The values that decide what a reader does next (which class elements follow) or that size tables
-// later (the rut table has one row per year). The writer checks them too, so that no file is saved that
-// cannot be read back.
+// The values that decide what a reader does next (which class elements follow). The writer checks them
+// too, so that no file is saved that cannot be read back.
 void CheckFileBounds(const TTraficCls& traffic)
 {
     CheckRange("type", traffic.TrafficType, static_cast<std::int32_t>(TTrafficType::None),
                static_cast<std::int32_t>(TTrafficType::WeighInMotion));
     CheckRange("histo_type", traffic.HistoType, static_cast<std::int32_t>(THistogramKind::Simple),
                static_cast<std::int32_t>(THistogramKind::WeighInMotion));
-    CheckRange("life_expectancy", traffic.LifeExpectancy, 0, kLongestServiceLife);
 }
+
+// The first of the values outside its limits.
+class TLimitCheck
+{
+public:
+    void Check(TCaseValueFault::TPlace place, std::string_view element, int index, double value,
+               TTrafficValue kind)
+    {
+        const TNumberBounds bounds = TrafficBounds(kind);
+        if (!m_fault && !IsWithin(value, bounds))
+            m_fault = TCaseValueFault{place, std::string(element), index, value, bounds};
+    }
+    std::optional<TCaseValueFault> Fault() const { return m_fault; }
+
+private:
+    std::optional<TCaseValueFault> m_fault;
+};
 
 std::string AxleWeightText(double kiloNewtons, char separator)
 {
@@ -223,7 +237,11 @@ bool TTraficCls::WriteToCaseFile(TCaseFileWriter& writer) const
     try
     {
         if (TrafficType >= 1)
+        {
             CheckFileBounds(*this);
+            if (const auto fault = OutsideLimits())
+                throw TCaseFileError("\"" + fault->Element + "\" is outside its limits.");
+        }
         writer.Open(kSectionTableIndent, kTable);
         if (TrafficType < 1)
             writer.EmptyElement(kSectionRecordIndent, kRecord);
@@ -296,6 +314,7 @@ void TTraficCls::ReadClasses(TCaseFileReader& reader)
 
 bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_view fileVersion)
 {
+    m_limitFault.reset();
     try
     {
         Clear();
@@ -319,7 +338,10 @@ bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_view file
         CTDNCrValue = reader.Int("ctdn_cr_value");
         CheckFileBounds(*this);
         ReadClasses(reader);
-        return ReadParameters(reader, fileVersion);
+        if (!ReadParameters(reader, fileVersion))
+            return false;
+        m_limitFault = OutsideLimits();
+        return !m_limitFault;
     }
     catch (const std::exception&)
     {
@@ -349,6 +371,46 @@ bool TTraficCls::ReadParameters(TCaseFileReader& reader, std::string_view fileVe
         // A version that is no version says nothing: the section that follows the classes is read.
     }
     return !carried || CTDNParams.ReadFromCaseFile(reader);
+}
+
+std::optional<TCaseValueFault> TTraficCls::OutsideLimits() const
+{
+    using P = TCaseValueFault::TPlace;
+    using V = TTrafficValue;
+    TLimitCheck check;
+    check.Check(P::Traffic, "trucksbyday_nr", 0, TrucksByDay, V::TrucksByDay);
+    check.Check(P::Traffic, "workdays_nr", 0, WorkDays, V::WorkDays);
+    check.Check(P::Traffic, "increase_rate", 0, IncreaseRate, V::IncreaseRate);
+    check.Check(P::Traffic, "life_expectancy", 0, LifeExpectancy, V::LifeExpectancy);
+    check.Check(P::Traffic, "trucks_count_nr", 0, TrucksCount, V::TrucksObserved);
+    check.Check(P::Traffic, "axlestruck_average_nr", 0, AxlesTruckAverage, V::MeanAxles);
+    check.Check(P::Traffic, "truck_total_nr", 0, TruckTotal, V::TruckTotal);
+    check.Check(P::Traffic, "ctdn_value", 0, CTDNValue, V::CorrectedNumber);
+    check.Check(P::Traffic, "ctdn_csr_cs_value", 0, CTDNCsrCsValue, V::CorrectedNumber);
+    check.Check(P::Traffic, "ctdn_cr_value", 0, CTDNCrValue, V::CorrectedNumber);
+    const bool simple = HistoType == static_cast<std::int32_t>(THistogramKind::Simple);
+    int position = 0;
+    for (const THistoTrafic& c : Classes)
+    {
+        ++position;
+        check.Check(P::TrafficClass, "axle_weight", position, c.AxleWeight, V::AxleLoad);
+        if (simple)
+            check.Check(P::TrafficClass, "frequency", position, c.Frequency, V::Frequency);
+        else
+        {
+            check.Check(P::TrafficClass, "simple_axles_nr", position, c.SimpleAxles, V::AxleCount);
+            check.Check(P::TrafficClass, "tandem_axles_nr", position, c.TandemAxles, V::AxleCount);
+            check.Check(P::TrafficClass, "tridem_axles_nr", position, c.TridemAxles, V::AxleCount);
+        }
+    }
+    if (ParametersInFile())
+    {
+        check.Check(P::TrafficCorrection, "daily_standard_bus_count", 0, CTDNParams.DailyStandardBusCount,
+                    V::BusCount);
+        check.Check(P::TrafficCorrection, "daily_articulated_bus_count", 0,
+                    CTDNParams.DailyArticulatedBusCount, V::BusCount);
+    }
+    return check.Fault();
 }
 
 bool TTraficCls::CaseFileHasTraffic(TCaseFileReader& reader)

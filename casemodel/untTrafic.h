@@ -3,11 +3,13 @@
 // service life, the axle-load histogram that the design computations load the structure with, and the
 // inputs of the corrected daily truck number.
 #include "casemodel/CaseFileVersions.h"
+#include "casemodel/CaseValueLimits.h"
 #include "foundation/CaseFileIO.h"
 #include "foundation/CorrectedTrucksDailyNumberCls.h"
 #include "foundation/untTypesDB.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,15 +75,21 @@ public:
     // The section "traffic_table", nesting the corrected daily truck parameters after the classes when the
     // number was computed (not manual), from a traffic model's parameters or from inputs typed in the
     // traffic input. False when a value cannot be written or lies outside what
-    // a reader accepts (type 0..3, histogram kind 1..2 for a traffic with a type, service life 0..200).
+    // a reader accepts (type 0..3, histogram kind 1..2 for a traffic with a type, OutsideLimits()).
     bool WriteToCaseFile(TCaseFileWriter& writer) const;
     // Finds the section and reads it by position; a file without the section, or with the empty record,
     // gives a cleared traffic and true. The parameters of a typed number are read from the files whose
     // version carries them, where they follow the classes (a file last saved by an older program has none).
-    // False when a value is missing or does not convert, is outside the bounds above, or a line is not where
-    // it is written. A Null name reads as the empty name; an open record whose class table holds the empty
-    // class record has no class.
+    // False when a value is missing or does not convert, is outside the bounds above (LimitFault() then
+    // names a value outside its limits), or a line is not where it is written. A Null name reads as the
+    // empty name; an open record whose class table holds the empty class record has no class.
     bool ReadFromCaseFile(TCaseFileReader& reader, std::string_view fileVersion = kCaseFileVersion);
+    // The first value, in file order, outside the limits the traffic windows hold it to (TrafficBounds):
+    // the counts, growth and life, the corrected numbers, each class's load and frequency or axle counts,
+    // and the bus counts of a computed corrected number.
+    std::optional<TCaseValueFault> OutsideLimits() const;
+    // The value that made the last read refuse the section; none when it did not refuse one.
+    const std::optional<TCaseValueFault>& LimitFault() const { return m_limitFault; }
     // True when the file holds an open traffic record.
     static bool CaseFileHasTraffic(TCaseFileReader& reader);
 
@@ -110,6 +118,8 @@ private:
     bool ReadParameters(TCaseFileReader& reader, std::string_view fileVersion);
     void WriteClasses(TCaseFileWriter& writer) const;
     void ReadClasses(TCaseFileReader& reader);
+
+    std::optional<TCaseValueFault> m_limitFault;
 };
 
 // The mark the traffic input puts after the name of the model an accepted traffic was edited from, in each

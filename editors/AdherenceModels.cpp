@@ -1,7 +1,7 @@
 #include "editors/AdherenceModels.h"
 
-#include "editors/PhysicalRanges.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/PhysicalRanges.h"
 #include "foundation/TextTools.h"
 
 #include <algorithm>

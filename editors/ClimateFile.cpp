@@ -98,9 +98,7 @@ TClimateFileCode CheckHead(TLines& lines)
 // number rule requires).
 bool WithinLimits(double value, TClimateField field)
 {
-    TNumberRule rule;
-    rule.Bounds = {PhysicalBounds(ClimateValueRule(field).Kind)};
-    return CheckNumberValue(value, rule, TNumberWords{}, '.').Taken();
+    return IsWithin(value, PhysicalBounds(ClimateValueRule(field).Kind));
 }
 
 // A locality's name: a text with something besides blanks and controls.
@@ -351,23 +349,6 @@ struct TStored
 };
 
 } // namespace
-
-TClimateValueRule ClimateValueRule(TClimateField field)
-{
-    switch (field)
-    {
-        case TClimateField::FrostIndex:
-            return {TPhysicalKind::FrostIndex, 0};
-        case TClimateField::Temperature:
-            return {TPhysicalKind::AirTemperature, 1};
-        case TClimateField::Radiation:
-            return {TPhysicalKind::MonthlyRadiation, 0};
-        case TClimateField::Record:
-        case TClimateField::Name:
-            break;
-    }
-    throw std::invalid_argument("This part of a locality holds no number.");
-}
 
 TClimateFileReading ReadClimateFile(const std::filesystem::path& file)
 {

@@ -8,7 +8,7 @@
 // A file is read once, line by line over its bytes, in memory proportional to the file. Its values are
 // held to the limits the climate record editor holds a typed value to, so that an import never brings in
 // what the editor would refuse; the writer refuses what the reader refuses.
-#include "editors/PhysicalRanges.h"
+#include "casemodel/CaseValueLimits.h"
 #include "editors/RegionalClimate.h"
 #include "foundation/NumberRules.h"
 #include "platform/StratovaError.h"
@@ -21,24 +21,8 @@
 #include <string>
 #include <vector>
 
-// The values of a locality, as the record editor and climate files name them.
-enum class TClimateField : int
-{
-    Record = 0, // the record's own lines (its end)
-    Name = 1,
-    FrostIndex = 2,
-    Temperature = 3, // a month's, or the table's own lines (month 0)
-    Radiation = 4,
-};
-
-// The kind and the decimals shown of each value: the record editor's fields take them, the files are held
-// to them.
-struct TClimateValueRule
-{
-    TPhysicalKind Kind;
-    int Digits;
-};
-TClimateValueRule ClimateValueRule(TClimateField field);
+// The values of a locality (TClimateField) and the kind and decimals each is held to (ClimateValueRule)
+// are those of casemodel/CaseValueLimits.h, which the climate of a case file is held to as well.
 
 // The result codes of ReadClimateFile.
 enum class TClimateFileCode : int

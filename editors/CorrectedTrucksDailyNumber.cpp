@@ -1,5 +1,6 @@
 #include "editors/CorrectedTrucksDailyNumber.h"
 
+#include "casemodel/CaseValueLimits.h"
 #include "foundation/DBCtrlLinkCls.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
@@ -118,7 +119,7 @@ TCorrectedTrucksOutcome RecomputeCorrectedTrucks(const TCorrectedTrucksEntry& en
         if (parser.ErrorCode() != TRegionalSettings::Code::Done)
             return failed(texts.at(notAnInteger[i]), i);
         // A negative bus count would lower the corrected number instead of being refused.
-        if (i > 0 && value < 0)
+        if (i > 0 && !IsWithin(value, TrafficBounds(TTrafficValue::BusCount)))
             return failed(texts.at(T::kNegativeBuses), i);
         *targets[i] = value;
     }

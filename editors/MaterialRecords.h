@@ -2,7 +2,7 @@
 // The material catalogues of the design database as the materials browser and its record dialog handle
 // them: seven families, each with one or two tables, every record seen as a name and up to five numbers
 // (the dialog's fields 2 to 6) so that the windows need no code per table.
-#include "editors/PhysicalRanges.h"
+#include "foundation/PhysicalRanges.h"
 #include "foundation/RecordTable.h"
 #include "foundation/untDimDB.h"
 

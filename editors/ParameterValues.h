@@ -3,8 +3,8 @@
 // with three significant digits, or the word that stands for -1, "not defined"; a typed value read with
 // its exponent, refused naming its parameter when it is not a number or lies outside what its kind of
 // value can physically be.
-#include "editors/PhysicalRanges.h"
 #include "foundation/NumberRules.h"
+#include "foundation/PhysicalRanges.h"
 #include "foundation/RecordTable.h"
 #include "foundation/untTypesDB.h"
 

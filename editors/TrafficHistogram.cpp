@@ -1,5 +1,6 @@
 #include "editors/TrafficHistogram.h"
 
+#include "casemodel/CaseValueLimits.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
 
@@ -93,6 +94,10 @@ THistogramCode ReadHistogram(THistogramKind kind, const THistogramCells& cells, 
 
     const C invalid[] = {C::AxleLoadInvalid, wim ? C::SingleInvalid : C::FrequencyInvalid, C::TandemInvalid,
                          C::TridemInvalid};
+    // The limits each column is held to, the same that a case file's classes are held to.
+    const TTrafficValue kinds[] = {TTrafficValue::AxleLoad,
+                                   wim ? TTrafficValue::AxleCount : TTrafficValue::Frequency,
+                                   TTrafficValue::AxleCount, TTrafficValue::AxleCount};
     std::vector<THistoTrafic> classes;
     for (const auto& row : cells)
     {
@@ -102,7 +107,7 @@ THistogramCode ReadHistogram(THistogramKind kind, const THistogramCells& cells, 
             // Loads read as reals, frequencies as reals, axle counts as whole numbers.
             const std::optional<double> value =
                 CellValue(row[static_cast<std::size_t>(column)], wim && column > 0);
-            if (!value)
+            if (!value || !IsWithin(*value, TrafficBounds(kinds[column])))
                 return invalid[column];
             values[column] = *value;
         }

@@ -1,5 +1,7 @@
 #include "editors/TrafficModelEntry.h"
 
+#include "casemodel/CaseValueLimits.h"
+
 #include <algorithm>
 
 namespace
@@ -48,7 +50,7 @@ int CheckTrafficModelEntry(const TTrafficModelEntry& entry, std::int32_t modelId
         return code;
     if (const int code = Take(entry.MeanAxles, I::MeanAxlesMissing, I::MeanAxlesInvalid, mean))
         return code;
-    if (mean <= 0.0)
+    if (!IsWithin(mean, TrafficBounds(TTrafficValue::MeanAxles)))
         return static_cast<int>(I::MeanAxlesNotPositive);
 
     scratch.HistoType = static_cast<std::int32_t>(entry.Kind);

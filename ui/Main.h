@@ -4,6 +4,7 @@
 // administrator mode and reach help and the About box. The start form creates it, runs it modally and
 // releases it when it closes.
 #include "casemodel/DesignState.h"
+#include "foundation/NumberRules.h"
 #include "ui/StructureFormHost.h"
 #include "ui/startup/StartupSession.h"
 #include "windowtexts/MainformSentences.h"
@@ -140,6 +141,8 @@ private:
     std::filesystem::path CasesFolder() const;
     QString S(TMainformSentence sentence) const;
     std::string Sentence(TMainformSentence sentence) const;
+    // The words refusals of numbers are built from, in the session's language.
+    TNumberWords NumberWords() const;
     // The handler of a menu item, guarded; a checkable item's state is left to the handler.
     void Connect(const char* name, std::function<void()> handler);
 

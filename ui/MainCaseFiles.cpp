@@ -1,15 +1,22 @@
 // The File commands of the design window: New, Open, Modify, Save and Save as.
 #include "casemodel/KnownModuliSource.h"
+#include "casemodel/MissingMaterials.h"
 #include "casemodel/untCas.h"
+#include "foundation/NumberFormat.h"
+#include "foundation/TextTools.h"
 #include "foundation/VersionTools.h"
 #include "foundation/qt/AcquisitionDialog.h"
 #include "foundation/qt/QtText.h"
 #include "foundation/qt/UiServices.h"
 #include "foundation/qt/WaitCursor.h"
 #include "foundation/untDimDB.h"
+#include "platform/FileIO.h"
 #include "ui/Main.h"
 #include "ui/startup/CaseFiles.h"
 #include "ui/startup/SentenceTexts.h"
+#include "windowtexts/NumberWordsTexts.h"
+
+#include <cmath>
 
 using M = TMainformSentence;
 
@@ -153,11 +160,106 @@ void MarkEditedGradients(TGradientThermiqueCls& gradient, TDimensionDB& db)
     }
 }
 
-// Tells the user what a save did: the failure sentence with the path when the case file was not written,
-// a warning when only its companion could not be written (the next Open then asks, since nothing vouches
-// for the file). True when the case file was written.
+using TSentences = std::function<std::string(TMainformSentence)>;
+
+// The fewest decimals (up to six) that show each limit of the bounds exactly, so that a refusal names
+// -89.2 and 4000 as they are.
+int LimitDigits(const TNumberBounds& bounds)
+{
+    int digits = 0;
+    for (const std::optional<TNumberLimit>& limit : {bounds.Minimum, bounds.Maximum})
+        if (limit)
+            while (digits < 6 && ParsePortableReal(FormatFixed(limit->Value, digits, '.')) != limit->Value)
+                ++digits;
+    return digits;
+}
+
+// Where a value outside its limits stands and why it is refused, on two lines ("Dans la classe 1 du
+// trafic :", "La valeur 1E308 de « axle_weight » est supérieure au maximum de 4000 !").
+std::string ValueFaultText(const TCaseValueFault& fault, const TSentences& s, const TNumberWords& words)
+{
+    using P = TCaseValueFault::TPlace;
+    const std::string index = std::to_string(fault.Index);
+    std::string place;
+    switch (fault.Place)
+    {
+        case P::Traffic:
+            place = s(M::InTrafficSection);
+            break;
+        case P::TrafficClass:
+            place = FillMarks(s(M::InTrafficClass), {index});
+            break;
+        case P::TrafficCorrection:
+            place = s(M::InTrafficCorrection);
+            break;
+        case P::Climate:
+            place = s(M::InClimateSection);
+            break;
+        case P::ClimateMonth:
+            place = FillMarks(s(M::InClimateMonth), {index});
+            break;
+    }
+    const char separator = UserDecimalSeparator();
+    const std::string value = std::isfinite(fault.Value) ? FormatGeneral15(fault.Value, separator)
+                                                         : FormatFixed(fault.Value, 0, separator);
+    TNumberRule rule;
+    rule.Bounds = {fault.Bounds};
+    rule.LimitDigits = LimitDigits(fault.Bounds);
+    rule.Name = FillMarks(s(M::ValueOfElement), {value, fault.Element});
+    std::string refusal = CheckNumberValue(fault.Value, rule, words, separator).Refusal;
+    if (refusal.empty()) // a value that is no number lies within no limits either
+        refusal = rule.Name + words.NotAReal;
+    return place + "\n" + refusal;
+}
+
+// The name of a part of the case, as the overview and the menus name it.
+std::string PartName(TCaseFilePart part, const TSentences& s)
+{
+    switch (part)
+    {
+        case TCaseFilePart::Climate:
+            return s(M::RowClimate);
+        case TCaseFilePart::Traffic:
+            return s(M::RowTraffic);
+        case TCaseFilePart::RigidStructure:
+        case TCaseFilePart::SemiRigidStructure:
+        case TCaseFilePart::FlexibleStructure:
+            return s(M::RowStructure);
+        case TCaseFilePart::ThermalGradient:
+            return s(M::MenuDatabaseGradients);
+        case TCaseFilePart::Adherence:
+            return s(M::MenuDatabaseAdherence);
+        default:
+            return s(M::RowStructureType);
+    }
+}
+
+// Why a case was not written, in the window's language: the layer without its mix, the value outside its
+// limits, the part that cannot be written, or the file system's refusal.
+std::string WriteFaultText(const TCaseWriteFault& fault, const TSentences& s, const TNumberWords& words)
+{
+    if (!fault.FileSystemCause.empty())
+    {
+        std::string cause = fault.FileSystemCause;
+        if (fault.ErrorNumber > 0)
+            cause = platform::SystemErrorText(fault.ErrorNumber);
+        else if (fault.ErrorNumber == 0)
+            cause = s(M::SaveNotRegularFile);
+        return FillMarks(s(M::SaveFileSystemRefused), {cause});
+    }
+    if (fault.MixLayer > 0)
+        return FillMarks(s(M::SaveMixMissing),
+                         {std::to_string(fault.MixLayer), fault.MixLayerName, std::to_string(fault.MixId)});
+    if (fault.Value)
+        return ValueFaultText(*fault.Value, s, words);
+    return FillMarks(s(M::SavePartFailed), {PartName(fault.Part, s)});
+}
+
+// Tells the user what a save did: the failure sentence with the path and the reason when the case file was
+// not written, a warning when only its companion could not be written (the next Open then asks, since
+// nothing vouches for the file). True when the case file was written.
 bool ReportSave(QWidget* window, int result, TMainformSentence failure, const std::filesystem::path& path,
-                const std::function<std::string(TMainformSentence)>& s)
+                const TSentences& s, const std::string& reason)
 {
     if (result == -2)
     {
@@ -167,10 +269,20 @@ bool ReportSave(QWidget* window, int result, TMainformSentence failure, const st
     }
     if (result != 0)
     {
-        ui::UiServices().Error(window, ToQString(s(failure) + path.string()));
+        ui::UiServices().Error(window, ToQString(s(failure) + path.string() + "\n" + reason));
         return false;
     }
     return true;
+}
+
+// The layers of an opened case whose material the design database lacks, one line each.
+std::string MissingMaterialsText(const std::vector<TMissingMaterial>& missing, const TSentences& s)
+{
+    std::string text = s(M::OpenMissingMaterials);
+    for (const TMissingMaterial& layer : missing)
+        text += "\n" + FillMarks(s(M::OpenMissingMaterialLayer),
+                                 {std::to_string(layer.Layer), layer.Name, std::to_string(layer.Id)});
+    return text + "\n" + s(M::OpenMissingMaterialsAdvice);
 }
 
 } // namespace
@@ -208,7 +320,10 @@ void TMainform::mnuOuvrirClick(bool fromStructureForm)
         wait.reset();
         if (DeclaresOlderFormat(opened->FileVersion))
             ui::UiServices().Error(this, ToQString(s(M::FileOfOlderFormat) + path.string()));
-        return ui::UiServices().Error(this, ToQString(s(M::CaseReadingError) + path.string()));
+        std::string message = s(M::CaseReadingError) + path.string();
+        if (const std::optional<TCaseValueFault>& fault = opened->LastValueFault())
+            message += "\n" + ValueFaultText(*fault, s, NumberWords());
+        return ui::UiServices().Error(this, ToQString(message));
     }
     if (!m_configuration->DisplayConcrete() && NeedsConcreteModule(*opened))
     {
@@ -218,6 +333,19 @@ void TMainform::mnuOuvrirClick(bool fromStructureForm)
     MarkEditedGradients(opened->GradientThermique, *m_session.DimensionDB());
     ReplaceCurrentCase(std::move(opened));
     ShowOpenedCase();
+    wait.reset();
+    const std::vector<TMissingMaterial> missing =
+        MissingLayerMaterials(*m_currentCase, *m_session.DimensionDB());
+    if (!missing.empty())
+        ui::UiServices().Warning(this, ToQString(MissingMaterialsText(missing, s)));
+}
+
+TNumberWords TMainform::NumberWords() const
+{
+    std::vector<std::string> texts;
+    for (int k = 0; k < static_cast<int>(TNumberWords::kCount); ++k)
+        texts.push_back(m_session.Sentences()->GetSentence(windowtexts::kNumberWordsFirstSentence + k));
+    return TNumberWords::FromTexts(texts, 0);
 }
 
 void TMainform::ShowOpenedCase()
@@ -253,7 +381,10 @@ bool TMainform::SaveCase(const std::filesystem::path& path, TMainformSentence fa
     const TCaseFileContent content = made ? std::move(*made) : CurrentCaseContent();
     const int result = SaveCaseWithCompanion(*m_currentCase, path, content);
     wait.reset();
-    if (!ReportSave(this, result, failure, path, [this](M sentence) { return Sentence(sentence); }))
+    const TSentences s = [this](M sentence) { return Sentence(sentence); };
+    const std::string reason =
+        result == -1 ? WriteFaultText(m_currentCase->LastWriteFault(), s, NumberWords()) : "";
+    if (!ReportSave(this, result, failure, path, s, reason))
         return false;
     m_savedCaseContent = content.Bytes;
     return true;
@@ -287,9 +418,15 @@ bool TMainform::SaveCurrentCaseAs()
     if (chosen.isEmpty())
         return false;
     const std::filesystem::path path = ToStdString(chosen);
+    // The file holds the name it is saved under; when nothing was written the case keeps its own, as its
+    // caption and file do.
+    const std::string previousName = m_currentCase->CaseName();
     m_currentCase->SetCaseName(path.stem().string());
     if (!SaveCase(path, M::SaveAsError, std::nullopt))
+    {
+        m_currentCase->SetCaseName(previousName);
         return false;
+    }
     SetCaption();
     m_currentCase->FileFolder = path.parent_path().string();
     m_currentCase->FileName = path.filename().string();

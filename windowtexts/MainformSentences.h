@@ -160,6 +160,27 @@ enum class TMainformSentence : int
 
     // New, Open and Quit on a case changed since it was last saved or opened (%1: the case's name).
     UnsavedCaseQuestion = 1995,
+
+    // A traffic or climate value of a case outside its limits, refused on opening or saving: its value and
+    // element (%1, %2), then where it stands (a class or a month: %1).
+    ValueOfElement = 2154,
+    InTrafficSection = 2155,
+    InTrafficClass = 2156,
+    InTrafficCorrection = 2157,
+    InClimateSection = 2158,
+    InClimateMonth = 2159,
+    // Why a case was not saved: a known-moduli layer whose mix the design database lacks (%1 the layer,
+    // %2 its name, %3 the mix's number), a part that cannot be written (%1 its name), the file system's
+    // refusal (%1), a target that is no regular file.
+    SaveMixMissing = 2160,
+    SavePartFailed = 2161,
+    SaveFileSystemRefused = 2162,
+    SaveNotRegularFile = 2163,
+    // An opened case whose layers name materials the design database lacks: the lines before and after the
+    // layers, and one layer (%1 the layer, %2 its name, %3 the material's number).
+    OpenMissingMaterials = 2164,
+    OpenMissingMaterialLayer = 2165,
+    OpenMissingMaterialsAdvice = 2166,
 };
 
 // The sentence number, as the sentence table takes it.

@@ -4,8 +4,8 @@
 // load-transfer types it serves (a linked type shown selected has the model as its default). A model is
 // written and deleted with its rows and links as one change of the database.
 #include "editors/GradientModels.h"
-#include "editors/PhysicalRanges.h"
 #include "editors/qt/GradientGrid.h"
+#include "foundation/PhysicalRanges.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/qt/NumberField.h"
 

@@ -4,6 +4,7 @@
 // whether the ground-water depth is known and how frost-susceptible the soil is; OK gives the case that
 // climate. Its menu opens the thermal-gradient chooser on the case's model, for the cases whose design
 // takes a thermal gradient into account.
+#include "casemodel/CaseValueLimits.h"
 #include "editors/CityAreas.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/qt/NumberField.h"
@@ -120,7 +121,7 @@ private:
                          RealNumber(1)
                              .Caption(kGroundWaterDepth, "lblGroundWaterDepth")
                              .NotANumber(kDepthRefused)
-                             .Within(TNumberBounds::AtLeast(0.0), kDepthRefused)};
+                             .Within(GroundWaterDepthBounds(), kDepthRefused)};
     QButtonGroup* m_frostSusceptibility;
     QPushButton* m_btnOk = NewButton("btnOk", kOk);
 };

@@ -561,7 +561,7 @@ bool TfrmTrafic::ReadEntry(TTrafficInputValues& values)
 {
     if (!m_meanAxles.Read(values.MeanAxles))
         return false;
-    if (values.MeanAxles <= 0.0)
+    if (!IsWithin(values.MeanAxles, TrafficBounds(TTrafficValue::MeanAxles)))
         return Refuse(m_meanAxles.Field(), Message(kMeanAxlesIncorrect));
     values.TrucksObservedKnown = m_kind == THistogramKind::WeighInMotion && m_cbxNPLOConnu->isChecked();
     if (!m_trucks.Read(values.TrucksByDay) || !m_corrected.Read(values.Corrected) ||

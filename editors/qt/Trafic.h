@@ -3,6 +3,7 @@
 // values into an entry of his own (which can be stored as a new model), and accepts it as the design
 // traffic of the case. The new traffic is built apart and replaces the case's only once it is complete:
 // a refused Accept leaves the case's traffic as it was.
+#include "casemodel/CaseValueLimits.h"
 #include "casemodel/StructureCls.h"
 #include "casemodel/untParametres.h"
 #include "casemodel/untTrafic.h"
@@ -141,18 +142,28 @@ private:
 
     QLabel* m_lblModelesTrafic = NewLabel("lblModelesTrafic", kModels);
     QComboBox* m_cbxTraficModeles;
-    TNumberField m_trucks{this, "edtNombrePL", WholeNumber().Caption(kTrucksByDay, "lblNombrePL")};
+    TNumberField m_trucks{
+        this, "edtNombrePL",
+        WholeNumber().Caption(kTrucksByDay, "lblNombrePL").Within(TrafficBounds(TTrafficValue::TrucksByDay))};
     TNumberField m_corrected{this, "edtCorrectedDailyTrucksNumber",
-                             WholeNumber().Caption(kCorrected, "lblCorrectedDailyTrucksNumber")};
+                             WholeNumber()
+                                 .Caption(kCorrected, "lblCorrectedDailyTrucksNumber")
+                                 .Within(TrafficBounds(TTrafficValue::CorrectedNumber))};
     QCheckBox* m_cbxCDTNManual;
     QLabel* m_imgCDTN;
     QPushButton* m_btnCDTNCompute = NewButton("btnCDTNCompute", kCorrectedCompute);
     TNumberField m_workDays{this, "edtNombreJoursOuvrables",
-                            WholeNumber().Caption(kWorkDays, "lblNombreJoursOuvrables")};
+                            WholeNumber()
+                                .Caption(kWorkDays, "lblNombreJoursOuvrables")
+                                .Within(TrafficBounds(TTrafficValue::WorkDays))};
     TNumberField m_increaseRate{this, "edtTauxAccAnnuel",
-                                RealNumber(1).Caption(kIncreaseRate, "lblTauxAccAnnuel")};
+                                RealNumber(1)
+                                    .Caption(kIncreaseRate, "lblTauxAccAnnuel")
+                                    .Within(TrafficBounds(TTrafficValue::IncreaseRate))};
     TNumberField m_lifeExpectancy{this, "edtDureeService",
-                                  WholeNumber().Caption(kLifeExpectancy, "lblDureeService")};
+                                  WholeNumber()
+                                      .Caption(kLifeExpectancy, "lblDureeService")
+                                      .Within(TrafficBounds(TTrafficValue::LifeExpectancy))};
     TNumberField m_trucksObserved{this, "edtNPLO", WholeNumber().Caption(kTrucksObserved, "lblNPLO")};
     QCheckBox* m_cbxNPLOConnu;
     TNumberField m_meanAxles{this, "edtNbrMoyEssPL", RealNumber(2).Caption(kMeanAxles, "lblNbrMoyEssPL")};

@@ -3,6 +3,7 @@
 // changes and deletes them with their axle-load classes and corrected-daily-truck parameters, following
 // the record rule. A changed model keeps its Id; every save and delete is one change of the database, and a
 // refused one keeps the window in its edit state with everything typed.
+#include "casemodel/CaseValueLimits.h"
 #include "casemodel/untParametres.h"
 #include "casemodel/untTrafic.h"
 #include "foundation/ApplicationCls.h"
@@ -155,13 +156,21 @@ private:
     QPushButton* m_btnAddClass = NewButton("btnAddClass", kAddClass);
     QPushButton* m_btnDeleteClass = NewButton("btnDeleteClass", kDeleteClass);
 
-    TNumberField m_trucks{this, "edtNombrePL", WholeNumber().Caption(kTrucksByDay, "lblNombrePL")};
+    TNumberField m_trucks{
+        this, "edtNombrePL",
+        WholeNumber().Caption(kTrucksByDay, "lblNombrePL").Within(TrafficBounds(TTrafficValue::TrucksByDay))};
     TNumberField m_workDays{this, "edtNombreJoursOuvrables",
-                            WholeNumber().Caption(kWorkDays, "lblNombreJoursOuvrables")};
+                            WholeNumber()
+                                .Caption(kWorkDays, "lblNombreJoursOuvrables")
+                                .Within(TrafficBounds(TTrafficValue::WorkDays))};
     TNumberField m_increaseRate{this, "edtTauxAccAnnuel",
-                                RealNumber(2).Caption(kIncreaseRate, "lblTauxAccAnnuel")};
+                                RealNumber(2)
+                                    .Caption(kIncreaseRate, "lblTauxAccAnnuel")
+                                    .Within(TrafficBounds(TTrafficValue::IncreaseRate))};
     TNumberField m_lifeExpectancy{this, "edtDureeService",
-                                  WholeNumber().Caption(kLifeExpectancy, "lblDureeService")};
+                                  WholeNumber()
+                                      .Caption(kLifeExpectancy, "lblDureeService")
+                                      .Within(TrafficBounds(TTrafficValue::LifeExpectancy))};
     TNumberField m_trucksObserved{this, "edtNPLO", WholeNumber().Caption(kTrucksObserved, "lblNPLO")};
     TNumberField m_meanAxles{this, "edtNbrMoyEssPL", RealNumber(2).Caption(kMeanAxles, "lblNbrMoyEssPL")};
     QPushButton* m_btnNbrMoyEssPLDefaultValue = NewButton("btnNbrMoyEssPLDefaultValue", kDefaultValue);
@@ -172,7 +181,12 @@ private:
     QCheckBox* m_cbxCDTNManual;
     QLabel* m_imgCDTN;
     TNumberField m_flexibleNumber{this, "edtCTDN_CSR_CS",
-                                  WholeNumber().Caption(kFlexibleNumber, "lblCTDN_CSR_CS")};
-    TNumberField m_rigidNumber{this, "edtCTDN_CR", WholeNumber().Caption(kRigidNumber, "lblCTDN_CR")};
+                                  WholeNumber()
+                                      .Caption(kFlexibleNumber, "lblCTDN_CSR_CS")
+                                      .Within(TrafficBounds(TTrafficValue::CorrectedNumber))};
+    TNumberField m_rigidNumber{this, "edtCTDN_CR",
+                               WholeNumber()
+                                   .Caption(kRigidNumber, "lblCTDN_CR")
+                                   .Within(TrafficBounds(TTrafficValue::CorrectedNumber))};
     QPushButton* m_btnCDTNCompute = NewButton("btnCDTNCompute", kCorrectedCompute);
 };

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -527,18 +529,34 @@ TEST(DesignCaseFile, AFailedSaveLeavesThePreviousFileAndTheCaseVersionAsTheyWere
     const std::filesystem::path target = folder.Write("kept.dca", previous);
     int result = -9;
 
+    using P = TCaseValueFault::TPlace;
     struct Case
     {
         const char* what;
         void (*damage)(TCasCls&, TFixedMixSource&);
+        TCaseFilePart part; // the fault the save reports
+        int mixLayer;
+        std::optional<P> place; // of a value outside its limits
+        const char* element;
     };
     const Case cases[] = {
-        {"mix lookup fails", [](TCasCls&, TFixedMixSource& mixes) { mixes.failing = true; }},
-        {"mix unknown to the database", [](TCasCls&, TFixedMixSource& mixes) { mixes.mixes.clear(); }},
-        {"climate holds a number that is not finite", [](TCasCls& cas, TFixedMixSource&)
-         { cas.Climat.FrostIndex = std::numeric_limits<double>::quiet_NaN(); }},
+        {"mix lookup fails", [](TCasCls&, TFixedMixSource& mixes) { mixes.failing = true; },
+         TCaseFilePart::FlexibleStructure, 1, std::nullopt, ""},
+        {"mix unknown to the database", [](TCasCls&, TFixedMixSource& mixes) { mixes.mixes.clear(); },
+         TCaseFilePart::FlexibleStructure, 1, std::nullopt, ""},
+        {"climate holds a number that is not finite",
+         [](TCasCls& cas, TFixedMixSource&)
+         { cas.Climat.FrostIndex = std::numeric_limits<double>::quiet_NaN(); },
+         TCaseFilePart::Climate, 0, P::Climate, "frost_index"},
+        {"a month hotter than any air measured",
+         [](TCasCls& cas, TFixedMixSource&) { cas.Climat.SetMonthlyTemperature(7, 60.0); },
+         TCaseFilePart::Climate, 0, P::ClimateMonth, "monthly_temperature"},
+        {"an axle load of 1e308 kN",
+         [](TCasCls& cas, TFixedMixSource&) { cas.Trafic.GetClass(1).AxleWeight = 1e308; },
+         TCaseFilePart::Traffic, 0, P::TrafficClass, "axle_weight"},
         {"reinforce kind outside the codes",
-         [](TCasCls& cas, TFixedMixSource&) { cas.ReinforceType = static_cast<TReinforceKind>(12); }},
+         [](TCasCls& cas, TFixedMixSource&) { cas.ReinforceType = static_cast<TReinforceKind>(12); },
+         TCaseFilePart::Header, 0, std::nullopt, ""},
     };
     for (const Case& c : cases)
     {
@@ -552,6 +570,22 @@ TEST(DesignCaseFile, AFailedSaveLeavesThePreviousFileAndTheCaseVersionAsTheyWere
         EXPECT_EQ(cas.FileVersion, "1.3.0.0");
         // No temporary file is left beside it (the other entry is the file the case was read from).
         EXPECT_EQ(FolderEntryCount(folder.Path()), 2);
+        // Why, as the design window words it.
+        const TCaseWriteFault& fault = cas.LastWriteFault();
+        EXPECT_EQ(fault.Part, c.part);
+        EXPECT_EQ(fault.MixLayer, c.mixLayer);
+        if (c.mixLayer > 0)
+        {
+            EXPECT_EQ(fault.MixId, 7);
+            EXPECT_EQ(fault.MixLayerName, cas.Souple()->Layer(1).Name);
+        }
+        ASSERT_EQ(fault.Value.has_value(), c.place.has_value());
+        if (c.place)
+        {
+            EXPECT_EQ(fault.Value->Place, *c.place);
+            EXPECT_EQ(fault.Value->Element, c.element);
+        }
+        EXPECT_TRUE(fault.FileSystemCause.empty());
     }
 }
 
@@ -562,6 +596,10 @@ TEST(DesignCaseFile, ASaveIntoAFolderThatCannotBeWrittenFailsAndKeepsThePrevious
     TFixedMixSource mixes;
     EXPECT_EQ(cas.SaveToFile(folder / "missing" / "case.dca", kProgramVersion, mixes), -1);
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+    // The file system's own cause is kept for the design window to show.
+    EXPECT_EQ(cas.LastWriteFault().Part, TCaseFilePart::None);
+    EXPECT_EQ(cas.LastWriteFault().ErrorNumber, ENOENT);
+    EXPECT_FALSE(cas.LastWriteFault().FileSystemCause.empty());
 
     const std::string previous = CaseBytes("flexible");
     const std::filesystem::path target = folder.Write("locked/case.dca", previous);
@@ -618,6 +656,87 @@ TEST(DesignCaseFile, ALoadStopsAtTheFirstPartThatFails)
         const TCasCls cas = LoadedCase(folder, Replaced(CaseBytes(c.fixture), c.from, c.to), result);
         EXPECT_EQ(result, -1);
         EXPECT_EQ(cas.LastFailedPart(), c.part);
+        EXPECT_FALSE(cas.LastValueFault())
+            << "no value outside its limits is named for a file that does not read";
+    }
+}
+
+// A traffic or climate value that the traffic windows or the climate editors would refuse refuses the file,
+// naming where it stands, its element and its value, so that it never reaches a design.
+TEST(DesignCaseFile, AValueOutsideTheEditorsLimitsRefusesTheFileNamingIt)
+{
+    using P = TCaseValueFault::TPlace;
+    struct Case
+    {
+        const char* what;
+        const char* fixture;
+        const char* from;
+        const char* to;
+        TCaseFilePart part;
+        P place;
+        const char* element;
+        int index;
+        double value;
+    };
+    const TCaseFilePart T = TCaseFilePart::Traffic;
+    const TCaseFilePart C = TCaseFilePart::Climate;
+    const Case cases[] = {
+        {"axle load of 1e308 kN", "flexible", "<axle_weight>130<", "<axle_weight>1e308<", T, P::TrafficClass,
+         "axle_weight", 1, 1e308},
+        {"negative axle load", "flexible", "<axle_weight>45<", "<axle_weight>-45<", T, P::TrafficClass,
+         "axle_weight", 3, -45},
+        {"class frequency of -5 %", "flexible", "<frequency>50<", "<frequency>-5<", T, P::TrafficClass,
+         "frequency", 2, -5},
+        {"class frequency of 137.5 %", "flexible", "<frequency>37.5<", "<frequency>137.5<", T,
+         P::TrafficClass, "frequency", 3, 137.5},
+        {"negative tandem axles", "semirigid_comma", "<tandem_axles_nr>800<", "<tandem_axles_nr>-800<", T,
+         P::TrafficClass, "tandem_axles_nr", 2, -800},
+        {"negative trucks per day", "flexible", "<trucksbyday_nr>350<", "<trucksbyday_nr>-350<", T,
+         P::Traffic, "trucksbyday_nr", 0, -350},
+        {"400 working days a year", "flexible", "<workdays_nr>250<", "<workdays_nr>400<", T, P::Traffic,
+         "workdays_nr", 0, 400},
+        {"growth of -100 %", "flexible", "<increase_rate>2.5<", "<increase_rate>-100<", T, P::Traffic,
+         "increase_rate", 0, -100},
+        {"growth of 1e300 %", "flexible", "<increase_rate>2.5<", "<increase_rate>1e300<", T, P::Traffic,
+         "increase_rate", 0, 1e300},
+        {"service life of 201 years", "flexible", "<life_expectancy>20<", "<life_expectancy>201<", T,
+         P::Traffic, "life_expectancy", 0, 201},
+        {"negative trucks observed", "semirigid_comma", "<trucks_count_nr>5000<", "<trucks_count_nr>-5000<",
+         T, P::Traffic, "trucks_count_nr", 0, -5000},
+        {"no axle per truck", "flexible", "<axlestruck_average_nr>2.6<", "<axlestruck_average_nr>0<", T,
+         P::Traffic, "axlestruck_average_nr", 0, 0},
+        {"negative trucks over the life", "flexible", "<truck_total_nr>3831000.25<",
+         "<truck_total_nr>-3831000.25<", T, P::Traffic, "truck_total_nr", 0, -3831000.25},
+        {"negative corrected number", "flexible", "<ctdn_value>400<", "<ctdn_value>-400<", T, P::Traffic,
+         "ctdn_value", 0, -400},
+        {"negative standard buses", "rigid", "<daily_standard_bus_count>12<",
+         "<daily_standard_bus_count>-12<", T, P::TrafficCorrection, "daily_standard_bus_count", 0, -12},
+        {"frost index of -5", "flexible", "<frost_index>120.5<", "<frost_index>-5<", C, P::Climate,
+         "frost_index", 0, -5},
+        {"ground water above the surface", "flexible", "<waterslick_depth>1500<", "<waterslick_depth>-1<", C,
+         P::Climate, "waterslick_depth", 0, -1},
+        {"a March radiation of 1e26", "flexible", "<value>33.9<", "<value>1e26<", C, P::ClimateMonth,
+         "monthly_radiance", 3, 1e26},
+        {"a July at 60 degrees", "flexible", "<value>19.3<", "<value>60<", C, P::ClimateMonth,
+         "monthly_temperature", 7, 60},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const testsupport::TempFolder folder;
+        int result = -9;
+        const std::string bytes = Replaced(CaseBytes(c.fixture), c.from, c.to);
+        ASSERT_NE(bytes, CaseBytes(c.fixture));
+        const TCasCls cas = LoadedCase(folder, bytes, result);
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(cas.LastFailedPart(), c.part);
+        ASSERT_TRUE(cas.LastValueFault());
+        const TCaseValueFault& fault = *cas.LastValueFault();
+        EXPECT_EQ(fault.Place, c.place);
+        EXPECT_EQ(fault.Element, c.element);
+        EXPECT_EQ(fault.Index, c.index);
+        EXPECT_EQ(fault.Value, c.value);
+        EXPECT_FALSE(IsWithin(fault.Value, fault.Bounds));
     }
 }
 

@@ -1,7 +1,7 @@
 // The values no material or climate can have: each kind's range at its edges, and every value of the
 // shipped reference data (both languages) inside the range its editor checks, so that no range is drawn
 // tighter than what real materials and climates give.
-#include "editors/PhysicalRanges.h"
+#include "foundation/PhysicalRanges.h"
 #include "editors/AdherenceModels.h"
 #include "editors/ClimateRecords.h"
 #include "editors/MaterialRecords.h"

@@ -80,6 +80,15 @@ TEST(TrafficHistogram, NamesTheFirstFailureOfTheGrid)
          C::TandemInvalid},
         {"a tridem count", THistogramKind::WeighInMotion, Texts({{"130", "1", "0", "c"}}), known,
          C::TridemInvalid},
+        // Values outside the limits a case file's classes are held to as well.
+        {"an axle load of 4001 kN", THistogramKind::Simple, Texts({{"4001", "100"}}), known,
+         C::AxleLoadInvalid},
+        {"a negative axle load", THistogramKind::WeighInMotion, Texts({{"-130", "1", "0", "0"}}), known,
+         C::AxleLoadInvalid},
+        {"a frequency of -5 %", THistogramKind::Simple, Texts({{"130", "105"}, {"80", "-5"}}), known,
+         C::FrequencyInvalid},
+        {"a negative tandem count", THistogramKind::WeighInMotion, Texts({{"130", "1", "-2", "0"}}), known,
+         C::TandemInvalid},
     };
     for (const Case& c : cases)
     {

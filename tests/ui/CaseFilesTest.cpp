@@ -4,6 +4,7 @@
 
 #include "casemodel/KnownModuliSource.h"
 #include "casemodel/untCas.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/md5Cls.h"
 #include "platform/FileIO.h"
 #include "ui/startup/CaseFiles.h"
@@ -11,8 +12,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -40,6 +44,15 @@ bool IsCompanionText(const std::string& text)
 QString Q(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
+}
+
+// The first line of each message: the failure with its path, before the line that says why.
+QStringList FirstLines(const QStringList& messages)
+{
+    QStringList lines;
+    for (const QString& message : messages)
+        lines << message.section('\n', 0, 0);
+    return lines;
 }
 
 } // namespace
@@ -421,14 +434,14 @@ TEST_F(CaseFiles, AFailedSaveLeavesThePreviousFileAndCompanionAsTheyWere)
     m_ui.Clear();
     m_ui.QueueAnswer(platform::Answer::Yes);
     m_window->mnuEnregistrerClick();
-    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(87) + Q(path)});
+    EXPECT_EQ(FirstLines(m_ui.Errors()), QStringList{Phrase(87) + Q(path)});
     EXPECT_EQ(testsupport::ReadBytes(path), file);
     EXPECT_EQ(testsupport::ReadBytes(companion), digest);
 
     m_ui.Clear();
     m_ui.QueueFile(Q(path));
     m_window->mnuEnregistrerSousClick();
-    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(90) + Q(path)});
+    EXPECT_EQ(FirstLines(m_ui.Errors()), QStringList{Phrase(90) + Q(path)});
     EXPECT_EQ(testsupport::ReadBytes(path), file);
     EXPECT_EQ(testsupport::ReadBytes(companion), digest);
     const auto leftovers = std::distance(std::filesystem::directory_iterator(m_tree.CasesFolder()),
@@ -500,10 +513,10 @@ TEST_F(CaseFiles, AReadOnlyCaseFileIsNotSavedOver)
     m_ui.Clear();
     m_ui.QueueAnswer(platform::Answer::Yes);
     m_window->mnuEnregistrerClick();
-    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(87) + Q(path)});
+    EXPECT_EQ(FirstLines(m_ui.Errors()), QStringList{Phrase(87) + Q(path)});
     m_ui.Clear();
     SaveAs("Route 6.dca");
-    EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(90) + Q(path)});
+    EXPECT_EQ(FirstLines(m_ui.Errors()), QStringList{Phrase(90) + Q(path)});
     EXPECT_EQ(testsupport::ReadBytes(path), file);
     EXPECT_EQ(testsupport::ReadBytes(companion), digest);
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, readOnly);
@@ -580,7 +593,7 @@ TEST_F(CaseFiles, APipeADeviceOrAFolderIsNeitherSavedOverNorOpened)
         m_window->mnuFlexPavementClick();
         m_ui.Clear();
         SaveAs(c.target);
-        EXPECT_EQ(m_ui.Errors(), QStringList{Phrase(90) + Q(path)});
+        EXPECT_EQ(FirstLines(m_ui.Errors()), QStringList{Phrase(90) + Q(path)});
         EXPECT_EQ(fs::status(path).type(), c.type);
         EXPECT_FALSE(fs::exists(fs::symlink_status(CompanionPath(path))));
 
@@ -727,5 +740,208 @@ TEST_F(CaseFiles, LeavingAChangedCaseAsksToSaveDiscardOrCancel)
         EXPECT_EQ(m_ui.Errors().size(), c.saveFails ? 1 : 0);
         if (c.saveFails)
             fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+// The design window in the shipped sentences, whose refusals name what they refuse.
+class CaseFilesInShippedWords : public CaseFiles
+{
+protected:
+    void SetUp() override
+    {
+        m_tree.UseShippedSentences();
+        CaseFiles::SetUp();
+    }
+
+    QString Said(int sentence) const
+    {
+        return QString::fromStdString(m_start->Session().Sentences()->GetSentence(sentence));
+    }
+
+    // Every entry of the cases folder with its bytes (a folder or a pipe by its type alone).
+    std::map<std::string, std::string> CasesFolderNow() const
+    {
+        std::map<std::string, std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(m_tree.CasesFolder()))
+            entries[entry.path().filename().string()] =
+                entry.is_regular_file()
+                    ? testsupport::ReadBytes(entry.path())
+                    : "<type " + std::to_string(static_cast<int>(entry.status().type())) + ">";
+        return entries;
+    }
+};
+
+// A case that cannot be written says why, in the interface's language, and stays as it was: its name, its
+// file, its caption; nothing is created in the folder and no file is changed.
+TEST_F(CaseFilesInShippedWords, ACaseThatCannotBeWrittenSaysWhyAndKeepsItsNameAndFile)
+{
+    namespace fs = std::filesystem;
+    const QString separator(QChar::fromLatin1(UserDecimalSeparator()));
+    struct Case
+    {
+        const char* what;
+        // Makes the current case and gives the file the save targets.
+        std::function<fs::path()> prepare;
+        bool saveAs; // else Save over the case's own file
+        QString reason;
+    };
+    const QString mixMissing =
+        "La couche 1 (« BBSG 0/10 à modules connus ») est un enrobé à modules connus (n° 7) "
+        "que la base de données de conception ne contient pas. Choisissez pour cette couche un "
+        "enrobé de la base dans le formulaire de la structure.";
+    const auto openFlexible = [this]
+    {
+        const fs::path path = CopyFixture("flexible");
+        Open(path);
+        return path;
+    };
+    const auto hotJuly = [this]
+    {
+        StartKeptCase(TStructureKind::Flexible);
+        TClimatCls& climate = m_window->CurrentCase().Climat;
+        climate.IsSet = true;
+        climate.Name = "Vallée Nord";
+        climate.SetMonthlyTemperature(7, 60.0);
+        return m_tree.CasesFolder() / "hot.dca";
+    };
+    const auto readOnly = [this]
+    {
+        StartKeptCase(TStructureKind::Flexible);
+        const fs::path path = SaveAs("Kept.dca");
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        m_window->mnuRigidPavementClick(); // changed since
+        return path;
+    };
+    const auto inPlaceOf = [this](const char* name, bool pipe)
+    {
+        StartKeptCase(TStructureKind::Flexible);
+        const fs::path path = m_tree.CasesFolder() / name;
+        if (pipe)
+            EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        else
+            fs::create_directory(path);
+        return path;
+    };
+    const Case cases[] = {
+        {"a known-moduli mix the database lacks, saved as a new file",
+         [&]
+         {
+             openFlexible();
+             return m_tree.CasesFolder() / "new1.dca";
+         },
+         true, mixMissing},
+        {"the same case saved over its own file", openFlexible, false, mixMissing},
+        {"a July hotter than any air measured", hotJuly, true,
+         "Dans le mois 7 du climat :\nLa valeur 60 de « monthly_temperature » est supérieure au maximum de "
+         "56" +
+             separator + "7 !"},
+        {"a read-only file", readOnly, false,
+         "Le système de fichiers refuse l'écriture : " +
+             QString::fromStdString(platform::SystemErrorText(EACCES))},
+        {"a folder in the file's place", [&] { return inPlaceOf("folder.dca", false); }, true,
+         "Le système de fichiers refuse l'écriture : " +
+             QString::fromStdString(platform::SystemErrorText(EISDIR))},
+        {"a pipe in the file's place", [&] { return inPlaceOf("pipe.dca", true); }, true,
+         "Le système de fichiers refuse l'écriture : ce chemin ne désigne pas un fichier ordinaire."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        m_window = OpenWindow();
+        m_ui.Clear();
+        const fs::path target = c.prepare();
+        const TCasCls& cas = m_window->CurrentCase();
+        const std::string name = cas.CaseName();
+        const std::string fileName = cas.FileName;
+        const std::string fileFolder = cas.FileFolder;
+        const QString caption = m_window->windowTitle();
+        const bool saveEnabled = m_window->Action("mnuEnregistrer")->isEnabled();
+        const auto folderBefore = CasesFolderNow();
+        m_ui.Clear();
+        if (c.saveAs)
+            SaveAs(target.filename().string());
+        else
+        {
+            m_ui.QueueAnswer(platform::Answer::Yes); // replace the file
+            m_window->mnuEnregistrerClick();
+        }
+        EXPECT_EQ(m_ui.Errors(), QStringList{Said(c.saveAs ? 90 : 87) + Q(target) + "\n" + c.reason});
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(m_window->CurrentCase().CaseName(), name);
+        EXPECT_EQ(m_window->CurrentCase().FileName, fileName);
+        EXPECT_EQ(m_window->CurrentCase().FileFolder, fileFolder);
+        EXPECT_EQ(m_window->windowTitle(), caption);
+        EXPECT_EQ(m_window->Action("mnuEnregistrer")->isEnabled(), saveEnabled);
+        EXPECT_EQ(CasesFolderNow(), folderBefore);
+        fs::permissions(m_tree.CasesFolder(), fs::perms::owner_all);
+        for (const auto& entry : fs::directory_iterator(m_tree.CasesFolder()))
+        {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+            fs::remove_all(entry.path());
+        }
+    }
+}
+
+// A case whose layers name materials the design database does not hold (deleted since, or a case from
+// another installation) opens, and the window names each such layer and material at once.
+TEST_F(CaseFilesInShippedWords, OpeningACaseWhoseMaterialsTheDatabaseLacksNamesEachLayer)
+{
+    StartKeptCase(TStructureKind::Flexible);
+    m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::No); // the kept case's changes discarded
+    Open(CopyFixture("flexible"));
+    EXPECT_TRUE(m_ui.Errors().isEmpty());
+    EXPECT_EQ(
+        m_ui.Texts(Kind::Warning),
+        QStringList{
+            "Le cas est ouvert, mais la base de données de conception ne contient pas le matériau de "
+            "ces couches :\nCouche 1 : « BBSG 0/10 à modules connus » (n° 7)\nCouche 2 : « Grave-bitume "
+            "classe 3 » (n° 12)\nChoisissez pour ces couches un matériau de la base dans le "
+            "formulaire de la structure avant de calculer ou d'enregistrer le cas."});
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "Chaussée souple voie 12 & bretelle");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A case without layers opens without a word.
+    m_window = OpenWindow();
+    m_ui.Clear();
+    Open(CopyFixture("new"));
+    EXPECT_TRUE(m_ui.Boxes().empty());
+}
+
+// A case file holding a traffic or climate value that the traffic windows or the climate editors would
+// refuse is refused, naming where the value stands, its element and why; the current case stays.
+TEST_F(CaseFilesInShippedWords, ACaseFileWithAValueOutsideTheEditorsLimitsIsRefusedNamingIt)
+{
+    struct Case
+    {
+        const char* what;
+        const char* from;
+        const char* to;
+        QString why;
+    };
+    const Case cases[] = {
+        {"an axle load of 1e308 kN", "<axle_weight>130<", "<axle_weight>1e308<",
+         "Dans la classe 1 du trafic :\nLa valeur 1E308 de « axle_weight » est supérieure au maximum de 4000 "
+         "!"},
+        {"a class frequency of -5 %", "<frequency>50<", "<frequency>-5<",
+         "Dans la classe 2 du trafic :\nLa valeur -5 de « frequency » est inférieure au minimum de 0 !"},
+        {"a frost index of -5", "<frost_index>120.5<", "<frost_index>-5<",
+         "Dans la section du climat :\nLa valeur -5 de « frost_index » est inférieure au minimum de 0 !"},
+    };
+    const std::string fixture = testsupport::ReadBytes(std::filesystem::path(STRATOVA_FIXTURES_DIR) /
+                                                       "casefiles" / "case_flexible.dca");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        StartKeptCase(TStructureKind::Flexible);
+        const std::size_t at = fixture.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        const auto path =
+            WriteCaseFile("hostile.dca", std::string(fixture).replace(at, std::strlen(c.from), c.to));
+        m_ui.Clear();
+        m_ui.QueueAnswer(platform::Answer::No); // the kept case's changes discarded
+        Open(path);
+        EXPECT_EQ(m_ui.Errors(), QStringList{Said(79) + Q(path) + "\n" + c.why});
+        EXPECT_EQ(m_window->CurrentCase().CaseName(), "Kept");
     }
 }

@@ -1,4 +1,4 @@
-#include "editors/PhysicalRanges.h"
+#include "foundation/PhysicalRanges.h"
 
 namespace
 {
