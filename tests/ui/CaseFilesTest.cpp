@@ -926,7 +926,9 @@ TEST_F(CaseFilesInShippedWords, ACaseFileWithAValueOutsideTheEditorsLimitsIsRefu
         {"a class frequency of -5 %", "<frequency>50<", "<frequency>-5<",
          "Dans la classe 2 du trafic :\nLa valeur -5 de « frequency » est inférieure au minimum de 0 !"},
         {"a frost index of -5", "<frost_index>120.5<", "<frost_index>-5<",
-         "Dans la section du climat :\nLa valeur -5 de « frost_index » est inférieure au minimum de 0 !"},
+         // Its limits shown with the decimal the greatest frost index needs.
+         "Dans la section du climat :\nLa valeur -5 de « frost_index » est inférieure au minimum de 0" +
+             QString(QChar::fromLatin1(UserDecimalSeparator())) + "0 !"},
     };
     const std::string fixture = testsupport::ReadBytes(std::filesystem::path(STRATOVA_FIXTURES_DIR) /
                                                        "casefiles" / "case_flexible.dca");
