@@ -176,16 +176,16 @@ INSERT INTO Sentences VALUES (2152, 'La méthode simplifiée donne accès au ren
 INSERT INTO Sentences VALUES (2153, 'Ces paramètres ont été modifiés par un autre programme depuis l''ouverture de la fenêtre ; rien n''a été enregistré. Fermez la fenêtre et rouvrez-la pour repartir des valeurs enregistrées :', 'These parameters were changed by another program since the window was opened; nothing was saved. Close the window and open it again to start from the stored values:');
 -- TMainform: a case's traffic or climate value outside its limits, where it stands, why a save failed, and the
 -- layers of an opened case whose material the design database lacks
-INSERT INTO Sentences VALUES (2154, 'La valeur %1 de « %2 » ', 'The value %1 of "%2" ');
+INSERT INTO Sentences VALUES (2154, 'La valeur %1 de « %2 » ', 'The value %1 of “%2” ');
 INSERT INTO Sentences VALUES (2155, 'Dans la section du trafic :', 'In the traffic section:');
 INSERT INTO Sentences VALUES (2156, 'Dans la classe %1 du trafic :', 'In traffic class %1:');
 INSERT INTO Sentences VALUES (2157, 'Dans les données du nombre journalier de poids lourds corrigé :', 'In the data of the corrected daily truck number:');
 INSERT INTO Sentences VALUES (2158, 'Dans la section du climat :', 'In the climate section:');
 INSERT INTO Sentences VALUES (2159, 'Dans le mois %1 du climat :', 'In month %1 of the climate:');
-INSERT INTO Sentences VALUES (2160, 'La couche %1 (« %2 ») est un enrobé à modules connus (n° %3) que la base de données de conception ne contient pas. Choisissez pour cette couche un enrobé de la base dans le formulaire de la structure.', 'Layer %1 ("%2") is a known-moduli asphalt mix (no. %3) that the design database does not hold. Choose a mix of the database for this layer in the structure form.');
-INSERT INTO Sentences VALUES (2161, 'La partie « %1 » du cas ne peut être écrite.', 'The "%1" part of the case cannot be written.');
+INSERT INTO Sentences VALUES (2160, 'La couche %1 (« %2 ») est un enrobé à modules connus (n° %3) que la base de données de conception ne contient pas. Choisissez pour cette couche un enrobé de la base dans le formulaire de la structure.', 'Layer %1 (“%2”) is a known-moduli asphalt mix (no. %3) that the design database does not hold. Choose a mix of the database for this layer in the structure form.');
+INSERT INTO Sentences VALUES (2161, 'La partie « %1 » du cas ne peut être écrite.', 'The “%1” part of the case cannot be written.');
 INSERT INTO Sentences VALUES (2162, 'Le système de fichiers refuse l''écriture : %1', 'The file system refuses the write: %1');
 INSERT INTO Sentences VALUES (2163, 'ce chemin ne désigne pas un fichier ordinaire.', 'this path does not name a regular file.');
 INSERT INTO Sentences VALUES (2164, 'Le cas est ouvert, mais la base de données de conception ne contient pas le matériau de ces couches :', 'The case is open, but the design database does not hold the material of these layers:');
-INSERT INTO Sentences VALUES (2165, 'Couche %1 : « %2 » (n° %3)', 'Layer %1: "%2" (no. %3)');
+INSERT INTO Sentences VALUES (2165, 'Couche %1 : « %2 » (n° %3)', 'Layer %1: “%2” (no. %3)');
 INSERT INTO Sentences VALUES (2166, 'Choisissez pour ces couches un matériau de la base dans le formulaire de la structure avant de calculer ou d''enregistrer le cas.', 'Choose a material of the database for these layers in the structure form before computing or saving the case.');
