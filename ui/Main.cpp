@@ -384,7 +384,9 @@ void TMainform::FormCreate()
     ui::WaitCursor wait;
     SetStatusPanel(4, S(M::DatabaseEngineVersion) + ToQString(TApplicationCls::GetADOVersion()) +
                           S(M::DatabaseEngineFound));
-    const std::size_t language = m_configuration->Language() == 1 ? 1 : 0;
+    // The language of the run: the configured one at the first window, the one last switched to after it,
+    // so that the start form and every window of the run speak one language.
+    const std::size_t language = m_session.Sentences()->Language() == 1 ? 1 : 0;
     mnuLanguageItemClick(m_languageItems[language]);
     SetStatusPanel(4, S(M::SettingUpCase));
     if (m_session.Parametres() == nullptr)

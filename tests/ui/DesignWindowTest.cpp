@@ -202,6 +202,19 @@ TEST_F(DesignWindow, TheStartFormAndTheMessageBoxesFollowTheLanguageSwitchedTo)
     }
 }
 
+TEST_F(DesignWindow, TheNextWindowOfTheRunOpensInTheLanguageSwitchedTo)
+{
+    m_window->Action("mnuEnglish")->trigger();
+    m_window.reset();
+    m_window = OpenWindow();
+    ASSERT_FALSE(m_window->CreationFailed());
+    EXPECT_EQ(m_window->StatusPanel(2), "English");
+    EXPECT_TRUE(Checked("mnuEnglish"));
+    EXPECT_EQ(m_window->Action("mnuFichier")->text(), "Sentence 16");
+    EXPECT_EQ(m_start->windowTitle(), "Sentence 1199");
+    EXPECT_EQ(ui::ApplicationTitle(), "Sentence 2151");
+}
+
 TEST_F(DesignWindow, TheOverviewShowsItsValuesInTheLanguageSwitchedTo)
 {
     m_window->mnuRigidPavementClick();
