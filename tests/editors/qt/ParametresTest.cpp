@@ -2,6 +2,7 @@
 // only those, at once with their own values unless he changed them, refuses a value that is not a number
 // naming the parameter, writes nothing when the database refuses a row or when another program changed one
 // of his rows since the window read it, and brings back delivered values by their Ids.
+#include "tests/editors/qt/EditorWindowSupport.h"
 #include "tests/foundation/DesignDatabaseFixture.h"
 #include "tests/support/QtTestSupport.h"
 
@@ -33,31 +34,6 @@ constexpr const char* kDelivered = R"(
 INSERT INTO Parametres VALUES (1, 'Module de référence', 150000, 0, 10), (15, 'Pente de la loi', 0.2, 0, 10),
     (5, 'Autre', 9, 0, 10);
 )";
-
-// The editor's table in English, from the shipped sentences by the slices its opener hands it.
-TLanguageMessages EnglishTexts(const testsupport::TempFolder& folder)
-{
-    std::vector<std::filesystem::path> scripts{DataFolder() / "database" / "sentences_schema.sql"};
-    for (const auto& file : DesignSchemaFiles(DataFolder() / "database" / "sentences"))
-        scripts.push_back(file);
-    const auto database = folder / "stratova_languages.sqlite";
-    BuildDatabaseFromFiles(database, "sentences-key", scripts);
-    TLanguagesDBCls reader;
-    reader.Open(database, "sentences-key");
-    std::vector<TSentenceDB> sentences;
-    std::vector<std::string> columns;
-    EXPECT_EQ(reader.LoadSentences(0, TLanguagesDBCls::kAllSentences, sentences, columns), 0);
-    reader.Close();
-    TLanguagesMgrCls english(1);
-    english.SetSentences(std::move(sentences), std::move(columns));
-    TLanguageMessages texts(windowtexts::kParametresTexts.begin(), windowtexts::kParametresTexts.end());
-    for (const windowtexts::TSentenceSlice& slice : windowtexts::kSentenceSlices)
-        if (slice.window == std::string_view("TfrmParametres"))
-            for (int entry = slice.firstEntry; entry <= slice.lastEntry; ++entry)
-                texts.at(static_cast<std::size_t>(entry)) =
-                    english.GetSentence(slice.firstSentence + entry - slice.firstEntry);
-    return texts;
-}
 
 } // namespace
 
@@ -225,7 +201,8 @@ TEST_F(ParameterEditor, TwoProgramsEachKeepTheChangeTheyMadeToTheirOwnParameters
 
 TEST_F(ParameterEditor, AParameterChangedElsewhereSinceTheWindowReadItIsRefusedByNameAndNothingIsWritten)
 {
-    const TLanguageMessages english = EnglishTexts(m_folder);
+    const TLanguageMessages english =
+        editortest::EnglishWindowTexts(m_folder, windowtexts::kParametresTexts, "TfrmParametres");
     const std::string french(windowtexts::kParametresTexts[TfrmParametres::kChangedElsewhere]);
     struct Case
     {

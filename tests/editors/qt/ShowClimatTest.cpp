@@ -238,31 +238,6 @@ TEST_F(ClimateBrowser, TheEditorRefusesWhatCannotBeWritten)
     EXPECT_EQ(Count("Villes"), 5);
 }
 
-// The browser's table in English, from the shipped sentences by the slices its opener hands it.
-TLanguageMessages EnglishBrowserTexts(const testsupport::TempFolder& folder)
-{
-    std::vector<std::filesystem::path> scripts{DataFolder() / "database" / "sentences_schema.sql"};
-    for (const auto& file : DesignSchemaFiles(DataFolder() / "database" / "sentences"))
-        scripts.push_back(file);
-    const auto database = folder / "stratova_languages.sqlite";
-    BuildDatabaseFromFiles(database, "sentences-key", scripts);
-    TLanguagesDBCls reader;
-    reader.Open(database, "sentences-key");
-    std::vector<TSentenceDB> sentences;
-    std::vector<std::string> columns;
-    EXPECT_EQ(reader.LoadSentences(0, TLanguagesDBCls::kAllSentences, sentences, columns), 0);
-    reader.Close();
-    TLanguagesMgrCls english(1);
-    english.SetSentences(std::move(sentences), std::move(columns));
-    TLanguageMessages texts(windowtexts::kShowClimatTexts.begin(), windowtexts::kShowClimatTexts.end());
-    for (const windowtexts::TSentenceSlice& slice : windowtexts::kSentenceSlices)
-        if (slice.window == std::string_view("TfrmShowClimat"))
-            for (int entry = slice.firstEntry; entry <= slice.lastEntry; ++entry)
-                texts.at(static_cast<std::size_t>(entry)) =
-                    english.GetSentence(slice.firstSentence + entry - slice.firstEntry);
-    return texts;
-}
-
 TEST_F(ClimateBrowser, TheEditorSaysWhichValueOfAMonthNoClimateCanHaveInTheSessionsLanguage)
 {
     struct Case
@@ -281,7 +256,8 @@ TEST_F(ClimateBrowser, TheEditorSaysWhichValueOfAMonthNoClimateCanHaveInTheSessi
         {true, "edtRayon2", "trois",
          "The radiation of February\nData format error! This field must be a real number."},
     };
-    const TLanguageMessages english = EnglishBrowserTexts(m_folder);
+    const TLanguageMessages english =
+        editortest::EnglishWindowTexts(m_folder, windowtexts::kShowClimatTexts, "TfrmShowClimat");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::string(c.field) + " " + c.typed);
@@ -544,7 +520,8 @@ TEST_F(ClimateBrowser, AClimateFileIsRefusedNamingItsRecordAndValueInTheSessions
          "Record no. 1 of the file %1 does not read at line 112: the end of the record. The file cannot be "
          "imported."},
     };
-    const TLanguageMessages english = EnglishBrowserTexts(m_folder);
+    const TLanguageMessages english =
+        editortest::EnglishWindowTexts(m_folder, windowtexts::kShowClimatTexts, "TfrmShowClimat");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.says);
