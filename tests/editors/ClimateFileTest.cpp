@@ -29,6 +29,18 @@ TCityClimate Locality(const std::string& name, double frostIndex, double first)
     return locality;
 }
 
+// A sound locality with one value of a field (the frost index, or a month's temperature or radiation) set.
+TCityClimate LocalityWith(TClimateField field, int month, double value)
+{
+    TCityClimate locality = Locality("Plaine Nord", 89.0, 3.6);
+    if (field == TClimateField::FrostIndex)
+        locality.Ville.IndiceGel = value;
+    else
+        (field == TClimateField::Temperature ? locality.Temperatures : locality.Radiations)
+            .Mois[static_cast<std::size_t>(month - 1)] = value;
+    return locality;
+}
+
 // The refusals' words as the French program has them: the climate browser's built-in texts.
 TClimateFieldWords FrenchWords()
 {
@@ -275,12 +287,7 @@ TEST_F(ClimateFile, AValueTheRecordEditorRefusesRefusesTheFileAndIsNeverWritten)
 
         // The same value is refused by the writer, naming the same locality and value, before anything is
         // written.
-        TCityClimate locality = Locality("Plaine Nord", 89.0, 3.6);
-        if (c.field == TClimateField::FrostIndex)
-            locality.Ville.IndiceGel = c.value;
-        else
-            (c.field == TClimateField::Temperature ? locality.Temperatures : locality.Radiations)
-                .Mois[static_cast<std::size_t>(c.month - 1)] = c.value;
+        const TCityClimate locality = LocalityWith(c.field, c.month, c.value);
         const auto file = m_folder / "refused.dimc";
         try
         {
@@ -318,12 +325,7 @@ TEST_F(ClimateFile, AValueThatIsNotFiniteIsNeverWrittenAndItsRefusalSaysSo)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.refusal);
-        TCityClimate locality = Locality("Plaine Nord", 89.0, 3.6);
-        if (c.field == TClimateField::FrostIndex)
-            locality.Ville.IndiceGel = c.value;
-        else
-            (c.field == TClimateField::Temperature ? locality.Temperatures : locality.Radiations)
-                .Mois[static_cast<std::size_t>(c.month - 1)] = c.value;
+        const TCityClimate locality = LocalityWith(c.field, c.month, c.value);
         const auto file = m_folder / "refused.dimc";
         try
         {
