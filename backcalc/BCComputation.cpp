@@ -383,26 +383,25 @@ void TBCComputation::Iterate()
     IterateFrom(start);
     // Two equal moduli (a perturbation that vanished) and a modulus below 1 N/mm² end the run where they
     // arise, as the window reports them.
-    const auto criterion = static_cast<TBCCriterion>(m_criterion);
+    const auto criterion = static_cast<TBCCriterion>(m_iteration.criterion);
     // A run its limit stopped had not finished: its moduli are reported as the passes allowed left them.
-    const bool stoppedByTheLimit = criterion == TBCCriterion::Divergence && m_loopsDone >= m_maxLoops;
-    if (m_averageDifference > kReadingResolution && !stoppedByTheLimit &&
+    const bool stoppedByTheLimit = criterion == TBCCriterion::Divergence && m_iteration.loops >= m_maxLoops;
+    if (m_iteration.average > kReadingResolution && !stoppedByTheLimit &&
         (criterion == TBCCriterion::Convergence || criterion == TBCCriterion::Divergence))
     {
-        const TFit first = Kept();
-        IterateFrom(SecondStart(first.moduli));
-        const TFit second = Kept();
-        if (!SecondFitIsBetter(first, second))
-            Restore(first);
+        const TIteration first = m_iteration;
+        IterateFrom(SecondStart(first.current));
+        if (!SecondFitIsBetter(first, m_iteration))
+            m_iteration = first;
     }
-    if (m_criterion == static_cast<std::int32_t>(TBCCriterion::Divergence) &&
-        m_averageDifference <= kReadingResolution)
-        m_criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
+    if (m_iteration.criterion == static_cast<std::int32_t>(TBCCriterion::Divergence) &&
+        m_iteration.average <= kReadingResolution)
+        m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
 
     for (int i = 1; i <= m_layerCount; ++i)
         m_resultModulus[i] = m_modulus[i];
     for (int k = 1; k <= m_freeCount; ++k)
-        m_resultModulus[m_freeLayer[k]] = m_current[k];
+        m_resultModulus[m_freeLayer[k]] = m_iteration.current[k];
 }
 
 // A second start for a fit that settled off the readings: the free layers above the lowest free one share
@@ -430,22 +429,8 @@ TBCComputation::SecondStart(const std::array<double, kMaxLayers + 1>& found) con
     return start;
 }
 
-TBCComputation::TFit TBCComputation::Kept() const
-{
-    return {m_current, m_reported, m_criterion, m_loopsDone, m_averageDifference};
-}
-
-void TBCComputation::Restore(const TFit& fit)
-{
-    m_current = fit.moduli;
-    m_reported = fit.deflections;
-    m_criterion = fit.criterion;
-    m_loopsDone = fit.loops;
-    m_averageDifference = fit.average;
-}
-
 // The second fit is kept when it fits clearly better, or as well where the first did not settle and it did.
-bool TBCComputation::SecondFitIsBetter(const TFit& first, const TFit& second)
+bool TBCComputation::SecondFitIsBetter(const TIteration& first, const TIteration& second)
 {
     if (second.criterion == static_cast<std::int32_t>(TBCCriterion::UnsuitableModuli))
         return false;
@@ -459,47 +444,39 @@ bool TBCComputation::SecondFitIsBetter(const TFit& first, const TFit& second)
 // One run of passes from `start` (the free moduli), held at 1 N/mm² at least.
 void TBCComputation::IterateFrom(const std::array<double, kMaxLayers + 1>& start)
 {
+    m_iteration = TIteration{};
     bool startKept = true;
     for (int k = 1; k <= m_freeCount; ++k)
     {
-        m_current[k] = std::max(start[k], kLowestModulus);
-        startKept = startKept && m_current[k] == start[k];
+        m_iteration.current[k] = std::max(start[k], kLowestModulus);
+        startKept = startKept && m_iteration.current[k] == start[k];
     }
     SetFreeModuli(start);
-    EvaluateMicrons(m_W0);
-    Perturb(m_W0);
+    EvaluateMicrons(m_iteration.W0);
+    Perturb(m_iteration.W0);
     // The deflections of the moduli a pass starts from are those the previous pass ended with (or those of
     // the start): the model is evaluated once per set of moduli.
     bool currentEvaluated = startKept;
-    m_Wc = m_W0;
-    m_currentDeflection = m_deflection;
-    m_reported = m_deflection;
-    m_marquardt = false;
-    m_damping = 0.0;
-    m_dampingGrowth = 2.0;
-    m_dampingTaken = 0.0;
-
-    double previousAverage = 0.0;
-    bool leftThePlainMethod = false;
-    m_loopsDone = 0;
-    m_criterion = 0;
+    m_iteration.Wc = m_iteration.W0;
+    m_iteration.currentDeflection = m_deflection;
+    m_iteration.reported = m_deflection;
     do
     {
-        ++m_loopsDone;
+        ++m_iteration.loops;
         if (!currentEvaluated)
         {
-            SetFreeModuli(m_current);
-            EvaluateMicrons(m_Wc);
-            m_currentDeflection = m_deflection;
+            SetFreeModuli(m_iteration.current);
+            EvaluateMicrons(m_iteration.Wc);
+            m_iteration.currentDeflection = m_deflection;
         }
         bool equal = false;
         for (int k = 1; k <= m_freeCount; ++k)
-            equal = equal || m_current[k] == m_perturbed[k];
+            equal = equal || m_iteration.current[k] == m_iteration.perturbed[k];
         TStep step = TStep::None;
         if (equal)
         {
             // No perturbation left to size a step: report the current moduli with their own deflections.
-            m_criterion = static_cast<std::int32_t>(TBCCriterion::TwoEqualModuli);
+            m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::TwoEqualModuli);
             Stay();
         }
         else
@@ -510,30 +487,31 @@ void TBCComputation::IterateFrom(const std::array<double, kMaxLayers + 1>& start
                 // Neither the update nor the slopes at the moduli themselves find a lower misfit, and the
                 // average difference has not settled: the moduli reached are no established fit.
                 Stay();
-                m_criterion = static_cast<std::int32_t>(TBCCriterion::Divergence);
+                m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::Divergence);
             }
             else
-                Perturb(m_Wn);
+                Perturb(m_iteration.Wn);
         }
-        leftThePlainMethod = leftThePlainMethod || step == TStep::Shortened || step == TStep::Damped;
-        if (leftThePlainMethod && !m_marquardt)
+        m_iteration.leftThePlainMethod =
+            m_iteration.leftThePlainMethod || step == TStep::Shortened || step == TStep::Damped;
+        if (m_iteration.leftThePlainMethod && !m_iteration.marquardt)
         {
-            m_marquardt = true;
-            m_damping = kFirstMarquardtDamping;
-            m_dampingGrowth = 2.0;
+            m_iteration.marquardt = true;
+            m_iteration.damping = kFirstMarquardtDamping;
+            m_iteration.dampingGrowth = 2.0;
         }
-        m_Wc = m_Wn;
-        m_currentDeflection = m_reported;
+        m_iteration.Wc = m_iteration.Wn;
+        m_iteration.currentDeflection = m_iteration.reported;
         currentEvaluated = true;
-        m_averageDifference = AverageDifference(m_Wn);
-        if (Converged(step, previousAverage, leftThePlainMethod))
-            m_criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
-        previousAverage = m_averageDifference;
+        m_iteration.average = AverageDifference(m_iteration.Wn);
+        if (Converged(step))
+            m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
+        m_iteration.previousAverage = m_iteration.average;
         // The limit counts the passes made: a run that has not ended by its last allowed pass stops there,
         // unsettled, and one that ended in that pass keeps its own end.
-        if (m_criterion == 0 && m_loopsDone >= m_maxLoops)
-            m_criterion = static_cast<std::int32_t>(TBCCriterion::Divergence);
-    } while (m_criterion == 0);
+        if (m_iteration.criterion == 0 && m_iteration.loops >= m_maxLoops)
+            m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::Divergence);
+    } while (m_iteration.criterion == 0);
 }
 
 // The convergence test: the average difference of a whole update within kStagnation of the previous pass's
@@ -542,13 +520,13 @@ void TBCComputation::IterateFrom(const std::array<double, kMaxLayers + 1>& start
 // so neither shows convergence; but once a run has left the plain method's iterates, a basin fitted within
 // kStagnation needs no second pass to show it. A Levenberg-Marquardt step damped no more than
 // kUndampedEnough is the Gauss-Newton step itself and counts as whole.
-bool TBCComputation::Converged(TStep step, double previousAverage, bool leftThePlainMethod) const
+bool TBCComputation::Converged(TStep step) const
 {
-    const bool gaussNewtonLike = step == TStep::Damped && m_dampingTaken <= kUndampedEnough;
-    if ((step == TStep::Whole || gaussNewtonLike || m_loopsDone == 1) &&
-        std::fabs(m_averageDifference - previousAverage) < kStagnation)
+    const bool gaussNewtonLike = step == TStep::Damped && m_iteration.dampingTaken <= kUndampedEnough;
+    if ((step == TStep::Whole || gaussNewtonLike || m_iteration.loops == 1) &&
+        std::fabs(m_iteration.average - m_iteration.previousAverage) < kStagnation)
         return true;
-    return leftThePlainMethod && step != TStep::None && m_averageDifference < kStagnation;
+    return m_iteration.leftThePlainMethod && step != TStep::None && m_iteration.average < kStagnation;
 }
 
 // A surface that rises under a downward load is no pavement's: moduli whose computed basin goes below 0
@@ -557,7 +535,7 @@ bool TBCComputation::Converged(TStep step, double previousAverage, bool leftTheP
 void TBCComputation::CheckFittedBasin() const
 {
     for (int j = 1; j <= m_sensorCount; ++j)
-        if (m_reported[j] < 0.0)
+        if (m_iteration.reported[j] < 0.0)
             throw TBCRunError(TBCFailure::NegativeDeflection,
                               "The moduli found compute a deflection below 0 at sensor " + std::to_string(j) +
                                   ": the fit failed. Check the structure and the readings.",
@@ -567,8 +545,8 @@ void TBCComputation::CheckFittedBasin() const
 // The pass ends on the moduli it started from.
 void TBCComputation::Stay()
 {
-    m_Wn = m_Wc;
-    m_reported = m_currentDeflection;
+    m_iteration.Wn = m_iteration.Wc;
+    m_iteration.reported = m_iteration.currentDeflection;
 }
 
 // One pass's move. The Gauss-Newton update on ln E from the slopes of the perturbed evaluations is taken
@@ -591,7 +569,7 @@ TBCComputation::TStep TBCComputation::Step()
         if (whole != TStep::None)
             return whole;
     }
-    if (m_marquardt)
+    if (m_iteration.marquardt)
         return MarquardtStep();
     if (TryShortened(update, std::min(0.5, kShortStep / longest), kStepHalvings))
         return TStep::Shortened;
@@ -606,10 +584,10 @@ void TBCComputation::EvaluatePerturbed()
 {
     for (int k = 1; k <= m_freeCount; ++k)
     {
-        std::array<double, kMaxLayers + 1> trial = m_current;
-        trial[k] = m_perturbed[k];
+        std::array<double, kMaxLayers + 1> trial = m_iteration.current;
+        trial[k] = m_iteration.perturbed[k];
         SetFreeModuli(trial);
-        EvaluateMicrons(m_Wk[k]);
+        EvaluateMicrons(m_iteration.Wk[k]);
     }
 }
 
@@ -622,31 +600,31 @@ double TBCComputation::GaussNewtonUpdate(std::array<double, kMaxLayers + 1>& upd
     std::array<double, kMaxLayers + 1> logCurrent{};
     for (int k = 1; k <= K; ++k)
     {
-        logCurrent[k] = std::log(m_current[k]);
-        const double delta = logCurrent[k] - std::log(m_perturbed[k]);
+        logCurrent[k] = std::log(m_iteration.current[k]);
+        const double delta = logCurrent[k] - std::log(m_iteration.perturbed[k]);
         for (int j = 1; j <= m_sensorCount; ++j)
-            m_sensitivity[j][k] = (m_Wc[j] - m_Wk[k][j]) / delta;
+            m_iteration.sensitivity[j][k] = (m_iteration.Wc[j] - m_iteration.Wk[k][j]) / delta;
     }
-    m_normal = {};
-    m_gradient = {};
+    m_iteration.normal = {};
+    m_iteration.gradient = {};
     std::array<double, kMaxLayers + 1> rhs{};
     for (int k = 1; k <= K; ++k)
         for (int l = 1; l <= K; ++l)
             for (int j = 1; j <= m_sensorCount; ++j)
-                m_normal[k][l] += m_sensitivity[j][k] * m_sensitivity[j][l];
+                m_iteration.normal[k][l] += m_iteration.sensitivity[j][k] * m_iteration.sensitivity[j][l];
     for (int j = 1; j <= m_sensorCount; ++j)
     {
-        const double residual = m_measured[j] - m_Wc[j];
+        const double residual = m_measured[j] - m_iteration.Wc[j];
         double y = residual;
         for (int k = 1; k <= K; ++k)
-            y += logCurrent[k] * m_sensitivity[j][k];
+            y += logCurrent[k] * m_iteration.sensitivity[j][k];
         for (int k = 1; k <= K; ++k)
         {
-            rhs[k] += m_sensitivity[j][k] * y;
-            m_gradient[k] += m_sensitivity[j][k] * residual;
+            rhs[k] += m_iteration.sensitivity[j][k] * y;
+            m_iteration.gradient[k] += m_iteration.sensitivity[j][k] * residual;
         }
     }
-    const double det = Determinant(m_normal, K);
+    const double det = Determinant(m_iteration.normal, K);
     if (det == 0.0 || !std::isfinite(det))
         throw TBCRunError(TBCFailure::SingularSystem,
                           "The deflections do not tell the free moduli apart (the sensitivities are not "
@@ -654,7 +632,7 @@ double TBCComputation::GaussNewtonUpdate(std::array<double, kMaxLayers + 1>& upd
     double longest = 0.0;
     for (int k = 1; k <= K; ++k)
     {
-        TSquare replaced = m_normal;
+        TSquare replaced = m_iteration.normal;
         for (int l = 1; l <= K; ++l)
             replaced[l][k] = rhs[l];
         update[k] = Determinant(replaced, K) / det - logCurrent[k];
@@ -674,7 +652,7 @@ bool TBCComputation::Moved(const std::array<double, kMaxLayers + 1>& update, dou
     bool above = true;
     for (int k = 1; k <= m_freeCount; ++k)
     {
-        trial[k] = std::exp(std::log(m_current[k]) + fraction * update[k]);
+        trial[k] = std::exp(std::log(m_iteration.current[k]) + fraction * update[k]);
         if (trial[k] <= kLowestModulus)
         {
             trial[k] = kLowestModulus;
@@ -684,11 +662,11 @@ bool TBCComputation::Moved(const std::array<double, kMaxLayers + 1>& update, dou
     return above;
 }
 
-// The trial evaluated last (its deflections in m_deflection and m_Wn) becomes the current moduli.
+// The trial evaluated last (its deflections in m_deflection and m_iteration.Wn) becomes the current moduli.
 void TBCComputation::Take(const std::array<double, kMaxLayers + 1>& trial)
 {
-    m_current = trial;
-    m_reported = m_deflection;
+    m_iteration.current = trial;
+    m_iteration.reported = m_deflection;
 }
 
 // The whole update, taken when it lowers the misfit, or when it changes the average difference by less
@@ -702,17 +680,18 @@ TBCComputation::TStep TBCComputation::TryWhole(const std::array<double, kMaxLaye
     const bool above = Moved(update, 1.0, trial);
     if (!EvaluateTrial(trial))
         return TStep::None;
-    const double misfit = SquaredMisfit(m_Wc);
-    const double trialMisfit = SquaredMisfit(m_Wn);
+    const double misfit = SquaredMisfit(m_iteration.Wc);
+    const double trialMisfit = SquaredMisfit(m_iteration.Wn);
     if (!above)
     {
         for (int k = 1; k <= m_freeCount; ++k)
-            if (std::log(m_current[k]) + update[k] < 0.0 && std::log(m_current[k]) > kShortStep)
+            if (std::log(m_iteration.current[k]) + update[k] < 0.0 &&
+                std::log(m_iteration.current[k]) > kShortStep)
                 return TStep::None;
         if (!(trialMisfit < misfit))
             return TStep::None;
         Take(trial);
-        m_criterion = static_cast<std::int32_t>(TBCCriterion::UnsuitableModuli);
+        m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::UnsuitableModuli);
         return TStep::Whole;
     }
     if (!(trialMisfit < misfit) && !MovesTheAverageLessThanTheTest(misfit))
@@ -721,19 +700,21 @@ TBCComputation::TStep TBCComputation::TryWhole(const std::array<double, kMaxLaye
     return TStep::Whole;
 }
 
-// Whether the trial (m_Wn) changes the average difference of the current moduli (m_Wc) by less than the
-// convergence test can tell, its misfit rising by no more than such changes at every sensor can make.
+// Whether the trial (m_iteration.Wn) changes the average difference of the current moduli (m_iteration.Wc) by
+// less than the convergence test can tell, its misfit rising by no more than such changes at every sensor can
+// make.
 bool TBCComputation::MovesTheAverageLessThanTheTest(double misfit) const
 {
     double change = 0.0;
     double absolute = 0.0;
     for (int j = 1; j <= m_sensorCount; ++j)
     {
-        change += std::fabs(m_measured[j] - m_Wn[j]) - std::fabs(m_measured[j] - m_Wc[j]);
-        absolute += std::fabs(m_measured[j] - m_Wc[j]);
+        change += std::fabs(m_measured[j] - m_iteration.Wn[j]) - std::fabs(m_measured[j] - m_iteration.Wc[j]);
+        absolute += std::fabs(m_measured[j] - m_iteration.Wc[j]);
     }
     const double rounding = 2.0 * kStagnation * absolute + m_sensorCount * kStagnation * kStagnation;
-    return std::fabs(change) / m_sensorCount < kStagnation && SquaredMisfit(m_Wn) <= misfit + rounding;
+    return std::fabs(change) / m_sensorCount < kStagnation &&
+           SquaredMisfit(m_iteration.Wn) <= misfit + rounding;
 }
 
 // The update shortened as a whole, from `fraction` of it down by `halvings` halvings, until a step lowers
@@ -742,13 +723,13 @@ bool TBCComputation::MovesTheAverageLessThanTheTest(double misfit) const
 bool TBCComputation::TryShortened(const std::array<double, kMaxLayers + 1>& update, double fraction,
                                   int halvings)
 {
-    const double misfit = SquaredMisfit(m_Wc);
+    const double misfit = SquaredMisfit(m_iteration.Wc);
     for (int halving = 0; halving <= halvings; ++halving, fraction *= 0.5)
     {
         std::array<double, kMaxLayers + 1> trial{};
         if (!Moved(update, fraction, trial) || !EvaluateTrial(trial))
             continue;
-        if (SquaredMisfit(m_Wn) < misfit)
+        if (SquaredMisfit(m_iteration.Wn) < misfit)
         {
             Take(trial);
             return true;
@@ -764,7 +745,7 @@ bool TBCComputation::TryShortened(const std::array<double, kMaxLayers + 1>& upda
 double TBCComputation::DampedStep(double damping, std::array<double, kMaxLayers + 1>& step) const
 {
     const int K = m_freeCount;
-    TSquare damped = m_normal;
+    TSquare damped = m_iteration.normal;
     for (int k = 1; k <= K; ++k)
         damped[k][k] *= 1.0 + damping;
     const double det = Determinant(damped, K);
@@ -773,7 +754,7 @@ double TBCComputation::DampedStep(double damping, std::array<double, kMaxLayers 
     {
         TSquare replaced = damped;
         for (int l = 1; l <= K; ++l)
-            replaced[l][k] = m_gradient[l];
+            replaced[l][k] = m_iteration.gradient[l];
         step[k] = Determinant(replaced, K) / det;
         longest = std::max(longest, std::fabs(step[k]));
     }
@@ -802,24 +783,24 @@ bool TBCComputation::TryDamped()
     return false;
 }
 
-// Whether the trial's deflections (m_Wn) differ from the current ones (m_Wc) by less than the convergence
-// test can tell at every sensor.
+// Whether the trial's deflections (m_iteration.Wn) differ from the current ones (m_iteration.Wc) by less than
+// the convergence test can tell at every sensor.
 bool TBCComputation::MovesNoDeflection() const
 {
     for (int j = 1; j <= m_sensorCount; ++j)
-        if (!(std::fabs(m_Wn[j] - m_Wc[j]) < kStagnation))
+        if (!(std::fabs(m_iteration.Wn[j] - m_iteration.Wc[j]) < kStagnation))
             return false;
     return true;
 }
 
-// The deflections of trial moduli into m_Wn; false when the model cannot compute them (the trial is then
-// too far from the moduli that could).
+// The deflections of trial moduli into m_iteration.Wn; false when the model cannot compute them (the trial is
+// then too far from the moduli that could).
 bool TBCComputation::EvaluateTrial(const std::array<double, kMaxLayers + 1>& trial)
 {
     SetFreeModuli(trial);
     try
     {
-        EvaluateMicrons(m_Wn);
+        EvaluateMicrons(m_iteration.Wn);
         return true;
     }
     catch (const TBCRunError&)
@@ -844,7 +825,8 @@ void TBCComputation::Perturb(const std::array<double, kMaxSensors + 1>& microns)
     for (int k = 1; k <= m_freeCount; ++k)
     {
         const int j = m_referenceSensor[k];
-        m_perturbed[k] = std::max(m_current[k] * microns[j] / m_measured[j], kLowestModulus);
+        m_iteration.perturbed[k] =
+            std::max(m_iteration.current[k] * microns[j] / m_measured[j], kLowestModulus);
     }
 }
 
@@ -852,7 +834,7 @@ void TBCComputation::Perturb(const std::array<double, kMaxSensors + 1>& microns)
 void TBCComputation::PerturbFinely()
 {
     for (int k = 1; k <= m_freeCount; ++k)
-        m_perturbed[k] = m_current[k] * kFinePerturbation;
+        m_iteration.perturbed[k] = m_iteration.current[k] * kFinePerturbation;
 }
 
 void TBCComputation::SetFreeModuli(const std::array<double, kMaxLayers + 1>& values)
@@ -874,10 +856,10 @@ void TBCComputation::WriteBack()
         m_layers.GetLayer(i - 1).ComputedModulus =
             m_known[i] ? m_layers.GetLayer(i - 1).Modulus : m_resultModulus[i];
     for (int j = 1; j <= m_sensorCount; ++j)
-        m_measurement.Deflexions.GetDeflexion(j - 1).ComputedDeflection = m_reported[j];
-    m_measurement.LoopsDone = m_loopsDone;
-    m_measurement.AverageDifference = m_averageDifference;
-    m_measurement.Criterion = m_criterion;
+        m_measurement.Deflexions.GetDeflexion(j - 1).ComputedDeflection = m_iteration.reported[j];
+    m_measurement.LoopsDone = m_iteration.loops;
+    m_measurement.AverageDifference = m_iteration.average;
+    m_measurement.Criterion = m_iteration.criterion;
 }
 
 // A Levenberg-Marquardt step, (N + μ diag N) δ = Jᵀ r on ln E, from slopes taken with perturbations kept
@@ -890,20 +872,20 @@ TBCComputation::TStep TBCComputation::MarquardtStep()
 {
     // The pass's own perturbations, when already within those sizes, gave the slopes it has: the model is
     // not evaluated again for the same moduli.
-    const std::array<double, kMaxLayers + 1> perturbed = m_perturbed;
+    const std::array<double, kMaxLayers + 1> perturbed = m_iteration.perturbed;
     PerturbForSlopes();
-    if (m_perturbed != perturbed)
+    if (m_iteration.perturbed != perturbed)
     {
         EvaluatePerturbed();
         std::array<double, kMaxLayers + 1> update{};
         GaussNewtonUpdate(update);
     }
     const int K = m_freeCount;
-    const double misfit = SquaredMisfit(m_Wc);
+    const double misfit = SquaredMisfit(m_iteration.Wc);
     for (int trialCount = 0; trialCount < kMarquardtTrials; ++trialCount)
     {
         std::array<double, kMaxLayers + 1> step{};
-        const double longest = DampedStep(m_damping, step);
+        const double longest = DampedStep(m_iteration.damping, step);
         if (!std::isfinite(longest) || longest == 0.0)
         {
             std::feclearexcept(kFaults);
@@ -915,26 +897,27 @@ TBCComputation::TStep TBCComputation::MarquardtStep()
         for (int k = 1; k <= K; ++k)
         {
             step[k] *= fraction;
-            predicted += step[k] * (m_gradient[k] + m_damping * m_normal[k][k] * step[k]);
+            predicted += step[k] *
+                         (m_iteration.gradient[k] + m_iteration.damping * m_iteration.normal[k][k] * step[k]);
         }
         std::array<double, kMaxLayers + 1> trial{};
         const bool evaluated = Moved(step, 1.0, trial) && EvaluateTrial(trial);
-        if (evaluated && SquaredMisfit(m_Wn) < misfit)
+        if (evaluated && SquaredMisfit(m_iteration.Wn) < misfit)
         {
-            const double average = AverageDifference(m_Wn);
-            if (std::fabs(average - AverageDifference(m_Wc)) < kStagnation && average >= kStagnation &&
-                m_damping > kUndampedEnough)
+            const double average = AverageDifference(m_iteration.Wn);
+            if (std::fabs(average - AverageDifference(m_iteration.Wc)) < kStagnation &&
+                average >= kStagnation && m_iteration.damping > kUndampedEnough)
                 return TStep::None;
-            const double gain = predicted > 0.0 ? (misfit - SquaredMisfit(m_Wn)) / predicted : 1.0;
+            const double gain = predicted > 0.0 ? (misfit - SquaredMisfit(m_iteration.Wn)) / predicted : 1.0;
             Take(trial);
-            m_dampingTaken = m_damping;
+            m_iteration.dampingTaken = m_iteration.damping;
             const double t = 2.0 * gain - 1.0;
-            m_damping *= std::max(1.0 / 3.0, 1.0 - t * t * t);
-            m_dampingGrowth = 2.0;
+            m_iteration.damping *= std::max(1.0 / 3.0, 1.0 - t * t * t);
+            m_iteration.dampingGrowth = 2.0;
             return TStep::Damped;
         }
-        m_damping *= m_dampingGrowth;
-        m_dampingGrowth *= 2.0;
+        m_iteration.damping *= m_iteration.dampingGrowth;
+        m_iteration.dampingGrowth *= 2.0;
     }
     return TStep::None;
 }
@@ -945,10 +928,10 @@ void TBCComputation::PerturbForSlopes()
 {
     for (int k = 1; k <= m_freeCount; ++k)
     {
-        const double logRatio = std::log(m_perturbed[k] / m_current[k]);
+        const double logRatio = std::log(m_iteration.perturbed[k] / m_iteration.current[k]);
         const double size =
             std::clamp(std::fabs(logRatio), kSmallestSlopePerturbation, kLargestSlopePerturbation);
-        m_perturbed[k] = m_current[k] * std::exp(logRatio < 0.0 ? -size : size);
+        m_iteration.perturbed[k] = m_iteration.current[k] * std::exp(logRatio < 0.0 ? -size : size);
     }
 }
 

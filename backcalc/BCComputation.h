@@ -141,20 +141,10 @@ private:
     std::vector<int> ReferenceSensors() const;
     void CheckBasinShape() const;
     void Iterate();
-    // The moduli, deflections and iteration results of one run of passes.
-    struct TFit
-    {
-        std::array<double, kMaxLayers + 1> moduli{};
-        std::array<double, kMaxSensors + 1> deflections{};
-        std::int32_t criterion = 0;
-        std::int32_t loops = 0;
-        double average = 0.0;
-    };
+    struct TIteration;
     void IterateFrom(const std::array<double, kMaxLayers + 1>& start);
     std::array<double, kMaxLayers + 1> SecondStart(const std::array<double, kMaxLayers + 1>& found) const;
-    TFit Kept() const;
-    void Restore(const TFit& fit);
-    static bool SecondFitIsBetter(const TFit& first, const TFit& second);
+    static bool SecondFitIsBetter(const TIteration& first, const TIteration& second);
     void CheckFittedBasin() const;
     void WriteBack();
 
@@ -167,7 +157,7 @@ private:
         Damped, // a Levenberg-Marquardt step
     };
     TStep Step();
-    bool Converged(TStep step, double previousAverage, bool leftThePlainMethod) const;
+    bool Converged(TStep step) const;
     void EvaluatePerturbed();
     double GaussNewtonUpdate(std::array<double, kMaxLayers + 1>& update);
     bool Moved(const std::array<double, kMaxLayers + 1>& update, double fraction,
@@ -221,8 +211,6 @@ private:
     int m_layerCount = 0;  // n
     int m_sensorCount = 0; // m
     std::int32_t m_maxLoops = 0;
-    std::int32_t m_loopsDone = 0;
-    std::int32_t m_criterion = 0;
     std::array<double, kMaxLayers + 1> m_modulus{};    // E_i, the free ones changed by the iteration
     std::array<double, kMaxLayers + 1> m_poisson{};    // ν_i
     std::array<double, kMaxLayers + 1> m_anisotropy{}; // κ_i; the subgrade's enters the model
@@ -238,32 +226,46 @@ private:
     double m_loadY = 0.0;
     std::array<double, kMaxSensors + 1> m_deflection{}; // w_j, mm, of the last forward evaluation
 
-    // The free moduli 1..K: their layers and reference sensors, current (U) and perturbed (V) values.
+    // The free moduli 1..K: their layers and the sensors that size their perturbations.
     int m_freeCount = 0;
     std::array<int, kMaxLayers + 1> m_freeLayer{};
     std::array<int, kMaxLayers + 1> m_referenceSensor{};
-    std::array<double, kMaxLayers + 1> m_current{};                                  // U_k
-    std::array<double, kMaxLayers + 1> m_perturbed{};                                // V_k
-    std::array<std::array<double, kMaxLayers + 1>, kMaxSensors + 1> m_sensitivity{}; // J_jk
-    // The normal matrix JᵀJ and the gradient Jᵀ(d − Wc) of the last slopes.
-    std::array<std::array<double, kMaxLayers + 1>, kMaxLayers + 1> m_normal{};
-    std::array<double, kMaxLayers + 1> m_gradient{};
-    // Deflections × 1000 (µm): of the current moduli, of each perturbed set, after the update, of the start.
-    std::array<double, kMaxSensors + 1> m_Wc{};
-    std::array<std::array<double, kMaxSensors + 1>, kMaxLayers + 1> m_Wk{};
-    std::array<double, kMaxSensors + 1> m_Wn{};
-    std::array<double, kMaxSensors + 1> m_W0{};
-    std::array<double, kMaxSensors + 1> m_currentDeflection{}; // mm, of the current moduli
-    std::array<double, kMaxSensors + 1> m_reported{};          // mm, of the reported moduli
+
+    // Everything one run of passes changes, from its start to its end. A run starts from a new value and a
+    // second start's run is compared with the first's as a whole, so that nothing of one start reaches the
+    // other.
+    struct TIteration
+    {
+        std::int32_t loops = 0;
+        std::int32_t criterion = 0;
+        std::array<double, kMaxLayers + 1> current{};                                  // U_k
+        std::array<double, kMaxLayers + 1> perturbed{};                                // V_k
+        std::array<std::array<double, kMaxLayers + 1>, kMaxSensors + 1> sensitivity{}; // J_jk
+        // The normal matrix JᵀJ and the gradient Jᵀ(d − Wc) of the last slopes.
+        std::array<std::array<double, kMaxLayers + 1>, kMaxLayers + 1> normal{};
+        std::array<double, kMaxLayers + 1> gradient{};
+        // Deflections × 1000 (µm): of the current moduli, of each perturbed set, after the update, of the
+        // start.
+        std::array<double, kMaxSensors + 1> Wc{};
+        std::array<std::array<double, kMaxSensors + 1>, kMaxLayers + 1> Wk{};
+        std::array<double, kMaxSensors + 1> Wn{};
+        std::array<double, kMaxSensors + 1> W0{};
+        std::array<double, kMaxSensors + 1> currentDeflection{}; // mm, of the current moduli
+        std::array<double, kMaxSensors + 1> reported{};          // mm, of the reported moduli
+        double average = 0.0;         // µm, the average difference of the reported moduli
+        double previousAverage = 0.0; // µm, that of the pass before
+        // Once a pass has shortened or damped the update, the run has left the plain method's iterates, and
+        // a failed whole update is followed by a Levenberg-Marquardt step whose damping (relative to the
+        // normal matrix's diagonal) carries over from pass to pass and follows the gain ratio of the last
+        // step.
+        bool leftThePlainMethod = false;
+        bool marquardt = false;
+        double damping = 0.0;
+        double dampingGrowth = 2.0;
+        double dampingTaken = 0.0; // the damping of the last step taken
+    };
+    TIteration m_iteration;
     std::array<double, kMaxLayers + 1> m_resultModulus{};
-    double m_averageDifference = 0.0;
-    // Once a pass has shortened or damped the update, a failed whole update is followed by a
-    // Levenberg-Marquardt step whose damping (relative to the normal matrix's diagonal) carries over from
-    // pass to pass and follows the gain ratio of the last step.
-    bool m_marquardt = false;
-    double m_damping = 0.0;
-    double m_dampingGrowth = 2.0;
-    double m_dampingTaken = 0.0; // the damping of the last step taken
 
     // Forward model, lengths divided by h_1 (the inputs above are never scaled, so nothing is restored).
     std::array<TReal, kMaxLayers> m_z{}; // depth of the bottom of layer i, z_0 = 0
