@@ -3,6 +3,7 @@
 #include "AsphaltStructureFiles.h"
 #include "SectionFiles.h"
 
+#include "casemodel/CaseFileVersions.h"
 #include "foundation/NumberFormat.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,12 @@ namespace
 constexpr std::string_view kProgramVersion = "1.4.4.0";
 // The new-case golden file names a program version that differs from the file version it writes.
 constexpr std::string_view kNewCaseProgramVersion = "1.4.9.0";
+
+// The header element naming a file version.
+std::string VersionElement(std::string_view version)
+{
+    return "<version_file>" + std::string(version) + "</version_file>";
+}
 
 std::filesystem::path CaseFixture(std::string_view name)
 {
@@ -92,7 +99,7 @@ TEST(DesignCase, StartsWithoutStructureInTheCurrentFileVersion)
     EXPECT_EQ(cas.FileName, "chantier.dca");
     EXPECT_EQ(cas.StructType(), TStructureKind::None);
     EXPECT_EQ(cas.ReinforceType, TReinforceKind::NewPavement);
-    EXPECT_EQ(cas.FileVersion, "1.4.5.0");
+    EXPECT_EQ(cas.FileVersion, kCaseFileVersion);
     EXPECT_EQ(cas.Rigide(), nullptr);
     EXPECT_EQ(cas.SemiRigide(), nullptr);
     EXPECT_EQ(cas.Souple(), nullptr);
@@ -188,7 +195,7 @@ TEST(DesignCaseFile, ANewCaseSavedAtOnceIsTheGoldenFileAndReadsBack)
     EXPECT_EQ(read.LastFailedPart(), TCaseFilePart::None);
     EXPECT_EQ(read.StructType(), TStructureKind::None);
     EXPECT_EQ(read.CaseName(), "Dim1");
-    EXPECT_EQ(read.FileVersion, "1.4.5.0");
+    EXPECT_EQ(read.FileVersion, kCaseFileVersion);
     EXPECT_FALSE(read.Climat.IsSet);
     EXPECT_FALSE(read.GradientThermique.IsUsed);
     EXPECT_EQ(read.Adherence.Name(), "");
@@ -439,8 +446,8 @@ TEST(DesignCaseFile, OlderFilesReadWithTheirVersionGatesAndAreSavedInTheCurrentV
             continue;
         TFixedMixSource mixes = FixtureMixes();
         const std::string saved = SavedBytes(cas, folder, kProgramVersion, mixes);
-        EXPECT_NE(saved.find("<version_file>1.4.5.0</version_file>"), std::string::npos);
-        EXPECT_EQ(cas.FileVersion, "1.4.5.0");
+        EXPECT_NE(saved.find(VersionElement(kCaseFileVersion)), std::string::npos);
+        EXPECT_EQ(cas.FileVersion, kCaseFileVersion);
         TCasCls reread = LoadedCase(folder, saved, result);
         ASSERT_EQ(result, 0);
         EXPECT_EQ(SavedBytes(reread, folder, kProgramVersion, mixes), saved);
@@ -454,10 +461,10 @@ TEST(DesignCaseFile, TheTrafficReadsTheTypedCorrectedNumberInputsOfItsFilesVersi
     struct Case
     {
         const char* fixture;
-        const char* version;
+        std::string_view version;
         const char* laneWidth; // as read
     };
-    const Case cases[] = {{"semirigid_comma", "1.4.5.0", "Voie de 3,00 m"}, {"v1440", "1.4.4.0", ""}};
+    const Case cases[] = {{"semirigid_comma", kCaseFileVersion, "Voie de 3,00 m"}, {"v1440", "1.4.4.0", ""}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.fixture);
@@ -469,7 +476,7 @@ TEST(DesignCaseFile, TheTrafficReadsTheTypedCorrectedNumberInputsOfItsFilesVersi
         EXPECT_EQ(cas.FileVersion, c.version);
         EXPECT_EQ(cas.Trafic.CTDNParams.LaneWidth.Wording, c.laneWidth);
         TFixedMixSource mixes = FixtureMixes();
-        EXPECT_NE(SavedBytes(cas, folder, kProgramVersion, mixes).find("<version_file>1.4.5.0<"),
+        EXPECT_NE(SavedBytes(cas, folder, kProgramVersion, mixes).find(VersionElement(kCaseFileVersion)),
                   std::string::npos);
     }
 }
@@ -479,16 +486,18 @@ TEST(DesignCaseFile, AVersionThatIsNoVersionIsSavedAsTheCurrentOne)
     const testsupport::TempFolder folder;
     int result = -9;
     TCasCls cas = LoadedCase(
-        folder, Replaced(CaseBytes("new"), "<version_file>1.4.5.0<", "<version_file>v2 beta<"), result);
+        folder, Replaced(CaseBytes("new"), VersionElement(kCaseFileVersion), VersionElement("v2 beta")),
+        result);
     ASSERT_EQ(result, 0);
     EXPECT_EQ(cas.FileVersion, "v2 beta");
     TFixedMixSource mixes;
     EXPECT_EQ(SavedBytes(cas, folder, kNewCaseProgramVersion, mixes), CaseBytes("new"));
-    EXPECT_EQ(cas.FileVersion, "1.4.5.0");
+    EXPECT_EQ(cas.FileVersion, kCaseFileVersion);
 
     // A structure reader that gates on the version refuses it, as a part of the file.
     const TCasCls flexible = LoadedCase(
-        folder, Replaced(CaseBytes("flexible"), "<version_file>1.4.5.0<", "<version_file>x<"), result);
+        folder, Replaced(CaseBytes("flexible"), VersionElement(kCaseFileVersion), VersionElement("x")),
+        result);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(flexible.LastFailedPart(), TCaseFilePart::FlexibleStructure);
     EXPECT_EQ(flexible.FileVersion, "x");
@@ -505,12 +514,12 @@ TEST(DesignCaseFile, TheContentOfACaseIsTheFileItsSaveWrites)
     ASSERT_EQ(result, 0);
     TFixedMixSource mixes = FixtureMixes();
     const TCaseFileContent content = cas.FileContent(kProgramVersion, mixes);
-    EXPECT_EQ(content.FileVersion, "1.4.5.0");
+    EXPECT_EQ(content.FileVersion, kCaseFileVersion);
     EXPECT_EQ(cas.FileVersion, "1.3.0.0");
     const std::filesystem::path target = folder / "saved.dca";
     ASSERT_EQ(cas.SaveToFile(target, content), 0);
     EXPECT_EQ(testsupport::ReadBytes(target), content.Bytes);
-    EXPECT_EQ(cas.FileVersion, "1.4.5.0");
+    EXPECT_EQ(cas.FileVersion, kCaseFileVersion);
     EXPECT_EQ(cas.FileContent(kProgramVersion, mixes).Bytes, content.Bytes);
     cas.SetCaseName("Renamed");
     EXPECT_NE(cas.FileContent(kProgramVersion, mixes).Bytes, content.Bytes);
@@ -621,12 +630,12 @@ TEST(DesignCaseFile, ALoadStopsAtTheFirstPartThatFails)
     {
         const char* what;
         const char* fixture;
-        const char* from;
+        std::string from;
         const char* to;
         TCaseFilePart part;
     };
     const Case cases[] = {
-        {"version missing", "flexible", "<version_file>1.4.5.0</version_file>", "<version_file />",
+        {"version missing", "flexible", VersionElement(kCaseFileVersion), "<version_file />",
          TCaseFilePart::Header},
         {"name missing", "flexible", "<name_case>Chaussée souple voie 12 & bretelle</name_case>",
          "<name_case />", TCaseFilePart::Header},

@@ -1,6 +1,7 @@
 // The developer tool that writes, rewrites and checks case files from the command line: it must write what
 // the program writes, take the known-moduli mixes from the file it rewrites, and report the quick check's
 // code, so that case files can be checked by hand against the program's own reading and writing.
+#include "casemodel/CaseFileVersions.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,9 @@ TEST(CaseFileTool, WritesANewCaseAndRewritesCaseFilesAsTheProgramDoes)
     const std::string raised = (folder / "raised.dca").string();
     const std::string again = (folder / "again.dca").string();
     ASSERT_EQ(RunTool({"roundtrip", Fixture("v1300"), raised, "1.4.4.0"}).status, 0);
-    EXPECT_NE(testsupport::ReadBytes(raised).find("<version_file>1.4.5.0</version_file>"), std::string::npos);
+    EXPECT_NE(testsupport::ReadBytes(raised).find("<version_file>" + std::string(kCaseFileVersion) +
+                                                  "</version_file>"),
+              std::string::npos);
     ASSERT_EQ(RunTool({"roundtrip", raised, again, "1.4.4.0"}).status, 0);
     EXPECT_EQ(testsupport::ReadBytes(again), testsupport::ReadBytes(raised));
 }
