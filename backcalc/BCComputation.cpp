@@ -20,6 +20,19 @@ constexpr double kLowestModulus = 1.0; // N/mm²
 constexpr double kStagnation = 1e-4;
 // A second start's fit replaces the first when its average difference is lower by more than this (µm).
 constexpr double kClearlyBetter = 0.1;
+// A fit whose average difference (µm) is above this is sought again from a second start: the local minima of
+// thin top layers settle within half a reading of the readings as well as a few µm off.
+constexpr double kSecondStartAbove = 0.05;
+// The farthest (as a factor) the second start takes the top layer below the shared modulus.
+constexpr double kFarthestMirror = 4.0;
+// A second start is back in the first fit when no free modulus is further from it than this in ln E (about
+// 22 %).
+constexpr double kSameFit = 0.2;
+// A second start's misfit is near the first fit's within this factor.
+constexpr double kNearMisfit = 4.0;
+// A step that moves no free modulus by more than this in ln E (0.1 %) leaves the moduli where they are: a
+// run that can go no lower after it is at its minimum.
+constexpr double kStillModulus = 1e-3;
 // An update that moves a modulus by more than a factor 1000 in one pass is not tried whole: from a start
 // far from the fit such updates overshoot by orders of magnitude (the plain method converges no ordinary
 // basin through one), and the model takes far longer on moduli that far apart.
@@ -369,70 +382,104 @@ void TBCComputation::CheckBasinShape() const
     }
 }
 
-// The moduli are sought from the layers' own moduli first. A fit that settles off the readings (its average
-// difference beyond what their resolution explains) may be a local minimum: the plain method settles on
-// some thin top layers at a stiffness traded against the layer below, and its average difference then
-// stops falling while other moduli fit the basin exactly. Such a fit is sought again from a second start,
-// and the better of the two is kept, so that "converged" is said only of a fit that another reasonable
-// start does not beat clearly. A fit within the readings' resolution is settled, whatever ended its passes.
+// The moduli are sought from the layers' own moduli first. A fit that settles off the readings may be a
+// local minimum: the plain method settles on some thin top layers at a stiffness traded against the layer
+// below, its average difference then stops falling, within half a reading of the readings or a few µm off,
+// while other moduli fit the basin exactly. Such a fit is sought again from a second start and the better of
+// the two is kept, so that "converged" is said only of a fit that another reasonable start does not beat
+// clearly.
 void TBCComputation::Iterate()
 {
     std::array<double, kMaxLayers + 1> start{};
     for (int k = 1; k <= m_freeCount; ++k)
         start[k] = m_modulus[m_freeLayer[k]];
-    IterateFrom(start);
-    // Two equal moduli (a perturbation that vanished) and a modulus below 1 N/mm² end the run where they
-    // arise, as the window reports them.
-    const auto criterion = static_cast<TBCCriterion>(m_iteration.criterion);
-    // A run its limit stopped had not finished: its moduli are reported as the passes allowed left them.
-    const bool stoppedByTheLimit = criterion == TBCCriterion::Divergence && m_iteration.loops >= m_maxLoops;
-    if (m_iteration.average > kReadingResolution && !stoppedByTheLimit &&
-        (criterion == TBCCriterion::Convergence || criterion == TBCCriterion::Divergence))
+    IterateFrom(start, nullptr);
+    if (SeeksASecondStart())
     {
         const TIteration first = m_iteration;
-        IterateFrom(SecondStart(first.current));
+        IterateFrom(SecondStart(first), &first);
         if (!SecondFitIsBetter(first, m_iteration))
             m_iteration = first;
     }
-    if (m_iteration.criterion == static_cast<std::int32_t>(TBCCriterion::Divergence) &&
-        m_iteration.average <= kReadingResolution)
-        m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
-
     for (int i = 1; i <= m_layerCount; ++i)
         m_resultModulus[i] = m_modulus[i];
     for (int k = 1; k <= m_freeCount; ++k)
         m_resultModulus[m_freeLayer[k]] = m_iteration.current[k];
 }
 
+// A fit is sought again when it settled off the readings (an average difference above kSecondStartAbove), or
+// at a modulus stiffer than any material, whether it converged or no step lowered its misfit. Not after two
+// equal moduli or a modulus below 1 N/mm², which end the run where they arise as the window reports them, nor
+// after a run its limit stopped: its moduli are reported as the passes allowed left them. Nor with a single
+// free layer above the lowest, whose second start would be the fit itself.
+bool TBCComputation::SeeksASecondStart() const
+{
+    if (m_freeCount < 3)
+        return false;
+    const auto criterion = static_cast<TBCCriterion>(m_iteration.criterion);
+    if (criterion != TBCCriterion::Convergence && criterion != TBCCriterion::Divergence)
+        return false;
+    if (m_iteration.unsettled == TBCUnsettled::IterationLimit)
+        return false;
+    return m_iteration.average > kSecondStartAbove ||
+           m_iteration.unsettled == TBCUnsettled::StifferThanAnyMaterial;
+}
+
 // A second start for a fit that settled off the readings: the free layers above the lowest free one share
 // one modulus, that of the plate whose bending stiffness (E h³) matches theirs together (Odemark's
 // equivalence, E = (Σ h E^⅓ / Σ h)³), and the lowest keeps the modulus found. A local minimum of a thin
-// top layer trades its stiffness against the layer below; the shared modulus starts between the two.
-std::array<double, TBCComputation::kMaxLayers + 1>
-TBCComputation::SecondStart(const std::array<double, kMaxLayers + 1>& found) const
+// top layer trades its stiffness against the layers below; the shared modulus starts between the two. But
+// the ridge between the two sides of the trade may lie on either side of it: where the first fit is plainly
+// no fit (off the readings' resolution, or stiffer than any material) and its top layer settled stiffer than
+// the shared modulus, the top layer starts as far below the shared modulus as it settled above (within a
+// factor kFarthestMirror), across the ridge.
+std::array<double, TBCComputation::kMaxLayers + 1> TBCComputation::SecondStart(const TIteration& first) const
 {
-    std::array<double, kMaxLayers + 1> start = found;
+    std::array<double, kMaxLayers + 1> start = first.current;
     double thickness = 0.0;
     double weighted = 0.0;
     for (int k = 1; k < m_freeCount; ++k)
     {
         const double h = m_thickness[m_freeLayer[k]];
         thickness += h;
-        weighted += h * std::cbrt(found[k]);
+        weighted += h * std::cbrt(first.current[k]);
     }
-    if (thickness > 0.0)
-    {
-        const double shared = std::pow(weighted / thickness, 3.0);
-        for (int k = 1; k < m_freeCount; ++k)
-            start[k] = shared;
-    }
+    if (!(thickness > 0.0))
+        return start;
+    const double shared = std::pow(weighted / thickness, 3.0);
+    for (int k = 1; k < m_freeCount; ++k)
+        start[k] = shared;
+    const bool noFit =
+        first.average > kReadingResolution || first.unsettled == TBCUnsettled::StifferThanAnyMaterial;
+    if (noFit && first.current[1] > shared)
+        start[1] = std::max(shared / kFarthestMirror, shared * shared / first.current[1]);
     return start;
+}
+
+// The second start cannot beat a settled first fit, and stops, once it heads back into it (every free
+// modulus within kSameFit of the first fit's), or once its misfit is near the first fit's (within a factor
+// kNearMisfit, where its steps are local ones) and its last pass lowered it too little for the passes left to
+// take it below, each falling as much. Neither holds while its average difference is clearly lower.
+bool TBCComputation::CannotBeat(const TIteration& first) const
+{
+    if (first.criterion != static_cast<std::int32_t>(TBCCriterion::Convergence) ||
+        m_iteration.average < first.average - kClearlyBetter)
+        return false;
+    const double misfit = SquaredMisfit(m_iteration.Wn);
+    const double firstMisfit = SquaredMisfit(first.Wn);
+    const double fall = std::max(m_iteration.previousMisfit - misfit, 0.0);
+    if (misfit <= kNearMisfit * firstMisfit && misfit - (m_maxLoops - m_iteration.loops) * fall > firstMisfit)
+        return true;
+    for (int k = 1; k <= m_freeCount; ++k)
+        if (!(std::fabs(std::log(m_iteration.current[k] / first.current[k])) < kSameFit))
+            return false;
+    return true;
 }
 
 // The second fit is kept when it fits clearly better, or as well where the first did not settle and it did.
 bool TBCComputation::SecondFitIsBetter(const TIteration& first, const TIteration& second)
 {
-    if (second.criterion == static_cast<std::int32_t>(TBCCriterion::UnsuitableModuli))
+    if (second.abandoned || second.criterion == static_cast<std::int32_t>(TBCCriterion::UnsuitableModuli))
         return false;
     if (second.average < first.average - kClearlyBetter)
         return true;
@@ -441,8 +488,9 @@ bool TBCComputation::SecondFitIsBetter(const TIteration& first, const TIteration
            second.average <= first.average;
 }
 
-// One run of passes from `start` (the free moduli), held at 1 N/mm² at least.
-void TBCComputation::IterateFrom(const std::array<double, kMaxLayers + 1>& start)
+// One run of passes from `start` (the free moduli), held at 1 N/mm² at least; a second start stops once it
+// cannot beat the `first` start's fit.
+void TBCComputation::IterateFrom(const std::array<double, kMaxLayers + 1>& start, const TIteration* first)
 {
     m_iteration = TIteration{};
     bool startKept = true;
@@ -460,6 +508,7 @@ void TBCComputation::IterateFrom(const std::array<double, kMaxLayers + 1>& start
     m_iteration.Wc = m_iteration.W0;
     m_iteration.currentDeflection = m_deflection;
     m_iteration.reported = m_deflection;
+    m_iteration.previousMisfit = SquaredMisfit(m_iteration.W0);
     do
     {
         ++m_iteration.loops;
@@ -472,6 +521,7 @@ void TBCComputation::IterateFrom(const std::array<double, kMaxLayers + 1>& start
         bool equal = false;
         for (int k = 1; k <= m_freeCount; ++k)
             equal = equal || m_iteration.current[k] == m_iteration.perturbed[k];
+        const std::array<double, kMaxLayers + 1> before = m_iteration.current;
         TStep step = TStep::None;
         if (equal)
         {
@@ -485,7 +535,7 @@ void TBCComputation::IterateFrom(const std::array<double, kMaxLayers + 1>& start
             if (step == TStep::None)
             {
                 // Neither the update nor the slopes at the moduli themselves find a lower misfit, and the
-                // average difference has not settled: the moduli reached are no established fit.
+                // average difference has not settled (Settle says whether the moduli had stopped moving).
                 Stay();
                 m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::Divergence);
             }
@@ -504,14 +554,64 @@ void TBCComputation::IterateFrom(const std::array<double, kMaxLayers + 1>& start
         m_iteration.currentDeflection = m_iteration.reported;
         currentEvaluated = true;
         m_iteration.average = AverageDifference(m_iteration.Wn);
+        if (step != TStep::None)
+        {
+            m_iteration.lastModulusChange = 0.0;
+            for (int k = 1; k <= m_freeCount; ++k)
+                m_iteration.lastModulusChange = std::max(
+                    m_iteration.lastModulusChange, std::fabs(std::log(m_iteration.current[k] / before[k])));
+            m_iteration.lastAverageChange = std::fabs(m_iteration.average - m_iteration.previousAverage);
+        }
         if (Converged(step))
             m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
         m_iteration.previousAverage = m_iteration.average;
         // The limit counts the passes made: a run that has not ended by its last allowed pass stops there,
-        // unsettled, and one that ended in that pass keeps its own end.
+        // and one that ended in that pass keeps its own end.
         if (m_iteration.criterion == 0 && m_iteration.loops >= m_maxLoops)
+        {
             m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::Divergence);
+            m_iteration.stoppedByTheLimit = true;
+        }
+        if (m_iteration.criterion == 0 && first != nullptr && CannotBeat(*first))
+        {
+            m_iteration.abandoned = true;
+            return;
+        }
+        m_iteration.previousMisfit = SquaredMisfit(m_iteration.Wn);
     } while (m_iteration.criterion == 0);
+    Settle();
+}
+
+// Whether a run that ended unsettled (criterion 3) ended at its minimum, and is then settled (criterion 1):
+// a run no step could take lower, when its moduli had stopped moving or its fit is within the readings'
+// resolution; a run its limit stopped, only when its last pass moved neither a modulus nor the average
+// difference measurably (a run whose last pass still moved them had not finished, and more passes move its
+// moduli). And a fit that gives a free modulus stiffer than any pavement material is no established fit,
+// however closely it fits: a thin top layer's stiffness traded against the layer below.
+void TBCComputation::Settle()
+{
+    if (m_iteration.criterion == static_cast<std::int32_t>(TBCCriterion::Divergence))
+    {
+        const bool stoppedMoving = m_iteration.lastModulusChange < kStillModulus;
+        const bool atItsMinimum = m_iteration.stoppedByTheLimit
+                                      ? stoppedMoving && m_iteration.lastAverageChange < kStagnation
+                                      : stoppedMoving || m_iteration.average <= kReadingResolution;
+        if (atItsMinimum)
+            m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::Convergence);
+        else
+            m_iteration.unsettled =
+                m_iteration.stoppedByTheLimit ? TBCUnsettled::IterationLimit : TBCUnsettled::NoDescent;
+    }
+    if (m_iteration.criterion != static_cast<std::int32_t>(TBCCriterion::Convergence))
+        return;
+    for (int k = 1; k <= m_freeCount; ++k)
+        if (m_iteration.current[k] > kStiffestMaterial)
+        {
+            m_iteration.criterion = static_cast<std::int32_t>(TBCCriterion::Divergence);
+            m_iteration.unsettled = TBCUnsettled::StifferThanAnyMaterial;
+            m_iteration.stiffLayer = m_freeLayer[k];
+            return;
+        }
 }
 
 // The convergence test: the average difference of a whole update within kStagnation of the previous pass's

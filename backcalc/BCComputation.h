@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,15 @@ enum class TBCFailure : int
     DeflectionBeyondBound = 15, // a reading beyond what any moduli the run admits can give
     SensorsAtOnePosition = 16,  // two sensors at one position read different deflections
     LoadNotPositive = 17,       // the load's radius or pressure is 0 or less: no basin comes from it
+};
+
+// Why a run's moduli are no established fit (criterion 3), for the engineer's warning.
+enum class TBCUnsettled : int
+{
+    None = 0,
+    IterationLimit = 1,         // the limit stopped passes that still moved the misfit or a modulus
+    NoDescent = 2,              // no step lowered the misfit while the moduli still moved, off the readings
+    StifferThanAnyMaterial = 3, // the fit gives a free modulus stiffer than any pavement material
 };
 
 // The field of the load a refusal names.
@@ -117,6 +127,14 @@ public:
     static constexpr double kReadingScatter = 2.0;
     // Readings are typed in whole µm: an average difference (µm) within half of one fits the readings.
     static constexpr double kReadingResolution = 0.5;
+    // No pavement material is stiffer (N/mm²): a concrete's modulus stays below it, an asphalt's far below
+    // even at its coldest. A fit that gives a free layer more is a local minimum, however closely it fits.
+    static constexpr double kStiffestMaterial = 50000.0;
+
+    // After a run that ended in criterion 3: why its moduli are no established fit, and for a modulus stiffer
+    // than any material, its layer (numbered from 1).
+    TBCUnsettled Unsettled() const { return m_iteration.unsettled; }
+    int StiffLayer() const { return m_iteration.stiffLayer; }
 
     // The free moduli a structure leaves with its fixed ones, or -1 when it fixes more than its layer
     // count allows (one of three layers, two of four; none is always allowed).
@@ -142,8 +160,11 @@ private:
     void CheckBasinShape() const;
     void Iterate();
     struct TIteration;
-    void IterateFrom(const std::array<double, kMaxLayers + 1>& start);
-    std::array<double, kMaxLayers + 1> SecondStart(const std::array<double, kMaxLayers + 1>& found) const;
+    void IterateFrom(const std::array<double, kMaxLayers + 1>& start, const TIteration* first);
+    void Settle();
+    bool SeeksASecondStart() const;
+    std::array<double, kMaxLayers + 1> SecondStart(const TIteration& first) const;
+    bool CannotBeat(const TIteration& first) const;
     static bool SecondFitIsBetter(const TIteration& first, const TIteration& second);
     void CheckFittedBasin() const;
     void WriteBack();
@@ -263,6 +284,14 @@ private:
         double damping = 0.0;
         double dampingGrowth = 2.0;
         double dampingTaken = 0.0; // the damping of the last step taken
+        // The last step taken: the largest change of ln E of a free modulus, and of the average difference.
+        double lastModulusChange = std::numeric_limits<double>::infinity();
+        double lastAverageChange = std::numeric_limits<double>::infinity();
+        bool stoppedByTheLimit = false; // the limit, not a pass, ended the run
+        double previousMisfit = 0.0;    // the sum of squared differences (µm²) of the pass before
+        bool abandoned = false;         // a second start that stopped because it cannot beat the first
+        TBCUnsettled unsettled = TBCUnsettled::None;
+        int stiffLayer = 0;
     };
     TIteration m_iteration;
     std::array<double, kMaxLayers + 1> m_resultModulus{};

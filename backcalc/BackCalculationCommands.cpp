@@ -113,6 +113,8 @@ TBCComputationResult ComputationCommand(const TBCStructureFields& structure, con
     TakeResults(working, measurement);
 
     TBCComputationResult result;
+    result.unsettled = computation.Unsettled();
+    result.stiffLayer = computation.StiffLayer();
     result.layerCount = layers.Count();
     for (int i = 0; i < layers.Count(); ++i)
         result.moduli[static_cast<std::size_t>(i)] = layers.GetLayer(i).ComputedModulus;

@@ -27,8 +27,9 @@ enum class TBCCommandStep : int
     RunFailed = 4,           // the back-calculation itself
 };
 
-// Whether a run's moduli are an established fit: not after criterion 3 (the iteration limit, or no step
-// lowering the misfit), nor after two equal moduli (criterion 2) that leave the readings unfitted.
+// Whether a run's moduli are an established fit: not after criterion 3 (the iteration limit, no step
+// lowering the misfit, or a modulus stiffer than any material; TBCUnsettled), nor after two equal moduli
+// (criterion 2) that leave the readings unfitted.
 bool Settled(TBCCriterion criterion, double averageDifference);
 
 struct TBCComputationResult
@@ -45,6 +46,10 @@ struct TBCComputationResult
     // 1 N/mm² (criterion 4), whose moduli are unsuitable; after a run that did not settle (see Settled)
     // they stay marked, and the forms offer them with a warning.
     bool kept = false;
+    // After criterion 3: why the fit is not established, and the layer (from 1) of a modulus stiffer than any
+    // material.
+    TBCUnsettled unsettled = TBCUnsettled::None;
+    int stiffLayer = 0;
 };
 
 // The computation command. The layers and the measurement are emptied first; on a refusal or failure

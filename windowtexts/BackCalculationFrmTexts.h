@@ -7,7 +7,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kBackCalculationFrmTexts = JoinTexts<104>({
+inline constexpr auto kBackCalculationFrmTexts = JoinTexts<105>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Calcul inverse", // 1
@@ -129,6 +129,10 @@ inline constexpr auto kBackCalculationFrmTexts = JoinTexts<104>({
         "« %1 » doit être supérieur à 0.", // 101
         "« %1 » ne peut pas être négatif.", // 102
         "Le calcul inverse s'est arrêté sur deux modules égaux (une perturbation s'est annulée) sans ajuster les déflexions mesurées : les modules obtenus sont retenus, mais l'ajustement n'est pas établi. Vérifiez la différence moyenne avant de les utiliser.", // 103
+    }),
+    // The warning after a fit that gives a layer (%1) a modulus (%2) stiffer than any pavement material.
+    Own({
+        "Le calcul inverse donne à la couche %1 un module de %2 N/mm², plus raide que tout matériau de chaussée : même proche des déflexions mesurées, cet ajustement n'est pas établi. Les modules obtenus sont retenus ; vérifiez-les ou modifiez les modules de départ avant de les utiliser.", // 104
     }),
 });
 // clang-format on

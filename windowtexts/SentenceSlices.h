@@ -40,7 +40,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 2166;
+inline constexpr int kHighestSentence = 2167;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -121,6 +121,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 89, 93, 1986},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 94, 99, 2130},
     TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 100, 103, 2147},
+    TSentenceSlice{"TBackCalculationFrm", kBackCalculationFrmTexts, 104, 104, 2167},
     TSentenceSlice{"TAboutForm", kAboutFormTexts, 0, 7, 136},
     TSentenceSlice{"TAboutForm", kAboutFormTexts, 8, 10, 1136},
     TSentenceSlice{"TAboutForm", kAboutFormTexts, 11, 15, 1383},

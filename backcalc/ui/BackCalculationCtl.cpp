@@ -1065,21 +1065,38 @@ void TBackCalculationFrm::bbtnComputationClick()
         case TBCCommandStep::Done:
             break;
     }
-    const bool unsettled = m_backCalculations.IterationLimitReached;
-    if (!result.kept || unsettled)
-    {
-        // A run that did not settle reached its iteration limit, found no step lowering the misfit, or
-        // stopped on two equal moduli off the readings.
-        const auto criterion = static_cast<TBCCriterion>(m_measurement.Criterion);
-        const bool atTheLimit = m_measurement.LoopsDone >= m_measurement.MaxLoops;
-        const std::size_t warning = !unsettled                                  ? kNotConverged
-                                    : criterion == TBCCriterion::TwoEqualModuli ? kTwoEqualModuliKept
-                                    : atTheLimit                                ? kIterationLimitKept
-                                                                                : kNoDescentKept;
+    if (!result.kept || m_backCalculations.IterationLimitReached)
         ui::UiServices().Warning(
-            this, Text(warning) + QStringLiteral("\n\n") + Text(40) + QStringLiteral(" ") +
+            this, UnsettledWarning(result) + QStringLiteral("\n\n") + Text(40) + QStringLiteral(" ") +
                       Text(kCriterionLines + static_cast<std::size_t>(m_measurement.Criterion) - 1));
+}
+
+// Why the moduli of a run are not kept, or kept marked: unsuitable moduli, two equal moduli off the
+// readings, or criterion 3 (the iteration limit, no step lowering the misfit, a modulus stiffer than any
+// material).
+QString TBackCalculationFrm::UnsettledWarning(const TBCComputationResult& result) const
+{
+    if (!result.kept)
+        return Text(kNotConverged);
+    if (static_cast<TBCCriterion>(m_measurement.Criterion) == TBCCriterion::TwoEqualModuli)
+        return Text(kTwoEqualModuliKept);
+    switch (result.unsettled)
+    {
+        case TBCUnsettled::StifferThanAnyMaterial:
+        {
+            const double modulus = result.moduli.at(static_cast<std::size_t>(result.stiffLayer - 1));
+            return Text(kStiffModulusKept)
+                .replace(QStringLiteral("%1"), QString::number(result.stiffLayer))
+                .replace(QStringLiteral("%2"),
+                         ToQString(FormatEstimatedModulus(modulus, UserDecimalSeparator())));
+        }
+        case TBCUnsettled::NoDescent:
+            return Text(kNoDescentKept);
+        case TBCUnsettled::IterationLimit:
+        case TBCUnsettled::None:
+            break;
     }
+    return Text(kIterationLimitKept);
 }
 
 void TBackCalculationFrm::ShowResults(const TBCComputationResult& result)

@@ -74,10 +74,11 @@ public:
         kUnreadableSensorValue = 99,
         kLoadFieldUnreadable = 100, // 100 + fault - 1: unreadable, not above 0, negative
         kTwoEqualModuliKept = 103,
+        kStiffModulusKept = 104,
     };
     static constexpr int kFailureReasonCount = 13;
     static constexpr int kReadingReasonCount = 3;
-    static constexpr std::size_t kMessageCount = 104;
+    static constexpr std::size_t kMessageCount = 105;
 
     // Keeps the three objects (it owns none); shows the stored back-calculation when the case's list
     // holds one, the defaults otherwise.
@@ -127,6 +128,7 @@ private:
     void FitEstimatedModuli();
     void PlaceChart(bool beside);
     bool ChartFitsBeside() const;
+    QString UnsettledWarning(const TBCComputationResult& result) const;
     void ShowResults(const TBCComputationResult& result);
     void ShowSurfaceModuli();
     void ShowDeviceHint();

@@ -30,10 +30,12 @@ struct TTableRun
     int criterion = 0;
     int loops = 0;
     double average = 0.0;
+    TBCUnsettled unsettled = TBCUnsettled::None;
+    std::vector<double> moduli;
     double worstModulusError = 0.0; // relative, against the row's moduli
 };
 
-TTableRun RunFromTheWindowsDefaults(const TOrdinaryPavement& row, bool withNoise)
+TTableRun RunFromTheWindowsDefaults(const TOrdinaryPavement& row, bool withNoise, int maxLoops = kWindowLoops)
 {
     std::vector<TLayer> start = row.layers;
     const std::vector<double> moduli = WindowStartModuli(static_cast<int>(start.size()));
@@ -47,7 +49,7 @@ TTableRun RunFromTheWindowsDefaults(const TOrdinaryPavement& row, bool withNoise
     TBCLoad_Deflexions measurement;
     FillLayers(layers, start);
     FillMeasurement(measurement, row.sensorX, readings, row.radius, row.pressure);
-    measurement.MaxLoops = kWindowLoops;
+    measurement.MaxLoops = maxLoops;
     TBCComputation computation(layers, measurement);
     TTableRun run;
     run.name = row.name + (withNoise ? ", read to 1 µm" : ", noise-free");
@@ -58,10 +60,13 @@ TTableRun RunFromTheWindowsDefaults(const TOrdinaryPavement& row, bool withNoise
     run.criterion = measurement.Criterion;
     run.loops = measurement.LoopsDone;
     run.average = measurement.AverageDifference;
+    run.unsettled = computation.Unsettled();
     for (std::size_t i = 0; i < row.layers.size() && run.result == 0; ++i)
-        run.worstModulusError = std::max(
-            run.worstModulusError,
-            std::fabs(layers.GetLayer(static_cast<int>(i)).ComputedModulus / row.layers[i].modulus - 1.0));
+    {
+        run.moduli.push_back(layers.GetLayer(static_cast<int>(i)).ComputedModulus);
+        run.worstModulusError =
+            std::max(run.worstModulusError, std::fabs(run.moduli[i] / row.layers[i].modulus - 1.0));
+    }
     return run;
 }
 
@@ -93,7 +98,9 @@ bool Is(int criterion, TBCCriterion expected)
 // A noise-free basin of known moduli is either recovered (converged, fitted within the readings'
 // resolution, every modulus within 1 %) or ends unsettled, which the window warns of: never "converged"
 // on other moduli, never more passes than the limit. The review's basins are among the rows: a thin top
-// layer on which the plain method settles at a local minimum 4.8 µm (nine sensors) or 1.1 µm (seven) off.
+// layer on which the plain method settles at a local minimum 4.8 µm (nine sensors) or 1.1 µm (seven) off;
+// and thin surfacings of a second seed read every 300 mm, on which it settles at a local minimum within half
+// a reading of the readings, or the limit stops it within a reading while its moduli still move.
 TEST(BackCalculationTable, RecoversANoiseFreeBasinOrSaysItIsUnsettled)
 {
     int rows = 0;
@@ -117,15 +124,17 @@ TEST(BackCalculationTable, RecoversANoiseFreeBasinOrSaysItIsUnsettled)
                         Is(run.criterion, TBCCriterion::TwoEqualModuli))
                 << "criterion " << run.criterion;
     }
-    EXPECT_GE(rows, 60);
+    EXPECT_GE(rows, 70);
 }
 
 // "Converged" is said only of a fit: a noise-free basin within the readings' resolution, one read to
 // ±1 µm within that noise, and the review's measured basin, which no moduli reproduce exactly, within a few
-// µm (its best fit is about 4.3 µm on average). And a fit within the readings' resolution is settled,
-// whatever ended its passes: it ends in criterion 1, not with the warning of an unsettled run.
+// µm (its best fit is about 4.3 µm on average); never of moduli stiffer than any pavement material, which are
+// kept with their warning. And a fit within the readings' resolution that no step could lower is settled:
+// only a run the limit stopped while its passes still moved it ends unsettled there.
 TEST(BackCalculationTable, SaysConvergedOfAFitAndOnlyOfAFit)
 {
+    int stiff = 0;
     for (const bool withNoise : {false, true})
         for (const TTableRun& run : TableRuns(withNoise))
         {
@@ -140,11 +149,44 @@ TEST(BackCalculationTable, SaysConvergedOfAFitAndOnlyOfAFit)
                                                    : TBCComputation::kReadingResolution;
                 EXPECT_LE(run.average, fit);
             }
-            if (run.average <= TBCComputation::kReadingResolution)
+            if (run.average <= TBCComputation::kReadingResolution &&
+                Is(run.criterion, TBCCriterion::Divergence))
             {
-                EXPECT_FALSE(Is(run.criterion, TBCCriterion::Divergence))
+                EXPECT_TRUE(run.unsettled == TBCUnsettled::IterationLimit ||
+                            run.unsettled == TBCUnsettled::StifferThanAnyMaterial)
                     << "a fit within " << run.average << " µm ended unsettled";
             }
+            const bool stiffer =
+                std::any_of(run.moduli.begin(), run.moduli.end(),
+                            [](double modulus) { return modulus > TBCComputation::kStiffestMaterial; });
+            if (stiffer)
+            {
+                ++stiff;
+                EXPECT_TRUE(Is(run.criterion, TBCCriterion::Divergence)) << "criterion " << run.criterion;
+            }
+            EXPECT_EQ(run.unsettled == TBCUnsettled::StifferThanAnyMaterial, stiffer);
+        }
+    // The thin surfacing of the second seed, read to ±1 µm, settles at 83,000 N/mm² for 34 mm of asphalt.
+    EXPECT_GE(stiff, 1);
+}
+
+// "Converged" is what more passes would not change: a run that ends in criterion 1 within the window's
+// limit of 10 passes gives the same moduli, within 0.1 %, when it may make 100.
+TEST(BackCalculationTable, ConvergedIsWhatMorePassesWouldNotChange)
+{
+    const auto& rows = OrdinaryPavements();
+    for (const bool withNoise : {false, true})
+        for (std::size_t r = 0; r < rows.size(); ++r)
+        {
+            const TTableRun& run = TableRuns(withNoise)[r];
+            if (!Is(run.criterion, TBCCriterion::Convergence))
+                continue;
+            SCOPED_TRACE(run.name);
+            const TTableRun longer = RunFromTheWindowsDefaults(rows[r], withNoise, 100);
+            ASSERT_EQ(longer.result, 0) << longer.text;
+            EXPECT_TRUE(Is(longer.criterion, TBCCriterion::Convergence)) << "criterion " << longer.criterion;
+            for (std::size_t i = 0; i < run.moduli.size(); ++i)
+                EXPECT_NEAR(longer.moduli[i], run.moduli[i], 1e-3 * run.moduli[i]) << "layer " << i + 1;
         }
 }
 

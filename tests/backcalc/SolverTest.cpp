@@ -2,6 +2,7 @@
 // and without reading noise, and the runs it must refuse or end early.
 #include "BackCalculationFixture.h"
 #include "PlainMethod.h"
+#include "tests/fixtures/backcalc/OrdinaryPavements.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,12 @@ struct TRun
     std::string text;
 };
 
-// Back-calculates `basin` (µm) from the structure with its starting moduli.
+// Back-calculates `basin` (µm) from the structure with its starting moduli, under a 300 mm plate.
 void BackCalculate(TRun& run, const std::vector<TLayer>& start, const std::vector<double>& sensorX,
-                   const std::vector<double>& basin, int maxLoops = 30)
+                   const std::vector<double>& basin, int maxLoops = 30, double pressure = 0.707)
 {
     FillLayers(run.layers, start);
-    FillMeasurement(run.measurement, sensorX, basin);
+    FillMeasurement(run.measurement, sensorX, basin, 150.0, pressure);
     run.measurement.MaxLoops = maxLoops;
     TBCComputation computation(run.layers, run.measurement);
     run.result = computation.Run();
@@ -99,6 +100,10 @@ TConditioning Conditioning(const std::vector<TLayer>& truth, const std::vector<d
     }
     return result;
 }
+
+// Every 300 mm from the load centre to 1800 mm, and 65 kN on the 300 mm plate as the window shows it.
+const std::vector<double> kSevenSensors = {0.0, 300.0, 600.0, 900.0, 1200.0, 1500.0, 1800.0};
+constexpr double kReviewPressure = 0.92;
 
 const std::vector<TLayer> kThreeLayers = {{6000.0, 0.35, 120.0}, {400.0, 0.35, 300.0}, {60.0, 0.40, 0.0}};
 const std::vector<TLayer> kFourLayers = {
@@ -164,7 +169,8 @@ TEST(BackCalculationSolver, RecoversTheModuliOfANoiseFreeBasin)
 // Where every whole update lowers the misfit, the iteration is the plain method's, pass for pass: the same
 // moduli after each pass, and the same count of passes to converge (this pavement takes 5, so a limit of 5
 // ends in convergence, not at the limit). The limit counts the passes made: a limit of L stops after L
-// passes, where the plain method, which tests the limit after its pass, makes L + 1.
+// passes, where the plain method, which tests the limit after its pass, makes L + 1; the moduli it stops on
+// are unsettled, however close their fit, as their last pass still moved them.
 TEST(BackCalculationSolver, KeepsThePlainMethodsIteratesWhereEveryUpdateLowersTheMisfit)
 {
     const std::vector<TLayer> truth = {{6000.0, 0.35, 90.0}, {10000.0, 0.25, 230.0}, {90.0, 0.40, 0.0}};
@@ -180,11 +186,7 @@ TEST(BackCalculationSolver, KeepsThePlainMethodsIteratesWhereEveryUpdateLowersTh
         ASSERT_EQ(run.result, 0) << run.text;
         EXPECT_EQ(run.measurement.LoopsDone, limit);
         EXPECT_EQ(plain.loops, limit);
-        // Stopped by the limit: unsettled, unless the moduli reached already fit within the readings'
-        // resolution.
-        const bool fits = run.measurement.AverageDifference <= TBCComputation::kReadingResolution;
-        EXPECT_EQ(run.measurement.Criterion,
-                  static_cast<int>(fits ? TBCCriterion::Convergence : TBCCriterion::Divergence));
+        EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Divergence));
         for (std::size_t i = 0; i < truth.size(); ++i)
             // The two solve the same normal equations by different eliminations.
             EXPECT_NEAR(run.layers.GetLayer(static_cast<int>(i)).ComputedModulus, plain.moduli[i],
@@ -233,6 +235,133 @@ TEST(BackCalculationSolver, SeeksAgainAFitThatSettlesOffTheReadings)
                         1e-4 * truth[i].modulus)
                 << "layer " << i + 1;
     }
+}
+
+// Reviews' four-layer pavements read every 300 mm under 65 kN on the 300 mm plate (0.92 N/mm² as the window
+// shows it), each basin typed to 0.01 µm, and a start from the window's default moduli.
+struct TReviewBasin
+{
+    std::vector<TLayer> truth;
+    std::vector<double> readings;
+};
+
+TReviewBasin ReviewBasin(std::vector<TLayer> truth)
+{
+    std::vector<double> readings = BasinMicrons(truth, kSevenSensors, 150.0, kReviewPressure);
+    for (double& reading : readings)
+        reading = std::round(reading * 100.0) / 100.0;
+    return {std::move(truth), std::move(readings)};
+}
+
+// 58 mm of asphalt at 2048 N/mm² over 157 mm at 4166 and 276 mm at 179: the limit of 10 passes stops the run
+// 0.12 µm off the readings, which used to be called converged, while its last pass still moves the moduli by
+// several per cent; with more passes it recovers the pavement's moduli, 6 to 26 % apart from those of the
+// upper three layers. Stopped while it still
+// moves, it is unsettled (criterion 3, the iteration limit); run to its end, it has converged.
+TEST(BackCalculationSolver, ARunTheLimitStoppedWhileItStillMovedIsUnsettled)
+{
+    const TReviewBasin review = ReviewBasin({{2048.114, 0.35, 58.124},
+                                             {4166.363, 0.35, 156.878},
+                                             {179.280, 0.35, 276.108},
+                                             {35.515, 0.4179, 0.0}});
+    const std::vector<TLayer> start = WithModuli(review.truth, {15000.0, 5000.0, 1000.0, 60.0});
+    TRun stopped;
+    BackCalculate(stopped, start, kSevenSensors, review.readings, 10, kReviewPressure);
+    ASSERT_EQ(stopped.result, 0) << stopped.text;
+    EXPECT_EQ(stopped.measurement.Criterion, static_cast<int>(TBCCriterion::Divergence));
+    EXPECT_EQ(stopped.measurement.LoopsDone, 10);
+    EXPECT_LE(stopped.measurement.AverageDifference, TBCComputation::kReadingResolution);
+    TRun finished;
+    BackCalculate(finished, start, kSevenSensors, review.readings, 30, kReviewPressure);
+    ASSERT_EQ(finished.result, 0) << finished.text;
+    EXPECT_EQ(finished.measurement.Criterion, static_cast<int>(TBCCriterion::Convergence));
+    EXPECT_LT(finished.measurement.LoopsDone, 30);
+    for (std::size_t i = 0; i < review.truth.size(); ++i)
+    {
+        SCOPED_TRACE("layer " + std::to_string(i + 1));
+        EXPECT_NEAR(finished.layers.GetLayer(static_cast<int>(i)).ComputedModulus, review.truth[i].modulus,
+                    1e-3 * review.truth[i].modulus);
+        if (i < 3)
+        {
+            EXPECT_GT(std::fabs(stopped.layers.GetLayer(static_cast<int>(i)).ComputedModulus /
+                                    finished.layers.GetLayer(static_cast<int>(i)).ComputedModulus -
+                                1.0),
+                      0.05);
+        }
+    }
+}
+
+// 30 mm of asphalt at 4553 N/mm² over a cement-bound base: from the window's start the plain method converges
+// 0.15 µm off the readings at 408,000 N/mm² for the asphalt, stiffer than any pavement material, while other
+// moduli fit the basin exactly. A fit that far off within half a reading is sought again and recovered.
+TEST(BackCalculationSolver, SeeksAgainAFitWithinHalfAReadingOfTheReadings)
+{
+    const TReviewBasin review = ReviewBasin({{4552.904, 0.35, 30.106},
+                                             {10280.309, 0.25, 154.252},
+                                             {394.642, 0.35, 371.852},
+                                             {128.778, 0.4115, 0.0}});
+    TRun run;
+    BackCalculate(run, WithModuli(review.truth, {15000.0, 5000.0, 1000.0, 60.0}), kSevenSensors,
+                  review.readings, 10, kReviewPressure);
+    ASSERT_EQ(run.result, 0) << run.text;
+    EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Convergence));
+    EXPECT_LE(run.measurement.LoopsDone, 10);
+    EXPECT_LT(run.measurement.AverageDifference, 0.01);
+    for (std::size_t i = 0; i < review.truth.size(); ++i)
+        EXPECT_NEAR(run.layers.GetLayer(static_cast<int>(i)).ComputedModulus, review.truth[i].modulus,
+                    5e-3 * review.truth[i].modulus)
+            << "layer " << i + 1;
+}
+
+// A run no step can take lower whose moduli had stopped moving is at its minimum (criterion 1), however far
+// its fit is from readings with more scatter than their resolution: this basin read to ±2 µm, the subgrade
+// fixed, ends 1.05 µm off on average after a last step that changed it by 0.0002 µm, closer than the true
+// moduli's own 1.22, with moduli within 4 % of them.
+TEST(BackCalculationSolver, ARunWhoseModuliStoppedMovingIsAtItsMinimum)
+{
+    const auto& rows = OrdinaryPavements();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [](const TOrdinaryPavement& r) { return r.name == "3 layers, seeded 9"; });
+    ASSERT_NE(row, rows.end());
+    std::vector<double> readings = row->readings;
+    double truthsOwn = 0.0;
+    for (std::size_t j = 0; j < readings.size(); ++j)
+    {
+        readings[j] += 2.0 * row->noise[j];
+        truthsOwn += std::fabs(2.0 * row->noise[j]) / static_cast<double>(readings.size());
+    }
+    std::vector<TLayer> start = WithModuli(row->layers, {15000.0, 5000.0, row->layers[2].modulus});
+    start[2].known = true;
+    TRun run;
+    BackCalculate(run, start, row->sensorX, readings, 10);
+    ASSERT_EQ(run.result, 0) << run.text;
+    EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Convergence));
+    EXPECT_LT(run.measurement.LoopsDone, 10);
+    EXPECT_GT(run.measurement.AverageDifference, TBCComputation::kReadingResolution);
+    EXPECT_LE(run.measurement.AverageDifference, truthsOwn);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_NEAR(run.layers.GetLayer(static_cast<int>(i)).ComputedModulus, row->layers[i].modulus,
+                    0.04 * row->layers[i].modulus)
+            << "layer " << i + 1;
+}
+
+// A second start is kept only where it is a fit: from this start the first fit runs off to a subgrade of
+// 7.5e10 N/mm², 2790 µm off the readings, and the second start lowers the misfit to 176 µm by asking the
+// 359 mm layer for less than 1 N/mm² (the basin's own 0.47). The first fit is kept with its criterion,
+// unsettled, not replaced by unsuitable moduli (criterion 4) that would leave the case without layers.
+TEST(BackCalculationSolver, KeepsTheFirstFitWhereTheSecondStartAsksForAModulusBelowOne)
+{
+    const std::vector<TLayer> truth = {{1800.0, 0.35, 166.0}, {0.47, 0.35, 359.0}, {170.0, 0.40, 0.0}};
+    std::vector<double> basin = BasinMicrons(truth, kNineSensors);
+    for (double& reading : basin)
+        reading = std::round(reading * 100.0) / 100.0;
+    TRun run;
+    BackCalculate(run, WithModuli(truth, {17000.0, 7.4, 750.0}), kNineSensors, basin, 10);
+    ASSERT_EQ(run.result, 0) << run.text;
+    EXPECT_EQ(run.measurement.Criterion, static_cast<int>(TBCCriterion::Divergence));
+    EXPECT_GT(run.measurement.AverageDifference, 1000.0);
+    EXPECT_GT(run.layers.GetLayer(2).ComputedModulus, TBCComputation::kStiffestMaterial);
+    EXPECT_GE(run.layers.GetLayer(1).ComputedModulus, 1.0);
 }
 
 // A load no basin comes from is refused before fitting, naming its field: no pressure, a pressure below 0,

@@ -600,6 +600,38 @@ TEST_F(BackCalculationWindow, ARunStoppedAtTheIterationLimitKeepsItsModuliWithAW
     EXPECT_FALSE(m_layers.IterationLimitReached);
 }
 
+// A fit that gives a layer a modulus stiffer than any pavement material is no established fit, however close
+// to the readings: its moduli stay in the case marked, and the warning names the layer and the modulus. Here
+// 34 mm of asphalt over a cement-bound base, read to ±1 µm, settles at some 83,000 N/mm² for the asphalt.
+TEST_F(BackCalculationWindow, AModulusStifferThanAnyMaterialIsShownWithAWarning)
+{
+    const auto window = Open();
+    Choose(*window, "cbxLoadByDeviceType", "Plaque de 300 mm, 65 kN");
+    Choose(*window, "cbxLayersNumber", "4");
+    const char* poisson[] = {"0.35", "0.25", "0.35", "0.35"};
+    for (int i = 0; i < 4; ++i)
+        Type(*window, "edtPoissonCoef" + QString::number(i + 1), poisson[i]);
+    Type(*window, "edtThickness1", "34");
+    Type(*window, "edtThickness2", "287");
+    Type(*window, "edtThickness3", "379");
+    TypeReadings(*window, {315.87, 247.52, 199.43, 162.97, 132.56, 110.24, 92.39});
+    Compute(*window);
+    EXPECT_TRUE(m_ui.Errors().isEmpty());
+    ASSERT_EQ(m_layers.Count(), 4);
+    EXPECT_TRUE(m_layers.IterationLimitReached);
+    const double stiff = m_layers.GetLayer(0).ComputedModulus;
+    EXPECT_GT(stiff, TBCComputation::kStiffestMaterial);
+    EXPECT_LE(m_measurement.AverageDifference, TBCComputation::kReadingResolution);
+    EXPECT_EQ(Text(*window, "edtCriterion"), "3");
+    EXPECT_EQ(
+        m_ui.Texts(ui::TScriptedUiServices::Kind::Warning),
+        QStringList{"Le calcul inverse donne à la couche 1 un module de " + QString::number(stiff, 'f', 0) +
+                    " N/mm², plus raide que tout matériau de chaussée : même proche des déflexions "
+                    "mesurées, cet ajustement n'est pas établi. Les modules obtenus sont retenus ; "
+                    "vérifiez-les ou modifiez les modules de départ avant de les utiliser.\n\nCritère 3 = "
+                    "Ajustement non stabilisé"});
+}
+
 // A run that stops on two equal moduli (a perturbation that vanished) without fitting the readings is no
 // established fit: its moduli stay in the case marked, with the warning of an unsettled run.
 TEST_F(BackCalculationWindow, TwoEqualModuliOffTheReadingsAreShownWithAWarning)
