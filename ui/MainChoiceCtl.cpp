@@ -201,8 +201,10 @@ void TMainChoiceFrm::ApplyLanguageTexts(const TStartFormTexts& texts)
     m_lblTitre2->setText(ToQString(texts.Title2));
     m_lblTitre3->setText(ToQString(texts.Title3));
     m_lblVersion->setText(ToQString(texts.Version));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lblVersion, m_gbxModeChoice})
-        w->adjustSize();
+    m_lblVersion->adjustSize();
+    // The group's buttons may be narrower than its title ("Choice of the computation mode"): as wide as
+    // both need.
+    m_gbxModeChoice->resize(m_gbxModeChoice->sizeHint().expandedTo(m_gbxModeChoice->minimumSizeHint()));
     ShowModeComments();
     // The titles take their size from the form's width when it is laid out.
     FormResize();

@@ -1,5 +1,6 @@
 // The start form on the screen it is shown on, whatever its titles: the whole form stays on the screen's
-// free area, every title shows all of its text above the buttons and the mode choice above its comment. The
+// free area, every title shows all of its text above the buttons and the mode choice, its title whole,
+// above its comment. The
 // suite also runs on the offscreen platform given small screens (tests/ui/CMakeLists.txt),
 // STRATOVA_EXPECTED_SCREEN naming the free area, in logical pixels, that the run must be on.
 #include "tests/ui/UiTestSupport.h"
@@ -67,6 +68,7 @@ TEST(StartFormScreen, TheWholeFormStaysOnTheScreenAndEveryTitleShowsAllItsText)
         texts.Title1 = c.title1;
         texts.Title2 = c.title2;
         texts.Title3 = c.title3;
+        texts.ModeChoice = "Choice of the computation mode"; // the English title, wider than its buttons
         form.ApplyLanguageTexts(texts);
         QApplication::processEvents();
 
@@ -89,10 +91,11 @@ TEST(StartFormScreen, TheWholeFormStaysOnTheScreenAndEveryTitleShowsAllItsText)
             EXPECT_LE(title->heightForWidth(title->width()), title->height());
             EXPECT_LT(title->geometry().bottom(), ok->y());
         }
-        // The mode choice shows whole, above the comment line under it.
+        // The mode choice shows whole, its title included, above the comment line under it.
         const auto* choice = form.findChild<QWidget*>("gbxModeChoice");
         const auto* comments = form.findChild<QWidget*>("lblModeComments");
         EXPECT_TRUE(form.rect().contains(choice->geometry())) << Describe(choice->geometry());
+        EXPECT_LE(choice->minimumSizeHint().width(), choice->width());
         EXPECT_LT(choice->geometry().bottom(), comments->y()) << Describe(choice->geometry());
     }
 }
