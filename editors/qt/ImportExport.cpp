@@ -127,7 +127,16 @@ void TfrmImportExport::ShowReadError(const TClimateFileReading& reading)
         default:
             text = Message(kReadError) + file;
     }
-    ui::UiServices().Error(this, ToQString(text));
+    ui::UiServices().Error(BoxOwner(), ToQString(text));
+}
+
+QWidget* TfrmImportExport::BoxOwner()
+{
+    // A file refused before the window is shown is told over the window that opened it, not at the corner
+    // of the screen where a window never shown would place the box.
+    if (!isVisible() && parentWidget() != nullptr)
+        return parentWidget();
+    return this;
 }
 
 std::vector<int> TfrmImportExport::ChosenRows() const

@@ -64,6 +64,8 @@ private:
     std::vector<int> ChosenRows() const;
     // Why the climate file is refused: which record, where and which value, or that it cannot be read.
     void ShowReadError(const TClimateFileReading& reading);
+    // The window a refusal box opens over: this one once shown, else the one that opened it.
+    QWidget* BoxOwner();
 
     bool m_exportMode;
     std::filesystem::path m_climateFile;

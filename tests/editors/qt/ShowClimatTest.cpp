@@ -476,6 +476,26 @@ TEST_F(ClimateBrowser, AClimateFileThatDoesNotReadIsNamed)
                                  "Le fichier n'existe pas! Veuillez sélectionner un fichier existant.")});
 }
 
+// A file refused before the import window shows is told over the climate browser, not at the corner of the
+// screen where a window never shown would place the box.
+TEST_F(ClimateBrowser, AClimateFileRefusedBeforeItsWindowShowsIsToldOverTheBrowser)
+{
+    struct TBoxOwners : ui::TScriptedUiServices
+    {
+        void Error(QWidget* parent, const QString& text) override
+        {
+            owners.push_back(parent);
+            TScriptedUiServices::Error(parent, text);
+        }
+        std::vector<QWidget*> owners;
+    } boxes;
+    ui::ScopedUiServices scope{boxes};
+    const auto browser = Open();
+    boxes.QueueFile(QString::fromStdString(m_folder.Write("case.dimc", "<dataroot>\n").string()));
+    Find<QAction>(*browser, "mnuImport")->trigger();
+    EXPECT_EQ(boxes.owners, std::vector<QWidget*>{browser.get()});
+}
+
 TEST_F(ClimateBrowser, AClimateFileIsRefusedNamingItsRecordAndValueInTheSessionsLanguage)
 {
     // Refused before the window opens, which then does not: a record without a name by its position,
