@@ -8,6 +8,7 @@
 #include "foundation/qt/FormLayout.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/QtText.h"
+#include "foundation/qt/ScreenFit.h"
 #include "foundation/qt/UiServices.h"
 #include "foundation/qt/WaitCursor.h"
 #include "platform/StratovaError.h"
@@ -20,6 +21,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -97,6 +101,17 @@ TfrmGradientThermiqueData::TfrmGradientThermiqueData(const std::filesystem::path
         change->addWidget(button);
     layout.Add(m_gbxChange);
 
+    // The values and the joint types scroll on a screen too small for the whole window (a change's group
+    // shown on 1024 x 600); the models, their buttons and the change's buttons stay in sight.
+    m_pnlScrolled = new QWidget(this);
+    auto* scrolled = new QVBoxLayout(m_pnlScrolled);
+    scrolled->setContentsMargins(0, 0, 0, 0);
+    m_scbData = new QScrollArea(this);
+    m_scbData->setObjectName(QStringLiteral("scbData"));
+    m_scbData->setFrameShape(QFrame::NoFrame);
+    m_scbData->setWidgetResizable(true);
+    m_scbData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
     // The values.
     auto* data = new QGridLayout(m_pnlData);
     data->setContentsMargins(0, 0, 0, 0);
@@ -115,7 +130,7 @@ TfrmGradientThermiqueData::TfrmGradientThermiqueData(const std::filesystem::path
     road->addWidget(m_coordY.Field(), 1, 1);
     data->addLayout(road, 1, 0);
     data->addWidget(m_imgCChBet, 1, 1, Qt::AlignCenter);
-    layout.Add(m_pnlData);
+    scrolled->addWidget(m_pnlData);
 
     // The joint types: those available, and those linked to the model (a selected one: its default).
     auto* joints = new QGridLayout(m_gbxLoadTransferTypesAtJoints);
@@ -125,7 +140,9 @@ TfrmGradientThermiqueData::TfrmGradientThermiqueData(const std::filesystem::path
     joints->addWidget(m_lbxLTTAJListLinked, 1, 1);
     m_lbxLTTAJList->setMaximumHeight(100);
     m_lbxLTTAJListLinked->setMaximumHeight(100);
-    layout.Add(m_gbxLoadTransferTypesAtJoints);
+    scrolled->addWidget(m_gbxLoadTransferTypesAtJoints);
+    m_scbData->setWidget(m_pnlScrolled);
+    layout.Add(m_scbData);
 
     connect(m_lbxGTModels, &QListWidget::currentRowChanged, this,
             &TfrmGradientThermiqueData::lbxGTModelsClick);
@@ -146,6 +163,19 @@ TfrmGradientThermiqueData::TfrmGradientThermiqueData(const std::filesystem::path
         connect(field, &QLineEdit::textEdited, this, [this] { m_defaultsLoaded = false; });
     ApplyMessages();
     ui::Guarded(this, [this] { FormCreate(); });
+}
+
+void TfrmGradientThermiqueData::showEvent(QShowEvent* event)
+{
+    TLanguageForm::showEvent(event);
+    if (event->spontaneous() || m_fitted)
+        return;
+    m_fitted = true;
+    // Never a sideways scroll; the whole of it where the screen holds it, else no larger than the screen.
+    m_scbData->setMinimumWidth(m_pnlScrolled->minimumSizeHint().width() +
+                               m_scbData->verticalScrollBar()->sizeHint().width());
+    resize(ui::UnscrolledSizeHint(*this, *m_scbData, *m_pnlScrolled).boundedTo(ui::ClientRoom(*this)));
+    ui::FitOnScreen(*this);
 }
 
 // ---- browsing ---------------------------------------------------------------------------------------------

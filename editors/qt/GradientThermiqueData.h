@@ -15,6 +15,7 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 class TfrmGradientThermiqueData : public TLanguageForm
 {
@@ -85,6 +86,10 @@ public:
     // The readers of the models, usable without showing the window.
     TGradientModelReader& ModelReader() { return m_reader; }
 
+protected:
+    // Sized to the screen the first time it shows.
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void lbxGTModelsClick();
     void lbxLTTAJListClick();
@@ -143,6 +148,9 @@ private:
         this, "edtCoord",
         RealNumber(2).Caption(kCoordY, "lblCoord").Within(PhysicalBounds(TPhysicalKind::Length))};
     QLabel* m_imgCChBet;
+    QWidget* m_pnlScrolled = nullptr; // the values and the joint types, in m_scbData
+    QScrollArea* m_scbData = nullptr;
+    bool m_fitted = false;
     QGroupBox* m_gbxLoadTransferTypesAtJoints;
     QListWidget* m_lbxLTTAJList;
     QListWidget* m_lbxLTTAJListLinked;

@@ -39,6 +39,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -476,6 +477,15 @@ std::vector<TProgramWindow> BuildWindows()
         {"thermal-gradient models editor",
          Modal<TfrmGradientThermiqueData>(design(&TMainform::mnuGradientDataClick)),
          {}},
+        // Changing a model shows the name and the buttons that end the change above the values.
+        {"thermal-gradient models editor, a model being changed",
+         Modal<TfrmGradientThermiqueData>(design(&TMainform::mnuGradientDataClick), {},
+                                          [](QWidget& editor)
+                                          {
+                                              editor.findChild<QListWidget*>("lbxGTModels")->setCurrentRow(0);
+                                              editor.findChild<QPushButton*>("btnCopier")->click();
+                                          }),
+         {{"btnSauver", true}, {"btnQuitter", true}}},
         {"traffic input, detailed histogram",
          Modal<TfrmTrafic>(design(&TMainform::mnuDetSimpleHistoClick)),
          {}},
