@@ -133,6 +133,18 @@ private:
     void RefillNewLayerCount();
     // Step-3 handlers.
     void cbxALLayerNrChange();
+    // A new layer's row as the engineer left it: its material, known-moduli box, product and thickness.
+    struct TNewRowEntries
+    {
+        int material = -1;
+        bool knownModuli = false;
+        QString product;
+        QString thickness;
+    };
+    std::vector<TNewRowEntries> NewRowEntries() const;
+    // The rows of a new number of layers take back what the engineer entered in the rows of the same
+    // material, in their order; the other rows keep their defaults.
+    void KeepNewRowEntries(const std::vector<TNewRowEntries>& entries);
     void cbxALLayerMaterialTypeChange(int row);
     void ckxALLayerKnownModuliClick(int row);
     void cbxALLayerProductTypeChange(int row);

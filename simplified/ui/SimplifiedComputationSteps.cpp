@@ -243,6 +243,8 @@ void TSimplifiedComputationFrm::cbxALLayerNrChange()
 {
     InputChanged();
     const int count = NewLayerCount();
+    const std::vector<TNewRowEntries> entered =
+        m_isActivated ? NewRowEntries() : std::vector<TNewRowEntries>();
     FreeRows(m_tstAddingLayers, {kALLayerDesc, kALMaterialTypes, kALKnownModuli, kALProductTypes,
                                  kALThickness, kALThicknessUpDown, kALThicknessChoice});
     if (m_isActivated)
@@ -257,7 +259,68 @@ void TSimplifiedComputationFrm::cbxALLayerNrChange()
     TMaterialTypeArray types;
     m_case.DefaultMaterialTypes(count, types);
     ApplyNewLayerTypes(types);
+    KeepNewRowEntries(entered);
     DrawResultStructure();
+}
+
+std::vector<TSimplifiedComputationFrm::TNewRowEntries> TSimplifiedComputationFrm::NewRowEntries() const
+{
+    std::vector<TNewRowEntries> entries;
+    const auto control = [this](const char* prefix, int row)
+    { return m_tstAddingLayers->findChild<QWidget*>(RowName(prefix, row)); };
+    for (int row = 1;; ++row)
+    {
+        const auto* material = qobject_cast<QComboBox*>(control(kALMaterialTypes, row));
+        const auto* knownModuli = qobject_cast<QCheckBox*>(control(kALKnownModuli, row));
+        const auto* product = qobject_cast<QComboBox*>(control(kALProductTypes, row));
+        const auto* thickness = qobject_cast<QLineEdit*>(control(kALThickness, row));
+        if (material == nullptr || knownModuli == nullptr || product == nullptr || thickness == nullptr)
+            return entries;
+        entries.push_back(
+            {material->currentIndex(), knownModuli->isChecked(), product->currentText(), thickness->text()});
+    }
+}
+
+void TSimplifiedComputationFrm::KeepNewRowEntries(const std::vector<TNewRowEntries>& entries)
+{
+    std::vector<bool> taken(entries.size(), false);
+    for (int row = 1; row <= NewLayerCount(); ++row)
+    {
+        const int material = RowControl<QComboBox>(m_tstAddingLayers, kALMaterialTypes, row)->currentIndex();
+        std::size_t k = 0;
+        while (k < entries.size() && (taken[k] || entries[k].material != material))
+            ++k;
+        if (k == entries.size())
+            continue;
+        taken[k] = true;
+        const TNewRowEntries& entry = entries[k];
+        if (material == kMaterialAsphalt && entry.knownModuli)
+        {
+            RowControl<QCheckBox>(m_tstAddingLayers, kALKnownModuli, row)->setChecked(true);
+            ckxALLayerKnownModuliClick(row);
+        }
+        auto* product = RowControl<QComboBox>(m_tstAddingLayers, kALProductTypes, row);
+        if (const int item = product->findText(entry.product); item >= 0 && item != product->currentIndex())
+        {
+            product->setCurrentIndex(item);
+            cbxALLayerProductTypeChange(row);
+        }
+        // A thickness that did not read as a whole number was refused when typed: the row keeps its default.
+        m_numberParser.StringToInteger(ToStdString(entry.thickness));
+        if (m_numberParser.ErrorCode() != TRegionalSettings::Code::Done)
+            continue;
+        auto* fixed = RowControl<QComboBox>(m_tstAddingLayers, kALThicknessChoice, row);
+        if (!fixed->isHidden())
+        {
+            if (const int item = fixed->findText(entry.thickness); item >= 0)
+            {
+                fixed->setCurrentIndex(item);
+                cbxALLayerThicknessChange(row);
+            }
+        }
+        else
+            RowControl<QLineEdit>(m_tstAddingLayers, kALThickness, row)->setText(entry.thickness);
+    }
 }
 
 void TSimplifiedComputationFrm::BuildNewRows(int count)

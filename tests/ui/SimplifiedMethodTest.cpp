@@ -764,6 +764,40 @@ TEST_F(SimplifiedWindow, NewLayersFollowTheirRowsAsTheyAreEdited)
     EXPECT_EQ(W().findChild<QWidget*>("cbxALLayerMaterialTypes1"), nullptr);
 }
 
+// Another number of new layers keeps what the engineer entered in the layers of each material, where the
+// default order of that number puts them; a layer of a material the new order adds starts from its defaults.
+TEST_F(SimplifiedWindow, AnotherNumberOfNewLayersKeepsWhatWasEnteredInTheirRows)
+{
+    ChooseIndex(W(), "cbxALLayerNr", 2); // asphalt, unbound foundation
+    Child<QCheckBox>(W(), "ckxALLayerKnownModuli1")->click();
+    auto* mixes = Child<QComboBox>(W(), "cbxALLayerProductTypes1");
+    ASSERT_GE(mixes->count(), 1);
+    const QString mix = mixes->itemText(mixes->count() - 1);
+    ChooseIndex(W(), "cbxALLayerProductTypes1", mixes->count() - 1);
+    Type("edtALLayerThickness1", "60");
+    Type("edtALLayerThickness2", "250");
+    const QString foundation = Child<QComboBox>(W(), "cbxALLayerProductTypes2")->currentText();
+
+    ChooseIndex(W(), "cbxALLayerNr", 4); // asphalt, bound foundation, unbound foundation, sub-foundation
+    EXPECT_TRUE(Child<QCheckBox>(W(), "ckxALLayerKnownModuli1")->isChecked());
+    EXPECT_EQ(Child<QComboBox>(W(), "cbxALLayerProductTypes1")->currentText(), mix);
+    EXPECT_EQ(Text("edtALLayerThickness1"), "60");
+    EXPECT_EQ(Child<QComboBox>(W(), "cbxALLayerProductTypes3")->currentText(), foundation);
+    EXPECT_EQ(Text("edtALLayerThickness3"), "250");
+    ASSERT_EQ(m_case->NewLayers.Count(), 4);
+    EXPECT_EQ(m_case->NewLayers.GetItem(0).Thickness, 60);
+    EXPECT_EQ(m_case->NewLayers.GetItem(0).KnownModuli, 1);
+    EXPECT_EQ(m_case->NewLayers.GetItem(0).ProductName, mix.toStdString());
+    EXPECT_EQ(m_case->NewLayers.GetItem(2).Thickness, 250);
+    EXPECT_EQ(m_case->NewLayers.GetItem(1).MaterialType, TMaterialType::matPerviousLeanConcrete);
+
+    ChooseIndex(W(), "cbxALLayerNr", 1); // the asphalt alone
+    EXPECT_EQ(Text("edtALLayerThickness1"), "60");
+    ASSERT_EQ(m_case->NewLayers.Count(), 1);
+    EXPECT_EQ(m_case->NewLayers.GetItem(0).Thickness, 60);
+    EXPECT_TRUE(m_ui.Boxes().empty());
+}
+
 TEST_F(SimplifiedWindow, GoingStraightToTheNewLayersChecksTheMillingAgainstTheLayersAsTheyNowAre)
 {
     AnswerInspection(W());
