@@ -29,20 +29,6 @@ TDesignAdherence DesignAdherence(TDimensionDB& db, const std::optional<TChosenAd
 
 } // namespace
 
-TListedRows AdherenceModelRows()
-{
-    return [](TDimensionDB& db)
-    {
-        std::vector<std::string> names;
-        std::vector<std::int32_t> ids;
-        std::vector<TListedRow> listed;
-        if (ListAdherenceModels(db, names, ids) == 0)
-            for (std::size_t i = 0; i < names.size() && i < ids.size(); ++i)
-                listed.push_back({ids[i], names[i]});
-        return listed;
-    };
-}
-
 TAdherenceModelList::TAdherenceModelList(QComboBox* list)
     : m_list(list)
 {

@@ -3,7 +3,7 @@
 // chosen one's Id and name, and the adherence model editor opened from the form. Both structure forms keep
 // their list through it, so that a model changed in the editor withdraws a design in either form alike.
 #include "foundation/LanguageTypesCls.h"
-#include "ui/forms/StoredMaterial.h"
+#include "ui/forms/MissingRows.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,9 +28,6 @@ struct TAdherenceEditing
     TDimensionDB* defaultDb = nullptr; // the default-values database, for the editor's Default button
     bool administrator = false;
 };
-
-// The models of a design database as the list shows them, for finding the model a case keeps by its name.
-TListedRows AdherenceModelRows();
 
 class TAdherenceModelList
 {

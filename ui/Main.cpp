@@ -422,7 +422,7 @@ void TMainform::OpenDefaultValuesDatabase()
 void TMainform::closeEvent(QCloseEvent* event)
 {
     // File > Quit and the window's close box: a changed case is saved, discarded or kept open.
-    if (!m_closed && !MayLeaveCase())
+    if (!m_closed && (!MayDropBackCalculation(true) || !MayLeaveCase()))
         return event->ignore();
     FormClose();
     event->accept();
@@ -625,8 +625,32 @@ void TMainform::mnuBackCalculationClick()
     window.SetMessages(SentenceTexts(*m_session.Sentences(), "TBackCalculationFrm"));
     window.ApplyMessages();
     window.exec();
+    m_backCalculationNotSavedTold = false;
     m_design.BackCalculationClosed(*m_currentCase);
     ShowDesignState();
+}
+
+bool TMainform::MayDropBackCalculation(bool closingWindow)
+{
+    const bool moduli = m_currentCase && !m_currentCase->BackCalculations.IsEmpty();
+    const bool measurement = closingWindow && m_deflexions && m_deflexions->Deflexions.Count() > 0;
+    if (!moduli && !measurement)
+        return true;
+    if (ui::UiServices().AskYesNo(
+            this, S(closingWindow ? M::BackCalculationLostWithWindow : M::BackCalculationLostWithCase)) !=
+        platform::Answer::Yes)
+        return false;
+    // Told already: a save on the way out says nothing more of it.
+    m_backCalculationNotSavedTold = true;
+    return true;
+}
+
+void TMainform::TellBackCalculationNotSaved()
+{
+    if (m_backCalculationNotSavedTold || m_currentCase->BackCalculations.IsEmpty())
+        return;
+    m_backCalculationNotSavedTold = true;
+    ui::UiServices().Info(this, S(M::BackCalculationNotSaved));
 }
 
 // ---- language, help, About ----------------------------------------------------------------------------

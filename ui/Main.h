@@ -138,6 +138,11 @@ private:
     // True when the current case may be replaced or closed: it is as last saved or opened, or the user
     // saved it or chose to discard its changes; false when the user cancelled (or the save failed).
     bool MayLeaveCase();
+    // Back-calculation data are kept in memory only: true when there are none to lose, or the user agrees
+    // to lose them with the case (or with the window, closingWindow, which also holds the measurement).
+    bool MayDropBackCalculation(bool closingWindow);
+    // After a save, once per back-calculation: the case file does not keep its moduli.
+    void TellBackCalculationNotSaved();
     std::filesystem::path CasesFolder() const;
     QString S(TMainformSentence sentence) const;
     std::string Sentence(TMainformSentence sentence) const;
@@ -152,7 +157,9 @@ private:
     std::unique_ptr<TAboutForm> m_about;
     std::unique_ptr<TBCLoad_Deflexions> m_deflexions;
     std::unique_ptr<TCasCls> m_currentCase;
-    std::string m_savedCaseContent; // the current case when it was last saved, opened or created
+    std::string m_savedCaseContent;         // the current case when it was last saved, opened or created
+    mutable bool m_mixesUnreadable = false; // the last content made could not read a known-moduli mix
+    bool m_backCalculationNotSavedTold = false;
     std::unique_ptr<TDimensionDB> m_defaultDimensionDB;
     std::unique_ptr<TDimensionDB> m_otherLanguageDimensionDB; // opened when a form first asks for it
     std::string m_primaryKeySource;

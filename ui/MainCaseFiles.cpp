@@ -1,6 +1,5 @@
 // The File commands of the design window: New, Open, Modify, Save and Save as.
 #include "casemodel/KnownModuliSource.h"
-#include "casemodel/MissingMaterials.h"
 #include "casemodel/untCas.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/TextTools.h"
@@ -12,6 +11,7 @@
 #include "foundation/untDimDB.h"
 #include "platform/FileIO.h"
 #include "ui/Main.h"
+#include "ui/forms/MissingRows.h"
 #include "ui/startup/CaseFiles.h"
 #include "ui/startup/SentenceTexts.h"
 #include "windowtexts/NumberWordsTexts.h"
@@ -28,6 +28,7 @@ std::unique_ptr<TCasCls> TMainform::NewCase(const std::string& name) const
 void TMainform::ReplaceCurrentCase(std::unique_ptr<TCasCls> cas)
 {
     m_currentCase = std::move(cas);
+    m_backCalculationNotSavedTold = false;
     RememberSavedCase();
 }
 
@@ -47,8 +48,11 @@ bool TMainform::AskCaseName(TMainformSentence caption, TMainformSentence prompt,
 
 TCaseFileContent TMainform::CurrentCaseContent() const
 {
-    TDimensionDBKnownModuliSource mixes(*m_session.DimensionDB());
-    return m_currentCase->FileContent(TApplicationCls::GetFileVersion(), mixes);
+    TDimensionDBKnownModuliSource database(*m_session.DimensionDB());
+    TCheckedMixSource mixes(database);
+    TCaseFileContent content = m_currentCase->FileContent(TApplicationCls::GetFileVersion(), mixes);
+    m_mixesUnreadable = mixes.Unreadable();
+    return content;
 }
 
 void TMainform::RememberSavedCase()
@@ -80,7 +84,7 @@ bool TMainform::MayLeaveCase()
 
 void TMainform::mnuNouveauClick()
 {
-    if (!MayLeaveCase())
+    if (!MayDropBackCalculation(false) || !MayLeaveCase())
         return;
     std::string name = m_currentCase->CaseName();
     if (!AskCaseName(M::NewCaseCaption, M::NewCasePrompt, name))
@@ -234,9 +238,11 @@ std::string PartName(TCaseFilePart part, const TSentences& s)
     }
 }
 
-// Why a case was not written, in the window's language: the layer without its mix, the value outside its
-// limits, the part that cannot be written, or the file system's refusal.
-std::string WriteFaultText(const TCaseWriteFault& fault, const TSentences& s, const TNumberWords& words)
+// Why a case was not written, in the window's language: the layer without its mix (the database lacking
+// it, or not read), the value outside its limits, the part that cannot be written, or the file system's
+// refusal.
+std::string WriteFaultText(const TCaseWriteFault& fault, const TSentences& s, const TNumberWords& words,
+                           bool mixesUnreadable)
 {
     if (!fault.FileSystemCause.empty())
     {
@@ -248,7 +254,7 @@ std::string WriteFaultText(const TCaseWriteFault& fault, const TSentences& s, co
         return FillMarks(s(M::SaveFileSystemRefused), {cause});
     }
     if (fault.MixLayer > 0)
-        return FillMarks(s(M::SaveMixMissing),
+        return FillMarks(s(mixesUnreadable ? M::SaveMixUnreadable : M::SaveMixMissing),
                          {std::to_string(fault.MixLayer), fault.MixLayerName, std::to_string(fault.MixId)});
     if (fault.Value)
         return ValueFaultText(*fault.Value, s, words);
@@ -275,21 +281,26 @@ bool ReportSave(QWidget* window, int result, TMainformSentence failure, const st
     return true;
 }
 
-// The layers of an opened case whose material the design database lacks, one line each.
-std::string MissingMaterialsText(const std::vector<TMissingMaterial>& missing, const TSentences& s)
+TMissingRowsWords MissingRowsWords(const TSentences& s)
 {
-    std::string text = s(M::OpenMissingMaterials);
-    for (const TMissingMaterial& layer : missing)
-        text += "\n" + FillMarks(s(M::OpenMissingMaterialLayer),
-                                 {std::to_string(layer.Layer), layer.Name, std::to_string(layer.Id)});
-    return text + "\n" + s(M::OpenMissingMaterialsAdvice);
+    return {.opening = s(M::OpenMissingMaterials),
+            .surfaceLayer = s(M::OpenMissingMaterialLayer),
+            .boundFoundation = s(M::OpenMissingBoundFoundation),
+            .unboundFoundation = s(M::OpenMissingUnboundFoundation),
+            .subfoundation = s(M::OpenMissingSubfoundation),
+            .soil = s(M::OpenMissingSoil),
+            .jointType = s(M::OpenMissingJointType),
+            .concrete = s(M::OpenMissingConcrete),
+            .adherenceModel = s(M::OpenMissingAdherenceModel),
+            .advice = s(M::OpenMissingMaterialsAdvice),
+            .unreadable = s(M::OpenDatabaseUnreadable)};
 }
 
 } // namespace
 
 void TMainform::mnuOuvrirClick(bool fromStructureForm)
 {
-    if (!MayLeaveCase())
+    if (!MayDropBackCalculation(false) || !MayLeaveCase())
         return;
     const TStructureKind expected = m_currentCase->StructType();
     const QString chosen =
@@ -334,10 +345,11 @@ void TMainform::mnuOuvrirClick(bool fromStructureForm)
     ReplaceCurrentCase(std::move(opened));
     ShowOpenedCase();
     wait.reset();
-    const std::vector<TMissingMaterial> missing =
-        MissingLayerMaterials(*m_currentCase, *m_session.DimensionDB());
-    if (!missing.empty())
-        ui::UiServices().Warning(this, ToQString(MissingMaterialsText(missing, s)));
+    // Everything the structure form's Compute would refuse for a row the database lacks, in one box.
+    const TMissingRows missing =
+        MissingCaseRows(*m_currentCase, *m_session.DimensionDB(), OtherLanguageDesignDatabase());
+    if (!missing.Empty())
+        ui::UiServices().Warning(this, ToQString(MissingRowsText(missing, MissingRowsWords(s))));
 }
 
 TNumberWords TMainform::NumberWords() const
@@ -383,10 +395,12 @@ bool TMainform::SaveCase(const std::filesystem::path& path, TMainformSentence fa
     wait.reset();
     const TSentences s = [this](M sentence) { return Sentence(sentence); };
     const std::string reason =
-        result == -1 ? WriteFaultText(m_currentCase->LastWriteFault(), s, NumberWords()) : "";
+        result == -1 ? WriteFaultText(m_currentCase->LastWriteFault(), s, NumberWords(), m_mixesUnreadable)
+                     : "";
     if (!ReportSave(this, result, failure, path, s, reason))
         return false;
     m_savedCaseContent = content.Bytes;
+    TellBackCalculationNotSaved();
     return true;
 }
 

@@ -675,6 +675,7 @@ void TMataspForm::FormActivate()
         }
     } restore{m_isActivated, wasActivated};
     m_stored.Clear();
+    m_kept.Keep(Case());
     ApplyFoundationLimits();
     if (m_cbxGTModels->count() == 0)
         ui::UiServices().Warning(this, Q(kNoGradientModels));
@@ -718,7 +719,9 @@ void TMataspForm::FormActivate()
     TAsphaltStructureCls* structure = Structure();
     std::string jointName;
     bool computed = false;
-    if (structure != nullptr && !structure->IsComplete)
+    // Only a structure that never held a surfacing is a new one: one read from a file or entered before
+    // keeps its layers, whatever a refused Compute or a change left of its completeness.
+    if (structure != nullptr && !structure->IsComplete && !HoldsSurfacing(*structure))
     {
         btnSurfaceLayerChoiceClick();
         cas.GradientThermique.Clear();

@@ -19,6 +19,7 @@
 #include "ui/asphalt/LayerTypes.h"
 #include "ui/asphalt/MataspText.h"
 #include "ui/forms/FormBinding.h"
+#include "ui/forms/KeptStructure.h"
 #include "ui/forms/StoredSelections.h"
 #include "ui/forms/TypedNumberGuard.h"
 
@@ -91,6 +92,9 @@ public:
     bool IsActivated() const { return m_isActivated; }
     // The last report written, for the viewer and the tests.
     const std::filesystem::path& LastReport() const { return m_lastReport; }
+
+    // Closing leaves the case's structure as the form found it or last entered it whole (KeptStructure.h).
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -218,6 +222,10 @@ private:
     void SetComputing(bool computing);
     void SizeProgressForTraffic();
     TDesignRowContent StructureRow(TDesignRowState state);
+    // The structure kept back into the case, its overview row following it; false when none was kept.
+    bool PutBackStructure();
+    // Row 3 of the overview as the case's structure stands.
+    void ShowStructureState();
     std::optional<TDesignRowContent> StructureTypeRow();
 
     IStructureFormHost& m_host;
@@ -233,6 +241,7 @@ private:
     bool m_soilByCbr = false;
     bool m_shownOnce = false;
     bool m_hasLayerSelection = false; // cbxNbrCouchesEnrobe holds a selection
+    TKeptCaseStructure m_kept;        // the structure as found, or as last entered whole
     TStoredSelections m_stored{m_services.db, [this] { return m_host.OtherLanguageDesignDatabase(); }};
     std::filesystem::path m_lastReport;
 

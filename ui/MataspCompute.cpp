@@ -154,11 +154,13 @@ void TMataspForm::RunComputation()
         if (!CopyFormToStructure())
             return;
         Structure()->IsComplete = true;
+        m_kept.Keep(Case());
         m_host.ShowStructureRows(StructureTypeRow(), StructureRow(TDesignRowState::Complete));
         TProgressBarSink progress(m_pbrProgression);
         outcome = m_computation->Compute(DesignCase(), m_solver, progress);
     }
     AfterComputation(outcome);
+    m_kept.Keep(Case());
 }
 
 TAsphaltDesignCase TMataspForm::DesignCase()
@@ -281,18 +283,60 @@ void TMataspForm::mnuConfigHTMLReportClick()
 
 // ---- save and load ----------------------------------------------------------------------------------
 
+// A structure refused by the form is not saved: the file would keep the case without its layers. The
+// refusal has said what to correct, and the case keeps the structure it had.
 void TMataspForm::mnuSauverStructureClick()
 {
     TAsphaltStructureCls* structure = Structure();
     structure->IsComplete = false;
     structure->IsComputed = false;
-    if (CopyFormToStructure())
-        Structure()->IsComplete = true;
+    if (!CopyFormToStructure())
+    {
+        PutBackStructure();
+        return;
+    }
+    Structure()->IsComplete = true;
+    m_kept.Keep(Case());
     m_host.FileSave();
 }
 
+// The case left for another is the one the form found or last entered whole, so that a question to save
+// it never writes a structure half copied. When no case is opened, the form and its structure stay as the
+// engineer left them.
 void TMataspForm::mnuChargerStructureClick()
 {
+    const TCasCls* before = &Case();
+    TKeptCaseStructure edited;
+    edited.Keep(Case());
+    PutBackStructure();
     m_host.FileOpen();
+    if (&Case() == before)
+    {
+        edited.PutBack(Case());
+        ShowStructureState();
+        return;
+    }
     FormActivate();
+}
+
+bool TMataspForm::PutBackStructure()
+{
+    if (!m_kept.PutBack(Case()))
+        return false;
+    ShowStructureState();
+    return true;
+}
+
+void TMataspForm::ShowStructureState()
+{
+    if (const TAsphaltStructureCls* structure = Structure())
+        m_host.ShowStructureRows(
+            StructureTypeRow(),
+            StructureRow(structure->IsComplete ? TDesignRowState::Complete : TDesignRowState::Incomplete));
+}
+
+void TMataspForm::done(int result)
+{
+    ui::Guarded(this, [this] { PutBackStructure(); });
+    TLanguageForm::done(result);
 }

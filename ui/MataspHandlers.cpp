@@ -589,6 +589,7 @@ void TMataspForm::rdnOverlayClick()
     {
         ChangeReinforceType(cas, m_services.displayConcrete ? TReinforceKind::OverlayOnConcrete
                                                             : TReinforceKind::OverlayOnAsphalt);
+        m_kept.Forget(); // the structure now describes another strengthening
         m_hasLayerSelection = false;
         m_cbxNbrCouchesEnrobe->setCurrentIndex(-1);
         cbxNbrCouchesEnrobeChange();
@@ -610,6 +611,7 @@ void TMataspForm::rdnInlayClick()
         kind != TReinforceKind::InlayOnKnownModuliAsphalt)
     {
         ChangeReinforceType(cas, TReinforceKind::InlayOnAsphalt);
+        m_kept.Forget();
         m_hasLayerSelection = false;
         m_cbxNbrCouchesEnrobe->setCurrentIndex(-1);
         cbxNbrCouchesEnrobeChange();
@@ -640,7 +642,10 @@ void TMataspForm::btnSurfaceLayerChoiceClick()
     if (accepted)
     {
         if (kind != cas.ReinforceType)
+        {
             ChangeReinforceType(cas, kind);
+            m_kept.Forget();
+        }
         m_layerTypes = chosen;
         m_hasLayerSelection = m_layerTypes.Count() > 0;
         m_cbxNbrCouchesEnrobe->setCurrentIndex(m_layerTypes.Count() - 1);

@@ -14,6 +14,7 @@
 #include "ui/StructureFormHost.h"
 #include "ui/concrete/ConcreteFormRules.h"
 #include "ui/forms/FormBinding.h"
+#include "ui/forms/KeptStructure.h"
 #include "ui/forms/StoredSelections.h"
 #include "ui/forms/TypedNumberGuard.h"
 
@@ -74,6 +75,9 @@ public:
     // The path of the last report written (empty before any).
     const std::filesystem::path& LastReport() const { return m_lastReport; }
 
+    // Closing leaves the case's structure as the form found it or last entered it whole (KeptStructure.h).
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,6 +102,9 @@ private:
     void EmptyResults();
     void ShowResults(bool overWidthFound);
     void RunFrostCheck();
+    // The structure kept back into the case, its overview row following it; false when none was kept.
+    bool PutBackStructure();
+    void ShowStructureState();
     void WriteReport(TRigidReportKind kind);
 
     TConcreteFormEntries Entries() const;
@@ -151,7 +158,8 @@ private:
     std::int32_t m_jointTypeId = 0;
     bool m_isActivated = false;
     bool m_activatedOnce = false;
-    bool m_silent = false; // the set-up fills controls: no reactions
+    bool m_silent = false;     // the set-up fills controls: no reactions
+    TKeptCaseStructure m_kept; // the structure as found, or as last entered whole
     TStoredSelections m_stored{m_services.db, [this] { return m_host.OtherLanguageDesignDatabase(); }};
     std::filesystem::path m_lastReport;
 

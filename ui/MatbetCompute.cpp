@@ -349,6 +349,7 @@ void TMatbetForm::btnCalculClick()
                         s.SubfoundationThickness == 0)
                         return ui::UiServices().Error(this, QText(kUnrealistic));
                     s.IsComplete = 1;
+                    m_kept.Keep(c);
                     m_host.ShowStructureRows(std::nullopt, {.valueSentence = MatbetSentence(kRigide),
                                                             .state = TDesignRowState::Complete});
                     ArrangeBoundLayers(s);
@@ -387,6 +388,7 @@ void TMatbetForm::btnCalculClick()
                     if (!outcome.shortLifeText.empty())
                         ui::UiServices().Warning(this, Q(outcome.shortLifeText));
                     RunFrostCheck();
+                    m_kept.Keep(c);
                 });
 }
 
@@ -482,20 +484,59 @@ void TMatbetForm::mnuSauverStructureClick()
                 {
                     TStructureRigideCls& s = Structure();
                     s.IsComplete = 0;
+                    // A refused structure is not saved, and the case keeps the structure it had.
                     if (!ReadAll(false))
+                    {
+                        PutBackStructure();
                         return;
+                    }
                     s.IsComplete = 1;
+                    m_kept.Keep(Case());
                     m_host.FileSave();
                 });
 }
 
+// The case left for another is the one the form found or last entered whole, so that a question to save
+// it never writes a structure half read. When no case is opened, the form and its structure stay as the
+// engineer left them.
 void TMatbetForm::mnuChargerStructureClick()
 {
     ui::Guarded(this,
                 [this]
                 {
+                    const TCasCls* before = &Case();
+                    TKeptCaseStructure edited;
+                    edited.Keep(Case());
+                    PutBackStructure();
                     m_host.FileOpen();
+                    if (&Case() == before)
+                    {
+                        edited.PutBack(Case());
+                        return ShowStructureState();
+                    }
                     m_isActivated = false;
                     FormActivate();
                 });
+}
+
+bool TMatbetForm::PutBackStructure()
+{
+    if (!m_kept.PutBack(Case()))
+        return false;
+    ShowStructureState();
+    return true;
+}
+
+void TMatbetForm::ShowStructureState()
+{
+    const bool complete = Structure().IsComplete != 0;
+    m_host.ShowStructureRows(std::nullopt,
+                             {.valueSentence = MatbetSentence(complete ? kRigide : kRigideRow),
+                              .state = complete ? TDesignRowState::Complete : TDesignRowState::Incomplete});
+}
+
+void TMatbetForm::done(int result)
+{
+    ui::Guarded(this, [this] { PutBackStructure(); });
+    TLanguageForm::done(result);
 }

@@ -6,6 +6,7 @@
 #include "casemodel/untParametres.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/NumberFormat.h"
+#include "foundation/TextTools.h"
 #include "foundation/qt/GuardedSlot.h"
 #include "foundation/qt/UiServices.h"
 #include "foundation/untDimDB.h"
@@ -297,6 +298,7 @@ void TMatbetForm::FormActivate()
     const TParametresCls& p = m_services.parameters;
     const char sep = Separator();
     m_stored.Clear();
+    m_kept.Keep(Case());
     EmptyResults();
     m_lblTypeStructure->setText(Q(StructureTypeLabel(Text(kCaption))));
     using C = TConcreteControl;
@@ -311,7 +313,9 @@ void TMatbetForm::FormActivate()
     ShowBound(C::Calibration, p.GetValue(85) < 0 ? "1.1" : FormatFixed(p.GetValue(85), 1, sep));
 
     TStructureRigideCls& s = Structure();
-    if (s.IsComplete != 0)
+    // A slab read from a file or entered before is shown, whatever a refused Compute or a change of the
+    // strengthening left of its completeness; only a structure that never held one starts from defaults.
+    if (s.IsComplete != 0 || HoldsSlab(s))
     {
         // A layer below the slab: switched on by its box, by its material or by its modulus.
         struct TLayer
@@ -683,27 +687,34 @@ void TMatbetForm::GradientModelChosen()
 // model serves.
 void TMatbetForm::btnChooseGTTypeClick()
 {
-    ui::Guarded(this,
-                [this]
-                {
-                    if (!ChooseGradientModel(
-                            this, {m_services.application.Root(), m_services.db, m_services.administrator},
-                            Case().GradientThermique, ChooserTexts(Messages()), Language()))
-                        return;
-                    const std::int32_t jointType =
-                        JointTypeForAcceptedModel(m_jointTypeId, AcceptedModelLinks());
-                    std::vector<TTypeTransfertJoint> joints;
-                    if (jointType > 0 && jointType != m_jointTypeId &&
-                        m_services.db.LoadTypeTransfertJoint(jointType, TDBRequestKind::rkTypeTransfertJoint,
-                                                             joints) == 0 &&
-                        !joints.empty() && SelectEqual(m_cbxTransfertJoint, joints.front().Nom))
-                    {
-                        m_stored.Forget(m_cbxTransfertJoint);
-                        return JointTypeChanged(0, TGradientListing::KeepCaseModel);
-                    }
-                    ResetResults();
-                    RebuildGradientModels(0, TGradientListing::KeepCaseModel);
-                });
+    ui::Guarded(
+        this,
+        [this]
+        {
+            if (!ChooseGradientModel(this,
+                                     {m_services.application.Root(), m_services.db, m_services.administrator},
+                                     Case().GradientThermique, ChooserTexts(Messages()), Language()))
+                return;
+            const std::int32_t jointType = JointTypeForAcceptedModel(m_jointTypeId, AcceptedModelLinks());
+            std::vector<TTypeTransfertJoint> joints;
+            const QString formerJoint = m_cbxTransfertJoint->currentText();
+            const QString formerFactor = m_edtFacteurDyn->text();
+            if (jointType > 0 && jointType != m_jointTypeId &&
+                m_services.db.LoadTypeTransfertJoint(jointType, TDBRequestKind::rkTypeTransfertJoint,
+                                                     joints) == 0 &&
+                !joints.empty() && SelectEqual(m_cbxTransfertJoint, joints.front().Nom))
+            {
+                m_stored.Forget(m_cbxTransfertJoint);
+                JointTypeChanged(0, TGradientListing::KeepCaseModel);
+                // The slab the engineer described changed: said in one line.
+                return ui::UiServices().Info(
+                    this, Q(FillMarks(Text(kJointTypeMoved),
+                                      {Case().GradientThermique.Name, S(formerJoint), S(formerFactor),
+                                       S(m_cbxTransfertJoint->currentText()), S(m_edtFacteurDyn->text())})));
+            }
+            ResetResults();
+            RebuildGradientModels(0, TGradientListing::KeepCaseModel);
+        });
 }
 
 // The links to joint types of the model the chooser accepted; none when the model is not stored.

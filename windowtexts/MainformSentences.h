@@ -176,11 +176,28 @@ enum class TMainformSentence : int
     SavePartFailed = 2161,
     SaveFileSystemRefused = 2162,
     SaveNotRegularFile = 2163,
-    // An opened case whose layers name materials the design database lacks: the lines before and after the
-    // layers, and one layer (%1 the layer, %2 its name, %3 the material's number).
+    // An opened case naming rows the design database lacks: the lines before and after the rows, a surface
+    // layer (%1 the layer, %2 its name, %3 the material's number), and each other row by what it stands
+    // for (%1 its name).
     OpenMissingMaterials = 2164,
     OpenMissingMaterialLayer = 2165,
     OpenMissingMaterialsAdvice = 2166,
+    OpenMissingBoundFoundation = 2168,
+    OpenMissingUnboundFoundation = 2169,
+    OpenMissingSubfoundation = 2170,
+    OpenMissingSoil = 2171,
+    OpenMissingJointType = 2172,
+    OpenMissingConcrete = 2173,
+    OpenMissingAdherenceModel = 2174,
+    // A design database that cannot be read: on opening, and when a save needs a known-moduli mix from it
+    // (%1 the layer, %2 its name, %3 the mix's number).
+    OpenDatabaseUnreadable = 2175,
+    SaveMixUnreadable = 2176,
+    // Back-calculation data, which no case file keeps: leaving a case with back-calculated moduli, closing
+    // the window on a back-calculation, and a save of a case with back-calculated moduli.
+    BackCalculationLostWithCase = 2178,
+    BackCalculationLostWithWindow = 2179,
+    BackCalculationNotSaved = 2180,
 };
 
 // The sentence number, as the sentence table takes it.

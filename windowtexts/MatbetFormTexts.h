@@ -15,7 +15,7 @@ namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kMatbetFormTexts = JoinTexts<637>({
+inline constexpr auto kMatbetFormTexts = JoinTexts<638>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Dimensionnement - Structure rigide", // 1
@@ -226,6 +226,10 @@ inline constexpr auto kMatbetFormTexts = JoinTexts<637>({
         "Modules d'un calcul inverse dont l'ajustement n'était pas stabilisé. Vérifiez la différence moyenne du calcul inverse avant de les utiliser.", // 635
     }),
     Entries(kWebBrowserTexts, 16, 16), // 636: the report viewer's reason for a greyed Print
+    Own({
+        "Le modèle « %1 » ne s'applique pas au type de joint « %2 » (facteur dynamique %3) : le type de joint "
+        "devient « %4 » (facteur dynamique %5).", // 637
+    }),
 });
 // clang-format on
 

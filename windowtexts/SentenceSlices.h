@@ -40,7 +40,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 2167;
+inline constexpr int kHighestSentence = 2180;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -87,6 +87,7 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 634, 634, 1962},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 635, 635, 1994},
     TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 636, 636, 2101},
+    TSentenceSlice{"TMatbetForm", kMatbetFormTexts, 637, 637, 2177},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 0, 0, 136},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 1, 163, 543},
     TSentenceSlice{"TMataspForm", kMataspFormTexts, 164, 172, 534},

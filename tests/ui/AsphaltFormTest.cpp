@@ -1,6 +1,7 @@
 // The asphalt structure form driven as an engineer drives it: File > New, a flexible or semi-rigid design,
 // a traffic model, a climate, the structure chosen as a surfacing picture and filled in, Compute, the
 // results, the elementary and detailed reports written and opened, the case saved.
+#include "tests/support/TempFolder.h"
 #include "tests/ui/DesignWindowFixture.h"
 
 #include "casemodel/untCas.h"
@@ -706,6 +707,73 @@ TEST_F(AsphaltForm, ASavedStructureReopensInTheFormAndComputesTheSameResults)
     EXPECT_DOUBLE_EQ(second.probability, first.probability);
     EXPECT_DOUBLE_EQ(second.years, first.years);
     EXPECT_DOUBLE_EQ(second.vehicles, first.vehicles);
+}
+
+// A structure read from a file is never taken for a new one: a Compute refused (the file names an adherence
+// model the database lacks), entries changed and never computed, a save the form refuses (its soil is not
+// in the database either): the form closes on the structure the file gave, complete, the file untouched,
+// and opens on it again instead of the surfacing choice of a new case.
+TEST_F(AsphaltForm, AStructureReadFromAFileOutlivesARefusedComputeAndReopensInTheForm)
+{
+    const auto path = m_tree.Write("files/cases/flexible.dca",
+                                   testsupport::ReadBytes(std::filesystem::path(STRATOVA_FIXTURES_DIR) /
+                                                          "casefiles" / "case_flexible.dca"));
+    const std::string bytes = testsupport::ReadBytes(path);
+    m_ui.QueueFile(QString::fromStdString(path.string()));
+    m_ui.QueueAnswer(platform::Answer::Yes); // no companion: opened all the same
+    m_window->mnuOuvrirClick(false);
+    ASSERT_TRUE(m_window->CurrentCase().Souple()->IsComplete) << Boxes();
+    m_ui.Clear();
+
+    // The form (and never the surfacing choice) shows the thicknesses of the two layers.
+    const auto reopen = [this](const std::function<void(TMataspForm&)>& act)
+    {
+        QStringList shown;
+        bool surfacingChoice = false;
+        const auto inForm = [&shown, act](TMataspForm& w)
+        {
+            shown = {Child<QLineEdit>(w, "edtCoucheUsure")->text(),
+                     Child<QLineEdit>(w, "edtSousCouche1")->text()};
+            act(w);
+            w.close();
+        };
+        TModalScript script;
+        script.Then<TLanguageForm>(
+            [&](TLanguageForm& w)
+            {
+                if (auto* form = qobject_cast<TMataspForm*>(&w))
+                    return inForm(*form);
+                surfacingChoice = true;
+                script.Then<TMataspForm>(inForm);
+                w.close();
+            });
+        EXPECT_TRUE(script.Run([this] { m_window->Action("mnuComputation")->trigger(); }));
+        EXPECT_FALSE(surfacingChoice);
+        return shown;
+    };
+    std::size_t computeRefusals = 0;
+    std::size_t saveRefusals = 0;
+    EXPECT_EQ(reopen(
+                  [&](TMataspForm& w)
+                  {
+                      Child<QPushButton>(w, "bbtnCalcul")->click();
+                      computeRefusals = m_ui.Errors().size();
+                      Type(w, "edtCoucheUsure", "90");
+                      Child<QAction>(w, "mnuSauverStructure")->trigger();
+                      saveRefusals = m_ui.Errors().size() - computeRefusals;
+                  }),
+              (QStringList{"60", "120"}));
+    EXPECT_EQ(computeRefusals, 1u) << Boxes();
+    EXPECT_EQ(saveRefusals, 1u) << Boxes();
+    EXPECT_TRUE(m_ui.Texts(ui::TScriptedUiServices::Kind::Question).isEmpty()) << "no save was asked for";
+    const TStructureSoupleCls& s = *m_window->CurrentCase().Souple();
+    EXPECT_TRUE(s.IsComplete);
+    EXPECT_EQ(s.SurfaceLayerCount, 2);
+    EXPECT_DOUBLE_EQ(s.GetLayerThickness(1), 60);
+    EXPECT_EQ(m_window->RowState(Row::Structure), State::Complete);
+    EXPECT_EQ(testsupport::ReadBytes(path), bytes);
+
+    EXPECT_EQ(reopen([](TMataspForm&) {}), (QStringList{"60", "120"}));
 }
 
 // A case whose soil the database does not name (renamed, or saved in the other language) opens with the

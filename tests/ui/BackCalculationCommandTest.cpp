@@ -180,6 +180,56 @@ TEST_F(BackCalculationCommand, TheRowIsCompleteOnlyWhileTheCaseKeepsBackCalculat
                            Phrase(1990) + criterion + Phrase(189 + 43)}));
 }
 
+// No case file keeps back-calculated moduli: a save says so once, leaving the case asks before they go (No
+// keeps the case), and closing the window asks before the moduli and the measurement go.
+TEST_F(BackCalculationCommand, BackCalculationDataAreNeverLostWithoutAWord)
+{
+    using Kind = ui::TScriptedUiServices::Kind;
+    m_window->mnuFlexPavementClick();
+    Run(
+        [](TBackCalculationFrm& w)
+        {
+            FillAConvergingComputation(w);
+            Compute(w);
+        });
+    ASSERT_EQ(m_window->CurrentCase().BackCalculations.Count(), 3);
+    m_ui.Clear();
+    m_ui.QueueFile(QString::fromStdString((m_tree.CasesFolder() / "Moduli.dca").string()));
+    m_window->mnuEnregistrerSousClick();
+    m_ui.QueueAnswer(platform::Answer::Yes); // the file replaced
+    m_window->mnuEnregistrerClick();
+    EXPECT_TRUE(m_ui.Errors().isEmpty());
+    EXPECT_EQ(m_ui.Texts(Kind::Info),
+              QStringList{Phrase(SentenceNumber(TMainformSentence::BackCalculationNotSaved))})
+        << "told at the first save only";
+
+    m_ui.Clear();
+    m_window->mnuNouveauClick(); // answered No
+    m_window->mnuOuvrirClick(false);
+    EXPECT_EQ(m_ui.Texts(Kind::Question),
+              (QStringList{Phrase(SentenceNumber(TMainformSentence::BackCalculationLostWithCase)),
+                           Phrase(SentenceNumber(TMainformSentence::BackCalculationLostWithCase))}));
+    EXPECT_EQ(m_window->CurrentCase().BackCalculations.Count(), 3);
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "Moduli");
+
+    m_ui.Clear();
+    m_window->close(); // answered No
+    EXPECT_EQ(m_ui.Texts(Kind::Question),
+              QStringList{Phrase(SentenceNumber(TMainformSentence::BackCalculationLostWithWindow))});
+    ASSERT_EQ(m_window->CurrentCase().BackCalculations.Count(), 3) << "the window stays open on its case";
+    m_ui.QueueAnswer(platform::Answer::Yes);
+    m_ui.QueueInput("Autre");
+    m_window->mnuNouveauClick();
+    EXPECT_EQ(m_window->CurrentCase().CaseName(), "Autre");
+    EXPECT_EQ(m_window->CurrentCase().BackCalculations.Count(), 0);
+
+    // The design window keeps the measurement for the next case: closing it still asks.
+    m_ui.Clear();
+    m_window->close();
+    EXPECT_EQ(m_ui.Texts(Kind::Question),
+              QStringList{Phrase(SentenceNumber(TMainformSentence::BackCalculationLostWithWindow))});
+}
+
 // The engineer's path in English: Functionality > Back-calculation, a four-layer pavement with the
 // surface modulus known, the basin read under the 65 kN plate, Compute; the moduli found are shown, and
 // once the window is closed the case holds them for the design forms, the fixed one as given, while the

@@ -843,6 +843,17 @@ TEST_F(CaseFilesInShippedWords, ACaseThatCannotBeWrittenSaysWhyAndKeepsItsNameAn
              QString::fromStdString(platform::SystemErrorText(EISDIR))},
         {"a pipe in the file's place", [&] { return inPlaceOf("pipe.dca", true); }, true,
          "Le système de fichiers refuse l'écriture : ce chemin ne désigne pas un fichier ordinaire."},
+        // Last: the mixes stay unreadable.
+        {"a known-moduli mix in a database that cannot be read",
+         [&]
+         {
+             openFlexible();
+             m_tree.RunOnDesignDatabase("ALTER TABLE KnownModuliAsphaltName RENAME TO Elsewhere;");
+             return m_tree.CasesFolder() / "new2.dca";
+         },
+         true,
+         "La couche 1 (« BBSG 0/10 à modules connus ») est un enrobé à modules connus (n° 7) que la base de "
+         "données de conception n'a pu fournir : elle ne peut être lue."},
     };
     for (const Case& c : cases)
     {
@@ -882,9 +893,11 @@ TEST_F(CaseFilesInShippedWords, ACaseThatCannotBeWrittenSaysWhyAndKeepsItsNameAn
     }
 }
 
-// A case whose layers name materials the design database does not hold (deleted since, or a case from
-// another installation) opens, and the window names each such layer and material at once.
-TEST_F(CaseFilesInShippedWords, OpeningACaseWhoseMaterialsTheDatabaseLacksNamesEachLayer)
+// A case naming rows the design database does not hold (deleted since, or a case from another
+// installation) opens, and the window names at once, in one box, every row the structure form's Compute
+// would refuse: the layers' materials, the subfoundation and the soil given by their names, the adherence
+// model. A database that cannot be read is said to be so, not to lack them.
+TEST_F(CaseFilesInShippedWords, OpeningACaseWhoseRowsTheDatabaseLacksNamesEachInOneBox)
 {
     StartKeptCase(TStructureKind::Flexible);
     m_ui.Clear();
@@ -893,11 +906,11 @@ TEST_F(CaseFilesInShippedWords, OpeningACaseWhoseMaterialsTheDatabaseLacksNamesE
     EXPECT_TRUE(m_ui.Errors().isEmpty());
     EXPECT_EQ(
         m_ui.Texts(Kind::Warning),
-        QStringList{
-            "Le cas est ouvert, mais la base de données de conception ne contient pas le matériau de "
-            "ces couches :\nCouche 1 : « BBSG 0/10 à modules connus » (n° 7)\nCouche 2 : « Grave-bitume "
-            "classe 3 » (n° 12)\nChoisissez pour ces couches un matériau de la base dans le "
-            "formulaire de la structure avant de calculer ou d'enregistrer le cas."});
+        QStringList{"Le cas est ouvert, mais la base de données de conception ne contient pas ce qu'il "
+                    "nomme :\nCouche 1 : « BBSG 0/10 à modules connus » (n° 7)\nCouche 2 : « Grave-bitume "
+                    "classe 3 » (n° 12)\nSous-fondation : « Grave non traitée »\nSol : « Limon argileux »"
+                    "\nModèle d'adhérence : « Collage partiel – chaussée âgée »\nChoisissez à leur place "
+                    "des données de la base dans le formulaire de la structure : le calcul les refuse."});
     EXPECT_EQ(m_window->CurrentCase().CaseName(), "Chaussée souple voie 12 & bretelle");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -906,6 +919,20 @@ TEST_F(CaseFilesInShippedWords, OpeningACaseWhoseMaterialsTheDatabaseLacksNamesE
     m_ui.Clear();
     Open(CopyFixture("new"));
     EXPECT_TRUE(m_ui.Boxes().empty());
+
+    // A database whose soils cannot be read.
+    m_tree.RunOnDesignDatabase("ALTER TABLE Sol RENAME TO SolAilleurs;");
+    m_window = OpenWindow();
+    m_ui.Clear();
+    Open(CopyFixture("flexible"));
+    const QStringList warnings = m_ui.Texts(Kind::Warning);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_FALSE(warnings[0].contains("Limon argileux")) << "an unread soil is not a missing one";
+    EXPECT_TRUE(
+        warnings[0].endsWith("\n\nLe cas est ouvert, mais la base de données de conception ne peut être "
+                             "lue : on ne peut dire si elle contient les matériaux et le modèle "
+                             "d'adhérence qu'il nomme."))
+        << warnings[0].toStdString();
 }
 
 // A case file holding a traffic or climate value that the traffic windows or the climate editors would

@@ -8,6 +8,7 @@
 #include "editors/qt/AdherenceData.h"
 #include "editors/qt/GradientThermique.h"
 #include "editors/qt/Trafic.h"
+#include "foundation/TextTools.h"
 #include "reports/ui/ShowHTML.h"
 #include "tests/support/TempFolder.h"
 #include "ui/Matbet.h"
@@ -525,7 +526,9 @@ TEST_F(ConcreteForm, TheAdherenceEditorOpensFromTheFormAndADesignWithAChangedMod
     EXPECT_EQ(computedAfterChange, 0);
     EXPECT_TRUE(probabilityAfterChange.isEmpty());
     EXPECT_FALSE(reportAfterChange);
-    EXPECT_EQ(m_window->RowState(Row::Structure), State::Incomplete);
+    // Closed, the form leaves the slab as entered, its design withdrawn.
+    EXPECT_EQ(m_window->CurrentCase().Rigide()->IsComputed, 0);
+    EXPECT_EQ(m_window->RowState(Row::Structure), State::Complete);
 }
 
 // A case keeps its materials by their names in the language it was saved in. Opened in the other language,
@@ -800,6 +803,8 @@ TEST_F(ConcreteForm, AcceptingAGradientModelKeepsTheJointTypeItServes)
                 const QString before = Control<QLineEdit>(form, "edtProbRupt")->text();
                 ASSERT_FALSE(before.isEmpty());
 
+                const QString factorBefore = Control<QLineEdit>(form, "edtFacteurDyn")->text();
+                m_ui.Clear();
                 WhenModal(
                     [&c]
                     {
@@ -820,6 +825,15 @@ TEST_F(ConcreteForm, AcceptingAGradientModelKeepsTheJointTypeItServes)
 
                 EXPECT_EQ(joint->currentText(), c.jointType);
                 EXPECT_DOUBLE_EQ(DynamicFactor(form), c.dynamicFactor);
+                // A joint type that moves is told in one line, with both factors; one kept is not.
+                QStringList told;
+                if (c.jointType != c.chosenJoint)
+                    told << QString::fromStdString(
+                        FillMarks(Phrase(matbet::MatbetSentence(matbet::kJointTypeMoved)).toStdString(),
+                                  {c.acceptedModel, c.chosenJoint.toStdString(), factorBefore.toStdString(),
+                                   c.jointType.toStdString(),
+                                   Control<QLineEdit>(form, "edtFacteurDyn")->text().toStdString()}));
+                EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info), told);
                 EXPECT_EQ(Control<QLineEdit>(form, "edtFailureProbability")->text(), "5");
                 const auto expectAccepted = [&](const char* when)
                 {
@@ -852,6 +866,45 @@ TEST_F(ConcreteForm, AcceptingAGradientModelKeepsTheJointTypeItServes)
                 }
             });
     }
+}
+
+// A slab read from a file is never taken for a new one: a Compute refused (the file's concrete is not in the
+// database), entries changed and never computed, a save the form refuses: the form closes on the structure
+// the file gave, complete, and opens on it again instead of the form's defaults.
+TEST_F(ConcreteForm, ASlabReadFromAFileOutlivesARefusedComputeAndReopensInTheForm)
+{
+    const auto path =
+        m_tree.Write("files/cases/rigid.dca",
+                     ReadFile(std::filesystem::path(STRATOVA_FIXTURES_DIR) / "casefiles" / "case_rigid.dca"));
+    m_ui.QueueFile(QString::fromStdString(path.string()));
+    m_ui.QueueAnswer(platform::Answer::Yes); // no companion: opened all the same
+    m_window->mnuOuvrirClick(false);
+    ASSERT_NE(m_window->CurrentCase().Rigide()->IsComplete, 0) << m_ui.Errors().join('|').toStdString();
+    const std::string bytes = ReadFile(path);
+    m_ui.Clear();
+    QString thickness;
+    std::size_t refusals = 0;
+    InConcreteForm(
+        [&](TMatbetForm& form)
+        {
+            thickness = Control<QLineEdit>(form, "edtHauteurBeton")->text();
+            form.btnCalculClick();
+            Control<QLineEdit>(form, "edtHauteurBeton")->setText("300");
+            form.mnuSauverStructureClick();
+            refusals = m_ui.Errors().size() + m_ui.Texts(ui::TScriptedUiServices::Kind::Warning).size();
+        });
+    EXPECT_EQ(thickness, "220");
+    EXPECT_EQ(refusals, 2u) << m_ui.Errors().join('|').toStdString();
+    EXPECT_TRUE(m_ui.Texts(ui::TScriptedUiServices::Kind::Question).isEmpty()) << "no save was asked for";
+    const TStructureRigideCls& s = *m_window->CurrentCase().Rigide();
+    EXPECT_NE(s.IsComplete, 0);
+    EXPECT_DOUBLE_EQ(s.ConcreteThickness, 220);
+    EXPECT_EQ(m_window->RowState(Row::Structure), State::Complete);
+    EXPECT_EQ(ReadFile(path), bytes);
+    thickness.clear();
+    InConcreteForm([&](TMatbetForm& form)
+                   { thickness = Control<QLineEdit>(form, "edtHauteurBeton")->text(); });
+    EXPECT_EQ(thickness, "220");
 }
 
 // A refused entry is told once, in a box that says it is refused (a warning or an error, never a notice): a

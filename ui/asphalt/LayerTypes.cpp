@@ -154,3 +154,14 @@ std::string SelectedVariantName(std::string_view fileName)
         return {};
     return "Y" + std::string(fileName.substr(1));
 }
+
+bool HoldsSurfacing(const TAsphaltStructureCls& structure)
+{
+    const int count = structure.SurfaceLayerCount;
+    if (count < 1 || count > TAsphaltStructureCls::kMaxSurfaceLayers)
+        return false;
+    for (int i = 1; i <= count; ++i)
+        if (!IsEnteredMaterial(structure.GetLayerMaterial(i)))
+            return false;
+    return true;
+}

@@ -5,6 +5,7 @@
 // of code 4 under a wearing course of code 3). Also the rules of the surfacing choice that need no window:
 // which picture folder a reinforce kind shows, how the existing-layer buttons change the kind, and which
 // pictures are offered without the concrete module.
+#include "casemodel/AsphaltStructureCls.h"
 #include "casemodel/StructureCls.h"
 
 #include <filesystem>
@@ -60,6 +61,11 @@ private:
     std::vector<TLayerType> m_items;
     std::string m_code;
 };
+
+// Whether the structure holds a surfacing the engineer chose (read from a case file or entered in the
+// form, complete or not): one to four surface layers, each of an entered material. Only a structure that
+// holds none opens the surfacing choice as a new one.
+bool HoldsSurfacing(const TAsphaltStructureCls& structure);
 
 // The folder of the surfacing pictures of a reinforce kind, relative to the language's images folder:
 // "dimension/multilayer" for a new design, "reinforce/existing_concrete" for kinds 2 and 4,

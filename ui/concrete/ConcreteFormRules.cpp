@@ -497,3 +497,8 @@ std::string StructureTypeLabel(const std::string& caption)
     const std::size_t dash = caption.find(" - ");
     return dash == std::string::npos ? caption : caption.substr(dash + 3);
 }
+
+bool HoldsSlab(const TStructureRigideCls& structure)
+{
+    return structure.ConcreteThickness > 0;
+}

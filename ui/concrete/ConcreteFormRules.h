@@ -178,5 +178,9 @@ void ArrangeBoundLayers(TStructureRigideCls& structure);
 int LoadAdherenceModel(std::int32_t modelId, const std::string& modelName, IConcreteMaterials& materials,
                        TAdherenceCls& adherence);
 
+// Whether the rigid structure holds a slab the engineer entered or a case file gave, complete or not; only
+// a structure that holds none starts from the form's defaults.
+bool HoldsSlab(const TStructureRigideCls& structure);
+
 // The label of the structure type: the caption after its first " - ", or the whole caption without one.
 std::string StructureTypeLabel(const std::string& caption);

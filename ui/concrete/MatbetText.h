@@ -165,7 +165,9 @@ enum Text : std::size_t
     kNamesTranslated = 634,  // a case's materials were found under their names in the other language
     kUnsettledBackCalculation = 635, // the hint of moduli from a back-calculation stopped at its limit
     kViewerNoPrinter = 636,          // the report viewer's text 16
-    kTextCount = 637,
+    kJointTypeMoved = 637, // an accepted gradient model moved the joint type: the model, the old type and
+                           // factor, the new type and factor (%1 to %5)
+    kTextCount = 638,
 };
 
 // Text n of a form's table, or an empty text past its end.

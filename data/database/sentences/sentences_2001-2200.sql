@@ -174,8 +174,8 @@ INSERT INTO Sentences VALUES (2152, 'La méthode simplifiée donne accès au ren
 -- TfrmParametres entry 21: a save refused because another program changed some of the rows since the window
 -- read them; the rows follow on lines of their own
 INSERT INTO Sentences VALUES (2153, 'Ces paramètres ont été modifiés par un autre programme depuis l''ouverture de la fenêtre ; rien n''a été enregistré. Fermez la fenêtre et rouvrez-la pour repartir des valeurs enregistrées :', 'These parameters were changed by another program since the window was opened; nothing was saved. Close the window and open it again to start from the stored values:');
--- TMainform: a case's traffic or climate value outside its limits, where it stands, why a save failed, and the
--- layers of an opened case whose material the design database lacks
+-- TMainform: a case's traffic or climate value outside its limits, where it stands, why a save failed, and what
+-- an opened case names that the design database lacks
 INSERT INTO Sentences VALUES (2154, 'La valeur %1 de « %2 » ', 'The value %1 of “%2” ');
 INSERT INTO Sentences VALUES (2155, 'Dans la section du trafic :', 'In the traffic section:');
 INSERT INTO Sentences VALUES (2156, 'Dans la classe %1 du trafic :', 'In traffic class %1:');
@@ -186,9 +186,28 @@ INSERT INTO Sentences VALUES (2160, 'La couche %1 (« %2 ») est un enrobé à m
 INSERT INTO Sentences VALUES (2161, 'La partie « %1 » du cas ne peut être écrite.', 'The “%1” part of the case cannot be written.');
 INSERT INTO Sentences VALUES (2162, 'Le système de fichiers refuse l''écriture : %1', 'The file system refuses the write: %1');
 INSERT INTO Sentences VALUES (2163, 'ce chemin ne désigne pas un fichier ordinaire.', 'this path does not name a regular file.');
-INSERT INTO Sentences VALUES (2164, 'Le cas est ouvert, mais la base de données de conception ne contient pas le matériau de ces couches :', 'The case is open, but the design database does not hold the material of these layers:');
+INSERT INTO Sentences VALUES (2164, 'Le cas est ouvert, mais la base de données de conception ne contient pas ce qu''il nomme :', 'The case is open, but the design database does not hold what it names:');
 INSERT INTO Sentences VALUES (2165, 'Couche %1 : « %2 » (n° %3)', 'Layer %1: “%2” (no. %3)');
-INSERT INTO Sentences VALUES (2166, 'Choisissez pour ces couches un matériau de la base dans le formulaire de la structure avant de calculer ou d''enregistrer le cas.', 'Choose a material of the database for these layers in the structure form before computing or saving the case.');
+INSERT INTO Sentences VALUES (2166, 'Choisissez à leur place des données de la base dans le formulaire de la structure : le calcul les refuse.', 'Choose data of the database in their place in the structure form: the computation refuses them.');
 -- TBackCalculationFrm entry 104: the warning after a fit that gives a layer a modulus stiffer than any
 -- pavement material
 INSERT INTO Sentences VALUES (2167, 'Le calcul inverse donne à la couche %1 un module de %2 N/mm², plus raide que tout matériau de chaussée : même proche des déflexions mesurées, cet ajustement n''est pas établi. Les modules obtenus sont retenus ; vérifiez-les ou modifiez les modules de départ avant de les utiliser.', 'The back-calculation gives layer %1 a modulus of %2 N/mm², stiffer than any pavement material: however close to the measured deflections, this fit is not established. The moduli found are kept; check them or change the starting moduli before using them.');
+-- TMainform: the other rows an opened case names that the design database lacks, one line each (%1 the name);
+-- a design database that cannot be read, on opening and when a save needs a known-moduli mix from it
+INSERT INTO Sentences VALUES (2168, 'Fondation liée : « %1 »', 'Bound base: “%1”');
+INSERT INTO Sentences VALUES (2169, 'Fondation non liée : « %1 »', 'Unbound base: “%1”');
+INSERT INTO Sentences VALUES (2170, 'Sous-fondation : « %1 »', 'Sub-base: “%1”');
+INSERT INTO Sentences VALUES (2171, 'Sol : « %1 »', 'Subgrade: “%1”');
+INSERT INTO Sentences VALUES (2172, 'Transfert de charge aux joints : « %1 »', 'Load transfer at joints: “%1”');
+INSERT INTO Sentences VALUES (2173, 'Béton : « %1 »', 'Concrete: “%1”');
+INSERT INTO Sentences VALUES (2174, 'Modèle d''adhérence : « %1 »', 'Adherence model: “%1”');
+INSERT INTO Sentences VALUES (2175, 'Le cas est ouvert, mais la base de données de conception ne peut être lue : on ne peut dire si elle contient les matériaux et le modèle d''adhérence qu''il nomme.', 'The case is open, but the design database cannot be read: whether it holds the materials and the adherence model the case names cannot be told.');
+INSERT INTO Sentences VALUES (2176, 'La couche %1 (« %2 ») est un enrobé à modules connus (n° %3) que la base de données de conception n''a pu fournir : elle ne peut être lue.', 'Layer %1 (“%2”) is a known-moduli asphalt mix (no. %3) that the design database could not give: it cannot be read.');
+-- TMatbetForm entry 637: the thermal-gradient model accepted does not serve the joint type, which moves (%1 the
+-- model, %2 and %3 the former joint type and dynamic factor, %4 and %5 the new ones)
+INSERT INTO Sentences VALUES (2177, 'Le modèle « %1 » ne s''applique pas au type de joint « %2 » (facteur dynamique %3) : le type de joint devient « %4 » (facteur dynamique %5).', 'The model “%1” does not apply to the joint type “%2” (dynamic factor %3): the joint type becomes “%4” (dynamic factor %5).');
+-- TMainform: back-calculation data, which no case file keeps: before a case holding back-calculated moduli is
+-- left, before the design window closes on a back-calculation, and after a save of a case holding them
+INSERT INTO Sentences VALUES (2178, 'Les modules du calcul inverse de ce cas ne sont pas enregistrés dans son fichier : ils seront perdus. Continuer ?', 'The back-calculated moduli of this case are not stored in its file: they will be lost. Go on?');
+INSERT INTO Sentences VALUES (2179, 'Les données du calcul inverse (la mesure et les modules obtenus) ne sont pas enregistrées : elles seront perdues à la fermeture de la fenêtre. Continuer ?', 'The back-calculation data (the measurement and the moduli found) are not stored: they will be lost when the window closes. Go on?');
+INSERT INTO Sentences VALUES (2180, 'Le fichier du cas ne garde pas les modules du calcul inverse : ils restent disponibles jusqu''à la fermeture du cas.', 'The case file does not keep the back-calculated moduli: they stay available until the case is closed.');
