@@ -3,7 +3,7 @@
 // <case file>. On a copy of the installed tree, in French then in English: the case opened (the warning of
 // what the database lacks), its form, the Compute refused, the form closed and opened again; the
 // thermal-gradient model editor with a model being changed, on the whole screen; at the end the start form
-// in the language last chosen. Each box is pictured, then closed by its first button.
+// in the language last chosen. Each box is pictured, then closed by its first button (No for a question).
 #include "editors/qt/GradientThermiqueData.h"
 #include "foundation/md5Cls.h"
 #include "platform/FileIO.h"
@@ -72,12 +72,23 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         w.grab().save(QString::fromStdString((output / name).string()));
     };
-    const auto box = [&save](const std::string& name)
+    std::deque<TScreenshotStep> steps;
+    // A box pictured under that name; a question on the way (the case changed since it was opened, by the
+    // other language's rows it writes) is answered No first.
+    const std::function<TScreenshotStep(const std::string&)> box = [&](const std::string& name)
     {
         return When<QMessageBox>(
-            [&save, name](QMessageBox& b)
+            [&, name](QMessageBox& b)
             {
+                if (b.button(QMessageBox::No) != nullptr && name.rfind("opening-warning", 0) == 0)
+                {
+                    steps.push_front(box(name));
+                    return b.button(QMessageBox::No)->click();
+                }
                 save(b, name);
+                // A question is answered No: nothing is saved on the way.
+                if (QAbstractButton* no = b.button(QMessageBox::No))
+                    return no->click();
                 b.buttons().front()->click();
             });
     };
@@ -127,7 +138,7 @@ int main(int argc, char** argv)
                 }),
         };
     };
-    std::deque<TScreenshotStep> steps = {When<TMainChoiceFrm>(
+    steps = {When<TMainChoiceFrm>(
         [&start](TMainChoiceFrm& w)
         {
             start.Session().Configuration()->SetAdministratorMode(true);
