@@ -147,6 +147,8 @@ public:
     std::array<double, kMaxSensors> ComputeBasin();
     // Integrand evaluations of the last forward evaluation.
     long Evaluations() const { return m_evaluations; }
+    // Forward evaluations (basins computed) since the computation was made: what a run costs on any machine.
+    long ForwardEvaluations() const { return m_forwardEvaluations; }
 
 private:
     using TReal = long double;
@@ -319,5 +321,6 @@ private:
     TReal m_D2 = 0.0L;
     TReal m_f1 = 0.0L; // exp(-m z_1) at the last evaluated point
     long m_evaluations = 0;
+    long m_forwardEvaluations = 0;
     bool m_extended = false; // the rest of the integral's kernel in extended precision
 };

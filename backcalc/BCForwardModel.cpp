@@ -82,6 +82,7 @@ std::array<double, TBCComputation::kMaxSensors> TBCComputation::ComputeBasin()
 // or in the caller's own arithmetic, fails the evaluation.
 void TBCComputation::ComputeDeflections()
 {
+    ++m_forwardEvaluations;
     PrepareLayers();
     SensorDistances();
     Normalise();

@@ -1,10 +1,11 @@
-// Time of back-calculations from the window's default moduli (15000, 5000, 1000 and 60 N/mm²) on nine-sensor
-// deflectometer basins, with the iterations each took and how it ended: the basin of an 80 mm wearing course
-// read to ±1 µm and that of a 30 mm surfacing over an asphalt base; the thin four-layer pavements of the
-// tests' seeded table (30 to 60 mm of asphalt over a granular base, the slowest forward evaluations; each
-// back-calculation gets 50 ms), noise-free and read to ±1 µm; and the whole table, every pavement noise-free
-// and read to ±1 µm, with the slowest run. Also one forward evaluation of a wearing course and of a thin
-// surfacing, with its integrand evaluations.
+// Time of back-calculations from the window's default moduli (15000, 5000, 1000 and 60 N/mm²) on
+// deflectometer basins, with the iterations and forward evaluations each took and how it ended: the
+// nine-sensor basins of an 80 mm wearing course read to ±1 µm and of a 30 mm surfacing over an asphalt base;
+// the thin four-layer pavements of the tests' seeded table (30 to 60 mm of asphalt over a granular base, read
+// at nine sensors or every 300 mm, the slowest forward evaluations; each back-calculation gets 50 ms),
+// noise-free and read to ±1 µm; and the whole table, every pavement noise-free and read to ±1 µm, with the
+// slowest run. Also one forward evaluation of a wearing course and of a thin surfacing, with its integrand
+// evaluations.
 #include "backcalc/BCComputation.h"
 #include "tests/fixtures/backcalc/OrdinaryPavements.h"
 
@@ -35,6 +36,7 @@ struct TBasinRun
     TBCLoad_Deflexions measurement;
     int result = -1;
     std::string failure;
+    long evaluations = 0; // forward evaluations of the run
 };
 
 // The layers at the window's default moduli and the readings, then one run.
@@ -51,6 +53,7 @@ void BackCalculate(TBasinRun& run, const std::vector<TLayer>& structure, const s
     TBCComputation computation(run.layers, run.measurement);
     run.result = computation.Run();
     run.failure = computation.FailureText();
+    run.evaluations = computation.ForwardEvaluations();
 }
 
 std::vector<double> WithNoise(std::vector<double> readings, const std::vector<double>& noise)
@@ -65,15 +68,17 @@ void Report(benchmark::State& bench, const TBasinRun& run)
     bench.counters["iterations"] = run.measurement.LoopsDone;
     bench.counters["criterion"] = run.measurement.Criterion;
     bench.counters["difference_um"] = run.measurement.AverageDifference;
+    bench.counters["model_evaluations"] = static_cast<double>(run.evaluations);
 }
 
 void OneBasin(benchmark::State& bench, const std::vector<TLayer>& structure,
-              const std::vector<double>& readings)
+              const std::vector<double>& readings, const std::vector<double>& sensorX = bctest::kNineSensors,
+              double pressure = 0.707)
 {
     TBasinRun run;
     for (auto _ : bench)
     {
-        BackCalculate(run, structure, bctest::kNineSensors, readings);
+        BackCalculate(run, structure, sensorX, readings, pressure);
         if (run.result != 0)
             bench.SkipWithError(run.failure.c_str());
         benchmark::DoNotOptimize(run.layers.GetLayer(0).ComputedModulus);
@@ -94,7 +99,8 @@ void ThinSurfacingNoiseFree(benchmark::State& bench)
 
 void ThinFourLayers(benchmark::State& bench, const TOrdinaryPavement* row, bool withNoise)
 {
-    OneBasin(bench, row->layers, withNoise ? WithNoise(row->readings, row->noise) : row->readings);
+    OneBasin(bench, row->layers, withNoise ? WithNoise(row->readings, row->noise) : row->readings,
+             row->sensorX, row->pressure);
 }
 
 // Every pavement of the table, noise-free and read to ±1 µm: the time of the whole table, and the slowest
@@ -103,6 +109,7 @@ void WholeTable(benchmark::State& bench)
 {
     const std::vector<TOrdinaryPavement>& table = bctest::OrdinaryPavements();
     double slowest = 0.0;
+    long mostEvaluations = 0;
     int runs = 0;
     for (auto _ : bench)
     {
@@ -117,6 +124,7 @@ void WholeTable(benchmark::State& bench)
                 const std::chrono::duration<double, std::milli> took =
                     std::chrono::steady_clock::now() - start;
                 slowest = std::max(slowest, took.count());
+                mostEvaluations = std::max(mostEvaluations, run.evaluations);
                 ++runs;
                 if (run.result != 0)
                     bench.SkipWithError((row.name + ": " + run.failure).c_str());
@@ -124,6 +132,7 @@ void WholeTable(benchmark::State& bench)
     }
     bench.counters["runs"] = runs;
     bench.counters["slowest_run_ms"] = slowest;
+    bench.counters["most_model_evaluations"] = static_cast<double>(mostEvaluations);
 }
 
 void ForwardEvaluation(benchmark::State& bench, const std::vector<TLayer>& structure)
