@@ -40,7 +40,7 @@ TNumberBounds TrafficBounds(TTrafficValue value)
         case TTrafficValue::LifeExpectancy:
             return TNumberBounds::Between(0.0, kLongestServiceLife);
         case TTrafficValue::MeanAxles:
-            return TNumberBounds::Positive();
+            return PhysicalBounds(TPhysicalKind::AxlesPerTruck);
         case TTrafficValue::AxleCount:
         case TTrafficValue::TrucksByDay:
         case TTrafficValue::CorrectedNumber:

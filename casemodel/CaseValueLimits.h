@@ -19,7 +19,7 @@ enum class TTrafficValue : int
     IncreaseRate,    // annual growth, %
     LifeExpectancy,  // service life, years
     TrucksObserved,  // trucks counted during a weigh-in-motion count
-    MeanAxles,       // axles per truck
+    MeanAxles,       // axles per truck, as the default of the numbered parameters holds it too
     TruckTotal,      // trucks over the service life
     BusCount,        // standard or articulated buses per day, inputs of the corrected number
 };

@@ -35,15 +35,22 @@ void CheckFileBounds(const TTraficCls& traffic)
                static_cast<std::int32_t>(THistogramKind::WeighInMotion));
 }
 
+// What a stored traffic holds for a value that was never entered, kept and read back as it is beside the
+// values within the limits: no mean number of axles when the trucks were never counted
+// (ComputeMeanAxlesPerTruck), and -1 for a corrected number that the calculator never computed for that
+// kind of structure. The windows still ask for a value within the limits where the engineer types it.
+constexpr double kNotCounted = 0.0;
+constexpr double kNotComputed = -1.0;
+
 // The first of the values outside its limits.
 class TLimitCheck
 {
 public:
     void Check(TCaseValueFault::TPlace place, std::string_view element, int index, double value,
-               TTrafficValue kind)
+               TTrafficValue kind, std::optional<double> notSet = std::nullopt)
     {
         const TNumberBounds bounds = TrafficBounds(kind);
-        if (!m_fault && !IsWithin(value, bounds))
+        if (!m_fault && value != notSet && !IsWithin(value, bounds))
             m_fault = TCaseValueFault{place, std::string(element), index, value, bounds};
     }
     std::optional<TCaseValueFault> Fault() const { return m_fault; }
@@ -383,11 +390,11 @@ std::optional<TCaseValueFault> TTraficCls::OutsideLimits() const
     check.Check(P::Traffic, "increase_rate", 0, IncreaseRate, V::IncreaseRate);
     check.Check(P::Traffic, "life_expectancy", 0, LifeExpectancy, V::LifeExpectancy);
     check.Check(P::Traffic, "trucks_count_nr", 0, TrucksCount, V::TrucksObserved);
-    check.Check(P::Traffic, "axlestruck_average_nr", 0, AxlesTruckAverage, V::MeanAxles);
+    check.Check(P::Traffic, "axlestruck_average_nr", 0, AxlesTruckAverage, V::MeanAxles, kNotCounted);
     check.Check(P::Traffic, "truck_total_nr", 0, TruckTotal, V::TruckTotal);
     check.Check(P::Traffic, "ctdn_value", 0, CTDNValue, V::CorrectedNumber);
-    check.Check(P::Traffic, "ctdn_csr_cs_value", 0, CTDNCsrCsValue, V::CorrectedNumber);
-    check.Check(P::Traffic, "ctdn_cr_value", 0, CTDNCrValue, V::CorrectedNumber);
+    check.Check(P::Traffic, "ctdn_csr_cs_value", 0, CTDNCsrCsValue, V::CorrectedNumber, kNotComputed);
+    check.Check(P::Traffic, "ctdn_cr_value", 0, CTDNCrValue, V::CorrectedNumber, kNotComputed);
     const bool simple = HistoType == static_cast<std::int32_t>(THistogramKind::Simple);
     int position = 0;
     for (const THistoTrafic& c : Classes)

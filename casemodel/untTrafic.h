@@ -86,7 +86,9 @@ public:
     bool ReadFromCaseFile(TCaseFileReader& reader, std::string_view fileVersion = kCaseFileVersion);
     // The first value, in file order, outside the limits the traffic windows hold it to (TrafficBounds):
     // the counts, growth and life, the corrected numbers, each class's load and frequency or axle counts,
-    // and the bus counts of a computed corrected number.
+    // and the bus counts of a computed corrected number. What a stored traffic holds for a value never
+    // entered is not outside them: no mean number of axles (0) of trucks never counted, -1 for a corrected
+    // number never computed for a kind of structure.
     std::optional<TCaseValueFault> OutsideLimits() const;
     // The value that made the last read refuse the section; none when it did not refuse one.
     const std::optional<TCaseValueFault>& LimitFault() const { return m_limitFault; }

@@ -32,7 +32,7 @@ constexpr TKindRange kKindRanges[] = {
     {1, 3, P::IsotropicPoisson, kValue},          // concrete, asphalt, bound foundation
     {4, 11, P::Fraction, kValue},                 // frost factors: a share of the frost depth
     {12, 12, P::Area, kValue},                    // Pasternak G / k of the soil
-    {13, 13, P::Count, kValue},                   // mean number of axles of a truck
+    {13, 13, P::AxlesPerTruck, kValue},           // mean number of axles of a truck
     {14, 15, P::StressFatigueSlope, kValue},      // slab, cement-bound base
     {16, 18, P::Length, kValue},                  // axle positions from the joint
     {19, 19, P::Length, kLimit},                  // the slab's thickness: start

@@ -23,6 +23,10 @@ constexpr double kAbsoluteZero = -273.15;
 constexpr double kUnitStrain = 1e6;
 // The program counts in 32-bit whole numbers.
 constexpr double kMostCounted = 2147483647.0;
+// A truck stands on one axle at the least. The longest road trains allowed on public roads carry about
+// forty axles; a mean of a hundred is no traffic of trucks.
+constexpr double kFewestAxlesPerTruck = 1.0;
+constexpr double kMostAxlesPerTruck = 100.0;
 
 TNumberBounds Within(std::optional<TNumberLimit> minimum, std::optional<TNumberLimit> maximum)
 {
@@ -91,6 +95,9 @@ TNumberBounds PhysicalBounds(TPhysicalKind kind)
             return Within(Inclusive(0.0), Inclusive(kMostMonthlyRadiation));
         case TPhysicalKind::FrostIndex:
             return Within(Inclusive(0.0), Inclusive(kGreatestFrostIndex));
+        // Fewer would give each truck less than an axle, and the design more allowed trucks than it carries.
+        case TPhysicalKind::AxlesPerTruck:
+            return Within(Inclusive(kFewestAxlesPerTruck), Inclusive(kMostAxlesPerTruck));
     }
     return TNumberBounds::None();
 }

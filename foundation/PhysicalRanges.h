@@ -30,6 +30,7 @@ enum class TPhysicalKind : int
     BearingRatio,            // a California bearing ratio (CBR), % of the standard crushed stone's
     Area,                    // mm²: the ratio of a foundation's shear parameter G to its reaction modulus
     FoundationShear,         // the shear parameter G of a two-parameter (Pasternak) foundation, N/mm
+    AxlesPerTruck,           // the mean number of axles of the trucks of a traffic
 };
 
 // The range of values the kind can physically take.

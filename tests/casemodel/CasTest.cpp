@@ -712,12 +712,16 @@ TEST(DesignCaseFile, AValueOutsideTheEditorsLimitsRefusesTheFileNamingIt)
          P::Traffic, "life_expectancy", 0, 201},
         {"negative trucks observed", "semirigid_comma", "<trucks_count_nr>5000<", "<trucks_count_nr>-5000<",
          T, P::Traffic, "trucks_count_nr", 0, -5000},
-        {"no axle per truck", "flexible", "<axlestruck_average_nr>2.6<", "<axlestruck_average_nr>0<", T,
-         P::Traffic, "axlestruck_average_nr", 0, 0},
+        {"half an axle per truck", "flexible", "<axlestruck_average_nr>2.6<", "<axlestruck_average_nr>0.5<",
+         T, P::Traffic, "axlestruck_average_nr", 0, 0.5},
+        {"101 axles per truck", "flexible", "<axlestruck_average_nr>2.6<", "<axlestruck_average_nr>101<", T,
+         P::Traffic, "axlestruck_average_nr", 0, 101},
         {"negative trucks over the life", "flexible", "<truck_total_nr>3831000.25<",
          "<truck_total_nr>-3831000.25<", T, P::Traffic, "truck_total_nr", 0, -3831000.25},
         {"negative corrected number", "flexible", "<ctdn_value>400<", "<ctdn_value>-400<", T, P::Traffic,
          "ctdn_value", 0, -400},
+        {"a rigid corrected number below the one never computed", "flexible", "<ctdn_cr_value>0<",
+         "<ctdn_cr_value>-2<", T, P::Traffic, "ctdn_cr_value", 0, -2},
         {"negative standard buses", "rigid", "<daily_standard_bus_count>12<",
          "<daily_standard_bus_count>-12<", T, P::TrafficCorrection, "daily_standard_bus_count", 0, -12},
         {"frost index of -5", "flexible", "<frost_index>120.5<", "<frost_index>-5<", C, P::Climate,
@@ -746,6 +750,207 @@ TEST(DesignCaseFile, AValueOutsideTheEditorsLimitsRefusesTheFileNamingIt)
         EXPECT_EQ(fault.Index, c.index);
         EXPECT_EQ(fault.Value, c.value);
         EXPECT_FALSE(IsWithin(fault.Value, fault.Bounds));
+    }
+}
+
+// A value at an end of the limits the windows hold it to, and the value a stored case holds for one never
+// entered (trucks never counted, a corrected number never computed), reads and is written back as it was.
+TEST(DesignCaseFile, AValueAtItsLimitOrNotSetReadsAndIsWrittenBackAsItWas)
+{
+    struct Case
+    {
+        const char* what;
+        const char* fixture;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"366 working days", "flexible", "<workdays_nr>250<", "<workdays_nr>366<"},
+        {"no working day", "flexible", "<workdays_nr>250<", "<workdays_nr>0<"},
+        {"a growth of 100 %", "flexible", "<increase_rate>2.5<", "<increase_rate>100<"},
+        {"a growth just above -100 %", "flexible", "<increase_rate>2.5<", "<increase_rate>-99.99<"},
+        {"a service life of 200 years", "flexible", "<life_expectancy>20<", "<life_expectancy>200<"},
+        {"no service life", "flexible", "<life_expectancy>20<", "<life_expectancy>0<"},
+        {"no truck a day", "flexible", "<trucksbyday_nr>350<", "<trucksbyday_nr>0<"},
+        {"trucks never counted", "semirigid_comma", "<trucks_count_nr>5000<", "<trucks_count_nr>0<"},
+        {"no mean axles of trucks never counted", "flexible", "<axlestruck_average_nr>2.6<",
+         "<axlestruck_average_nr>0<"},
+        {"one axle per truck", "flexible", "<axlestruck_average_nr>2.6<", "<axlestruck_average_nr>1<"},
+        {"100 axles per truck", "semirigid_comma", "<axlestruck_average_nr>4,25<",
+         "<axlestruck_average_nr>100<"},
+        {"no truck over the life", "flexible", "<truck_total_nr>3831000.25<", "<truck_total_nr>0<"},
+        {"no corrected number", "flexible", "<ctdn_value>400<", "<ctdn_value>0<"},
+        {"a rigid corrected number never computed", "flexible", "<ctdn_cr_value>0<", "<ctdn_cr_value>-1<"},
+        {"a flexible corrected number never computed", "rigid", "<ctdn_csr_cs_value>172<",
+         "<ctdn_csr_cs_value>-1<"},
+        {"an undefined parameter row of typed inputs", "rigid", "<id_ctdn_params_fk>4<",
+         "<id_ctdn_params_fk>-1<"},
+        {"no bus", "rigid", "<daily_standard_bus_count>12<", "<daily_standard_bus_count>0<"},
+        {"an axle of 4000 kN", "flexible", "<axle_weight>130<", "<axle_weight>4000<"},
+        {"an axle of 0 kN", "flexible", "<axle_weight>45<", "<axle_weight>0<"},
+        {"a class of 100 %", "flexible", "<frequency>50<", "<frequency>100<"},
+        {"a class of 0 %", "flexible", "<frequency>12.5<", "<frequency>0<"},
+        {"no tandem axle", "semirigid_comma", "<tandem_axles_nr>800<", "<tandem_axles_nr>0<"},
+        {"a winter without frost", "flexible", "<frost_index>120.5<", "<frost_index>0<"},
+        {"the greatest frost index", "flexible", "<frost_index>120.5<", "<frost_index>32647.2<"},
+        {"ground water at the surface", "flexible", "<waterslick_depth>1500<", "<waterslick_depth>0<"},
+        {"a soil not frost-susceptible", "flexible", "<ground_freezing>2<", "<ground_freezing>0<"},
+        {"a month of 150 kJ/cm2", "flexible", "<value>61.3<", "<value>150<"},
+        {"a polar night", "flexible", "<value>13.6<", "<value>0<"},
+        {"the coldest air measured", "flexible", "<value>-0.5<", "<value>-89.2<"},
+        {"the hottest air measured", "semirigid_comma", "<value>-0,5<", "<value>56,7<"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const TSeparatorScope separator(std::string_view(c.fixture) == "semirigid_comma" ? ',' : '.');
+        const testsupport::TempFolder folder;
+        const std::string bytes = Replaced(CaseBytes(c.fixture), c.from, c.to);
+        int result = -9;
+        TCasCls cas = LoadedCase(folder, bytes, result);
+        ASSERT_EQ(result, 0) << "failed part " << static_cast<int>(cas.LastFailedPart());
+        TFixedMixSource mixes = FixtureMixes();
+        EXPECT_EQ(SavedBytes(cas, folder, "1.4.4.0", mixes), bytes);
+    }
+}
+
+namespace
+{
+
+// The values every traffic of the test below shares, as the traffic input sets them.
+void LocalRoad(TTraficCls& t)
+{
+    t.Name = "Trafic courant, route locale";
+    t.TrucksByDay = 150;
+    t.WorkDays = 250;
+    t.IncreaseRate = 1.0;
+    t.LifeExpectancy = 20;
+}
+
+void SimpleHistogram(TTraficCls& t)
+{
+    t.HistoType = static_cast<std::int32_t>(THistogramKind::Simple);
+    t.Classes = {{0, 0, 70.0, 40.0, 0, 0, 0}, {0, 0, 130.0, 60.0, 0, 0, 0}};
+}
+
+void WeighInMotion(TTraficCls& t)
+{
+    t.TrafficType = static_cast<std::int32_t>(TTrafficType::WeighInMotion);
+    t.HistoType = static_cast<std::int32_t>(THistogramKind::WeighInMotion);
+    t.Classes = {{0, 0, 100.0, 0.0, 900, 250, 0}, {0, 0, 190.0, 0.0, 300, 400, 120}};
+}
+
+// The calculator's inputs as the traffic keeps them with the factor rows they name.
+void TypedInputs(TTrafficCTDNParamsCls& p)
+{
+    p.DailyStandardBusCount = 6;
+    p.DailyArticulatedBusCount = 1;
+    p.LaneNumberId = 1;
+    p.LaneWidthId = 2;
+    p.DimSpeedId = 2;
+    p.LaneNumber.Id = 1;
+    p.LaneNumber.Wording = "Une voie par sens";
+    p.LaneNumber.Coefficient = 1.0;
+    p.LaneWidth.Id = 2;
+    p.LaneWidth.Wording = "Voie de 3,00 m";
+    p.LaneWidth.WidthLower5mCoef = 1.2;
+    p.LaneWidth.WidthGreather5mCoef = 1.05;
+    p.DimSpeed.Id = 2;
+    p.DimSpeed.Wording = "Vitesse de projet 70 km/h";
+    p.DimSpeed.Coefficient = 1.1;
+}
+
+} // namespace
+
+// Each kind of traffic as the traffic input leaves it in a fresh case, the values it never entered
+// included: saved, read back with the same values, and saved again to the same bytes.
+TEST(DesignCaseFile, EachKindOfTrafficOfAFreshCaseReadsBackAsItWasSaved)
+{
+    struct Case
+    {
+        const char* what;
+        void (*fill)(TTraficCls&);
+    };
+    const Case cases[] = {
+        {"a default simple histogram whose trucks were never counted, corrected number typed",
+         [](TTraficCls& t)
+         {
+             t.TrafficType = static_cast<std::int32_t>(TTrafficType::DefaultHistogram);
+             SimpleHistogram(t);
+             t.AxlesTruckAverage = t.ComputeMeanAxlesPerTruck(true);
+             t.IsCTDNManual = true;
+             t.CTDNValue = t.CTDNCsrCsValue = 590;
+         }},
+        {"a detailed simple histogram, corrected number from a model's row",
+         [](TTraficCls& t)
+         {
+             t.TrafficType = static_cast<std::int32_t>(TTrafficType::DetailedHistogram);
+             SimpleHistogram(t);
+             t.AxlesTruckAverage = 2.81;
+             t.CTDNParamsId = 7;
+             TypedInputs(t.CTDNParams);
+             t.CTDNParams.Id = 7;
+             t.CTDNValue = t.CTDNCsrCsValue = 590;
+             t.CTDNCrValue = 320;
+         }},
+        {"weigh-in-motion counts, corrected number from typed inputs, the rigid one never computed",
+         [](TTraficCls& t)
+         {
+             WeighInMotion(t);
+             t.TrucksCount = 1000;
+             t.ComputeMeanAxlesPerTruck(false);
+             t.CTDNParamsId = -1;
+             TypedInputs(t.CTDNParams);
+             t.CTDNValue = t.CTDNCsrCsValue = 181;
+             t.CTDNCrValue = -1;
+         }},
+        {"weigh-in-motion counts whose trucks were never counted, corrected number typed",
+         [](TTraficCls& t)
+         {
+             WeighInMotion(t);
+             t.ComputeMeanAxlesPerTruck(false);
+             t.IsCTDNManual = true;
+             t.CTDNValue = t.CTDNCsrCsValue = 181;
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const testsupport::TempFolder folder;
+        TCasCls cas = NewCase("Route 7");
+        cas.SetStructureType(TStructureKind::Flexible);
+        LocalRoad(cas.Trafic);
+        c.fill(cas.Trafic);
+        cas.Trafic.ComputeCumulativeTrucks();
+        TFixedMixSource mixes;
+        const std::string saved = SavedBytes(cas, folder, kProgramVersion, mixes);
+        ASSERT_NE(saved, "<save failed>") << "failed part " << static_cast<int>(cas.LastWriteFault().Part);
+
+        int result = -9;
+        TCasCls read = LoadedCase(folder, saved, result);
+        ASSERT_EQ(result, 0) << "failed part " << static_cast<int>(read.LastFailedPart());
+        const TTraficCls& in = cas.Trafic;
+        const TTraficCls& out = read.Trafic;
+        EXPECT_EQ(out.TrafficType, in.TrafficType);
+        EXPECT_EQ(out.HistoType, in.HistoType);
+        EXPECT_EQ(out.TrucksCount, in.TrucksCount);
+        EXPECT_EQ(out.AxlesTruckAverage, in.AxlesTruckAverage);
+        EXPECT_NEAR(out.TruckTotal, in.TruckTotal, in.TruckTotal * 1e-14) << "reals keep 15 digits";
+        EXPECT_EQ(out.CTDNParamsId, in.CTDNParamsId);
+        EXPECT_EQ(out.IsCTDNManual, in.IsCTDNManual);
+        EXPECT_EQ(out.CTDNValue, in.CTDNValue);
+        EXPECT_EQ(out.CTDNCsrCsValue, in.CTDNCsrCsValue);
+        EXPECT_EQ(out.CTDNCrValue, in.CTDNCrValue);
+        EXPECT_EQ(out.CTDNParams.DailyStandardBusCount, in.CTDNParams.DailyStandardBusCount);
+        EXPECT_EQ(out.CTDNParams.LaneWidth.Wording, in.CTDNParams.LaneWidth.Wording);
+        ASSERT_EQ(out.HistogramClassCount(), in.HistogramClassCount());
+        for (int k = 1; k <= in.HistogramClassCount(); ++k)
+        {
+            EXPECT_EQ(out.GetClass(k).AxleWeight, in.GetClass(k).AxleWeight);
+            EXPECT_EQ(out.GetClass(k).Frequency, in.GetClass(k).Frequency);
+            EXPECT_EQ(out.GetClass(k).TridemAxles, in.GetClass(k).TridemAxles);
+        }
+        EXPECT_EQ(SavedBytes(read, folder, kProgramVersion, mixes), saved);
     }
 }
 

@@ -100,7 +100,7 @@ TEST(ParameterValues, APhysicalParameterTakesOnlyWhatItsKindCanBeAndNotDefinedWh
         {14, "Essieux par poids lourd", "-5", "Essieux par poids lourd est inférieure au minimum de 1 !"},
         {14, "Essieux par poids lourd", "0", "Essieux par poids lourd est inférieure au minimum de 1 !"},
         {14, "Essieux par poids lourd", "1e300",
-         "Essieux par poids lourd est supérieure au maximum de 2147483647 !"},
+         "Essieux par poids lourd est supérieure au maximum de 100 !"},
         {15, "Pente de fatigue du béton", "14,6", ""},
         {15, "Pente de fatigue du béton", "-100", "Pente de fatigue du béton doit être supérieure à 0 !"},
         {15, "Pente de fatigue du béton", "non défini",

@@ -81,6 +81,10 @@ TEST(PhysicalRanges, RefuseOnlyWhatNoMaterialOrClimateCanHave)
         {P::FrostIndex, 6000.0, true},             // a subarctic winter
         {P::FrostIndex, -10.0, false},             //
         {P::FrostIndex, 40000.0, false},           // colder than the coldest air all year
+        {P::AxlesPerTruck, 1.0, true},             // a truck stands on one axle at the least
+        {P::AxlesPerTruck, 100.0, true},           //
+        {P::AxlesPerTruck, 0.5, false},            // half a truck without an axle
+        {P::AxlesPerTruck, 101.0, false},          //
     };
     for (const Case& c : cases)
     {
