@@ -143,14 +143,41 @@ std::optional<std::size_t> ParamsRowRefusal(TTrafficModelCode code)
     }
 }
 
-void SetCalculatorFromRow(const TTrafic& row, TCorrectedTrucksDailyNumberCls& calculator)
+namespace
+{
+
+// A model's row and a case's traffic name the calculator's inputs alike.
+template <class Traffic>
+void SetCalculatorNumbers(const Traffic& traffic, TCorrectedTrucksDailyNumberCls& calculator)
 {
     calculator.Clear();
-    calculator.TrucksByDay = row.TrucksByDay;
-    calculator.ParamsId = row.CTDNParamsId;
-    calculator.CsrCsValue = row.CTDNCsrCsValue;
-    calculator.CrValue = row.CTDNCrValue;
-    calculator.IsManual = row.IsCTDNManual;
+    calculator.TrucksByDay = traffic.TrucksByDay;
+    calculator.ParamsId = traffic.CTDNParamsId;
+    calculator.CsrCsValue = traffic.CTDNCsrCsValue;
+    calculator.CrValue = traffic.CTDNCrValue;
+    calculator.IsManual = traffic.IsCTDNManual;
+}
+
+} // namespace
+
+void SetCalculatorFrom(const TTrafic& row, TCorrectedTrucksDailyNumberCls& calculator)
+{
+    SetCalculatorNumbers(row, calculator);
+}
+
+void SetCalculatorFrom(const TTraficCls& traffic, TCorrectedTrucksDailyNumberCls& calculator)
+{
+    SetCalculatorNumbers(traffic, calculator);
+    const TTrafficCTDNParamsCls& kept = traffic.CTDNParams;
+    TCTDNParamsCls& params = calculator.Params;
+    params.Id = kept.Id;
+    params.DailyStandardBusCount = kept.DailyStandardBusCount;
+    params.DailyArticulatedBusCount = kept.DailyArticulatedBusCount;
+    params.LaneNumberId = kept.LaneNumberId;
+    params.LaneWidthId = kept.LaneWidthId;
+    params.DimSpeedId = kept.DimSpeedId;
+    params.Is2DirectRoadwayWidthLower5m = kept.Is2DirectRoadwayWidthLower5m;
+    params.IsSpecialItemPresent = kept.IsSpecialItemPresent;
 }
 
 TTrafficWriteStep AppendTrafficModel(TDimensionDB& db, TTrafficModel& model)

@@ -3,6 +3,7 @@
 // classes and, unless its corrected numbers were typed by hand, its row of
 // CorrectedTrucksDailyNumberParams. Reading, appending, rewriting and deleting a model always handle the
 // three together; every write runs as one change of the database, so that a failure leaves no half model.
+#include "casemodel/untTrafic.h"
 #include "foundation/CorrectedTrucksDailyNumberCls.h"
 #include "foundation/untDimDB.h"
 
@@ -50,10 +51,12 @@ TTrafficModelCode LoadTrafficModel(TDimensionDB& db, std::int32_t id, TTrafficMo
 std::optional<std::size_t> ParamsRowRefusal(TParamsReadCode code);
 std::optional<std::size_t> ParamsRowRefusal(TTrafficModelCode code);
 
-// The corrected-number calculator of a model shown in a traffic window: cleared, then the row's trucks per
-// day, the Id of its parameter row, its two corrected numbers and whether they were typed by hand. Its
-// parameters are those of the parameter row, once that is read.
-void SetCalculatorFromRow(const TTrafic& row, TCorrectedTrucksDailyNumberCls& calculator);
+// The corrected-number calculator of a traffic shown in a traffic window: cleared, then the trucks per day,
+// the Id of the parameter row, the two corrected numbers and whether they were typed by hand, of a model's
+// row (its parameters are those of its parameter row, once that is read) or of the case's traffic (with the
+// parameters the traffic keeps).
+void SetCalculatorFrom(const TTrafic& row, TCorrectedTrucksDailyNumberCls& calculator);
+void SetCalculatorFrom(const TTraficCls& traffic, TCorrectedTrucksDailyNumberCls& calculator);
 
 // The write that failed when a model could not be written; the database is then as it was.
 enum class TTrafficWriteStep : int

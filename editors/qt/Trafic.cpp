@@ -274,7 +274,7 @@ void TfrmTrafic::cbxTraficModelesClick()
     if (m_kind == THistogramKind::WeighInMotion)
         m_trucksObserved.Load(row.TrucksCount);
     m_cbxCDTNManual->setChecked(row.IsCTDNManual);
-    SetCalculatorFromRow(row, m_calculator);
+    SetCalculatorFrom(row, m_calculator);
     ShowCorrected(row.CTDNCrValue, row.CTDNCsrCsValue);
     if (const std::optional<std::size_t> refusal = ParamsRowRefusal(code))
         throw platform::StratovaError(Message(kParamsUnreadable + *refusal));
@@ -294,22 +294,7 @@ void TfrmTrafic::FillFromTraffic()
 {
     const TTraficCls& traffic = m_traffic;
     m_entryName = traffic.Name;
-    m_calculator.Clear();
-    m_calculator.TrucksByDay = traffic.TrucksByDay;
-    m_calculator.CrValue = traffic.CTDNCrValue;
-    m_calculator.CsrCsValue = traffic.CTDNCsrCsValue;
-    m_calculator.IsManual = traffic.IsCTDNManual;
-    m_calculator.ParamsId = traffic.CTDNParamsId;
-    const TTrafficCTDNParamsCls& params = traffic.CTDNParams;
-    m_calculator.Params.Id = params.Id;
-    m_calculator.Params.DailyStandardBusCount = params.DailyStandardBusCount;
-    m_calculator.Params.DailyArticulatedBusCount = params.DailyArticulatedBusCount;
-    m_calculator.Params.LaneNumberId = params.LaneNumberId;
-    m_calculator.Params.LaneWidthId = params.LaneWidthId;
-    m_calculator.Params.DimSpeedId = params.DimSpeedId;
-    m_calculator.Params.Is2DirectRoadwayWidthLower5m = params.Is2DirectRoadwayWidthLower5m;
-    m_calculator.Params.IsSpecialItemPresent = params.IsSpecialItemPresent;
-
+    SetCalculatorFrom(traffic, m_calculator);
     m_trucks.Load(traffic.TrucksByDay);
     m_workDays.Load(traffic.WorkDays);
     m_increaseRate.Load(traffic.IncreaseRate);

@@ -343,7 +343,7 @@ void TfrmTraficData::ShowModelRow(const TTrafic& row)
     ShowNumber(m_flexibleNumber, row.CTDNCsrCsValue);
     ShowNumber(m_rigidNumber, row.CTDNCrValue);
     cbxCDTNManualClick();
-    SetCalculatorFromRow(row, m_calculator);
+    SetCalculatorFrom(row, m_calculator);
 }
 
 // ---- adding, copying, changing --------------------------------------------------------------------------

@@ -186,3 +186,44 @@ TEST_F(TrafficModels, AModelWhoseParameterRowIsMissingSaysSo)
     EXPECT_EQ(LoadTrafficModel(m_db, 3, model), TTrafficModelCode::ParamsMissing);
     EXPECT_EQ(LoadTrafficModel(m_db, 2, model), TTrafficModelCode::RowUnreadable);
 }
+
+// The calculator of a traffic window starts from a model's row or from the case's traffic alike; the case's
+// traffic also gives back the parameters it keeps.
+TEST(TrafficCalculator, AModelsRowAndACasesTrafficFillTheCalculatorAlike)
+{
+    TTrafic row;
+    row.TrucksByDay = 3000;
+    row.CTDNParamsId = 4;
+    row.CTDNCsrCsValue = 2700;
+    row.CTDNCrValue = 2690;
+    row.IsCTDNManual = true;
+    TTraficCls traffic;
+    traffic.TrucksByDay = row.TrucksByDay;
+    traffic.CTDNParamsId = row.CTDNParamsId;
+    traffic.CTDNCsrCsValue = row.CTDNCsrCsValue;
+    traffic.CTDNCrValue = row.CTDNCrValue;
+    traffic.IsCTDNManual = row.IsCTDNManual;
+    traffic.CTDNParams.Id = 4;
+    traffic.CTDNParams.DailyArticulatedBusCount = 7;
+    traffic.CTDNParams.DimSpeedId = 2;
+    traffic.CTDNParams.IsSpecialItemPresent = true;
+
+    TCorrectedTrucksDailyNumberCls fromRow;
+    fromRow.Params.DailyStandardBusCount = 9; // what another model left
+    SetCalculatorFrom(row, fromRow);
+    TCorrectedTrucksDailyNumberCls fromTraffic;
+    SetCalculatorFrom(traffic, fromTraffic);
+    for (const TCorrectedTrucksDailyNumberCls* calculator : {&fromRow, &fromTraffic})
+    {
+        EXPECT_EQ(calculator->TrucksByDay, 3000);
+        EXPECT_EQ(calculator->ParamsId, 4);
+        EXPECT_EQ(calculator->CsrCsValue, 2700);
+        EXPECT_EQ(calculator->CrValue, 2690);
+        EXPECT_TRUE(calculator->IsManual);
+    }
+    EXPECT_EQ(fromRow.Params.DailyStandardBusCount, 0) << "cleared: the row's parameters are read apart";
+    EXPECT_EQ(fromTraffic.Params.Id, 4);
+    EXPECT_EQ(fromTraffic.Params.DailyArticulatedBusCount, 7);
+    EXPECT_EQ(fromTraffic.Params.DimSpeedId, 2);
+    EXPECT_TRUE(fromTraffic.Params.IsSpecialItemPresent);
+}
