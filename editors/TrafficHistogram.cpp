@@ -12,18 +12,12 @@ bool IsBlank(std::string_view text)
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-// The value of a cell: the one it was filled with while its text is unchanged, otherwise its text read as
-// a real or as a whole number; none when the text does not read.
-std::optional<double> CellValue(const THistogramCell& cell, bool whole)
+// The limits each value column is held to, the same that a case file's classes are held to.
+TTrafficValue ColumnValue(THistogramKind kind, int column)
 {
-    if (cell.Loaded && cell.Text == cell.LoadedText)
-        return cell.Loaded;
-    TRegionalSettings parser;
-    const double value =
-        whole ? static_cast<double>(parser.StringToInteger(cell.Text)) : parser.StringToFloat(cell.Text);
-    if (parser.ErrorCode() != TRegionalSettings::Code::Done)
-        return std::nullopt;
-    return value;
+    if (column == 0)
+        return TTrafficValue::AxleLoad;
+    return kind == THistogramKind::Simple ? TTrafficValue::Frequency : TTrafficValue::AxleCount;
 }
 
 } // namespace
@@ -38,9 +32,13 @@ int HistogramColumnDigits(THistogramKind kind, int column)
     return kind == THistogramKind::Simple && column == 1 ? 2 : 0;
 }
 
-bool HistogramColumnIsWhole(THistogramKind kind, int column)
+TNumberRule HistogramColumnRule(THistogramKind kind, int column)
 {
-    return kind == THistogramKind::WeighInMotion || column == 0;
+    TNumberRule rule;
+    rule.Kind = HistogramColumnDigits(kind, column) == 0 ? TNumberKind::Whole : TNumberKind::Real;
+    rule.Digits = HistogramColumnDigits(kind, column);
+    rule.Bounds = {TrafficBounds(ColumnValue(kind, column))};
+    return rule;
 }
 
 THistogramCell HistogramCell(THistogramKind kind, int column, double value, char separator)
@@ -72,6 +70,29 @@ std::optional<THistogramPosition> FirstEmptyHistogramCell(const THistogramCells&
     return std::nullopt;
 }
 
+TNumberCheck CheckHistogramCell(THistogramKind kind, int column, const THistogramCell& cell)
+{
+    const TNumberRule rule = HistogramColumnRule(kind, column);
+    const TNumberWords words;
+    if (cell.Loaded && cell.Text == cell.LoadedText)
+        return CheckNumberValue(*cell.Loaded, rule, words, '.');
+    return CheckNumberText(cell.Text, rule, words, '.');
+}
+
+std::optional<THistogramFault> FirstRefusedHistogramCell(THistogramKind kind, const THistogramCells& cells)
+{
+    const int columns = HistogramValueColumns(kind);
+    for (std::size_t row = 0; row < cells.size(); ++row)
+        for (int column = 0; column < columns && column < static_cast<int>(cells[row].size()); ++column)
+        {
+            const TNumberCheck check =
+                CheckHistogramCell(kind, column, cells[row][static_cast<std::size_t>(column)]);
+            if (!check.Taken() && check.Verdict != TNumberVerdict::Empty)
+                return THistogramFault{{static_cast<int>(row), column}, check};
+        }
+    return std::nullopt;
+}
+
 THistogramCode ReadHistogram(THistogramKind kind, const THistogramCells& cells, std::int32_t traficId,
                              const TNumberCheck* trucksObserved, bool checkFrequencySum, TTraficCls& traffic)
 {
@@ -94,23 +115,14 @@ THistogramCode ReadHistogram(THistogramKind kind, const THistogramCells& cells, 
 
     const C invalid[] = {C::AxleLoadInvalid, wim ? C::SingleInvalid : C::FrequencyInvalid, C::TandemInvalid,
                          C::TridemInvalid};
-    // The limits each column is held to, the same that a case file's classes are held to.
-    const TTrafficValue kinds[] = {TTrafficValue::AxleLoad,
-                                   wim ? TTrafficValue::AxleCount : TTrafficValue::Frequency,
-                                   TTrafficValue::AxleCount, TTrafficValue::AxleCount};
+    if (const std::optional<THistogramFault> fault = FirstRefusedHistogramCell(kind, cells))
+        return invalid[fault->Cell.Column];
     std::vector<THistoTrafic> classes;
     for (const auto& row : cells)
     {
         double values[4] = {};
         for (int column = 0; column < columns; ++column)
-        {
-            // Loads read as reals, frequencies as reals, axle counts as whole numbers.
-            const std::optional<double> value =
-                CellValue(row[static_cast<std::size_t>(column)], wim && column > 0);
-            if (!value || !IsWithin(*value, TrafficBounds(kinds[column])))
-                return invalid[column];
-            values[column] = *value;
-        }
+            values[column] = CheckHistogramCell(kind, column, row[static_cast<std::size_t>(column)]).Value;
         THistoTrafic histoClass;
         histoClass.TraficId = traficId;
         histoClass.AxleWeight = values[0];

@@ -43,8 +43,10 @@ enum class THistogramCode : int
 int HistogramValueColumns(THistogramKind kind);
 // The decimals a value column is shown with: whole kN for loads, 2 for frequencies, none for counts.
 int HistogramColumnDigits(THistogramKind kind, int column);
-// Whether a value column holds whole numbers as typed (loads are typed whole, counts are whole).
-bool HistogramColumnIsWhole(THistogramKind kind, int column);
+// What a value column's cells must hold, without their name: whole axle loads (kN; the case file keeps them
+// whole) and axle counts, frequencies (%) shown with two decimals, each within the limits that the classes
+// of a case file are held to.
+TNumberRule HistogramColumnRule(THistogramKind kind, int column);
 // The cell showing the value with its column's decimals.
 THistogramCell HistogramCell(THistogramKind kind, int column, double value, char separator);
 // The value cells of a class.
@@ -58,11 +60,24 @@ struct THistogramPosition
 };
 std::optional<THistogramPosition> FirstEmptyHistogramCell(const THistogramCells& cells);
 
+// The verdict on one cell by its column's rule: the value it was filled with while its text is unchanged,
+// otherwise its text as typed. The refusal text is left to the window, which names the cell.
+TNumberCheck CheckHistogramCell(THistogramKind kind, int column, const THistogramCell& cell);
+
+// The first cell, class by class, whose text is there but refused by its column's rule, with the verdict.
+struct THistogramFault
+{
+    THistogramPosition Cell;
+    TNumberCheck Check;
+};
+std::optional<THistogramFault> FirstRefusedHistogramCell(THistogramKind kind, const THistogramCells& cells);
+
 // Reads every class into the traffic's classes (replacing them), each with the TraficId given. A
 // weigh-in-motion histogram reads the trucks observed first (its check from the trucks-observed field;
 // none skips it) into TrucksCount; a simple one reads the frequencies and, when asked, requires them to
-// sum to about 100 %. Every cell must hold a text (16) that reads as its column needs (17 to 21). The
-// traffic's classes are replaced only when everything was read.
+// sum to about 100 %. Every cell must hold a text (16) that its column's rule takes (17 to 21, the first
+// refused cell as FirstRefusedHistogramCell finds it). The traffic's classes are replaced only when
+// everything was read.
 THistogramCode ReadHistogram(THistogramKind kind, const THistogramCells& cells, std::int32_t traficId,
                              const TNumberCheck* trucksObserved, bool checkFrequencySum, TTraficCls& traffic);
 

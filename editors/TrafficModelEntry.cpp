@@ -9,15 +9,22 @@ namespace
 
 using I = TTrafficModelInput;
 
-// 0 with the value when the field was taken, otherwise its missing or invalid code.
-int Take(const TNumberCheck& check, I missing, I invalid, double& value)
+// 0 with the value when the field was taken, otherwise its missing, invalid or out-of-limits code.
+int Take(const TNumberCheck& check, I missing, I invalid, double& value, I outside)
 {
     if (check.Verdict == TNumberVerdict::Empty)
         return static_cast<int>(missing);
+    if (check.Verdict == TNumberVerdict::OutOfBounds)
+        return static_cast<int>(outside);
     if (!check.Taken())
         return static_cast<int>(invalid);
     value = check.Value;
     return 0;
+}
+
+int Take(const TNumberCheck& check, I missing, I invalid, double& value)
+{
+    return Take(check, missing, invalid, value, invalid);
 }
 
 } // namespace
@@ -48,7 +55,8 @@ int CheckTrafficModelEntry(const TTrafficModelEntry& entry, std::int32_t modelId
         return code;
     if (const int code = Take(entry.LifeExpectancy, I::LifeMissing, I::LifeInvalid, life))
         return code;
-    if (const int code = Take(entry.MeanAxles, I::MeanAxlesMissing, I::MeanAxlesInvalid, mean))
+    if (const int code =
+            Take(entry.MeanAxles, I::MeanAxlesMissing, I::MeanAxlesInvalid, mean, I::MeanAxlesNotPositive))
         return code;
     if (!IsWithin(mean, TrafficBounds(TTrafficValue::MeanAxles)))
         return static_cast<int>(I::MeanAxlesNotPositive);

@@ -35,7 +35,9 @@ enum class TTrafficModelInput : int
     RigidNumberInvalid = 28,
 };
 
-// The fields of the editor: the name as typed and the verdict of each number field on its text.
+// The fields of the editor: the name as typed and the verdict of each number field on its text, checked
+// against the field's limits (a value outside them is invalid; a mean number of axles outside its own is
+// code 13, not above 0).
 struct TTrafficModelEntry
 {
     std::string Name;

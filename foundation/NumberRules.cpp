@@ -9,9 +9,14 @@
 namespace
 {
 
+bool IsWholeKind(TNumberKind kind)
+{
+    return kind != TNumberKind::Real;
+}
+
 int ShownDigits(const TNumberRule& rule)
 {
-    return rule.Kind == TNumberKind::Integer ? 0 : rule.Digits;
+    return IsWholeKind(rule.Kind) ? 0 : rule.Digits;
 }
 
 // The name as the subject of a worded limit: followed by one blank.
@@ -22,9 +27,9 @@ std::string Subject(const std::string& name)
     return name + ' ';
 }
 
-TNumberCheck Refused(TNumberVerdict verdict, std::string refusal, std::size_t bounds = 0)
+TNumberCheck Refused(TNumberVerdict verdict, std::string refusal, std::size_t bounds = 0, double value = 0.0)
 {
-    return {verdict, 0.0, bounds, std::move(refusal)};
+    return {verdict, value, bounds, std::move(refusal)};
 }
 
 bool BelowLimit(double value, const TNumberLimit& limit)
@@ -42,7 +47,17 @@ std::string NotANumberRefusal(const TNumberRule& rule, const TNumberWords& words
 {
     if (!rule.NotANumber.empty())
         return rule.NotANumber;
-    return NamedSentence(rule.Name, rule.Kind == TNumberKind::Integer ? words.NotAnInteger : words.NotAReal);
+    return NamedSentence(rule.Name, IsWholeKind(rule.Kind) ? words.NotAnInteger : words.NotAReal);
+}
+
+// Whether a text that reads as the whole number `value` says that number, not a decimal one rounded to it
+// ("20.0" does, "20.5" does not).
+bool ReadsWhole(std::string_view text, double value, char separator)
+{
+    TRegionalSettings parser(separator);
+    const double real = parser.StringToFloat(text);
+    // A text only the integer syntax reads (a hexadecimal "$1A") is whole by that syntax.
+    return parser.ErrorCode() != TRegionalSettings::Code::Done || real == value;
 }
 
 std::string WordedLimit(const TNumberRule& rule, const std::string& words, const TNumberLimit& limit,
@@ -109,7 +124,7 @@ TNumberCheck CheckNumberValue(double value, const TNumberRule& rule, const TNumb
                                : WordedLimit(rule,
                                              bounds.Minimum->Inclusive ? words.BelowMinimum : words.NotAbove,
                                              *bounds.Minimum, words.End, separator),
-                           i);
+                           i, value);
         if (bounds.Maximum && AboveLimit(value, *bounds.Maximum))
             return Refused(TNumberVerdict::OutOfBounds,
                            !bounds.Refusal.empty()
@@ -117,7 +132,7 @@ TNumberCheck CheckNumberValue(double value, const TNumberRule& rule, const TNumb
                                : WordedLimit(rule,
                                              bounds.Maximum->Inclusive ? words.AboveMaximum : words.NotBelow,
                                              *bounds.Maximum, words.End, separator),
-                           i);
+                           i, value);
     }
     return {TNumberVerdict::Taken, value, 0, {}};
 }
@@ -126,11 +141,13 @@ TNumberCheck CheckNumberText(std::string_view text, const TNumberRule& rule, con
                              char separator)
 {
     TRegionalSettings parser(separator);
-    const double value = rule.Kind == TNumberKind::Integer ? static_cast<double>(parser.StringToInteger(text))
-                                                           : parser.StringToFloat(text);
+    const double value = IsWholeKind(rule.Kind) ? static_cast<double>(parser.StringToInteger(text))
+                                                : parser.StringToFloat(text);
     switch (parser.ErrorCode())
     {
         case TRegionalSettings::Code::Done:
+            if (rule.Kind == TNumberKind::Whole && !ReadsWhole(text, value, separator))
+                break;
             return CheckNumberValue(value, rule, words, separator);
         case TRegionalSettings::Code::Empty:
             if (!rule.Empty.empty())

@@ -14,6 +14,7 @@ enum class TNumberKind : int
 {
     Real = 0,
     Integer = 1, // read as a whole number, a decimal entry rounded half up
+    Whole = 2,   // a whole number as typed: a decimal entry such as 20.5 is refused, never rounded
 };
 
 // One end of a range: an inclusive limit is a value the field accepts.
@@ -100,7 +101,7 @@ enum class TNumberVerdict : int
 struct TNumberCheck
 {
     TNumberVerdict Verdict = TNumberVerdict::Taken;
-    double Value = 0.0;     // when taken
+    double Value = 0.0;     // when taken, or the value that lies outside the bounds
     std::size_t Bounds = 0; // the failing entry of the rule's bounds
     std::string Refusal;    // what to show the user; empty when taken
 

@@ -40,7 +40,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 2180;
+inline constexpr int kHighestSentence = 2182;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {
@@ -52,6 +52,9 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmTrafic", kTraficTexts, 110, 117, kNumberWordsFirstSentence},
     TSentenceSlice{"TfrmTrafic", kTraficTexts, 118, 118, 1658},
     TSentenceSlice{"TfrmTrafic", kTraficTexts, 119, 119, 2137},
+    TSentenceSlice{"TfrmTrafic", kTraficTexts, 120, 120, kRefusedValueSentence},
+    TSentenceSlice{"TfrmTrafic", kTraficTexts, 121, 121, kRefusedClassSentence},
+    TSentenceSlice{"TfrmTrafic", kTraficTexts, 122, 123, kNotANumberSentence},
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 0, 17, 264},
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 18, 43, 401},
     TSentenceSlice{"TRegionalMapForm", kRegionalMapFormTexts, 44, 46, 1442},
@@ -155,6 +158,9 @@ inline constexpr std::array kSentenceSlices = {
     TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 106, 113, kNumberWordsFirstSentence},
     TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 114, 114, 1658},
     TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 115, 116, 1659},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 117, 117, kRefusedValueSentence},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 118, 118, kRefusedClassSentence},
+    TSentenceSlice{"TfrmTraficData", kTraficDataTexts, 119, 120, kNotANumberSentence},
     TSentenceSlice{"TfrmAdherence", kAdherenceTexts, 0, 0, 150},
     TSentenceSlice{"TfrmAdherence", kAdherenceTexts, 1, 1, 97},
     TSentenceSlice{"TfrmAdherence", kAdherenceTexts, 2, 38, 152},

@@ -4,12 +4,13 @@
 #include "windowtexts/CorrectedTrucksDailyNumberFrmTexts.h"
 #include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/TextTable.h"
+#include "windowtexts/TrafficRefusalTexts.h"
 
 namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kTraficDataTexts = JoinTexts<117>({
+inline constexpr auto kTraficDataTexts = JoinTexts<121>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Base de données - Trafic", // 1
@@ -101,6 +102,7 @@ inline constexpr auto kTraficDataTexts = JoinTexts<117>({
         "Impossible d'enregistrer les modifications du modèle de trafic!", // 115
         "Impossible de supprimer le modèle de trafic!", // 116
     }),
+    kTrafficRefusalTexts, // 117-120
 });
 // clang-format on
 

@@ -4,12 +4,13 @@
 #include "windowtexts/CorrectedTrucksDailyNumberFrmTexts.h"
 #include "windowtexts/NumberWordsTexts.h"
 #include "windowtexts/TextTable.h"
+#include "windowtexts/TrafficRefusalTexts.h"
 
 namespace windowtexts
 {
 
 // clang-format off
-inline constexpr auto kTraficTexts = JoinTexts<120>({
+inline constexpr auto kTraficTexts = JoinTexts<124>({
     Own({
         "The array passed as argument is not correct !", // 0
         "Trafic", // 1
@@ -104,6 +105,7 @@ inline constexpr auto kTraficTexts = JoinTexts<120>({
     Own({
         " (modifié)", // 119: after the name of the model an accepted entry was edited from
     }),
+    kTrafficRefusalTexts, // 120-123
 });
 // clang-format on
 

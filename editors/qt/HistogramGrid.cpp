@@ -233,3 +233,23 @@ void THistogramGrid::SetEditable(bool editable)
     m_editable = editable;
     setEditTriggers(editable ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
 }
+
+std::string THistogramGrid::Refusal(const std::string& sentence, const THistogramFault& fault,
+                                    const TTrafficRefusalWords& words) const
+{
+    const bool wim = m_kind == THistogramKind::WeighInMotion;
+    const std::size_t titles[] = {m_titles.AxleLoad, wim ? m_titles.Single : m_titles.Frequency,
+                                  m_titles.Tandem, m_titles.Tridem};
+    TNumberRule rule = HistogramColumnRule(m_kind, fault.Cell.Column);
+    rule.Name = m_form.Message(titles[fault.Cell.Column]);
+    return CellRefusal(sentence, fault.Cell.Row + 1, ToStdString(CellText(fault.Cell.Row, fault.Cell.Column)),
+                       fault.Check, rule, words, UserDecimalSeparator());
+}
+
+std::optional<THistogramFault> THistogramGrid::FirstRefusedCell()
+{
+    std::optional<THistogramFault> fault = FirstRefusedHistogramCell(m_kind, Cells());
+    if (fault)
+        setCurrentCell(fault->Cell.Row, fault->Cell.Column + 1);
+    return fault;
+}

@@ -5,6 +5,7 @@
 // filled with, so that a class read back unchanged keeps its value to the bit; it is as wide as its
 // columns and as high as its rows, up to a dozen rows.
 #include "editors/TrafficHistogram.h"
+#include "editors/TrafficRefusal.h"
 #include "foundation/qt/LanguageForm.h"
 
 #include <QTableWidget>
@@ -45,6 +46,12 @@ public:
     void DeleteClass(int row);
     // Whether the value cells can be typed into.
     void SetEditable(bool editable);
+    // The sentence followed by the refused cell's class, its text and its column's title with the limit it
+    // passes, in the window's current language.
+    std::string Refusal(const std::string& sentence, const THistogramFault& fault,
+                        const TTrafficRefusalWords& words) const;
+    // The first refused cell, class by class, made current; none when every cell is taken.
+    std::optional<THistogramFault> FirstRefusedCell();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

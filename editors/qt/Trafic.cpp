@@ -110,10 +110,16 @@ TfrmTrafic::TfrmTrafic(const TApplicationCls* application, int mode, TStructureK
 
     connect(m_cbxTraficModeles, &QComboBox::currentIndexChanged, this,
             [this] { ui::Guarded(this, [this] { cbxTraficModelesClick(); }); });
+    // Every change detaches the entry from its model; the whole text is checked once the engineer leaves the
+    // field, so that "-5" can be typed through its "-".
     for (TNumberField* field : {&m_trucks, &m_corrected, &m_workDays, &m_increaseRate, &m_lifeExpectancy,
                                 &m_trucksObserved, &m_meanAxles})
+    {
         connect(field->Field(), &QLineEdit::textChanged, this,
                 [this, field] { ui::Guarded(this, [this, field] { FieldChanged(*field); }); });
+        connect(field->Field(), &QLineEdit::editingFinished, this,
+                [this, field] { ui::Guarded(this, [this, field] { FieldLeft(*field); }); });
+    }
     connect(m_sgdHistogramme, &THistogramGrid::CellEdited, this,
             [this](int row, int column)
             { ui::Guarded(this, [this, row, column] { sgdHistogrammeSetEditText(row, column); }); });
@@ -325,51 +331,39 @@ void TfrmTrafic::FieldChanged(TNumberField& field)
         return;
     if (&field == &m_trucks)
         m_corrected.Clear();
-    if (!field.Field()->text().trimmed().isEmpty())
-    {
-        const TNumberCheck check = field.Check();
-        if (check.Verdict == TNumberVerdict::NotANumber)
-        {
-            // The field is named in the refusal and starts again from its neutral value.
-            Refuse(field.Field(), check.Refusal);
-            if (&field == &m_meanAxles)
-                field.Load(m_defaultMeanAxles);
-            else
-                field.Load(0);
-            return;
-        }
-    }
     EntryChanged();
+}
+
+void TfrmTrafic::FieldLeft(TNumberField& field)
+{
+    if (!m_ready || field.Field()->isReadOnly())
+        return;
+    // A refused text stays as typed, for the engineer to correct: Accept refuses it again rather than take
+    // another value in its place.
+    const TNumberCheck check = field.Check();
+    if (!check.Taken() && check.Verdict != TNumberVerdict::Empty)
+        Refuse(field.Field(), RefusalOf(field, check));
 }
 
 void TfrmTrafic::sgdHistogrammeSetEditText(int row, int valueColumn)
 {
     if (!m_ready)
         return;
-    const QString text = m_sgdHistogramme->CellText(row, valueColumn);
-    if (!text.trimmed().isEmpty())
+    // The grid hands a cell over once the engineer leaves it: its whole text is checked, and a refused one
+    // stays as typed.
+    const THistogramCell cell =
+        m_sgdHistogramme->Cells().at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(valueColumn));
+    const TNumberCheck check = CheckHistogramCell(m_kind, valueColumn, cell);
+    if (!check.Taken() && check.Verdict != TNumberVerdict::Empty)
     {
-        const bool whole = HistogramColumnIsWhole(m_kind, valueColumn);
-        TNumberRule rule;
-        rule.Kind = whole ? TNumberKind::Integer : TNumberKind::Real;
-        const std::size_t titles[] = {
-            kAxleLoadTitle, m_kind == THistogramKind::WeighInMotion ? kSingleTitle : kFrequencyTitle,
-            kTandemTitle, kTridemTitle};
-        rule.Name = Message(titles[valueColumn]);
-        const TNumberCheck check =
-            CheckNumberText(ToStdString(text), rule, NumberWords(), UserDecimalSeparator());
-        if (check.Verdict == TNumberVerdict::NotANumber)
-        {
-            Refuse(m_sgdHistogramme, check.Refusal);
-            m_sgdHistogramme->SetCellText(row, valueColumn,
-                                          ToQString(FormatFixed(0.0, whole ? 0 : 1, UserDecimalSeparator())));
-        }
-        else if (m_kind == THistogramKind::WeighInMotion && valueColumn > 0 &&
-                 m_trucksObserved.Field()->isVisible())
-        {
-            FieldChanged(m_trucksObserved);
-            return;
-        }
+        const TNumberKind kind = HistogramColumnRule(m_kind, valueColumn).Kind;
+        const std::string sentence =
+            check.Verdict == TNumberVerdict::NotANumber
+                ? Message(kFormatError) + Message(kind == TNumberKind::Real ? kMustBeReal : kMustBeInteger)
+                : Message(kHistogramInvalid);
+        m_sgdHistogramme->setCurrentCell(row, valueColumn + 1);
+        Refuse(m_sgdHistogramme,
+               m_sgdHistogramme->Refusal(sentence, {{row, valueColumn}, check}, RefusalWords()));
     }
     EntryChanged();
 }
@@ -395,8 +389,6 @@ void TfrmTrafic::cbxNPLOConnuClick()
     ShowReadOnly(m_meanAxles.Field(), known);
     m_lblSpace1->setVisible(known);
     m_btnNbrMoyEssPLCompute->setVisible(known && m_mode == 3);
-    if (known)
-        FieldChanged(m_trucksObserved);
     if (m_ready)
         EntryChanged();
 }
@@ -442,40 +434,47 @@ void TfrmTrafic::btnNbrMoyEssPLComputeClick()
 
 void TfrmTrafic::ShowInputError(int code)
 {
-    std::size_t entry = 0;
-    QWidget* focus = nullptr;
     switch (code)
     {
         case 1:
-            entry = kUnknownFailure;
-            break;
+            return WarnAndFocus(nullptr, Message(kUnknownFailure));
         case 3:
+            return WarnAndFocus(m_trucks.Field(), Message(kTrucksMissing));
         case 4:
-            entry = code == 3 ? kTrucksMissing : kTrucksInvalid;
-            focus = m_trucks.Field();
-            break;
+        {
+            // The calculator needs trucks: a number the field takes may still be no truck at all.
+            TNumberRule rule = m_trucks.Rule();
+            TNumberCheck check = m_trucks.Check();
+            if (check.Taken())
+            {
+                rule.Bounds = {TNumberBounds::Positive()};
+                check = CheckNumberValue(check.Value, rule, NumberWords(), UserDecimalSeparator());
+            }
+            return WarnAndFocus(m_trucks.Field(),
+                                ValueRefusal(Message(kTrucksInvalid), m_trucks, check, rule));
+        }
         case 14:
+            return WarnAndFocus(m_trucksObserved.Field(), Message(kTrucksObservedMissing));
         case 15:
-            entry = code == 14 ? kTrucksObservedMissing : kTrucksObservedInvalid;
-            focus = m_trucksObserved.Field();
-            break;
+            return WarnAndFocus(m_trucksObserved.Field(),
+                                ValueRefusal(Message(kTrucksObservedInvalid), m_trucksObserved,
+                                             m_trucksObserved.Check(), m_trucksObserved.Rule()));
         case 16:
-            entry = kHistogramMissing;
-            break;
+            return WarnAndFocus(nullptr, Message(kHistogramMissing));
         case 17:
         case 18:
         case 19:
         case 20:
         case 21:
-            entry = kHistogramInvalid;
-            break;
+            if (const auto fault = m_sgdHistogramme->FirstRefusedCell())
+                return WarnAndFocus(m_sgdHistogramme, m_sgdHistogramme->Refusal(Message(kHistogramInvalid),
+                                                                                *fault, RefusalWords()));
+            return WarnAndFocus(nullptr, Message(kHistogramInvalid));
         case 22:
-            entry = kHistogramFrequencySum;
-            break;
+            return WarnAndFocus(nullptr, Message(kHistogramFrequencySum));
         default:
             return;
     }
-    WarnAndFocus(focus, Message(entry));
 }
 
 void TfrmTrafic::btnCDTNComputeClick()
@@ -492,7 +491,8 @@ void TfrmTrafic::btnCDTNComputeClick()
     {
         const TNumberCheck check = m_corrected.Check();
         if (!check.Taken())
-            return ShowError(kCorrectedNotAnInteger);
+            return ShowError(
+                ValueRefusal(Message(kCorrectedNotAnInteger), m_corrected, check, m_corrected.Rule()));
         corrected = check.Value;
     }
     (m_structureType == TStructureKind::Rigid ? m_calculator.CrValue : m_calculator.CsrCsValue) =
@@ -544,15 +544,13 @@ bool TfrmTrafic::CheckRequiredFields()
 
 bool TfrmTrafic::ReadEntry(TTrafficInputValues& values)
 {
-    if (!m_meanAxles.Read(values.MeanAxles))
+    if (!Take(m_meanAxles, values.MeanAxles))
         return false;
-    if (!IsWithin(values.MeanAxles, TrafficBounds(TTrafficValue::MeanAxles)))
-        return Refuse(m_meanAxles.Field(), Message(kMeanAxlesIncorrect));
     values.TrucksObservedKnown = m_kind == THistogramKind::WeighInMotion && m_cbxNPLOConnu->isChecked();
-    if (!m_trucks.Read(values.TrucksByDay) || !m_corrected.Read(values.Corrected) ||
-        !m_workDays.Read(values.WorkDays) || !m_increaseRate.Read(values.IncreaseRate) ||
-        !m_lifeExpectancy.Read(values.LifeExpectancy) ||
-        (values.TrucksObservedKnown && !m_trucksObserved.Read(values.TrucksObserved)))
+    if (!Take(m_trucks, values.TrucksByDay) || !Take(m_corrected, values.Corrected) ||
+        !Take(m_workDays, values.WorkDays) || !Take(m_increaseRate, values.IncreaseRate) ||
+        !Take(m_lifeExpectancy, values.LifeExpectancy) ||
+        (values.TrucksObservedKnown && !Take(m_trucksObserved, values.TrucksObserved)))
         return false;
     TTraficCls classes;
     switch (ReadHistogram(m_kind, m_sgdHistogramme->Cells(), 0, nullptr, false, classes))
@@ -562,7 +560,8 @@ bool TfrmTrafic::ReadEntry(TTrafficInputValues& values)
         case THistogramCode::CellMissing:
             return Refuse(m_sgdHistogramme, Message(kEmptyField));
         default:
-            return Refuse(m_sgdHistogramme, Message(kHistogramInvalid));
+            RefuseFirstCell(Message(kHistogramInvalid));
+            return false;
     }
     values.Mode = static_cast<TTrafficType>(m_mode);
     values.Kind = m_kind;
@@ -573,6 +572,65 @@ bool TfrmTrafic::ReadEntry(TTrafficInputValues& values)
     values.Manual = m_cbxCDTNManual->isChecked();
     values.Classes = std::move(classes.Classes);
     return true;
+}
+
+bool TfrmTrafic::Take(const TNumberField& field, double& value)
+{
+    const TNumberCheck check = field.Check();
+    if (!check.Taken())
+        return Refuse(field.Field(), RefusalOf(field, check));
+    value = check.Value;
+    return true;
+}
+
+bool TfrmTrafic::Take(const TNumberField& field, std::int32_t& value)
+{
+    double read = 0.0;
+    if (!Take(field, read))
+        return false;
+    // A whole-number field takes whole numbers only, within its limits.
+    value = static_cast<std::int32_t>(read);
+    return true;
+}
+
+std::string TfrmTrafic::RefusalOf(const TNumberField& field, const TNumberCheck& check) const
+{
+    switch (check.Verdict)
+    {
+        case TNumberVerdict::Empty:
+            return Message(kEmptyField);
+        case TNumberVerdict::NotANumber:
+            return ValueRefusal(Message(kFormatError) + Message(field.Rule().Kind == TNumberKind::Real
+                                                                    ? kMustBeReal
+                                                                    : kMustBeInteger),
+                                field, check, field.Rule());
+        case TNumberVerdict::OutOfBounds:
+        case TNumberVerdict::Taken:
+            break;
+    }
+    // Only the mean number of axles has a sentence of its own for a value outside its limits.
+    return ValueRefusal(&field == &m_meanAxles ? Message(kMeanAxlesIncorrect) : std::string(), field, check,
+                        field.Rule());
+}
+
+std::string TfrmTrafic::ValueRefusal(const std::string& sentence, const TNumberField& field,
+                                     const TNumberCheck& check, const TNumberRule& rule) const
+{
+    return FieldRefusal(sentence, ToStdString(field.Field()->text()), check, rule, RefusalWords(),
+                        UserDecimalSeparator());
+}
+
+void TfrmTrafic::RefuseFirstCell(const std::string& sentence)
+{
+    if (const std::optional<THistogramFault> fault = m_sgdHistogramme->FirstRefusedCell())
+        Refuse(m_sgdHistogramme, m_sgdHistogramme->Refusal(sentence, *fault, RefusalWords()));
+    else
+        ShowError(sentence);
+}
+
+TTrafficRefusalWords TfrmTrafic::RefusalWords() const
+{
+    return TTrafficRefusalWords::FromTexts(Messages(), kRefusalWords, NumberWords());
 }
 
 void TfrmTrafic::btnAccepterClick()
@@ -632,5 +690,10 @@ void TfrmTrafic::btnSauverDansBDClick()
 
 void TfrmTrafic::ShowError(std::size_t entry)
 {
-    ui::UiServices().Error(this, ToQString(Message(entry)));
+    ShowError(Message(entry));
+}
+
+void TfrmTrafic::ShowError(const std::string& text)
+{
+    ui::UiServices().Error(this, ToQString(text));
 }

@@ -2,12 +2,15 @@
 // The traffic input of a case: the engineer chooses a traffic model of the design database, or edits its
 // values into an entry of his own (which can be stored as a new model), and accepts it as the design
 // traffic of the case. The new traffic is built apart and replaces the case's only once it is complete:
-// a refused Accept leaves the case's traffic as it was.
+// a refused Accept leaves the case's traffic as it was. A number is checked whole once the engineer leaves
+// its field or cell; a refused text stays as typed, and Accept refuses it again: nothing typed is replaced.
 #include "casemodel/CaseValueLimits.h"
 #include "casemodel/StructureCls.h"
 #include "casemodel/untParametres.h"
 #include "casemodel/untTrafic.h"
+#include "editors/TrafficHistogram.h"
 #include "editors/TrafficInput.h"
+#include "editors/TrafficRefusal.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/qt/NumberField.h"
@@ -55,6 +58,9 @@ public:
         kHistogramInvalid = 38,
         kHistogramFrequencySum = 39,
         kWrongMode = 41,
+        kFormatError = 42,
+        kMustBeInteger = 43,
+        kMustBeReal = 45,
         kEmptyField = 46,
         kMeanAxlesIncorrect = 47,
         kNameCaption = 49,
@@ -77,9 +83,10 @@ public:
         kCalculatorRigidNumber = 109,
         kNumberWords = 110, // to 117
         kCalculatorNegativeBuses = 118,
-        kEditedModel = 119, // after the name of the model an entry was edited from
+        kEditedModel = 119,  // after the name of the model an entry was edited from
+        kRefusalWords = 120, // to 123: the words that name a refused value after the sentence
     };
-    static constexpr std::size_t kMessageCount = 120;
+    static constexpr std::size_t kMessageCount = 124;
     enum Result : int
     {
         kAccepted = 1,
@@ -107,6 +114,7 @@ private:
     void FillFromTraffic();
     void ShowCorrected(std::int32_t rigid, std::int32_t flexible);
     void FieldChanged(TNumberField& field);
+    void FieldLeft(TNumberField& field);
     void sgdHistogrammeSetEditText(int row, int valueColumn);
     void EntryChanged();
     void cbxNPLOConnuClick();
@@ -119,8 +127,19 @@ private:
     bool CheckRequiredFields();
     // The fields and grid as the rules take them; false after a refusal naming the field or cell.
     bool ReadEntry(TTrafficInputValues& values);
+    // The field's value; false after a refusal naming the field, its text and the limit it passes.
+    bool Take(const TNumberField& field, double& value);
+    bool Take(const TNumberField& field, std::int32_t& value);
+    // The window's sentence for a text the field refuses, followed by the value and its field.
+    std::string RefusalOf(const TNumberField& field, const TNumberCheck& check) const;
+    std::string ValueRefusal(const std::string& sentence, const TNumberField& field,
+                             const TNumberCheck& check, const TNumberRule& rule) const;
+    // Gives the grid's focus to the first refused cell after showing why; nothing when there is none.
+    void RefuseFirstCell(const std::string& sentence);
+    TTrafficRefusalWords RefusalWords() const;
     void ShowInputError(int code);
     void ShowError(std::size_t entry);
+    void ShowError(const std::string& text);
     void Connect(QAbstractButton* button, void (TfrmTrafic::*handler)());
 
     const TApplicationCls* m_application;
@@ -142,18 +161,20 @@ private:
 
     QLabel* m_lblModelesTrafic = NewLabel("lblModelesTrafic", kModels);
     QComboBox* m_cbxTraficModeles;
-    TNumberField m_trucks{
-        this, "edtNombrePL",
-        WholeNumber().Caption(kTrucksByDay, "lblNombrePL").Within(TrafficBounds(TTrafficValue::TrucksByDay))};
+    // Whole numbers are taken as typed: 20.5 years is refused, never rounded to 21.
+    TNumberField m_trucks{this, "edtNombrePL",
+                          StrictWholeNumber()
+                              .Caption(kTrucksByDay, "lblNombrePL")
+                              .Within(TrafficBounds(TTrafficValue::TrucksByDay))};
     TNumberField m_corrected{this, "edtCorrectedDailyTrucksNumber",
-                             WholeNumber()
+                             StrictWholeNumber()
                                  .Caption(kCorrected, "lblCorrectedDailyTrucksNumber")
                                  .Within(TrafficBounds(TTrafficValue::CorrectedNumber))};
     QCheckBox* m_cbxCDTNManual;
     QLabel* m_imgCDTN;
     QPushButton* m_btnCDTNCompute = NewButton("btnCDTNCompute", kCorrectedCompute);
     TNumberField m_workDays{this, "edtNombreJoursOuvrables",
-                            WholeNumber()
+                            StrictWholeNumber()
                                 .Caption(kWorkDays, "lblNombreJoursOuvrables")
                                 .Within(TrafficBounds(TTrafficValue::WorkDays))};
     TNumberField m_increaseRate{this, "edtTauxAccAnnuel",
@@ -161,12 +182,17 @@ private:
                                     .Caption(kIncreaseRate, "lblTauxAccAnnuel")
                                     .Within(TrafficBounds(TTrafficValue::IncreaseRate))};
     TNumberField m_lifeExpectancy{this, "edtDureeService",
-                                  WholeNumber()
+                                  StrictWholeNumber()
                                       .Caption(kLifeExpectancy, "lblDureeService")
                                       .Within(TrafficBounds(TTrafficValue::LifeExpectancy))};
-    TNumberField m_trucksObserved{this, "edtNPLO", WholeNumber().Caption(kTrucksObserved, "lblNPLO")};
+    TNumberField m_trucksObserved{this, "edtNPLO",
+                                  StrictWholeNumber()
+                                      .Caption(kTrucksObserved, "lblNPLO")
+                                      .Within(TrafficBounds(TTrafficValue::TrucksObserved))};
     QCheckBox* m_cbxNPLOConnu;
-    TNumberField m_meanAxles{this, "edtNbrMoyEssPL", RealNumber(2).Caption(kMeanAxles, "lblNbrMoyEssPL")};
+    TNumberField m_meanAxles{
+        this, "edtNbrMoyEssPL",
+        RealNumber(2).Caption(kMeanAxles, "lblNbrMoyEssPL").Within(TrafficBounds(TTrafficValue::MeanAxles))};
     QLabel* m_lblSpace1;
     QPushButton* m_btnNbrMoyEssPLDefaultValue = NewButton("btnNbrMoyEssPLDefaultValue", kDefaultValue);
     QPushButton* m_btnNbrMoyEssPLCompute = NewButton("btnNbrMoyEssPLCompute", kCompute);

@@ -8,6 +8,7 @@
 #include "editors/qt/HelpIcon.h"
 #include "editors/qt/HistogramGrid.h"
 #include "editors/qt/ReadOnlyField.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/RecordTable.h"
 #include "foundation/qt/FormLayout.h"
 #include "foundation/qt/GuardedSlot.h"
@@ -473,64 +474,108 @@ void TfrmTraficData::btnCDTNComputeClick()
 void TfrmTraficData::ShowInputError(int code)
 {
     using I = TTrafficModelInput;
-    std::size_t entry = 0;
+    using H = THistogramCode;
+    if (code >= static_cast<int>(H::AxleLoadInvalid) && code <= static_cast<int>(H::TridemInvalid))
+    {
+        const std::string sentence = Message(kHistogramInvalid);
+        if (const auto fault = m_sgdHistogramme->FirstRefusedCell())
+            return WarnAndFocus(m_sgdHistogramme,
+                                m_sgdHistogramme->Refusal(sentence, *fault, RefusalWords()));
+        return WarnAndFocus(nullptr, sentence);
+    }
+    std::size_t entry = code >= 1 && code <= 16 ? kInputErrors + static_cast<std::size_t>(code) : 0;
     QWidget* focus = nullptr;
-    if (code >= 1 && code <= 16)
-        entry = kInputErrors + static_cast<std::size_t>(code);
-    else if (code >= 17 && code <= 21)
-        entry = kHistogramInvalid;
+    TNumberField* refused = nullptr; // the field whose value the code refuses
     switch (static_cast<I>(code))
     {
         case I::NameMissing:
+            focus = m_edtNomTrafic;
+            break;
         case I::NameTaken:
+            entry = kNameTaken;
             focus = m_edtNomTrafic;
             break;
         case I::TrucksMissing:
-        case I::TrucksInvalid:
             focus = m_trucks.Field();
             break;
+        case I::TrucksInvalid:
+            refused = &m_trucks;
+            break;
         case I::WorkDaysMissing:
-        case I::WorkDaysInvalid:
             focus = m_workDays.Field();
             break;
+        case I::WorkDaysInvalid:
+            refused = &m_workDays;
+            break;
         case I::GrowthMissing:
-        case I::GrowthInvalid:
             focus = m_increaseRate.Field();
             break;
+        case I::GrowthInvalid:
+            refused = &m_increaseRate;
+            break;
         case I::LifeMissing:
-        case I::LifeInvalid:
             focus = m_lifeExpectancy.Field();
             break;
+        case I::LifeInvalid:
+            refused = &m_lifeExpectancy;
+            break;
         case I::MeanAxlesMissing:
-        case I::MeanAxlesInvalid:
-        case I::MeanAxlesNotPositive:
             focus = m_meanAxles.Field();
             break;
+        case I::MeanAxlesInvalid:
+        case I::MeanAxlesNotPositive:
+            refused = &m_meanAxles;
+            break;
         case I::FlexibleNumberMissing:
-        case I::FlexibleNumberInvalid:
-            entry = code == static_cast<int>(I::FlexibleNumberMissing) ? kFlexibleMissing : kFlexibleInvalid;
+            entry = kFlexibleMissing;
             focus = m_cbxCDTNManual->isChecked() ? m_flexibleNumber.Field() : nullptr;
             break;
+        case I::FlexibleNumberInvalid:
+            entry = kFlexibleInvalid;
+            refused = &m_flexibleNumber;
+            break;
         case I::RigidNumberMissing:
-        case I::RigidNumberInvalid:
-            entry = code == static_cast<int>(I::RigidNumberMissing) ? kRigidMissing : kRigidInvalid;
+            entry = kRigidMissing;
             focus = m_cbxCDTNManual->isChecked() ? m_rigidNumber.Field() : nullptr;
+            break;
+        case I::RigidNumberInvalid:
+            entry = kRigidInvalid;
+            refused = &m_rigidNumber;
             break;
         case I::NotConfirmed:
             return;
         default:
-            if (code == static_cast<int>(THistogramCode::TrucksObservedMissing) ||
-                code == static_cast<int>(THistogramCode::TrucksObservedInvalid))
+            if (code == static_cast<int>(H::TrucksObservedMissing))
                 focus = m_trucksObserved.Field();
-            else if (code == static_cast<int>(THistogramCode::FrequencySum))
+            else if (code == static_cast<int>(H::TrucksObservedInvalid))
+                refused = &m_trucksObserved;
+            else if (code == static_cast<int>(H::FrequencySum))
                 entry = kFrequencySum;
             break;
     }
-    if (code == static_cast<int>(I::NameTaken))
-        entry = kNameTaken;
     if (entry == 0)
         entry = kInputErrors + 1;
-    WarnAndFocus(focus, Message(entry));
+    if (refused == nullptr)
+        return WarnAndFocus(focus, Message(entry));
+    TNumberRule rule = refused->Rule();
+    TNumberCheck check = refused->Check();
+    // The corrected numbers' calculator needs trucks: a number the field takes may still be no truck at all.
+    if (refused == &m_trucks && check.Taken())
+    {
+        rule.Bounds = {TNumberBounds::Positive()};
+        check = CheckNumberValue(check.Value, rule, NumberWords(), UserDecimalSeparator());
+    }
+    // The corrected numbers are focused only while they are typed by hand.
+    const bool focused =
+        (refused != &m_flexibleNumber && refused != &m_rigidNumber) || m_cbxCDTNManual->isChecked();
+    WarnAndFocus(focused ? refused->Field() : nullptr,
+                 FieldRefusal(Message(entry), ToStdString(refused->Field()->text()), check, rule,
+                              RefusalWords(), UserDecimalSeparator()));
+}
+
+TTrafficRefusalWords TfrmTraficData::RefusalWords() const
+{
+    return TTrafficRefusalWords::FromTexts(Messages(), kRefusalWords, NumberWords());
 }
 
 // ---- saving, deleting, default values -------------------------------------------------------------------

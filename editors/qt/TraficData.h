@@ -6,6 +6,8 @@
 #include "casemodel/CaseValueLimits.h"
 #include "casemodel/untParametres.h"
 #include "casemodel/untTrafic.h"
+#include "editors/TrafficHistogram.h"
+#include "editors/TrafficRefusal.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/qt/LanguageForm.h"
 #include "foundation/qt/NumberField.h"
@@ -88,8 +90,9 @@ public:
         kCalculatorNegativeBuses = 114,
         kChangesNotSaved = 115,
         kModelNotDeleted = 116,
+        kRefusalWords = 117, // to 120: the words that name a refused value after the sentence
     };
-    static constexpr std::size_t kMessageCount = 117;
+    static constexpr std::size_t kMessageCount = 121;
 
     // defaults: the default-values database (none, or not connected: no Default button); the parameters
     // give the default mean axles per truck (parameter 13) and those of the corrected daily truck number.
@@ -112,7 +115,10 @@ private:
     void btnNbrMoyEssPLComputeClick();
     void cbxCDTNManualClick();
     void btnCDTNComputeClick();
+    // The sentence of the code in a warning box, the field or cell it names focused; a value refused is named
+    // after the sentence with its field (and its class), its text and the limit it passes.
     void ShowInputError(int code);
+    TTrafficRefusalWords RefusalWords() const;
     void ShowKind(THistogramKind kind);
     void SetFieldsEditable(bool editable);
     void StartEditing(bool adding);
@@ -156,11 +162,13 @@ private:
     QPushButton* m_btnAddClass = NewButton("btnAddClass", kAddClass);
     QPushButton* m_btnDeleteClass = NewButton("btnDeleteClass", kDeleteClass);
 
-    TNumberField m_trucks{
-        this, "edtNombrePL",
-        WholeNumber().Caption(kTrucksByDay, "lblNombrePL").Within(TrafficBounds(TTrafficValue::TrucksByDay))};
+    // Whole numbers are taken as typed: 20.5 years is refused, never rounded to 21.
+    TNumberField m_trucks{this, "edtNombrePL",
+                          StrictWholeNumber()
+                              .Caption(kTrucksByDay, "lblNombrePL")
+                              .Within(TrafficBounds(TTrafficValue::TrucksByDay))};
     TNumberField m_workDays{this, "edtNombreJoursOuvrables",
-                            WholeNumber()
+                            StrictWholeNumber()
                                 .Caption(kWorkDays, "lblNombreJoursOuvrables")
                                 .Within(TrafficBounds(TTrafficValue::WorkDays))};
     TNumberField m_increaseRate{this, "edtTauxAccAnnuel",
@@ -168,11 +176,16 @@ private:
                                     .Caption(kIncreaseRate, "lblTauxAccAnnuel")
                                     .Within(TrafficBounds(TTrafficValue::IncreaseRate))};
     TNumberField m_lifeExpectancy{this, "edtDureeService",
-                                  WholeNumber()
+                                  StrictWholeNumber()
                                       .Caption(kLifeExpectancy, "lblDureeService")
                                       .Within(TrafficBounds(TTrafficValue::LifeExpectancy))};
-    TNumberField m_trucksObserved{this, "edtNPLO", WholeNumber().Caption(kTrucksObserved, "lblNPLO")};
-    TNumberField m_meanAxles{this, "edtNbrMoyEssPL", RealNumber(2).Caption(kMeanAxles, "lblNbrMoyEssPL")};
+    TNumberField m_trucksObserved{this, "edtNPLO",
+                                  StrictWholeNumber()
+                                      .Caption(kTrucksObserved, "lblNPLO")
+                                      .Within(TrafficBounds(TTrafficValue::TrucksObserved))};
+    TNumberField m_meanAxles{
+        this, "edtNbrMoyEssPL",
+        RealNumber(2).Caption(kMeanAxles, "lblNbrMoyEssPL").Within(TrafficBounds(TTrafficValue::MeanAxles))};
     QPushButton* m_btnNbrMoyEssPLDefaultValue = NewButton("btnNbrMoyEssPLDefaultValue", kDefaultValue);
     QPushButton* m_btnNbrMoyEssPLCompute = NewButton("btnNbrMoyEssPLCompute", kCompute);
     QLabel* m_lblTypeHisto = NewLabel("lblTypeHisto");
@@ -181,11 +194,11 @@ private:
     QCheckBox* m_cbxCDTNManual;
     QLabel* m_imgCDTN;
     TNumberField m_flexibleNumber{this, "edtCTDN_CSR_CS",
-                                  WholeNumber()
+                                  StrictWholeNumber()
                                       .Caption(kFlexibleNumber, "lblCTDN_CSR_CS")
                                       .Within(TrafficBounds(TTrafficValue::CorrectedNumber))};
     TNumberField m_rigidNumber{this, "edtCTDN_CR",
-                               WholeNumber()
+                               StrictWholeNumber()
                                    .Caption(kRigidNumber, "lblCTDN_CR")
                                    .Within(TrafficBounds(TTrafficValue::CorrectedNumber))};
     QPushButton* m_btnCDTNCompute = NewButton("btnCDTNCompute", kCorrectedCompute);

@@ -59,7 +59,8 @@ private:
     int m_limitDigits = -1;
 };
 
-// A real shown with the decimals given; a whole number (a decimal entry rounded half up).
+// A real shown with the decimals given; a whole number (a decimal entry rounded half up); a whole number as
+// typed (a decimal entry refused as not whole).
 inline TNumberFieldSpec RealNumber(int digits)
 {
     return TNumberFieldSpec(TNumberKind::Real, digits);
@@ -67,6 +68,10 @@ inline TNumberFieldSpec RealNumber(int digits)
 inline TNumberFieldSpec WholeNumber()
 {
     return TNumberFieldSpec(TNumberKind::Integer, 0);
+}
+inline TNumberFieldSpec StrictWholeNumber()
+{
+    return TNumberFieldSpec(TNumberKind::Whole, 0);
 }
 
 class TNumberField
@@ -88,6 +93,8 @@ public:
     bool Read(std::int32_t& value) const;
     // The verdict on the text, showing nothing.
     TNumberCheck Check() const;
+    // How the field reads and names its number, in the window's current language.
+    TNumberRule Rule() const;
 
     // Replaces the limits (numbered parameters read again).
     void SetLimits(const TNumberFieldSpec& spec) { m_spec.m_bounds = spec.m_bounds; }
@@ -97,8 +104,6 @@ public:
     QLabel* UnitLabel() const { return m_unit; }
 
 private:
-    TNumberRule Rule() const;
-
     TLanguageForm& m_form;
     TNumberFieldSpec m_spec;
     QPointer<QLabel> m_label;

@@ -89,6 +89,11 @@ TEST(TrafficHistogram, NamesTheFirstFailureOfTheGrid)
          C::FrequencyInvalid},
         {"a negative tandem count", THistogramKind::WeighInMotion, Texts({{"130", "1", "-2", "0"}}), known,
          C::TandemInvalid},
+        // Whole numbers as typed: the case file keeps loads whole, and an axle is counted whole.
+        {"an axle load of 129.6 kN", THistogramKind::Simple, Texts({{"129.6", "100"}}), known,
+         C::AxleLoadInvalid},
+        {"a tridem count of 2.5", THistogramKind::WeighInMotion, Texts({{"130", "1", "0", "2,5"}}), known,
+         C::TridemInvalid},
     };
     for (const Case& c : cases)
     {
@@ -142,4 +147,40 @@ TEST(TrafficHistogram, TheRequiredFieldCheckLooksAtTheCellsColumnByColumn)
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->Row, 1);
     EXPECT_EQ(empty->Column, 0);
+}
+
+TEST(TrafficHistogram, TheFirstRefusedCellIsFoundClassByClassWithItsVerdict)
+{
+    struct Case
+    {
+        const char* what;
+        THistogramCells cells;
+        std::optional<THistogramPosition> cell;
+        TNumberVerdict verdict;
+        double value; // the value outside the limits
+    };
+    const Case cases[] = {
+        {"none", Texts({{"130", "60"}, {"80", "40"}}), std::nullopt, TNumberVerdict::Taken, 0},
+        {"an empty cell is the required-field check's", Texts({{"130", ""}, {"80", "40"}}), std::nullopt,
+         TNumberVerdict::Taken, 0},
+        {"the class before the column", Texts({{"130", "101"}, {"4001", "40"}}), THistogramPosition{0, 1},
+         TNumberVerdict::OutOfBounds, 101},
+        {"a second class", Texts({{"130", "60"}, {"4001", "40"}}), THistogramPosition{1, 0},
+         TNumberVerdict::OutOfBounds, 4001},
+        {"no number", Texts({{"130", "60"}, {"80", "nan"}}), THistogramPosition{1, 1},
+         TNumberVerdict::NotANumber, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::optional<THistogramFault> fault =
+            FirstRefusedHistogramCell(THistogramKind::Simple, c.cells);
+        ASSERT_EQ(fault.has_value(), c.cell.has_value());
+        if (!fault)
+            continue;
+        EXPECT_EQ(fault->Cell.Row, c.cell->Row);
+        EXPECT_EQ(fault->Cell.Column, c.cell->Column);
+        EXPECT_EQ(fault->Check.Verdict, c.verdict);
+        EXPECT_EQ(fault->Check.Value, c.value);
+    }
 }

@@ -14,6 +14,7 @@ TNumberCheck Taken(double value)
 
 const TNumberCheck kEmpty{TNumberVerdict::Empty, 0, 0, {}};
 const TNumberCheck kNotANumber{TNumberVerdict::NotANumber, 0, 0, {}};
+const TNumberCheck kOutOfBounds{TNumberVerdict::OutOfBounds, 400, 0, {}};
 
 TTrafficModelEntry Complete()
 {
@@ -55,6 +56,10 @@ TEST(TrafficModelEntry, TheFirstFieldThatFailsGivesItsCode)
         {"rigid number not a number", [](TTrafficModelEntry& e) { e.RigidNumber = kNotANumber; },
          int(I::RigidNumberInvalid)},
         {"working days", [](TTrafficModelEntry& e) { e.WorkDays = kNotANumber; }, int(I::WorkDaysInvalid)},
+        {"working days past their limit", [](TTrafficModelEntry& e) { e.WorkDays = kOutOfBounds; },
+         int(I::WorkDaysInvalid)},
+        {"mean axles past their limit", [](TTrafficModelEntry& e) { e.MeanAxles = kOutOfBounds; },
+         int(I::MeanAxlesNotPositive)},
         {"growth", [](TTrafficModelEntry& e) { e.IncreaseRate = kEmpty; }, int(I::GrowthMissing)},
         {"service life", [](TTrafficModelEntry& e) { e.LifeExpectancy = kNotANumber; }, int(I::LifeInvalid)},
         {"mean axles", [](TTrafficModelEntry& e) { e.MeanAxles = Taken(0); }, int(I::MeanAxlesNotPositive)},

@@ -55,6 +55,14 @@ TEST(NumberRules, ReadsEitherSeparatorAndRefusesWhatIsNotANumber)
         {"12.4", TNumberKind::Integer, TNumberVerdict::Taken, 12.0},
         {"12.5", TNumberKind::Integer, TNumberVerdict::Taken, 13.0},
         {"x", TNumberKind::Integer, TNumberVerdict::NotANumber, 0.0},
+        // Whole numbers as typed: a decimal entry is no whole number, a whole one with decimals is.
+        {"20.5", TNumberKind::Whole, TNumberVerdict::NotANumber, 0.0},
+        {"-0,4", TNumberKind::Whole, TNumberVerdict::NotANumber, 0.0},
+        {"20,0", TNumberKind::Whole, TNumberVerdict::Taken, 20.0},
+        {" -20 ", TNumberKind::Whole, TNumberVerdict::Taken, -20.0},
+        {"$1A", TNumberKind::Whole, TNumberVerdict::Taken, 26.0},
+        {"-", TNumberKind::Whole, TNumberVerdict::NotANumber, 0.0},
+        {"99999999999", TNumberKind::Whole, TNumberVerdict::NotANumber, 0.0},
     };
     for (char separator : {',', '.'})
         for (const auto& c : cases)
@@ -105,6 +113,7 @@ TEST(NumberRules, ChecksInclusiveAndExclusiveLimits)
         const TNumberCheck check = CheckNumberValue(c.value, rule, words, ',');
         EXPECT_EQ(check.Taken(), c.taken);
         EXPECT_EQ(check.Verdict, c.taken ? TNumberVerdict::Taken : TNumberVerdict::OutOfBounds);
+        EXPECT_EQ(check.Value, c.value) << "a refusal can name the value it refuses";
     }
 }
 

@@ -211,3 +211,7 @@ INSERT INTO Sentences VALUES (2177, 'Le modèle « %1 » ne s''applique pas au t
 INSERT INTO Sentences VALUES (2178, 'Les modules du calcul inverse de ce cas ne sont pas enregistrés dans son fichier : ils seront perdus. Continuer ?', 'The back-calculated moduli of this case are not stored in its file: they will be lost. Go on?');
 INSERT INTO Sentences VALUES (2179, 'Les données du calcul inverse (la mesure et les modules obtenus) ne sont pas enregistrées : elles seront perdues à la fermeture de la fenêtre. Continuer ?', 'The back-calculation data (the measurement and the moduli found) are not stored: they will be lost when the window closes. Go on?');
 INSERT INTO Sentences VALUES (2180, 'Le fichier du cas ne garde pas les modules du calcul inverse : ils restent disponibles jusqu''à la fermeture du cas.', 'The case file does not keep the back-calculated moduli: they stay available until the case is closed.');
+-- TfrmTrafic entries 122-123 and TfrmTraficData entries 119-120: a refused value that is no number, or no whole
+-- number, after the value and its field (sentence 2154)
+INSERT INTO Sentences VALUES (2181, 'n''est pas un nombre !', 'is not a number!');
+INSERT INTO Sentences VALUES (2182, 'n''est pas un nombre entier !', 'is not a whole number!');

@@ -4,14 +4,20 @@
 // window in its edit state.
 #include "tests/editors/qt/TrafficWindowFixture.h"
 
+#include "casemodel/CaseValueLimits.h"
 #include "editors/TrafficModels.h"
 #include "editors/qt/TraficData.h"
 #include "foundation/DatabaseBuilder.h"
+#include "foundation/NumberFormat.h"
 #include "platform/FileIO.h"
+#include "tests/editors/qt/EditorWindowSupport.h"
+#include "windowtexts/TraficDataTexts.h"
 
 #include <QListWidget>
 #include <QRadioButton>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace trafficwindows;
 using Kind = ui::TScriptedUiServices::Kind;
@@ -110,7 +116,9 @@ TEST_F(TrafficModelEditor, AModelIsCheckedInTheEditorsOrderBeforeAnythingIsWritt
     Type(window, "edtNomTrafic", "Nouvelle route");
     Type(window, "edtNombrePL", "2.5.1");
     Click(window, "btnSauver");
-    EXPECT_EQ(m_ui.Texts(Kind::Warning), QStringList{"Le nombre journalier de poids lourd est non valide!"});
+    EXPECT_EQ(m_ui.Texts(Kind::Warning),
+              QStringList{"Le nombre journalier de poids lourd est non valide!\nLa valeur 2.5.1 de « Nombre "
+                          "journalier de poids lourds » n'est pas un nombre entier !"});
     EXPECT_EQ(window.focusWidget(), Find(window, "edtNombrePL"));
 
     m_ui.Clear();
@@ -318,4 +326,174 @@ TEST_F(TrafficModelEditor, AModelWhoseParameterRowCannotBeUsedIsRefusedWithTheTe
         EXPECT_EQ(m_ui.Errors(), QStringList{QString::fromStdString(window.Message(c.text))});
         EXPECT_EQ(Text(window, "edtNombrePL"), "3000") << "the model's row is shown all the same";
     }
+}
+
+namespace
+{
+
+// A number the model editor reads: a field or a value cell of the first class.
+struct ModelPlace
+{
+    const char* name;    // as the refusals name it
+    bool wim;            // a weigh-in-motion model
+    const char* field;   // the field's object name; none for a cell
+    int column;          // the cell's grid column
+    TTrafficValue value; // its limits
+    int digits;          // the decimals it is shown with
+    const char* refusal; // the editor's sentence for it
+};
+
+const ModelPlace kModelPlaces[] = {
+    {"Nombre journalier de poids lourds", false, "edtNombrePL", 0, TTrafficValue::TrucksByDay, 0,
+     "Le nombre journalier de poids lourd est non valide!"},
+    {"Pour structure semi-rigide et souple", false, "edtCTDN_CSR_CS", 0, TTrafficValue::CorrectedNumber, 0,
+     "Le nombre journalier de poids lourds corrigé pour les structures semi-rigide et souple n'est pas un "
+     "entier!"},
+    {"Pour structure rigide", false, "edtCTDN_CR", 0, TTrafficValue::CorrectedNumber, 0,
+     "Le nombre journalier de poids lourds corrigé pour la structure rigide n'est pas un entier!"},
+    {"Nombre de jours ouvrables", false, "edtNombreJoursOuvrables", 0, TTrafficValue::WorkDays, 0,
+     "Le nombre de jours ouvrables est non valide!"},
+    {"Taux de croissance annuel (%)", false, "edtTauxAccAnnuel", 0, TTrafficValue::IncreaseRate, 2,
+     "Le taux d'acroissement annuel est non valide!"},
+    {"Durée de service en années", false, "edtDureeService", 0, TTrafficValue::LifeExpectancy, 0,
+     "La durée de service est non valide!"},
+    {"Nombre moyen d'essieux par poids lourd", false, "edtNbrMoyEssPL", 0, TTrafficValue::MeanAxles, 2,
+     "Le nombre moyen d'essieux par poids lourd doit être > à 0!"},
+    {"Nombre de poids lourds observés", true, "edtNPLO", 0, TTrafficValue::TrucksObserved, 0,
+     "Le nombre de poids lourds observés est non valide!"},
+    {"Charge par essieu (kN)", false, nullptr, 1, TTrafficValue::AxleLoad, 0,
+     "Donnée(s) erronée(s) dans l'histogramme!\nDans la classe 1 du trafic :"},
+    {"Fréquence", false, nullptr, 2, TTrafficValue::Frequency, 2,
+     "Donnée(s) erronée(s) dans l'histogramme!\nDans la classe 1 du trafic :"},
+    {"Tridem", true, nullptr, 4, TTrafficValue::AxleCount, 0,
+     "Donnée(s) erronée(s) dans l'histogramme!\nDans la classe 1 du trafic :"},
+};
+
+} // namespace
+
+class ModelNumbers : public TrafficModelEditor
+{
+protected:
+    // A new model with every field valid, then the text typed at the place, and Save: the warnings shown.
+    QStringList SaveWith(const ModelPlace& place, const QString& text,
+                         const TLanguageMessages* texts = nullptr)
+    {
+        m_ui.Clear();
+        TfrmTraficData& window = Open(false);
+        if (texts != nullptr)
+        {
+            window.SetMessages(*texts);
+            window.ApplyMessages();
+        }
+        Click(window, "btnAjouter");
+        if (place.wim)
+            Find<QRadioButton>(window, "rbnWIM")->click();
+        Type(window, "edtNomTrafic", QString("Essai %1").arg(++m_saved));
+        Click(window, "cbxCDTNManual");
+        const std::pair<const char*, const char*> fields[] = {
+            {"edtNombrePL", "400"},      {"edtCTDN_CSR_CS", "420"},
+            {"edtCTDN_CR", "410"},       {"edtNombreJoursOuvrables", "250"},
+            {"edtTauxAccAnnuel", "1,5"}, {"edtDureeService", "20"},
+            {"edtNbrMoyEssPL", "2.5"},   {"edtNPLO", "8"}};
+        for (const auto& [name, value] : fields)
+            if (Find(window, name)->isVisibleTo(&window))
+                Type(window, name, name == std::string_view(place.field ? place.field : "") ? text : value);
+        TypeCell(window, 0, 1, place.column == 1 ? text : "130");
+        TypeCell(window, 0, 2, place.column == 2 ? text : place.wim ? "1" : "100");
+        if (place.wim)
+            for (int column : {3, 4})
+                TypeCell(window, 0, column, place.column == column ? text : "0");
+        m_ui.QueueAnswer(ui::Answer::Yes); // keeps the mean typed when it differs from the counts'
+        Click(window, "btnSauver");
+        return m_ui.Texts(Kind::Warning);
+    }
+
+    int m_saved = 0;
+};
+
+// Each limit of each number of a model: a value at the limit is saved, a value just past it is refused with
+// the editor's sentence for the field, followed by the value, its field (and class) and the limit.
+TEST_F(ModelNumbers, AValueJustPastALimitIsRefusedWithTheEditorsSentenceAndTheLimit)
+{
+    const TNumberWords words;
+    for (const ModelPlace& place : kModelPlaces)
+    {
+        const TNumberBounds bounds = TrafficBounds(place.value);
+        const double step = std::pow(10.0, -place.digits);
+        for (const auto& [limit, outward] : {std::pair{bounds.Minimum, -1.0}, std::pair{bounds.Maximum, 1.0}})
+        {
+            if (!limit)
+                continue;
+            const double at = limit->Inclusive ? limit->Value : limit->Value - outward * step;
+            const double past = limit->Inclusive ? limit->Value + outward * step : limit->Value;
+            const QString atText = QString::fromStdString(FormatFixed(at, place.digits, '.'));
+            const QString pastText = QString::fromStdString(FormatFixed(past, place.digits, '.'));
+            SCOPED_TRACE(std::string(place.name) + " at " + atText.toStdString() + ", past " +
+                         pastText.toStdString());
+
+            const int before = Count("Trafics");
+            // A lone class of 0 % is a frequency the cell takes and a histogram the model cannot have.
+            if (place.value == TTrafficValue::Frequency && at != 100.0)
+                EXPECT_EQ(SaveWith(place, atText),
+                          QStringList{"La somme des fréquences doit être égale à 100% !"});
+            else
+            {
+                EXPECT_TRUE(SaveWith(place, atText).isEmpty())
+                    << m_ui.Texts(Kind::Warning).join('|').toStdString();
+                EXPECT_EQ(Count("Trafics"), before + 1);
+            }
+
+            const std::string& wording = outward < 0
+                                             ? (limit->Inclusive ? words.BelowMinimum : words.NotAbove)
+                                             : (limit->Inclusive ? words.AboveMaximum : words.NotBelow);
+            const QString expected =
+                QString("%1\nLa valeur %2 de « %3 » %4%5 !")
+                    .arg(place.refusal, pastText, place.name, QString::fromStdString(wording),
+                         QString::fromStdString(FormatFixed(limit->Value, place.digits, '.')));
+            const int saved = Count("Trafics");
+            EXPECT_EQ(SaveWith(place, pastText), QStringList{expected});
+            EXPECT_EQ(Count("Trafics"), saved) << "nothing written";
+        }
+    }
+}
+
+// The editor's own sentences stay first; the field, the value as typed and the limit follow, in its language.
+TEST_F(ModelNumbers, RefusalsKeepTheEditorsSentenceAndNameTheFieldInItsLanguage)
+{
+    const TLanguageMessages english =
+        editortest::EnglishWindowTexts(m_folder, windowtexts::kTraficDataTexts, "TfrmTraficData");
+    struct Case
+    {
+        const char* field;
+        const char* text;
+        const char* french;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"edtNombreJoursOuvrables", "367",
+         "Le nombre de jours ouvrables est non valide!\nLa valeur 367 de « Nombre de jours ouvrables » est "
+         "supérieure au maximum de 366 !",
+         "The number of working days is not valid!\nThe value 367 of “Number of working days” is above the "
+         "maximum "
+         "of 366!"},
+        {"edtTauxAccAnnuel", "nan",
+         "Le taux d'acroissement annuel est non valide!\nLa valeur nan de « Taux de croissance annuel (%) » "
+         "n'est "
+         "pas un nombre !",
+         "The annual growth rate is not valid!\nThe value nan of “Annual growth rate (%)” is not a number!"},
+        {"edtDureeService", "20.5",
+         "La durée de service est non valide!\nLa valeur 20.5 de « Durée de service en années » n'est pas un "
+         "nombre "
+         "entier !",
+         "The service life is not valid!\nThe value 20.5 of “Service life in years” is not a whole number!"},
+    };
+    for (const bool inEnglish : {false, true})
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.field) + (inEnglish ? " in English" : ""));
+            const ModelPlace place{"", false, c.field, 0, TTrafficValue::WorkDays, 0, ""};
+            SaveWith(place, c.text, inEnglish ? &english : nullptr);
+            EXPECT_EQ(m_ui.Texts(Kind::Warning), QStringList{inEnglish ? c.english : c.french});
+            EXPECT_EQ(m_window->focusWidget(), Find(*m_window, c.field));
+        }
 }

@@ -3,11 +3,16 @@
 // not at all.
 #include "tests/editors/qt/TrafficWindowFixture.h"
 
+#include "casemodel/CaseValueLimits.h"
 #include "editors/qt/Trafic.h"
+#include "foundation/NumberFormat.h"
+#include "tests/editors/qt/EditorWindowSupport.h"
+#include "windowtexts/TraficTexts.h"
 
 #include <QApplication>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,19 +218,253 @@ TEST_F(TrafficInputWindow, EmptyFieldsAndCellsAreNamedBeforeAnythingIsAccepted)
     EXPECT_EQ(m_traffic.CTDNCrValue, 0);
 }
 
-TEST_F(TrafficInputWindow, ATextThatIsNotANumberIsRefusedNamingTheFieldAndStartsAgainFromZero)
+namespace
+{
+
+// A place of the window where a number is typed: a field, or a value cell of the first class.
+struct Place
+{
+    const char* name;    // as the refusals name it
+    int mode;            // the window's mode
+    const char* field;   // the field's object name; none for a cell
+    int column;          // the cell's grid column
+    bool manual;         // the corrected number is typed by hand
+    TTrafficValue value; // its limits
+    int digits;          // the decimals it is shown with
+    bool sumChecked;     // a frequency: Accept also needs the frequencies to sum to 100 %
+};
+
+const Place kPlaces[] = {
+    // A change of trucks empties the corrected number: it is typed by hand again after them.
+    {"Nombre journalier de poids lourds", 2, "edtNombrePL", 0, true, TTrafficValue::TrucksByDay, 0, false},
+    {"Nombre journalier de poids lourds corrigé", 2, "edtCorrectedDailyTrucksNumber", 0, true,
+     TTrafficValue::CorrectedNumber, 0, false},
+    {"Nombre de jours ouvrables", 2, "edtNombreJoursOuvrables", 0, false, TTrafficValue::WorkDays, 0, false},
+    {"Taux de croissance annuel (%)", 2, "edtTauxAccAnnuel", 0, false, TTrafficValue::IncreaseRate, 1, false},
+    {"Durée de service en années", 2, "edtDureeService", 0, false, TTrafficValue::LifeExpectancy, 0, false},
+    {"Nombre moyen d'essieux par poids lourd", 2, "edtNbrMoyEssPL", 0, false, TTrafficValue::MeanAxles, 2,
+     false},
+    {"Nombre de poids lourds observés", 3, "edtNPLO", 0, false, TTrafficValue::TrucksObserved, 0, false},
+    {"Charge par essieu (kN)", 2, nullptr, 1, false, TTrafficValue::AxleLoad, 0, false},
+    {"Fréquence", 2, nullptr, 2, false, TTrafficValue::Frequency, 2, true},
+    {"Simple", 3, nullptr, 2, false, TTrafficValue::AxleCount, 0, false},
+    {"Tandem", 3, nullptr, 3, false, TTrafficValue::AxleCount, 0, false},
+    {"Tridem", 3, nullptr, 4, false, TTrafficValue::AxleCount, 0, false},
+};
+
+} // namespace
+
+class TypedNumbers : public TrafficInputWindow
+{
+protected:
+    // Types the text into the place and leaves it, as the engineer does with Tab; the errors shown.
+    QStringList TypeAndLeave(const Place& place, const QString& text)
+    {
+        m_ui.Clear();
+        Open(place.mode);
+        if (place.manual)
+            Click(*m_window, "cbxCDTNManual");
+        const char* corrected = "edtCorrectedDailyTrucksNumber";
+        if (place.field != nullptr)
+        {
+            Type(*m_window, place.field, text);
+            emit Find(*m_window, place.field)->editingFinished();
+        }
+        else
+            TypeCell(*m_window, 0, place.column, text);
+        if (place.manual && place.field != nullptr && place.field != std::string_view(corrected))
+            Type(*m_window, corrected, "2800");
+        return m_ui.Errors();
+    }
+    QString Shown(const Place& place) const
+    {
+        return place.field != nullptr ? Text(*m_window, place.field) : Cell(*m_window, 0, place.column);
+    }
+    // The value the case's traffic took from the place.
+    double Kept(const Place& place) const
+    {
+        const std::string field = place.field != nullptr ? place.field : "";
+        if (field == "edtTauxAccAnnuel")
+            return m_traffic.IncreaseRate;
+        if (field == "edtNbrMoyEssPL")
+            return m_traffic.AxlesTruckAverage;
+        ADD_FAILURE() << "no value kept for " << place.name;
+        return 0;
+    }
+};
+
+// Every field and value cell checks its whole text once the engineer leaves it, not at each key: "-5" is
+// typed through its "-". A refused text names the field, the value and why, and stays as typed; Accept
+// refuses it again, so that nothing typed ever becomes another value that the case's traffic takes.
+TEST_F(TypedNumbers, ATextRefusedOnLeavingStaysAsTypedAndAcceptRefusesItAgain)
+{
+    const char* const texts[] = {"-", "-5", "nan", "1e12", "abc", "20.5"};
+    // What a real field takes of them: a growth may be negative, and reals have decimals.
+    const auto taken = [](const Place& place, const std::string& text)
+    {
+        const bool real = place.digits > 0;
+        return (real && text == "20.5") || (place.value == TTrafficValue::IncreaseRate && text == "-5");
+    };
+    for (const Place& place : kPlaces)
+        for (const char* text : texts)
+        {
+            SCOPED_TRACE(std::string(place.name) + " typed " + text);
+            const QStringList refused = TypeAndLeave(place, text);
+            EXPECT_EQ(Shown(place), text) << "the text stays as typed";
+            const TTraficCls before = m_traffic;
+            Click(*m_window, "btnAccepter");
+            if (!taken(place, text))
+            {
+                const QString named = QString("La valeur %1 de « %2 » ").arg(text, place.name);
+                ASSERT_EQ(refused.size(), 1);
+                EXPECT_TRUE(refused.front().contains(named)) << refused.front().toStdString();
+                ASSERT_EQ(m_ui.Errors().size(), 2);
+                EXPECT_TRUE(m_ui.Errors().back().contains(named)) << m_ui.Errors().back().toStdString();
+                EXPECT_TRUE(m_window->isVisible());
+                EXPECT_EQ(m_traffic.TrafficType, before.TrafficType);
+                continue;
+            }
+            EXPECT_TRUE(refused.isEmpty()) << refused.join('|').toStdString();
+            if (place.sumChecked)
+            {
+                EXPECT_EQ(m_ui.Errors(), QStringList{"La somme des fréquences doit être égale à 100% !"});
+                continue;
+            }
+            ASSERT_EQ(m_window->result(), TfrmTrafic::kAccepted) << m_ui.Errors().join('|').toStdString();
+            EXPECT_EQ(Kept(place), std::stod(text));
+        }
+}
+
+// Each limit of each place: a value at the limit is taken, a value just past it is refused naming the limit,
+// on leaving and again by Accept.
+TEST_F(TypedNumbers, AValueJustPastALimitIsRefusedNamingTheLimit)
+{
+    const TNumberWords words;
+    for (const Place& place : kPlaces)
+    {
+        const TNumberBounds bounds = TrafficBounds(place.value);
+        const double step = std::pow(10.0, -place.digits);
+        struct Limit
+        {
+            std::optional<TNumberLimit> limit;
+            double outward; // -1 below the minimum, +1 above the maximum
+        };
+        for (const Limit& side : {Limit{bounds.Minimum, -1.0}, Limit{bounds.Maximum, 1.0}})
+        {
+            if (!side.limit)
+                continue;
+            const TNumberLimit& limit = *side.limit;
+            const double at = limit.Inclusive ? limit.Value : limit.Value - side.outward * step;
+            const double past = limit.Inclusive ? limit.Value + side.outward * step : limit.Value;
+            const QString atText = QString::fromStdString(FormatFixed(at, place.digits, '.'));
+            const QString pastText = QString::fromStdString(FormatFixed(past, place.digits, '.'));
+            SCOPED_TRACE(std::string(place.name) + " at " + atText.toStdString() + ", past " +
+                         pastText.toStdString());
+
+            EXPECT_TRUE(TypeAndLeave(place, atText).isEmpty()) << m_ui.Errors().join('|').toStdString();
+
+            const QStringList refused = TypeAndLeave(place, pastText);
+            const std::string& wording = side.outward < 0
+                                             ? (limit.Inclusive ? words.BelowMinimum : words.NotAbove)
+                                             : (limit.Inclusive ? words.AboveMaximum : words.NotBelow);
+            const QString named =
+                QString("La valeur %1 de « %2 » %3%4 !")
+                    .arg(pastText, place.name, QString::fromStdString(wording),
+                         QString::fromStdString(FormatFixed(limit.Value, place.digits, '.')));
+            ASSERT_EQ(refused.size(), 1);
+            EXPECT_TRUE(refused.front().endsWith(named)) << refused.front().toStdString();
+            Click(*m_window, "btnAccepter");
+            ASSERT_EQ(m_ui.Errors().size(), 2);
+            EXPECT_TRUE(m_ui.Errors().back().endsWith(named)) << m_ui.Errors().back().toStdString();
+            EXPECT_NE(m_window->result(), TfrmTrafic::kAccepted);
+        }
+    }
+}
+
+// The window's own sentences stay first, the place and the value follow, in the window's language.
+TEST_F(TypedNumbers, RefusalsKeepTheWindowsSentenceAndNameThePlaceInItsLanguage)
+{
+    const TLanguageMessages english =
+        editortest::EnglishWindowTexts(m_folder, windowtexts::kTraficTexts, "TfrmTrafic");
+    struct Case
+    {
+        bool english;
+        const char* field; // or the axle load of class 2
+        const char* text;
+        const char* leaving;
+        const char* accept;
+    };
+    const Case cases[] = {
+        {false, "edtDureeService", "20.5",
+         "Erreur du format de donnée! Ce champ doit être un entier.\nLa valeur 20.5 de « Durée de service en "
+         "années » "
+         "n'est pas un nombre entier !",
+         "Erreur du format de donnée! Ce champ doit être un entier.\nLa valeur 20.5 de « Durée de service en "
+         "années » "
+         "n'est pas un nombre entier !"},
+        {true, "edtNombreJoursOuvrables", "400",
+         "The value 400 of “Number of working days” is above the maximum of 366!",
+         "The value 400 of “Number of working days” is above the maximum of 366!"},
+        {false, "edtNbrMoyEssPL", "0,5",
+         "Le nombre moyen d'essieux est incorrecte!\nLa valeur 0,5 de « Nombre moyen d'essieux par poids "
+         "lourd » est inférieure au minimum de 1.00 !",
+         "Le nombre moyen d'essieux est incorrecte!\nLa valeur 0,5 de « Nombre moyen d'essieux par poids "
+         "lourd » est inférieure au minimum de 1.00 !"},
+        {true, nullptr, "4001",
+         "Wrong data in the histogram!\nIn traffic class 2:\nThe value 4001 of “Axle load (kN)” is above the "
+         "maximum "
+         "of 4000!",
+         "Wrong data in the histogram!\nIn traffic class 2:\nThe value 4001 of “Axle load (kN)” is above the "
+         "maximum "
+         "of 4000!"},
+        {false, nullptr, "nan",
+         "Erreur du format de donnée! Ce champ doit être un entier.\nDans la classe 2 du trafic :\nLa valeur "
+         "nan de "
+         "« Charge par essieu (kN) » n'est pas un nombre entier !",
+         "Donnée(s) erronée(s) dans l'histogramme!\nDans la classe 2 du trafic :\nLa valeur nan de « Charge "
+         "par "
+         "essieu (kN) » n'est pas un nombre entier !"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.field != nullptr ? c.field : "class 2") + " " + c.text);
+        m_ui.Clear();
+        TfrmTrafic& window = Open(2);
+        if (c.english)
+        {
+            window.SetMessages(english);
+            window.ApplyMessages();
+        }
+        if (c.field != nullptr)
+        {
+            Type(window, c.field, c.text);
+            emit Find(window, c.field)->editingFinished();
+        }
+        else
+            TypeCell(window, 1, 1, c.text);
+        Click(window, "btnAccepter");
+        EXPECT_EQ(m_ui.Errors(), (QStringList{c.leaving, c.accept}));
+        if (c.field != nullptr)
+            EXPECT_EQ(window.focusWidget(), Find(window, c.field));
+        else
+            EXPECT_EQ(Grid(window)->currentRow(), 1);
+    }
+}
+
+// The mean number of axles Accept takes is the one the field shows: a refused text is never replaced by the
+// default of the numbered parameters.
+TEST_F(TrafficInputWindow, TheMeanAxlesTakenAreTheOnesShown)
 {
     TfrmTrafic& window = Open(2);
-    Type(window, "edtNombreJoursOuvrables", "2x0");
-    EXPECT_EQ(m_ui.Errors(),
-              QStringList{"Nombre de jours ouvrables\nErreur du format de donnée! Ce champ doit être "
-                          "un entier."});
-    EXPECT_EQ(Text(window, "edtNombreJoursOuvrables"), "0");
-    m_ui.Clear();
-    TypeCell(window, 0, 2, "6O");
-    EXPECT_EQ(m_ui.Errors(),
-              QStringList{"Fréquence\nErreur du format de donnée! Ce champ doit être un réel."});
-    EXPECT_EQ(Cell(window, 0, 2), "0.0");
+    Type(window, "edtNbrMoyEssPL", "nan");
+    emit Find(window, "edtNbrMoyEssPL")->editingFinished();
+    EXPECT_EQ(Text(window, "edtNbrMoyEssPL"), "nan");
+    Click(window, "btnAccepter");
+    EXPECT_EQ(m_traffic.TrafficType, 0);
+    Type(window, "edtNbrMoyEssPL", "4.15");
+    Click(window, "btnAccepter");
+    ASSERT_EQ(window.result(), TfrmTrafic::kAccepted) << m_ui.Errors().join('|').toStdString();
+    EXPECT_EQ(m_traffic.AxlesTruckAverage, 4.15);
 }
 
 TEST_F(TrafficInputWindow, AWeighInMotionEntryComputesItsMeanAxlesFromTheCounts)
