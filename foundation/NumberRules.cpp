@@ -4,6 +4,8 @@
 #include "foundation/RegionalSettings.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace
@@ -50,14 +52,30 @@ std::string NotANumberRefusal(const TNumberRule& rule, const TNumberWords& words
     return NamedSentence(rule.Name, IsWholeKind(rule.Kind) ? words.NotAnInteger : words.NotAReal);
 }
 
-// Whether a text that reads as the whole number `value` says that number, not a decimal one rounded to it
-// ("20.0" does, "20.5" does not).
-bool ReadsWhole(std::string_view text, double value, char separator)
+// A whole number as typed: a real without a fraction ("20", "20,0", "99999999999": its limits name it), or a
+// text that only the integer syntax reads (a hexadecimal "$1A"). A fraction ("20.5") is no whole number; the
+// parser's code says why the text is not read.
+double ReadWhole(std::string_view text, TRegionalSettings& parser)
 {
-    TRegionalSettings parser(separator);
     const double real = parser.StringToFloat(text);
-    // A text only the integer syntax reads (a hexadecimal "$1A") is whole by that syntax.
-    return parser.ErrorCode() != TRegionalSettings::Code::Done || real == value;
+    switch (parser.ErrorCode())
+    {
+        case TRegionalSettings::Code::Done:
+            return real;
+        case TRegionalSettings::Code::Empty:
+            return 0.0;
+        case TRegionalSettings::Code::BadCharacter:
+        case TRegionalSettings::Code::NotConvertible:
+            break;
+    }
+    return static_cast<double>(parser.StringToInteger(text));
+}
+
+// The whole numbers that a count of the program holds.
+TNumberBounds WholeCountBounds()
+{
+    return TNumberBounds::Between(static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                                  static_cast<double>(std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string WordedLimit(const TNumberRule& rule, const std::string& words, const TNumberLimit& limit,
@@ -114,9 +132,11 @@ TNumberCheck CheckNumberValue(double value, const TNumberRule& rule, const TNumb
     // one-sided limit: neither is a value any field can hold.
     if (!std::isfinite(value))
         return Refused(TNumberVerdict::NotANumber, NotANumberRefusal(rule, words));
-    for (std::size_t i = 0; i < rule.Bounds.size(); ++i)
+    // A whole number as typed is also held to what a whole count holds, after the rule's own limits.
+    const std::size_t count = rule.Bounds.size() + (rule.Kind == TNumberKind::Whole ? 1 : 0);
+    for (std::size_t i = 0; i < count; ++i)
     {
-        const TNumberBounds& bounds = rule.Bounds[i];
+        const TNumberBounds bounds = i < rule.Bounds.size() ? rule.Bounds[i] : WholeCountBounds();
         if (bounds.Minimum && BelowLimit(value, *bounds.Minimum))
             return Refused(TNumberVerdict::OutOfBounds,
                            !bounds.Refusal.empty()
@@ -141,12 +161,14 @@ TNumberCheck CheckNumberText(std::string_view text, const TNumberRule& rule, con
                              char separator)
 {
     TRegionalSettings parser(separator);
-    const double value = IsWholeKind(rule.Kind) ? static_cast<double>(parser.StringToInteger(text))
-                                                : parser.StringToFloat(text);
+    const double value = rule.Kind == TNumberKind::Whole ? ReadWhole(text, parser)
+                         : rule.Kind == TNumberKind::Integer
+                             ? static_cast<double>(parser.StringToInteger(text))
+                             : parser.StringToFloat(text);
     switch (parser.ErrorCode())
     {
         case TRegionalSettings::Code::Done:
-            if (rule.Kind == TNumberKind::Whole && !ReadsWhole(text, value, separator))
+            if (rule.Kind == TNumberKind::Whole && value != std::trunc(value))
                 break;
             return CheckNumberValue(value, rule, words, separator);
         case TRegionalSettings::Code::Empty:

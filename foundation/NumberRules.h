@@ -14,7 +14,7 @@ enum class TNumberKind : int
 {
     Real = 0,
     Integer = 1, // read as a whole number, a decimal entry rounded half up
-    Whole = 2,   // a whole number as typed: a decimal entry such as 20.5 is refused, never rounded
+    Whole = 2,   // a whole number as typed: 20.5 is refused, never rounded; so is a count past 32 bits
 };
 
 // One end of a range: an inclusive limit is a value the field accepts.
@@ -102,7 +102,7 @@ struct TNumberCheck
 {
     TNumberVerdict Verdict = TNumberVerdict::Taken;
     double Value = 0.0;     // when taken, or the value that lies outside the bounds
-    std::size_t Bounds = 0; // the failing entry of the rule's bounds
+    std::size_t Bounds = 0; // the failing entry of the rule's bounds (past them: a whole count's range)
     std::string Refusal;    // what to show the user; empty when taken
 
     bool Taken() const { return Verdict == TNumberVerdict::Taken; }

@@ -40,6 +40,8 @@ TEST(TrafficRefusal, NamesTheValueItsFieldAndTheLimitOrTheNumberItIsNot)
         Rule("Nombre de jours ouvrables", TNumberKind::Whole, 0, TTrafficValue::WorkDays);
     const TNumberRule growth =
         Rule("Taux de croissance annuel (%)", TNumberKind::Real, 1, TTrafficValue::IncreaseRate);
+    const TNumberRule trucks =
+        Rule("Nombre journalier de poids lourds", TNumberKind::Whole, 0, TTrafficValue::TrucksByDay);
     struct Case
     {
         const TNumberRule& rule;
@@ -61,6 +63,11 @@ TEST(TrafficRefusal, NamesTheValueItsFieldAndTheLimitOrTheNumberItIsNot)
         {growth, "nan", "La valeur nan de « Taux de croissance annuel (%) » n'est pas un nombre !",
          "The value nan of “Taux de croissance annuel (%)” is not a number!"},
         {growth, "-5", "", ""},
+        // A count has no limit of its own above, but the program holds no larger whole number.
+        {trucks, "99999999999",
+         "La valeur 99999999999 de « Nombre journalier de poids lourds » est supérieure au maximum de "
+         "2147483647 !",
+         "The value 99999999999 of “Nombre journalier de poids lourds” is above the maximum of 2147483647!"},
         {growth, "  ", "", ""},
     };
     for (const Case& c : cases)

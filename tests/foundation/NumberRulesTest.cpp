@@ -62,7 +62,11 @@ TEST(NumberRules, ReadsEitherSeparatorAndRefusesWhatIsNotANumber)
         {" -20 ", TNumberKind::Whole, TNumberVerdict::Taken, -20.0},
         {"$1A", TNumberKind::Whole, TNumberVerdict::Taken, 26.0},
         {"-", TNumberKind::Whole, TNumberVerdict::NotANumber, 0.0},
-        {"99999999999", TNumberKind::Whole, TNumberVerdict::NotANumber, 0.0},
+        {"1e3", TNumberKind::Whole, TNumberVerdict::NotANumber, 0.0},
+        // A whole number is read whole and held to what a count holds, the limit named, never cut.
+        {"99999999999", TNumberKind::Whole, TNumberVerdict::OutOfBounds, 99999999999.0},
+        {"-2147483649", TNumberKind::Whole, TNumberVerdict::OutOfBounds, -2147483649.0},
+        {"2147483647", TNumberKind::Whole, TNumberVerdict::Taken, 2147483647.0},
     };
     for (char separator : {',', '.'})
         for (const auto& c : cases)
