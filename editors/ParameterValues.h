@@ -1,40 +1,22 @@
 #pragma once
 // The numbered design parameters as the parameter editor shows and takes them: a value in exponent form
 // with three significant digits, or the word that stands for -1, "not defined"; a typed value read with
-// its exponent, refused naming its parameter when it is not a number or lies outside what its kind of
-// value can physically be.
+// its exponent, refused naming its parameter when it is not a number or lies outside what the parameter
+// may hold (ParameterKind).
+#include "casemodel/untParametres.h"
 #include "foundation/NumberRules.h"
-#include "foundation/PhysicalRanges.h"
 #include "foundation/RecordTable.h"
 #include "foundation/untTypesDB.h"
 
 #include <optional>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The value that means a parameter is not defined.
-inline constexpr double kParameterNotDefined = -1.0;
-
 // "1.23E+005": one digit, the separator, two digits, "E", the exponent's sign and three digits; the word
 // for -1.
 std::string ShowParameterValue(double value, char separator, const std::string& notDefined);
-
-// What a parameter's value may be: the kind of physical value it is, when it is one (a Poisson ratio, a
-// modulus, a thickness...), whether it may be "not defined" (-1), and whether the program takes it as a
-// whole number. The parameters that bound, start or step a form's field may be undefined: the forms then
-// apply no such limit, or say that it is missing. A parameter of a kind that a computation takes as it is
-// may not. A parameter of no kind (a polynomial's coefficient, a reserved number) takes any finite number.
-struct TParameterKind
-{
-    std::optional<TPhysicalKind> Kind;
-    bool MayBeUndefined = true;
-    bool Whole = false; // a count, or a limit of an up-down, which counts in whole numbers
-};
-// By parameter number (the row of Id number + 1).
-TParameterKind ParameterKind(std::int32_t number);
 
 // The words of the parameter editor that its cells need.
 struct TParameterValueTexts

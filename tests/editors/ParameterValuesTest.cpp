@@ -125,9 +125,37 @@ TEST(ParameterValues, APhysicalParameterTakesOnlyWhatItsKindCanBeAndNotDefinedWh
         {61, "CBR minimal", "non défini", ""},
         {61, "CBR minimal", "0", "CBR minimal doit être supérieure à 0 !"},
         {61, "CBR minimal", "2,5", "CBR minimal\nErreur du format de donnée! Ce champ doit être un entier."},
-        // An up-down of the asphalt form counts in whole millimetres.
+        // An up-down of the asphalt form counts in whole millimetres, and no layer is 10 m thick.
         {122, "Fondation liée : épaisseur maximale", "1e300",
-         "Fondation liée : épaisseur maximale est supérieure au maximum de 2147483647 !"},
+         "Fondation liée : épaisseur maximale est supérieure au maximum de 10000 !"},
+        {122, "Fondation liée : épaisseur maximale", "10000", ""},
+        // The kinds that had no upper limit: each stops where its law would no longer be finite or
+        // physical, and takes its limit itself.
+        {13, "Rapport G / k", "1e300", "Rapport G / k est supérieure au maximum de 100000000 !"},
+        {13, "Rapport G / k", "1e8", ""},
+        {15, "Pente de fatigue du béton", "1e300",
+         "Pente de fatigue du béton est supérieure au maximum de 50 !"},
+        {16, "Pente de fatigue de la fondation liée", "50", ""},
+        {16, "Pente de fatigue de la fondation liée", "50,1",
+         "Pente de fatigue de la fondation liée est supérieure au maximum de 50 !"},
+        {35, "Pasternak G maximal", "1e300", "Pasternak G maximal est supérieure au maximum de 1000000000 !"},
+        {66, "Rapport des masses volumiques", "2,6", ""},
+        {66, "Rapport des masses volumiques", "1e300",
+         "Rapport des masses volumiques est supérieure au maximum de 5 !"},
+        {73, "Pente de fatigue de l'enrobé", "-1e-300",
+         "Pente de fatigue de l'enrobé est supérieure au maximum de -0,05 !"},
+        {73, "Pente de fatigue de l'enrobé", "-1e300",
+         "Pente de fatigue de l'enrobé est inférieure au minimum de -1,00 !"},
+        {103, "Ecart type sol", "1e300", "Ecart type sol est supérieure au maximum de 2 !"},
+        {114, "Ecart type fondation liée", "2", ""},
+        {105, "Poids d'un bus articulé", "1e300",
+         "Poids d'un bus articulé est supérieure au maximum de 10 !"},
+        {113, "Anisotropie du sol", "1e300", "Anisotropie du sol est supérieure au maximum de 10 !"},
+        {147, "Nappe profonde au-delà de", "1e300",
+         "Nappe profonde au-delà de est supérieure au maximum de 100000 !"},
+        {148, "Coefficient de profondeur de gel", "1e300",
+         "Coefficient de profondeur de gel est supérieure au maximum de 300 !"},
+        {148, "Coefficient de profondeur de gel", "300", ""},
         {148, "Coefficient de profondeur de gel", "-50",
          "Coefficient de profondeur de gel doit être supérieure à 0 !"},
         {88, "Coefficient de T^4", "-1e300", ""}, // a polynomial's coefficient: any sign
@@ -184,12 +212,18 @@ TEST_F(ShippedParameters, EveryParameterButThePolynomialAndTheReservedOnesHasAKi
     ASSERT_EQ(m_rows.size(), 148u);
     for (const TParametre& row : m_rows)
     {
-        const std::int32_t number = row.Id - 1;
-        SCOPED_TRACE(std::to_string(number) + " " + row.Nom);
-        const bool polynomial = number >= 86 && number <= 91;
+        SCOPED_TRACE(std::to_string(row.Id) + " " + row.Nom);
+        const bool polynomial = row.Id >= 87 && row.Id <= 92;
         const bool reserved = row.Nom.rfind("Réservé", 0) == 0;
-        EXPECT_EQ(ParameterKind(number).Kind.has_value(), !polynomial && !reserved);
+        const bool kind = ParameterKind(row.Id).Kind.has_value();
+        EXPECT_EQ(kind, !polynomial && !reserved);
         EXPECT_EQ(ParameterValueRefusal(row, row.Valeur, TNumberWords{}, ','), std::nullopt);
+        // Every parameter of a kind stays finite on both sides: no law or form reads a value of 1e300.
+        if (kind)
+        {
+            EXPECT_NE(ParameterValueRefusal(row, 1e300, TNumberWords{}, ','), std::nullopt);
+            EXPECT_NE(ParameterValueRefusal(row, -1e300, TNumberWords{}, ','), std::nullopt);
+        }
     }
 }
 

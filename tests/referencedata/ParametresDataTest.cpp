@@ -59,7 +59,7 @@ TEST(ShippedParameters, EveryValueSuitsItsParametersKind)
         ASSERT_EQ(db->LoadParametres(0, TDBRequestKind::rkAll, rows), 0) << database.Label;
         for (const TParametre& row : rows)
         {
-            SCOPED_TRACE(database.Label + ": parameter " + std::to_string(row.Id - 1) + " " + row.Nom);
+            SCOPED_TRACE(database.Label + ": parameter " + std::to_string(row.Id) + " " + row.Nom);
             EXPECT_EQ(ParameterValueRefusal(row, row.Valeur, TNumberWords{}, ','), std::nullopt);
         }
     }

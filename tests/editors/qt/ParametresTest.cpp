@@ -29,7 +29,7 @@ INSERT INTO Parametres VALUES (1, 'Module de référence', 123456, 0, 10), (15, 
     (16, 'Paramètre verrouillé', 5, 1, 10), (40, 'Non défini', -1, 0, 1), (41, 'Sans valeur livrée', 7, 0, 10);
 )";
 // Delivered values of parameters 1, 15, 5 (which the design database does not have) and 41 is missing. Row 1
-// is a modulus; the others are of no physical kind.
+// is a modulus, 15 and 16 are fatigue slopes, 40 and 41 reserved numbers of no kind.
 constexpr const char* kDelivered = R"(
 INSERT INTO Parametres VALUES (1, 'Module de référence', 150000, 0, 10), (15, 'Pente de la loi', 0.2, 0, 10),
     (5, 'Autre', 9, 0, 10);
@@ -144,6 +144,11 @@ TEST_F(ParameterEditor, AValueThatIsNotANumberOrThatItsKindCannotBeIsRefusedNami
         EXPECT_EQ(m_ui.Errors(), QStringList{"Module de référence doit être supérieure à 0 !"});
         EXPECT_EQ(Value(0), "1.23E+005");
     }
+    // Parameter 15 is the slab's fatigue slope: a law that takes 1e300 gives no finite life.
+    m_ui.Clear();
+    EXPECT_FALSE(Edit(1, "1e300"));
+    EXPECT_EQ(m_ui.Errors(), QStringList{"Pente de la loi est supérieure au maximum de 50 !"});
+    EXPECT_EQ(Value(1), "1.23E-001");
 }
 
 TEST_F(ParameterEditor, AWriteTheDatabaseRefusesWritesNothing)
