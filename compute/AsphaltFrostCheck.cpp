@@ -1,6 +1,7 @@
 #include "compute/AsphaltFrostCheck.h"
 
 #include "casemodel/untParametres.h"
+#include "compute/DesignParameters.h"
 
 TFrostSolutions CheckAsphaltStructureFrost(TAsphaltStructureCls& structure, const TClimatCls& climate,
                                            const TParametresCls& parameters, const TSolverState& solver)
@@ -12,7 +13,7 @@ TFrostSolutions CheckAsphaltStructureFrost(TAsphaltStructureCls& structure, cons
     TGelCls gel;
     ConfigureFrostCheck(gel, static_cast<TFrostSusceptibility>(climate.GroundFreezing),
                         TFrostStructureFamily::FlexibleOrSemiRigid,
-                        [&parameters](int number) { return parameters.GetValue(number); });
+                        [&parameters](int number) { return DesignParameter(parameters, number); });
     structure.FrostCheckOk = gel.Check({.frostIndex = climate.FrostIndex,
                                         .groundWaterDepth = climate.WaterslickDepth,
                                         .providedThickness = total});

@@ -13,6 +13,7 @@ class TParametresCls;
 // required thickness and the frost depth come from the climate's frost index, ground-water depth and soil
 // susceptibility and the numbered parameters. Writes the frost results into the structure (total thickness,
 // verdict, required and missing thicknesses, frost depth, the sub-foundation that would make up the missing
-// thickness) and returns the values of the frost solutions window.
+// thickness) and returns the values of the frost solutions window. A parameter the check cannot use is
+// refused naming it (DesignParameter).
 TFrostSolutions CheckAsphaltStructureFrost(TAsphaltStructureCls& structure, const TClimatCls& climate,
                                            const TParametresCls& parameters, const TSolverState& solver);

@@ -2,6 +2,7 @@
 #include "compute/DesignTrafficCheck.h"
 
 #include "compute/Calcul.h"
+#include "compute/DesignParameters.h"
 #include "compute/NumericError.h"
 #include "compute/PasternakThermique.h"
 #include "compute/SolverInputs.h"
@@ -34,9 +35,15 @@ public:
 
 // Numbered design parameters read here.
 constexpr int kContactPressure = 20;
+constexpr int kDensityRatio = 65;
 constexpr int kLoadingFrequency = 66;
 constexpr int kCrackedBasePoisson = 70;
 constexpr int kCrackedBaseAdherence = 71;
+// The slopes and scatters of the damage laws that not every structure uses.
+constexpr int kConcreteSlope = 14;
+constexpr int kBaseSlope = 15;
+constexpr int kAsphaltSlope = 72;
+constexpr int kBaseScatter = 113;
 
 constexpr std::array<TAxleKind, 3> kAxleKinds = {TAxleKind::Single, TAxleKind::Tandem, TAxleKind::Tridem};
 
@@ -231,10 +238,7 @@ public:
         , m_case(designCase)
         , m_state(state)
         , m_progress(progress)
-        , m_parameters(TDamageParameters::FromNumbered([&owner](int number)
-                                                       { return owner.Parameters().GetValue(number); }))
-        , m_pressure(owner.Parameters().GetValue(kContactPressure))
-        , m_frequency(owner.Parameters().GetValue(kLoadingFrequency))
+        , m_pressure(DesignParameter(owner.Parameters(), kContactPressure))
         , m_climate(MonthlyClimateOf(designCase.Climat))
         , m_solver(std::make_unique<TCalculCls>())
     {
@@ -244,6 +248,7 @@ public:
     {
         CheckCase();
         SetLayerModel();
+        m_parameters = DamageParameters();
         LoadKnownModuliMixes();
         ClearLayersBelowCount();
         m_traffic = DesignTrafficOf(m_case.Trafic, m_owner.Texts());
@@ -268,6 +273,23 @@ private:
     int SoilDepth() const { return kSemiRigid ? 3 : 2; }
     // The layer number of the cement-bound base (semi-rigid only).
     int BaseLayer() const { return SurfaceLayerCount() + 1; }
+
+    // The parameters of the damage and the lives, each checked where the design of this structure uses
+    // it: the slope of its critical layer's material, the base's slope and scatter for a semi-rigid
+    // structure, the scatters of the bound layer and the soil. Those it does not use are taken as stored.
+    TDamageParameters DamageParameters() const
+    {
+        const TParametresCls& parameters = m_owner.Parameters();
+        const int unusedSlope = CriticalLayerIsConcrete() ? kAsphaltSlope : kConcreteSlope;
+        return TDamageParameters::FromNumbered(
+            [&](int number)
+            {
+                const bool baseOnly = number == kBaseSlope || number == kBaseScatter;
+                if (number == unusedSlope || (baseOnly && !kSemiRigid))
+                    return parameters.GetValue(number);
+                return DesignParameter(parameters, number);
+            });
+    }
 
     double BaseTensileStrength() const
     {
@@ -558,11 +580,13 @@ private:
 
     TLayerModulus CatalogueModulus(int i, int period, double temperature) const
     {
+        // The volumes of the mix follow from the density ratio the structure took from its parameter.
+        RequireParameterValue(kDensityRatio, m_structure.BinderDensityRatio);
         const TSurfaceLayer& layer = m_structure.Layer(i);
         TAsphaltModulusInputs in;
         in.ringBallTemperature = layer.RingBallTemp;
         in.penetration = layer.Penetration;
-        in.frequency = m_frequency;
+        in.frequency = DesignParameter(m_owner.Parameters(), kLoadingFrequency);
         in.aggregateVolume = m_structure.AggregateVolume(i);
         in.binderVolume = m_structure.BinderVolume(i);
         in.voids = layer.Voids;
@@ -731,9 +755,9 @@ private:
     void SetCrackedBase(TSolverState& state) const
     {
         state.g_arrLayerModulus[BaseLayer()] = m_structure.LeafConcreteCrackedModulus;
-        state.g_arrLayerPoisson[BaseLayer()] = m_owner.Parameters().GetValue(kCrackedBasePoisson);
+        state.g_arrLayerPoisson[BaseLayer()] = DesignParameter(m_owner.Parameters(), kCrackedBasePoisson);
         state.g_arrInterfaceAdherence[SurfaceLayerCount()] =
-            m_owner.Parameters().GetValue(kCrackedBaseAdherence);
+            DesignParameter(m_owner.Parameters(), kCrackedBaseAdherence);
     }
 
     // Row `row`, period p - 1: the load radius in the axle's column of the class results, the allowed
@@ -817,9 +841,8 @@ private:
     const TAsphaltDesignCase& m_case;
     TSolverState& m_state;
     IProgressSink& m_progress;
-    const TDamageParameters m_parameters;
+    TDamageParameters m_parameters;
     const double m_pressure;
-    const double m_frequency;
     const TMonthlyClimate m_climate;
     std::unique_ptr<TCalculCls> m_solver;
     std::vector<TSolvedLoadCase> m_solved;
@@ -878,7 +901,7 @@ void SizeDesignProgress(const TTraficCls& traffic, IProgressSink& progress)
 TComputeAsphalte::TComputeAsphalte(const TParametresCls& parameters, IKnownModuliSource& mixes)
     : m_parameters(parameters)
     , m_mixes(mixes)
-    , m_laws([&parameters](int number) { return parameters.GetValue(number); })
+    , m_laws([&parameters](int number) { return DesignParameter(parameters, number); })
 {
 }
 
@@ -900,5 +923,10 @@ TDesignOutcome TComputeAsphalte::Compute(const TAsphaltDesignCase& designCase, T
     catch (const TDesignStopped& e)
     {
         return {TComputeAsphalteResult::SolverFailed, e.what(), {}};
+    }
+    catch (const TComputeRefusal& refusal)
+    {
+        // A parameter the design cannot use, named in the interface's language.
+        return {TComputeAsphalteResult::SolverFailed, RefusalText(refusal, m_texts), {}};
     }
 }

@@ -70,9 +70,10 @@ public:
     // outlive the object.
     TComputeAsphalte(const TParametresCls& parameters, IKnownModuliSource& mixes);
 
-    // Designs the case's structure. A fault of the solver, a surface layer without a modulus rule or a
-    // known-moduli mix without a modulus at a temperature ends the computation with SolverFailed; the
-    // results written up to then stay. Other arithmetic faults of the laws throw NumericError.
+    // Designs the case's structure. A fault of the solver, a surface layer without a modulus rule, a
+    // known-moduli mix without a modulus at a temperature or a numbered parameter the design cannot use
+    // (named in the words of SetTexts) ends the computation with SolverFailed; the results written up to
+    // then stay. Other arithmetic faults of the laws throw NumericError.
     TDesignOutcome Compute(const TAsphaltDesignCase& designCase, TSolverState& state,
                            IProgressSink& progress);
 

@@ -1,9 +1,12 @@
 #include "compute/CalaspMaterialLaws.h"
 
+#include "casemodel/untParametres.h"
 #include "compute/ArithmeticWatch.h"
+#include "compute/ComputeRefusal.h"
 #include "foundation/NumberFormat.h"
 #include "stiffness/Rheolib.h"
 
+#include <cfenv>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -65,7 +68,7 @@ TAsphaltMaterialLaws::TAsphaltMaterialLaws(TNumberedParameterReader parameter)
 double TAsphaltMaterialLaws::GlassyStiffness() const
 {
     const double eg = m_parameter(kGlassyStiffnessParameter);
-    RequirePositive(eg, "glassy stiffness of the bitumen (parameter 68)");
+    RequirePositive(eg, "glassy stiffness of the bitumen");
     return eg;
 }
 
@@ -155,18 +158,31 @@ double TAsphaltMaterialLaws::ShiftModulus(double measuredModulus, double measure
     const TArithmeticWatch watch;
     const double atMeasurement = TemperaturePolynomial(measurementTemperature);
     const double atTemperature = TemperaturePolynomial(temperature);
+    // The polynomial's coefficients are parameters: the refusal names the first and the last, so that the
+    // engineer finds them in the parameter editor.
+    const auto refused = [&](TRefusalSentence sentence, const char* why)
+    {
+        return MakeRefusal(
+            sentence,
+            {TextArgument(Celsius(measurementTemperature)), TextArgument(Celsius(temperature)),
+             ParameterArgument(ParameterId(kFirstPolynomialParameter)),
+             ParameterArgument(ParameterId(kFirstPolynomialParameter + 5))},
+            std::string("The measured asphalt modulus cannot be shifted from %1 °C to %2 °C: the "
+                        "temperature polynomial (parameters %3 to %4) ") +
+                why);
+    };
     // A polynomial that is 0 at either temperature or changes sign between them would give a zero, infinite
     // or negative modulus.
     if (atTemperature == 0 || atMeasurement == 0 || (atMeasurement < 0) != (atTemperature < 0))
-    {
-        throw NumericError(
-            "The measured asphalt modulus cannot be shifted from " + Celsius(measurementTemperature) +
-            " to " + Celsius(temperature) +
-            " degrees C: the temperature polynomial (parameters 86 to 91) is 0 at or changes sign "
-            "between these temperatures.");
-    }
-    return watch.Checked(measuredModulus * atMeasurement / atTemperature, "The shifted asphalt modulus",
-                         "check the temperature polynomial (parameters 86 to 91) and the measured modulus.");
+        throw refused(TRefusalSentence::PolynomialVanishes,
+                      "is 0 at or changes sign between these temperatures. Correct its coefficients in the "
+                      "“Database - Parameters” window.");
+    const double shifted = measuredModulus * atMeasurement / atTemperature;
+    if (std::fetestexcept(TArithmeticWatch::kFaults) != 0 || !std::isfinite(shifted))
+        throw refused(TRefusalSentence::PolynomialTooSteep,
+                      "gives too large a ratio between them. Check its coefficients in the “Database - "
+                      "Parameters” window and the measured modulus.");
+    return shifted;
 }
 
 double ConcreteModulus(double compressiveStrength)

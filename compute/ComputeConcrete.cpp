@@ -3,6 +3,7 @@
 
 #include "compute/ConcreteFatigue.h"
 #include "compute/ConcreteLife.h"
+#include "compute/DesignParameters.h"
 #include "compute/NumericError.h"
 #include "compute/PasternakThermique.h"
 #include "compute/SlabPasternak.h"
@@ -82,17 +83,19 @@ public:
     {
         if (m_hasBase)
             m_crackedLayers.at(static_cast<std::size_t>(m_n - 1)).modulus = m_s.LeafConcreteCrackedModulus;
-        m_slab.ContactPressure = parameters.GetValue(kContactPressure);
+        m_slab.ContactPressure = DesignParameter(parameters, kContactPressure);
         m_slab.InterlayerThickness = m_s.AsphaltThickness;
         m_slab.BaseThickness = m_s.LeafConcreteThickness;
         m_slabLaw = {.layer = "slab",
-                     .slope = parameters.GetValue(kSlabSlope),
+                     .slope = DesignParameter(parameters, kSlabSlope),
                      .strength = m_s.ConcreteTensileStrength,
                      .dynamicFactor = m_s.DynamicFactor,
                      .calibration = m_s.PseudoCoefficient};
         m_baseLaw = m_slabLaw;
         m_baseLaw.layer = "bound base";
-        m_baseLaw.slope = parameters.GetValue(kBaseSlope);
+        // A structure without a bound base never reads the base's slope.
+        m_baseLaw.slope =
+            m_hasBase ? DesignParameter(parameters, kBaseSlope) : parameters.GetValue(kBaseSlope);
         m_baseLaw.strength = m_s.LeafConcreteTensileStrength;
     }
 
@@ -177,10 +180,9 @@ public:
             }
         }
         const TDecadeTraffic decades = DecadeTraffic(AnnualTrucks(), m_case.Trafic.IncreaseRate);
-        const double slabSlope = m_parameters.GetValue(kSlabSlope);
-        const TConcreteLife life = m_hasBase ? LifeWithBoundBase(slab, base, cracked, decades,
-                                                                 m_parameters.GetValue(kBaseSlope), slabSlope)
-                                             : LifeWithInterlayer(slab, decades, slabSlope);
+        const TConcreteLife life =
+            m_hasBase ? LifeWithBoundBase(slab, base, cracked, decades, m_baseLaw.slope, m_slabLaw.slope)
+                      : LifeWithInterlayer(slab, decades, m_slabLaw.slope);
         m_results.MedianLifeTrucks = life.lifeTrucks;
         m_results.CrackSegment = life.crackSegment;
         for (int k = 0; k < 4; ++k)
@@ -227,7 +229,7 @@ private:
     // (halves away from 0).
     double Position(int number) const
     {
-        return static_cast<double>(std::lround(m_parameters.GetValue(number)));
+        return static_cast<double>(std::lround(DesignParameter(m_parameters, number)));
     }
 
     void CopyPeriodAdherence()
@@ -462,7 +464,7 @@ TComputeConcreteCls::TComputeConcreteCls(const TParametresCls& parameters)
 TOverWidth TComputeConcreteCls::FindOverWidth(const TStructureRigideCls& structure, double axleLoad) const
 {
     TSlabPasternakCls slab;
-    slab.ContactPressure = m_parameters.GetValue(kContactPressure);
+    slab.ContactPressure = DesignParameter(m_parameters, kContactPressure);
     const std::array<TSlabLayer, 3> layers = BoundLayersOf(structure);
     auto stress = [&](double lambda, double offset)
     {

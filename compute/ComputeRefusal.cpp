@@ -27,7 +27,22 @@ TComputeRefusal MakeRefusal(TRefusalSentence sentence, std::vector<TRefusalArgum
     std::vector<std::string> english;
     english.reserve(arguments.size());
     for (const TRefusalArgument& argument : arguments)
-        english.push_back(argument.text);
+        english.push_back(argument.text + argument.after);
     const std::string text = FilledRefusal(englishPattern, english);
     return {sentence, std::move(arguments), text};
+}
+
+TRefusalArgument TextArgument(std::string text)
+{
+    return {TRefusalSentence::None, std::move(text), {}, 0};
+}
+
+TRefusalArgument WordArgument(TRefusalSentence word, std::string english, std::string after)
+{
+    return {word, std::move(english), std::move(after), 0};
+}
+
+TRefusalArgument ParameterArgument(std::int32_t id)
+{
+    return {TRefusalSentence::None, std::to_string(id), {}, id};
 }

@@ -5,6 +5,7 @@
 // the callers that show no sentences.
 #include "compute/NumericError.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,31 @@ enum class TRefusalSentence : int
     BoundBase = 2143,
     NoHistogramLoad = 2144,
     NoWeighInMotionLoad = 2145,
+    // A numbered parameter the design cannot use: %1 the parameter, %2 its value, %3 what is wrong with it.
+    ParameterUnusable = 2183,
+    ParameterNamed = 2184, // %1 the Id the parameter editor shows, %2 the designation
+    NotFiniteValue = 2185,
+    NotWholeValue = 2186,
+    // The temperature polynomial of a measured modulus: %1 and %2 the temperatures, %3 and %4 its first
+    // and last parameters.
+    PolynomialVanishes = 2187,
+    PolynomialTooSteep = 2188,
+    // The words of the parameter editor and of the number fields that the refusals of a parameter take.
+    NotDefined = 1463,
+    BelowMinimum = 1653,
+    AboveMaximum = 1654,
+    NotAbove = 1655,
+    NotBelow = 1656,
 };
 
-// What fills a placeholder: a word of the sentence table, or a text every language writes alike (a number).
+// What fills a placeholder: a word of the sentence table, or a text every language writes alike (a number),
+// or a numbered parameter, which the refusal names by the Id and the designation the parameter editor shows.
 struct TRefusalArgument
 {
     TRefusalSentence word = TRefusalSentence::None;
-    std::string text; // the English word, or the text itself
+    std::string text;           // the English word, or the text itself (the Id of a parameter)
+    std::string after;          // follows the word or the text in every language (a limit after its words)
+    std::int32_t parameter = 0; // the Id of the parameter named, when the argument names one
 };
 
 class TComputeRefusal : public NumericError
@@ -58,7 +77,25 @@ inline constexpr TRefusalSentence kRefusalSentences[] = {
     TRefusalSentence::BoundBase,
     TRefusalSentence::NoHistogramLoad,
     TRefusalSentence::NoWeighInMotionLoad,
+    TRefusalSentence::ParameterUnusable,
+    TRefusalSentence::ParameterNamed,
+    TRefusalSentence::NotFiniteValue,
+    TRefusalSentence::NotWholeValue,
+    TRefusalSentence::PolynomialVanishes,
+    TRefusalSentence::PolynomialTooSteep,
+    TRefusalSentence::NotDefined,
+    TRefusalSentence::BelowMinimum,
+    TRefusalSentence::AboveMaximum,
+    TRefusalSentence::NotAbove,
+    TRefusalSentence::NotBelow,
 };
+
+// A text every language writes alike.
+TRefusalArgument TextArgument(std::string text);
+// A word of the sentence table, its English, and what follows it in every language.
+TRefusalArgument WordArgument(TRefusalSentence word, std::string english, std::string after = {});
+// The argument that names the parameter of this Id.
+TRefusalArgument ParameterArgument(std::int32_t id);
 
 // `pattern` with %1, %2... replaced by the texts given, in order.
 std::string FilledRefusal(std::string pattern, const std::vector<std::string>& texts);

@@ -6,10 +6,14 @@
 #include "compute/CalaspProbability.h"
 #include "compute/ComputeRefusal.h"
 #include "foundation/LanguagesMgrCls.h"
+#include "platform/StratovaError.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+
+class TDimensionDB;
 
 // The sentences of the computations' texts in the sentence table.
 enum class TComputeSentence : int
@@ -39,13 +43,34 @@ struct TComputeTexts
     // The refusals' sentences and their words, by sentence; empty until read from the table, and a
     // refusal whose sentence is missing keeps its English text.
     std::map<TRefusalSentence, std::string> refusals;
+    // The designations of the numbered parameters by Id, as the parameter editor shows them in the design
+    // database of the interface's language; a refusal names a parameter missing here by its Id alone.
+    std::map<std::int32_t, std::string> parameterNames;
 };
 
 // The texts in the sentence table's current language.
 TComputeTexts ComputeTextsIn(const TLanguagesMgrCls& sentences);
+// The same with the designations of the parameters of the design database, which is the interface
+// language's; a table that cannot be read leaves them out.
+TComputeTexts ComputeTextsIn(const TLanguagesMgrCls& sentences, TDimensionDB& db);
 
 // The refusal in the texts' language.
 std::string RefusalText(const TComputeRefusal& refusal, const TComputeTexts& texts);
+
+// Runs `body` and gives what it gives; a refusal it throws is thrown on as a StratovaError worded in the
+// texts' language, which the guard of the window that runs it shows.
+template <class TBody>
+decltype(auto) WordedRefusals(const TComputeTexts& texts, TBody&& body)
+{
+    try
+    {
+        return body();
+    }
+    catch (const TComputeRefusal& refusal)
+    {
+        throw platform::StratovaError(RefusalText(refusal, texts));
+    }
+}
 
 // `text` with its %s replaced by `number`.
 std::string WithNumber(std::string_view text, std::string_view number);

@@ -8,18 +8,18 @@
 namespace
 {
 
-const TRefusalArgument kSeasons[] = {{TRefusalSentence::Winter, "in winter"},
-                                     {TRefusalSentence::SpringAndAutumn, "in spring and autumn"},
-                                     {TRefusalSentence::Summer, "in summer"}};
+const TRefusalArgument kSeasons[] = {WordArgument(TRefusalSentence::Winter, "in winter"),
+                                     WordArgument(TRefusalSentence::SpringAndAutumn, "in spring and autumn"),
+                                     WordArgument(TRefusalSentence::Summer, "in summer")};
 
 // The layer as a refusal names it: the table's word for the layers a design has.
 TRefusalArgument LayerWord(const std::string& layer)
 {
     if (layer == "slab")
-        return {TRefusalSentence::Slab, "the slab"};
+        return WordArgument(TRefusalSentence::Slab, "the slab");
     if (layer == "bound base")
-        return {TRefusalSentence::BoundBase, "the bound base"};
-    return {TRefusalSentence::None, "the " + layer};
+        return WordArgument(TRefusalSentence::BoundBase, "the bound base");
+    return TextArgument("the " + layer);
 }
 
 void CheckStrength(const TConcreteFatigueLaw& law)

@@ -1,6 +1,8 @@
 #include "compute/Rutting.h"
 
 #include "compute/Calcul.h"
+#include "compute/ComputeTexts.h"
+#include "compute/DesignParameters.h"
 #include "compute/NumericError.h"
 #include "compute/SurfaceModulusLaw.h"
 
@@ -19,6 +21,7 @@ namespace
 {
 
 // Numbered design parameters read here.
+constexpr int kDensityRatio = 65;
 constexpr int kContactPressure = 20;
 constexpr int kRuttingFrequency = 67;
 constexpr int kCrackedBasePoisson = 70;
@@ -133,6 +136,7 @@ double LayerModulus(const TAsphaltStructureCls& structure, int i, const TAsphalt
     {
         if (ModulusLaw(structure, i) == TSurfaceModulusLaw::MeasuredShifted)
             return laws.ShiftModulus(structure.ReinforceModulus, structure.ReinforceMeasureTemp, temperature);
+        RequireParameterValue(kDensityRatio, structure.BinderDensityRatio);
         return laws.AsphaltModulus({.temperature = temperature,
                                     .ringBallTemperature = layer.RingBallTemp,
                                     .penetration = layer.Penetration,
@@ -140,6 +144,11 @@ double LayerModulus(const TAsphaltStructureCls& structure, int i, const TAsphalt
                                     .aggregateVolume = structure.AggregateVolume(i),
                                     .binderVolume = structure.BinderVolume(i),
                                     .voids = layer.Voids});
+    }
+    catch (const TComputeRefusal&)
+    {
+        // A parameter of the laws: it is not the layer's.
+        throw;
     }
     catch (const NumericError& e)
     {
@@ -201,8 +210,8 @@ TStrainTable TRutting::StrainTable(TCalculCls& solver, const TAsphaltStructureCl
 {
     const TParametresCls& parameters = m_computation.Parameters();
     const TAsphaltMaterialLaws& laws = m_computation.MaterialLaws();
-    const double frequency = parameters.GetValue(kRuttingFrequency);
-    const double pressure = parameters.GetValue(kContactPressure);
+    const double frequency = DesignParameter(parameters, kRuttingFrequency);
+    const double pressure = DesignParameter(parameters, kContactPressure);
 
     for (int i = 1; i <= surfaceLayers; ++i)
         state.g_arrLayerModulus[i] = LayerModulus(structure, i, laws, frequency, temperature);
@@ -222,8 +231,9 @@ TStrainTable TRutting::StrainTable(TCalculCls& solver, const TAsphaltStructureCl
     state.ClearDepths();
     state.AddDepth(depth, holding);
 
-    const double voids = holding == structure.ReinforceLayer ? parameters.GetValue(kMeasuredLayerVoids)
-                                                             : structure.Layer(holding).Voids;
+    const double voids = holding == structure.ReinforceLayer
+                             ? DesignParameter(parameters, kMeasuredLayerVoids)
+                             : structure.Layer(holding).Voids;
     const double viscousModulus = state.g_arrLayerModulus[holding] * (0.001432 * voids + 0.002716);
     const double stiffness = 2 * viscousModulus * std::pow(900 * frequency, 0.25);
 
@@ -398,8 +408,8 @@ int TRutting::ComputeRutDepths(const TAsphaltDesignCase& designCase, const TSolv
         TSolverState& over = bases.emplace_back(state);
         const int base = n + 1;
         over.g_arrLayerModulus[base] = predicted.semiRigid->LeafConcreteCrackedModulus;
-        over.g_arrLayerPoisson[base] = m_computation.Parameters().GetValue(kCrackedBasePoisson);
-        over.g_arrInterfaceAdherence[n] = m_computation.Parameters().GetValue(kCrackedBaseAdherence);
+        over.g_arrLayerPoisson[base] = DesignParameter(m_computation.Parameters(), kCrackedBasePoisson);
+        over.g_arrInterfaceAdherence[n] = DesignParameter(m_computation.Parameters(), kCrackedBaseAdherence);
     }
     std::vector<TStrainTask> tasks;
     for (const TSolverState& layers : bases)
@@ -456,7 +466,12 @@ void PredictRutDepths(TComputeAsphalte& computation, IProgressSink& progress,
     const int classCount = prediction.BuildLoadClasses(designCase.Trafic, classes, traffic);
     PredictedStructure(designCase); // refuses what cannot be predicted before the layer model is built
     TRutTable table;
-    prediction.ComputeRutDepths(designCase, DesignedLayerModel(designCase), classCount, kRuttingPeriods,
-                                classes, traffic, table);
+    // A parameter the prediction cannot use is named in the interface's language.
+    WordedRefusals(computation.Texts(),
+                   [&]
+                   {
+                       prediction.ComputeRutDepths(designCase, DesignedLayerModel(designCase), classCount,
+                                                   kRuttingPeriods, classes, traffic, table);
+                   });
     StoreRutDepths(table, rutting);
 }

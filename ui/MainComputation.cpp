@@ -27,7 +27,8 @@ void TMainform::OpenStructureForm()
                                              .administrator = m_configuration->AdministratorMode(),
                                              .displayConcrete = m_configuration->DisplayConcrete(),
                                              .defaultDb = m_defaultDimensionDB.get(),
-                                             .computeTexts = ComputeTextsIn(*m_session.Sentences())});
+                                             .computeTexts = ComputeTextsIn(*m_session.Sentences(),
+                                                                            *m_session.DimensionDB())});
             form.SetMessages(SentenceTexts(*m_session.Sentences(), "TMataspForm"));
             form.SetLanguage(m_session.Sentences()->Language());
             form.ApplyMessages();
@@ -46,13 +47,14 @@ void TMainform::OpenStructureForm()
 void TMainform::OpenConcreteForm()
 {
     using M = TMainformSentence;
-    TMatbetForm form(this, *this,
-                     TMatbetServices{.application = *m_session.Application(),
-                                     .db = *m_session.DimensionDB(),
-                                     .parameters = *m_session.Parametres(),
-                                     .administrator = m_configuration->AdministratorMode(),
-                                     .defaultDb = m_defaultDimensionDB.get(),
-                                     .computeTexts = ComputeTextsIn(*m_session.Sentences())});
+    TMatbetForm form(
+        this, *this,
+        TMatbetServices{.application = *m_session.Application(),
+                        .db = *m_session.DimensionDB(),
+                        .parameters = *m_session.Parametres(),
+                        .administrator = m_configuration->AdministratorMode(),
+                        .defaultDb = m_defaultDimensionDB.get(),
+                        .computeTexts = ComputeTextsIn(*m_session.Sentences(), *m_session.DimensionDB())});
     TLanguageMessages texts = SentenceTexts(*m_session.Sentences(), "TMatbetForm");
     const TReinforceKind kind = m_currentCase->ReinforceType;
     texts.at(matbet::kCaption) =

@@ -195,8 +195,9 @@ void TMataspForm::AfterComputation(const TDesignOutcome& outcome)
         ui::UiServices().Info(this, S(notice.text));
     TAsphaltStructureCls& structure = *Structure();
     // The frost results belong to the results shown, so the check runs before they are shown.
-    const TFrostSolutions solutions =
-        CheckAsphaltStructureFrost(structure, Case().Climat, m_services.parameters, m_solver);
+    const TFrostSolutions solutions = WordedRefusals(
+        m_services.computeTexts, [&]
+        { return CheckAsphaltStructureFrost(structure, Case().Climat, m_services.parameters, m_solver); });
     structure.IsComputed = true;
     ShowResults(structure.Results().FailureModeAtUser);
     for (const std::string& warning :

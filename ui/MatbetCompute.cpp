@@ -3,6 +3,7 @@
 #include "casemodel/untCas.h"
 #include "casemodel/untParametres.h"
 #include "compute/ComputeConcrete.h"
+#include "compute/DesignParameters.h"
 #include "editors/CorrectedTrucksDailyNumber.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/NumberFormat.h"
@@ -326,76 +327,74 @@ bool TMatbetForm::ReadAll(bool withK)
 
 void TMatbetForm::btnCalculClick()
 {
-    ui::Guarded(this,
-                [this]
-                {
-                    TCasCls& c = Case();
-                    const bool noTraffic = c.Trafic.HistoType == 0;
-                    if (noTraffic)
-                        ui::UiServices().Error(this, QText(kNoTraffic));
-                    if (!c.Climat.IsSet)
-                        ui::UiServices().Error(this, QText(kNoClimate));
-                    if (noTraffic || !c.Climat.IsSet || c.StructType() == TStructureKind::None)
-                        return;
-                    ResetResults();
-                    TComputingCursor cursor({this, m_gbxSurlargeur, m_gbxSol, m_gbxFondationNonLiee,
-                                             m_gbxBeton, m_gbxSousFondation},
-                                            m_progressBar1);
-                    if (!ReadAll(true))
-                        return;
-                    TStructureRigideCls& s = Structure();
-                    if (c.GradientThermique.IsUsed && s.AsphaltThickness > 0 &&
-                        s.LeafConcreteThickness == 0 && s.FoundationThickness == 0 &&
-                        s.SubfoundationThickness == 0)
-                        return ui::UiServices().Error(this, QText(kUnrealistic));
-                    s.IsComplete = 1;
-                    m_kept.Keep(c);
-                    m_host.ShowStructureRows(std::nullopt, {.valueSentence = MatbetSentence(kRigide),
-                                                            .state = TDesignRowState::Complete});
-                    ArrangeBoundLayers(s);
-                    const std::optional<TChosenAdherenceModel> model = m_adherenceModels->Chosen();
-                    // A model the case keeps that no database holds any more is named on the line above.
-                    if (!model)
-                        return ui::UiServices().Error(
-                            this, Q(NamedSentence(m_stored.Text(m_cbxAdhModel), Text(kNoAdherenceModel))));
-                    if (LoadAdherenceModel(model->id, model->name, *m_materials, c.Adherence) != 0)
-                        return ui::UiServices().Error(this, QText(kAdherenceUnreadable));
+    ui::Guarded(
+        this,
+        [this]
+        {
+            TCasCls& c = Case();
+            const bool noTraffic = c.Trafic.HistoType == 0;
+            if (noTraffic)
+                ui::UiServices().Error(this, QText(kNoTraffic));
+            if (!c.Climat.IsSet)
+                ui::UiServices().Error(this, QText(kNoClimate));
+            if (noTraffic || !c.Climat.IsSet || c.StructType() == TStructureKind::None)
+                return;
+            ResetResults();
+            TComputingCursor cursor(
+                {this, m_gbxSurlargeur, m_gbxSol, m_gbxFondationNonLiee, m_gbxBeton, m_gbxSousFondation},
+                m_progressBar1);
+            if (!ReadAll(true))
+                return;
+            TStructureRigideCls& s = Structure();
+            if (c.GradientThermique.IsUsed && s.AsphaltThickness > 0 && s.LeafConcreteThickness == 0 &&
+                s.FoundationThickness == 0 && s.SubfoundationThickness == 0)
+                return ui::UiServices().Error(this, QText(kUnrealistic));
+            s.IsComplete = 1;
+            m_kept.Keep(c);
+            m_host.ShowStructureRows(
+                std::nullopt, {.valueSentence = MatbetSentence(kRigide), .state = TDesignRowState::Complete});
+            ArrangeBoundLayers(s);
+            const std::optional<TChosenAdherenceModel> model = m_adherenceModels->Chosen();
+            // A model the case keeps that no database holds any more is named on the line above.
+            if (!model)
+                return ui::UiServices().Error(
+                    this, Q(NamedSentence(m_stored.Text(m_cbxAdhModel), Text(kNoAdherenceModel))));
+            if (LoadAdherenceModel(model->id, model->name, *m_materials, c.Adherence) != 0)
+                return ui::UiServices().Error(this, QText(kAdherenceUnreadable));
 
-                    TFormProgress progress(m_progressBar1, m_edtNbrPeriode);
-                    TComputeConcreteCls computation(m_services.parameters);
-                    computation.SetTexts(m_services.computeTexts);
-                    const TConcreteDesignOutcome outcome = [&]
-                    {
-                        try
-                        {
-                            return computation.Compute({s, c.Trafic, c.GradientThermique, c.Adherence},
-                                                       progress, progress);
-                        }
-                        catch (const TComputeRefusal& refusal)
-                        {
-                            throw platform::StratovaError(RefusalText(refusal, m_services.computeTexts));
-                        }
-                    }();
-                    const double sigma = m_services.parameters.GetValue(111);
-                    const bool determined = StoreConcreteFailureFigures(
-                        s, ConcreteFailureFigures(s.Results(), c.Trafic, s.UserFailureProbability, sigma));
-                    // Without a median life there is nothing to report: the structure stays not computed.
-                    s.IsComputed = determined ? 1 : 0;
-                    CheckConcreteFrost(s, c.Climat, m_services.parameters);
-                    ShowResults(outcome.overWidthFound);
-                    // A slab that cannot carry one truck would otherwise read as a life of 0 years without a
-                    // word.
-                    if (!outcome.shortLifeText.empty())
-                        ui::UiServices().Warning(this, Q(outcome.shortLifeText));
-                    RunFrostCheck();
-                    m_kept.Keep(c);
-                });
+            TFormProgress progress(m_progressBar1, m_edtNbrPeriode);
+            TComputeConcreteCls computation(m_services.parameters);
+            computation.SetTexts(m_services.computeTexts);
+            const TComputeTexts& texts = m_services.computeTexts;
+            // The scatter of the slab's life gives the failure figures of the design.
+            const double sigma =
+                WordedRefusals(texts, [&] { return DesignParameter(m_services.parameters, 111); });
+            const TConcreteDesignOutcome outcome =
+                WordedRefusals(texts,
+                               [&] {
+                                   return computation.Compute({s, c.Trafic, c.GradientThermique, c.Adherence},
+                                                              progress, progress);
+                               });
+            const bool determined = StoreConcreteFailureFigures(
+                s, ConcreteFailureFigures(s.Results(), c.Trafic, s.UserFailureProbability, sigma));
+            // Without a median life there is nothing to report: the structure stays not computed.
+            s.IsComputed = determined ? 1 : 0;
+            WordedRefusals(texts, [&] { CheckConcreteFrost(s, c.Climat, m_services.parameters); });
+            ShowResults(outcome.overWidthFound);
+            // A slab that cannot carry one truck would otherwise read as a life of 0 years without a
+            // word.
+            if (!outcome.shortLifeText.empty())
+                ui::UiServices().Warning(this, Q(outcome.shortLifeText));
+            RunFrostCheck();
+            m_kept.Keep(c);
+        });
 }
 
 void TMatbetForm::RunFrostCheck()
 {
     TStructureRigideCls& s = Structure();
-    const TConcreteFrost frost = CheckConcreteFrost(s, Case().Climat, m_services.parameters);
+    const TConcreteFrost frost = WordedRefusals(
+        m_services.computeTexts, [&] { return CheckConcreteFrost(s, Case().Climat, m_services.parameters); });
     m_lblFrostComment->setText(Q(FrostComment(s, Case().Climat, Messages(), Separator())));
     if (frost.resists)
         return;
@@ -448,8 +447,10 @@ void TMatbetForm::btnGPasternakClick()
                         m_edtKWestergaard->setText(Q(FormatFixed(s.WestergaardK, 3, Separator())));
                     }
                     // G follows the soil's own k, not the k on top of the foundations.
-                    m_edtGPasternak->setText(
-                        Q(FormatFixed(m_services.parameters.GetValue(12) * s.GroundK, 2, Separator())));
+                    const double shearToReaction =
+                        WordedRefusals(m_services.computeTexts,
+                                       [this] { return DesignParameter(m_services.parameters, 12); });
+                    m_edtGPasternak->setText(Q(FormatFixed(shearToReaction * s.GroundK, 2, Separator())));
                 });
 }
 

@@ -1,6 +1,7 @@
 // The material laws of the flexible and semi-rigid design: asphalt mix moduli by both bitumen-stiffness
 // routes, the temperature shift of a measured modulus, concrete modulus and strength.
 #include "compute/CalaspMaterialLaws.h"
+#include "compute/ComputeRefusal.h"
 
 #include "compute/NumericError.h"
 #include "stiffness/Rheolib.h"
@@ -243,6 +244,37 @@ TEST(ShiftModulus, RefusesAPolynomialThatChangesSign)
     EXPECT_THROW(laws.ShiftModulus(6000, 35, 20), NumericError);
     EXPECT_THROW(laws.ShiftModulus(6000, 30, 20), NumericError);
     EXPECT_NEAR(laws.ShiftModulus(6000, 35, 40), 6000.0 * 500 / 1000, 1e-9); // both values negative
+    // The refusal names the polynomial's parameters by the Ids the parameter editor shows.
+    try
+    {
+        laws.ShiftModulus(6000, 20, 35);
+        ADD_FAILURE() << "no refusal";
+    }
+    catch (const TComputeRefusal& refusal)
+    {
+        EXPECT_EQ(std::string(refusal.what()),
+                  "The measured asphalt modulus cannot be shifted from 20.0 °C to 35.0 °C: the temperature "
+                  "polynomial (parameters 87 to 92) is 0 at or changes sign between these temperatures. "
+                  "Correct its coefficients in the “Database - Parameters” window.");
+    }
+}
+
+// A polynomial that makes the shifted modulus overflow names its parameters too.
+TEST(ShiftModulus, RefusesAShiftTooLargeToCompute)
+{
+    const std::map<int, double> steep = {{86, 1e300}, {87, 0}, {88, 0}, {89, 0}, {90, 0}, {91, 1}};
+    try
+    {
+        Laws(steep).ShiftModulus(6000, 20, 0);
+        ADD_FAILURE() << "no refusal";
+    }
+    catch (const TComputeRefusal& refusal)
+    {
+        EXPECT_EQ(refusal.Sentence(), TRefusalSentence::PolynomialTooSteep);
+        EXPECT_NE(std::string(refusal.what()).find("(parameters 87 to 92) gives too large a ratio"),
+                  std::string::npos)
+            << refusal.what();
+    }
 }
 
 // 23100 (0.073 x 1.1645 x 35)^0.3 = 32038.420644011113 (mpmath); 0.04250425 x 35 + 4 = 5.48764875.

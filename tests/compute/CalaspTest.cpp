@@ -403,6 +403,75 @@ TEST(AsphaltDesign, RefusesCasesItCannotCompute)
     }
 }
 
+// A parameter the design of the structure reads and cannot use stops it, named by the Id the parameter
+// editor shows (the parameter number + 1); the slope of a critical layer of another material, and the
+// parameters of a cement-bound base under a flexible structure, are not read and stop nothing.
+TEST(AsphaltDesign, AParameterItCannotUseStopsItNamedByTheIdTheEditorShows)
+{
+    using K = TStructureKind;
+    struct Case
+    {
+        TStructureKind kind;
+        int number;
+        double value;
+        const char* refusal; // after "parameter"; empty: the design computes
+    };
+    const Case cases[] = {
+        {K::Flexible, 110, 1e300, "111: its value, 1.00E+300, is above the maximum of 2."},
+        {K::Flexible, 102, 0, "103: its value, 0.00E+000, must be greater than 0."},
+        {K::Flexible, 72, -1e-300, "73: its value, -1.00E-300, is above the maximum of -0.05."},
+        {K::Flexible, 66, -1, "67: its value, not defined, must be greater than 0."},
+        {K::Flexible, 68, 0, "69: its value, 0.00E+000, must be greater than 0."},
+        {K::Flexible, 20, 1e300, "21: its value, 1.00E+300, is above the maximum of 120000."},
+        {K::Flexible, 14, 1e300, ""}, // the critical layer is asphalt
+        {K::Flexible, 113, 0, ""},    // no cement-bound base
+        {K::SemiRigid, 113, 0, "114: its value, 0.00E+000, must be greater than 0."},
+        {K::SemiRigid, 15, 1e300, "16: its value, 1.00E+300, is above the maximum of 50."},
+        {K::SemiRigid, 70, 0.7, "71: its value, 7.00E-001, is above the maximum of 0.5."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.number) + " " + std::to_string(c.value));
+        TDesignFixture f(c.kind);
+        f.parameters.SetValue(c.number, c.value);
+        const TDesignOutcome outcome = f.Compute();
+        if (std::string(c.refusal).empty())
+        {
+            EXPECT_EQ(outcome.Code, TComputeAsphalteResult::Done) << outcome.Text;
+            continue;
+        }
+        EXPECT_EQ(outcome.Code, TComputeAsphalteResult::SolverFailed);
+        EXPECT_EQ(outcome.Text, std::string("The design cannot use parameter ") + c.refusal +
+                                    " Correct it in the “Database - Parameters” window.");
+    }
+    // The density ratio that a structure takes from its parameter when the case is made.
+    TDesignFixture f;
+    f.souple.BinderDensityRatio = 1e300;
+    EXPECT_EQ(f.Compute().Text,
+              "The design cannot use parameter 66: its value, 1.00E+300, is above the maximum "
+              "of 5. Correct it in the “Database - Parameters” window.");
+}
+
+// At the limits of what the scatters and the asphalt slope may be, the lives and probabilities stay finite.
+TEST(AsphaltDesign, ParametersAtTheirLimitsGiveFiniteResults)
+{
+    for (const TStructureKind kind : {TStructureKind::Flexible, TStructureKind::SemiRigid})
+        for (const double slope : {-0.05, -1.0})
+        {
+            SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " slope " + std::to_string(slope));
+            TDesignFixture f(kind);
+            for (const int scatter : {102, 110, 113})
+                f.parameters.SetValue(scatter, 2);
+            f.parameters.SetValue(72, slope);
+            const TDesignOutcome outcome = f.Compute();
+            ASSERT_NE(outcome.Code, TComputeAsphalteResult::SolverFailed) << outcome.Text;
+            const TStructureResults& r = f.Structure().Results();
+            for (const double value : {r.AllowedTrucks, r.FinalFailureProbability, r.AllowedYears,
+                                       r.AllowedTrucksAtUserProbability})
+                EXPECT_TRUE(std::isfinite(value)) << value;
+        }
+}
+
 // The refusals that name the traffic input speak the words the computation is given (those of the
 // sentence table in the user's language), the number with the user's decimal separator.
 TEST(AsphaltDesign, TrafficRefusalsSpeakTheWordsTheComputationIsGiven)

@@ -405,6 +405,60 @@ TEST(ConcreteDesign, RefusesCasesThatCannotBeDesigned)
     }
 }
 
+// A parameter the design reads and cannot use stops it, named by the Id the parameter editor shows (the
+// parameter number + 1), with its value and the limit it breaks; one it does not read does not.
+TEST(ConcreteDesign, AParameterItCannotUseStopsItNamedByTheIdTheEditorShows)
+{
+    struct Case
+    {
+        TLayers layers;
+        int number;
+        double value;
+        const char* refusal; // after "parameter"; empty: the design computes
+    };
+    const Case cases[] = {
+        {TLayers::SlabOnly, 14, 1e300, "15: its value, 1.00E+300, is above the maximum of 50."},
+        {TLayers::Base, 15, 1e300, "16: its value, 1.00E+300, is above the maximum of 50."},
+        {TLayers::Interlayer, 15, 1e300, ""}, // no bound base: its slope is not read
+        {TLayers::SlabOnly, 20, 0, "21: its value, 0.00E+000, must be greater than 0."},
+        {TLayers::SlabOnly, 16, -1, "17: its value, not defined, is below the minimum of 0."},
+        {TLayers::SlabOnly, 16, 1e4, ""},
+        {TLayers::SlabOnly, 16, 1.5e4, "17: its value, 1.50E+004, is above the maximum of 10000."},
+    };
+    for (const Case& k : cases)
+    {
+        SCOPED_TRACE(std::to_string(k.number) + " " + std::to_string(k.value));
+        TCase c(k.layers);
+        c.parameters.SetValue(k.number, k.value);
+        if (std::string(k.refusal).empty())
+        {
+            EXPECT_EQ(FailureOf(c), "no failure");
+            continue;
+        }
+        EXPECT_EQ(FailureOf(c), std::string("The design cannot use parameter ") + k.refusal +
+                                    " Correct it in the “Database - Parameters” window.");
+    }
+}
+
+// At the limits of what the fatigue slopes may be, the lives stay finite, with and without curling.
+TEST(ConcreteDesign, SlopesAtTheirLimitGiveFiniteLives)
+{
+    for (const bool curling : {false, true})
+    {
+        SCOPED_TRACE(curling ? "curling" : "no curling");
+        TCase c(TLayers::InterlayerAndBase);
+        if (curling)
+            c.UseCurling();
+        c.parameters.SetValue(14, 50);
+        c.parameters.SetValue(15, 50);
+        ASSERT_EQ(FailureOf(c), "no failure");
+        const TRigidResults& r = c.structure.Results();
+        EXPECT_TRUE(std::isfinite(r.MedianLifeTrucks)) << r.MedianLifeTrucks;
+        EXPECT_GT(r.MedianLifeTrucks, 0);
+        EXPECT_TRUE(std::isfinite(r.MedianLifeYears)) << r.MedianLifeYears;
+    }
+}
+
 // The plausible slabs of the fixture: the stress beside the joint under the 130 kN axle near the
 // Westergaard figures the fixture names (within 15 %: the solver's slab lies on a two-parameter
 // foundation), and a life of years that grows with the thickness, with no short-life notice.

@@ -1226,3 +1226,67 @@ TEST_F(AsphaltForm, TheRuttingHintShowsOverTheButtonWhileAModifiedBinderIsShown)
     EXPECT_FALSE(beside.shown);
     EXPECT_FALSE(overWithoutBinder.shown);
 }
+
+// A scatter of the bound layer that another program made 1e300 in the design databases: the design refuses,
+// naming the parameter by the number and the designation the parameter editor shows, in the session's
+// language, under the form's own "computation impossible".
+class AsphaltFormWithAnUnusableScatter : public AsphaltFormInShippedWords
+{
+protected:
+    void SetUp() override
+    {
+        AsphaltFormInShippedWords::SetUp();
+        const std::string spoil = "UPDATE Parametres SET Valeur = 1e300 WHERE Id = 111;";
+        m_tree.RunOnDesignDatabase(spoil);
+        m_tree.RunOnEnglishDesignDatabase(spoil);
+        ASSERT_EQ(m_start->Session().ReloadParametres(), 0);
+    }
+
+    // The refusal the computation shows, in the language of the menu item.
+    QString Refusal(const char* language)
+    {
+        m_window->Action(language)->trigger();
+        NewCase(false);
+        m_script.Then<TChoiceSurfaceFrm>(
+            [](TChoiceSurfaceFrm& w)
+            {
+                w.findChild<TImageSurface*>(QStringLiteral("N_4_3"))->Click();
+                Child<QPushButton>(w, "btnOk")->click();
+            });
+        m_script.Then<TMataspForm>(
+            [](TMataspForm& w)
+            {
+                FillFlexible(w);
+                Child<QPushButton>(w, "bbtnCalcul")->click();
+                Child<QPushButton>(w, "bbtnSortie")->click();
+            });
+        EXPECT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
+        EXPECT_FALSE(m_window->CurrentCase().Souple()->IsComputed);
+        EXPECT_EQ(m_ui.Errors().size(), 1) << Boxes();
+        return m_ui.Errors().value(0);
+    }
+
+    const QString m_value = QString::fromStdString(FormatScientific(1e300, 3, 3, UserDecimalSeparator()));
+};
+
+TEST_F(AsphaltFormWithAnUnusableScatter, TheFrenchSessionReadsItInFrench)
+{
+    const QString refusal = Refusal("mnuFrancais");
+    EXPECT_TRUE(
+        refusal.endsWith("\nLe calcul ne peut utiliser le paramètre 111 « Ecart type de log10 N : couche "
+                         "liée (enrobé ou béton) » : sa valeur, " +
+                         m_value +
+                         ", est supérieure au maximum de 2. Corrigez-la dans la fenêtre « Base de "
+                         "données - Paramètres »."))
+        << refusal.toStdString();
+}
+
+TEST_F(AsphaltFormWithAnUnusableScatter, TheEnglishSessionReadsItInEnglish)
+{
+    const QString refusal = Refusal("mnuEnglish");
+    EXPECT_TRUE(refusal.endsWith(
+        "\nThe design cannot use parameter 111 “Standard deviation of log10 N: bound layer "
+        "(asphalt or concrete)”: its value, " +
+        m_value + ", is above the maximum of 2. Correct it in the “Database - Parameters” window."))
+        << refusal.toStdString();
+}

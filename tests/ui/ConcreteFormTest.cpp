@@ -8,6 +8,7 @@
 #include "editors/qt/AdherenceData.h"
 #include "editors/qt/GradientThermique.h"
 #include "editors/qt/Trafic.h"
+#include "foundation/NumberFormat.h"
 #include "foundation/TextTools.h"
 #include "reports/ui/ShowHTML.h"
 #include "tests/support/TempFolder.h"
@@ -1037,5 +1038,71 @@ TEST_F(ConcreteFormInShippedWords, ACurlingThatBreaksTheFatigueLawIsRefusedInThe
             });
         EXPECT_EQ(errors, QStringList{c.refusal});
         EXPECT_FALSE(cas.Rigide()->IsComputed);
+    }
+}
+
+// A slab fatigue slope and a G / k ratio that another program made 1e300 in the design databases: the
+// design and the G command refuse, naming the parameter by the number and the designation the parameter
+// editor shows, in the session's language.
+TEST_F(ConcreteFormInShippedWords, AParameterTheDesignCannotUseIsNamedInTheSessionsLanguage)
+{
+    const std::string spoil = "UPDATE Parametres SET Valeur = 1e300 WHERE Id IN (13, 15);";
+    m_tree.RunOnDesignDatabase(spoil);
+    m_tree.RunOnEnglishDesignDatabase(spoil);
+    ASSERT_EQ(m_start->Session().ReloadParametres(), 0);
+    const QString value = QString::fromStdString(FormatScientific(1e300, 3, 3, UserDecimalSeparator()));
+    struct Case
+    {
+        bool english;
+        QString slope;
+        QString shear;
+    };
+    const Case cases[] = {
+        {false,
+         "Le calcul ne peut utiliser le paramètre 15 « Pente de fatigue du béton de la dalle (base 10) » : "
+         "sa "
+         "valeur, " +
+             value +
+             ", est supérieure au maximum de 50. Corrigez-la dans la fenêtre « Base de données - Paramètres "
+             "».",
+         "Le calcul ne peut utiliser le paramètre 13 « Rapport G de Pasternak / k du sol (mm²) » : sa "
+         "valeur, " +
+             value +
+             ", est supérieure au maximum de 100000000. Corrigez-la dans la fenêtre « Base de données - "
+             "Paramètres »."},
+        {true,
+         "The design cannot use parameter 15 “Fatigue slope of the slab concrete (log10)”: its value, " +
+             value + ", is above the maximum of 50. Correct it in the “Database - Parameters” window.",
+         "The design cannot use parameter 13 “Ratio of Pasternak G to soil k (mm²)”: its value, " + value +
+             ", is above the maximum of 100000000. Correct it in the “Database - Parameters” window."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.english ? "English" : "French");
+        if (&c != cases)
+            m_ui.QueueAnswer(platform::Answer::No); // the case before is left unsaved
+        StartRigidCase();
+        if (c.english)
+            m_window->Action("mnuEnglish")->trigger();
+        QStringList slope;
+        QStringList shear;
+        QString shownShear;
+        InConcreteForm(
+            [&](TMatbetForm& form)
+            {
+                m_ui.Clear();
+                form.btnCalculClick();
+                slope = m_ui.Errors();
+                auto* field = Control<QLineEdit>(form, "edtGPasternak");
+                field->setText("50");
+                m_ui.Clear();
+                form.btnGPasternakClick();
+                shear = m_ui.Errors();
+                shownShear = field->text();
+            });
+        EXPECT_EQ(slope, QStringList{c.slope});
+        EXPECT_FALSE(m_window->CurrentCase().Rigide()->IsComputed);
+        EXPECT_EQ(shear, QStringList{c.shear});
+        EXPECT_EQ(shownShear, "50") << "G stays as it was";
     }
 }

@@ -1,9 +1,12 @@
 // The shipped sentence table against the windows' built-in tables: every number up to the highest has a
 // row with both texts, every slice a creator hands a window reads in French exactly as the window's own
 // defaults, and the English keeps what the program fills in or relies on.
+#include "casemodel/untParametres.h"
 #include "casemodel/untTrafic.h"
+#include "compute/CalaspMaterialLaws.h"
 #include "compute/ComputeTexts.h"
 #include "compute/ConcreteFatigue.h"
+#include "compute/DesignParameters.h"
 #include "foundation/AboutTexts.h"
 #include "foundation/DatabaseBuilder.h"
 #include "foundation/LanguagesDBCls.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -264,6 +268,85 @@ TEST_F(ShippedSentences, TheComputationsRefusalsReadInTheSessionsLanguageWithThe
             EXPECT_EQ(inFrench.rfind("La contrainte de tuilage ", 0), 0u) << inFrench;
             EXPECT_NE(inFrench.find(c.french), std::string::npos) << inFrench;
         }
+    }
+}
+
+// A parameter a design cannot use is named by the Id and designation the parameter editor shows, with its
+// value and what is wrong with it, all in the session's language; without the designations, the English
+// text of the computation names its Id.
+TEST_F(ShippedSentences, AParameterADesignCannotUseIsNamedInTheSessionsLanguage)
+{
+    s_manager->SetLanguage(kEnglish);
+    TComputeTexts english = ComputeTextsIn(*s_manager);
+    const TComputeTexts englishWithoutNames = english;
+    english.parameterNames = {{15, "Fatigue slope of the slab concrete (log10)"},
+                              {87, "Temperature polynomial: coefficient of T^5"},
+                              {92, "Temperature polynomial: constant term"}};
+    s_manager->SetLanguage(kFrench);
+    TComputeTexts french = ComputeTextsIn(*s_manager);
+    french.parameterNames = {{15, "Pente de fatigue du béton de la dalle (base 10)"},
+                             {87, "Polynôme de température : coefficient de T^5"},
+                             {92, "Polynôme de température : terme constant"}};
+    struct Case
+    {
+        double stored;
+        const char* french;  // between the parameter and the window
+        const char* english; // the same
+    };
+    const Case cases[] = {
+        {1e300, "sa valeur, 1.00E+300, est supérieure au maximum de 50",
+         "its value, 1.00E+300, is above the maximum of 50"},
+        {0, "sa valeur, 0.00E+000, doit être supérieure à 0", "its value, 0.00E+000, must be greater than 0"},
+        {-1, "sa valeur, non défini, doit être supérieure à 0",
+         "its value, not defined, must be greater than 0"},
+        {std::numeric_limits<double>::infinity(), "sa valeur, INF, n'est pas un nombre fini",
+         "its value, INF, is not a finite number"},
+    };
+    TParametresCls parameters(kHighestParameterNumber + 1);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.english);
+        parameters.SetValue(14, c.stored);
+        try
+        {
+            DesignParameter(parameters, 14);
+            ADD_FAILURE() << "no refusal";
+        }
+        catch (const TComputeRefusal& refusal)
+        {
+            EXPECT_EQ(
+                RefusalText(refusal, french),
+                std::string("Le calcul ne peut utiliser le paramètre 15 « Pente de fatigue du béton de la "
+                            "dalle (base 10) » : ") +
+                    c.french + ". Corrigez-la dans la fenêtre « Base de données - Paramètres ».");
+            EXPECT_EQ(RefusalText(refusal, english),
+                      std::string("The design cannot use parameter 15 “Fatigue slope of the slab concrete "
+                                  "(log10)”: ") +
+                          c.english + ". Correct it in the “Database - Parameters” window.");
+            EXPECT_EQ(RefusalText(refusal, englishWithoutNames), refusal.what());
+            EXPECT_EQ(RefusalText(refusal, TComputeTexts{}), refusal.what());
+        }
+    }
+
+    // The temperature polynomial of a measured modulus, 1 - T / 10, vanishes at 10 °C.
+    const TAsphaltMaterialLaws laws([](int number)
+                                    { return number == 91   ? 1.0
+                                             : number == 90 ? -0.1
+                                                            : 0.0; });
+    try
+    {
+        laws.ShiftModulus(5000, 5, 15);
+        ADD_FAILURE() << "no refusal";
+    }
+    catch (const TComputeRefusal& refusal)
+    {
+        EXPECT_EQ(
+            RefusalText(refusal, french),
+            "Le module mesuré de l'enrobé ne peut être ramené de 5.0 °C à 15.0 °C : le polynôme de "
+            "température (paramètres 87 « Polynôme de température : coefficient de T^5 » à 92 « Polynôme "
+            "de température : terme constant ») s'annule ou change de signe entre ces températures. "
+            "Corrigez ses coefficients dans la fenêtre « Base de données - Paramètres ».");
+        EXPECT_EQ(RefusalText(refusal, englishWithoutNames), refusal.what());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "casemodel/untParametres.h"
 #include "compute/ComputeConcrete.h"
 #include "compute/ConcreteLife.h"
+#include "compute/DesignParameters.h"
 #include "compute/Lognormal.h"
 #include "foundation/NumberFormat.h"
 #include "platform/StratovaError.h"
@@ -114,7 +115,7 @@ TConcreteFrost CheckConcreteFrost(TStructureRigideCls& s, const TClimatCls& clim
     TGelCls gel;
     ConfigureFrostCheck(gel, static_cast<TFrostSusceptibility>(climate.GroundFreezing),
                         TFrostStructureFamily::Concrete,
-                        [&parameters](int number) { return parameters.GetValue(number); });
+                        [&parameters](int number) { return DesignParameter(parameters, number); });
     s.TotalThickness = s.ConcreteThickness + s.AsphaltThickness + s.LeafConcreteThickness +
                        s.FoundationThickness + s.SubfoundationThickness;
     const bool resists = gel.Check({.frostIndex = climate.FrostIndex,

@@ -61,7 +61,8 @@ bool OverWidthAtCap(const TStructureRigideCls& structure);
 std::string ServiceLifeText(const TTraficCls& traffic, const TLanguageMessages& texts);
 
 // The frost check of the structure on the case's climate: fills the structure's frost fields and returns
-// the check (its frost depth and required thickness).
+// the check (its frost depth and required thickness). A parameter the check cannot use is refused naming
+// it (DesignParameter).
 struct TConcreteFrost
 {
     bool resists = true;

@@ -215,3 +215,13 @@ INSERT INTO Sentences VALUES (2180, 'Le fichier du cas ne garde pas les modules 
 -- number, after the value and its field (sentence 2154)
 INSERT INTO Sentences VALUES (2181, 'n''est pas un nombre !', 'is not a number!');
 INSERT INTO Sentences VALUES (2182, 'n''est pas un nombre entier !', 'is not a whole number!');
+-- The design computations' refusals of a numbered parameter they cannot use (TComputeRefusal): %1 the parameter
+-- as sentence 2184 names it, %2 its value, %3 what is wrong with it (sentences 2185, 2186, or the number words
+-- 1653 to 1656 followed by the limit); the temperature polynomial of a measured modulus, %1 and %2 the
+-- temperatures, %3 and %4 its first and last parameters
+INSERT INTO Sentences VALUES (2183, 'Le calcul ne peut utiliser le paramètre %1 : sa valeur, %2, %3. Corrigez-la dans la fenêtre « Base de données - Paramètres ».', 'The design cannot use parameter %1: its value, %2, %3. Correct it in the “Database - Parameters” window.');
+INSERT INTO Sentences VALUES (2184, '%1 « %2 »', '%1 “%2”');
+INSERT INTO Sentences VALUES (2185, 'n''est pas un nombre fini', 'is not a finite number');
+INSERT INTO Sentences VALUES (2186, 'n''est pas un nombre entier', 'is not a whole number');
+INSERT INTO Sentences VALUES (2187, 'Le module mesuré de l''enrobé ne peut être ramené de %1 °C à %2 °C : le polynôme de température (paramètres %3 à %4) s''annule ou change de signe entre ces températures. Corrigez ses coefficients dans la fenêtre « Base de données - Paramètres ».', 'The measured asphalt modulus cannot be shifted from %1 °C to %2 °C: the temperature polynomial (parameters %3 to %4) is 0 at or changes sign between these temperatures. Correct its coefficients in the “Database - Parameters” window.');
+INSERT INTO Sentences VALUES (2188, 'Le module mesuré de l''enrobé ne peut être ramené de %1 °C à %2 °C : le polynôme de température (paramètres %3 à %4) donne entre elles un rapport trop grand. Vérifiez ses coefficients dans la fenêtre « Base de données - Paramètres » et le module mesuré.', 'The measured asphalt modulus cannot be shifted from %1 °C to %2 °C: the temperature polynomial (parameters %3 to %4) gives too large a ratio between them. Check its coefficients in the “Database - Parameters” window and the measured modulus.');
