@@ -139,6 +139,9 @@ const TNumberBounds kTruckEquivalent = TNumberBounds::AtMost(10.0);
 // least latent heat of a soil that can still be frost-susceptible (a few % of water, about 10 MJ/m³) gives
 // 263 mm per root of °C.day.
 const TNumberBounds kFrostDepthCoefficient = TNumberBounds::AtMost(300.0);
+// The soil's modulus is taken as ten times its CBR: a CBR of 1000 %, ten times the standard crushed stone,
+// already gives 10,000 N/mm², the stiffness of rock rather than of a soil.
+const TNumberBounds kSoilBearingRatio = TNumberBounds::AtMost(1000.0);
 
 const TKindRange kKindRanges[] = {
     {1, 1, P::Modulus, kValue},                                      // asphalt under the slab
@@ -157,7 +160,7 @@ const TKindRange kKindRanges[] = {
     {42, 43, P::IsotropicPoisson, kLimit},                           // back-calculation: bounds
     {44, 45, P::Factor, kLimit, kReal, kAnisotropy},                 // anisotropy Ev/Eh: bounds
     {46, 47, P::Fraction, kLimit},                                   // back-calculation adherence
-    {60, 61, P::BearingRatio, kLimit, kWhole},                       // the soil's CBR: bounds
+    {60, 61, P::BearingRatio, kLimit, kWhole, kSoilBearingRatio},    // the soil's CBR: bounds
     {62, 65, P::Length, kLimit, kWhole, kPavementLength},            // surface layers: bounds
     {66, 66, P::Factor, kValue, kReal, kDensityRatio},               // aggregate / binder density
     {67, 68, P::Frequency, kValue, kReal, kFrequency},               // loading frequencies
@@ -174,27 +177,27 @@ const TKindRange kKindRanges[] = {
     // Sensor counts: the back-calculation lists the counts from the smallest to the largest, so none may
     // be missing.
     {80, 85, P::Count, kValue, kWhole},
-    {86, 86, P::Factor, kLimit, kReal, kLoadFactor},              // calibration: start
-    {93, 96, P::Length, kLimit, kWhole, kPavementLength},         // known-moduli layers: bounds
-    {97, 97, P::IsotropicPoisson, kValue},                        // known-moduli asphalt
-    {98, 99, P::Microstrain, kValue},                             // epsilon 6 of existing asphalt
-    {100, 100, P::Percentage, kValue},                            // failure probability proposed
-    {101, 102, P::Percentage, kLimit},                            // failure probability: bounds
-    {103, 103, P::LifeScatter, kValue, kReal, kScatter},          // the soil
-    {104, 104, P::Length, kValue, kReal, kWaterDepth},            // ground-water depth proposed
-    {105, 105, P::Factor, kValue, kReal, kTruckEquivalent},       // an articulated bus, in trucks
-    {106, 107, P::Factor, kValue, kReal, kTruckEquivalent},       // special layout factors
-    {108, 108, P::Fraction, kValue},                              // the largest share of buses
-    {109, 110, P::Length, kLimit, kReal, kPavementLength},        // rigid foundations: start
-    {111, 112, P::LifeScatter, kValue, kReal, kScatter},          // bound surface layers, slab
-    {113, 113, P::Factor, kValue, kReal, kAnisotropy},            // the soil's anisotropy proposed
-    {114, 114, P::LifeScatter, kValue, kReal, kScatter},          // cement-bound base
-    {115, 120, P::Length, kLimit, kReal, kPavementLength},        // concrete form: starts, steps
-    {121, 132, P::Length, kLimit, kWhole, kPavementLength},       // asphalt form's foundations
-    {133, 134, P::BearingRatio, kLimit, kWhole},                  // the soil's CBR: start, step
-    {135, 146, P::Length, kLimit, kWhole, kPavementLength},       // asphalt form's layers
-    {147, 147, P::Length, kValue, kReal, kWaterDepth},            // water table deeper than: deep
-    {148, 148, P::Factor, kValue, kReal, kFrostDepthCoefficient}, // frost depth per root of index
+    {86, 86, P::Factor, kLimit, kReal, kLoadFactor},                // calibration: start
+    {93, 96, P::Length, kLimit, kWhole, kPavementLength},           // known-moduli layers: bounds
+    {97, 97, P::IsotropicPoisson, kValue},                          // known-moduli asphalt
+    {98, 99, P::Microstrain, kValue},                               // epsilon 6 of existing asphalt
+    {100, 100, P::Percentage, kValue},                              // failure probability proposed
+    {101, 102, P::Percentage, kLimit},                              // failure probability: bounds
+    {103, 103, P::LifeScatter, kValue, kReal, kScatter},            // the soil
+    {104, 104, P::Length, kValue, kReal, kWaterDepth},              // ground-water depth proposed
+    {105, 105, P::Factor, kValue, kReal, kTruckEquivalent},         // an articulated bus, in trucks
+    {106, 107, P::Factor, kValue, kReal, kTruckEquivalent},         // special layout factors
+    {108, 108, P::Fraction, kValue},                                // the largest share of buses
+    {109, 110, P::Length, kLimit, kReal, kPavementLength},          // rigid foundations: start
+    {111, 112, P::LifeScatter, kValue, kReal, kScatter},            // bound surface layers, slab
+    {113, 113, P::Factor, kValue, kReal, kAnisotropy},              // the soil's anisotropy proposed
+    {114, 114, P::LifeScatter, kValue, kReal, kScatter},            // cement-bound base
+    {115, 120, P::Length, kLimit, kReal, kPavementLength},          // concrete form: starts, steps
+    {121, 132, P::Length, kLimit, kWhole, kPavementLength},         // asphalt form's foundations
+    {133, 134, P::BearingRatio, kLimit, kWhole, kSoilBearingRatio}, // the soil's CBR: start, step
+    {135, 146, P::Length, kLimit, kWhole, kPavementLength},         // asphalt form's layers
+    {147, 147, P::Length, kValue, kReal, kWaterDepth},              // water table deeper than: deep
+    {148, 148, P::Factor, kValue, kReal, kFrostDepthCoefficient},   // frost depth per root of index
 };
 
 // The program counts in 32-bit whole numbers.

@@ -148,6 +148,8 @@ TEST(ParameterValues, APhysicalParameterTakesOnlyWhatItsKindCanBeAndNotDefinedWh
          "Pente de fatigue de l'enrobé est inférieure au minimum de -1,00 !"},
         {103, "Ecart type sol", "1e300", "Ecart type sol est supérieure au maximum de 2 !"},
         {114, "Ecart type fondation liée", "2", ""},
+        {133, "CBR du sol par défaut", "1000", ""},
+        {133, "CBR du sol par défaut", "1001", "CBR du sol par défaut est supérieure au maximum de 1000 !"},
         {105, "Poids d'un bus articulé", "1e300",
          "Poids d'un bus articulé est supérieure au maximum de 10 !"},
         {113, "Anisotropie du sol", "1e300", "Anisotropie du sol est supérieure au maximum de 10 !"},
