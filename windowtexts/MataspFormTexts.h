@@ -262,7 +262,7 @@ inline constexpr auto kMataspFormTexts = JoinTexts<782>({
         "Erreur dans base de données: Valeur du CBR par défaut n'est pas correcte!", // 668
         "Erreur dans base de données: Incrément du CBR n'est pas spécifié!", // 669
         "Erreur dans base de données: Incrément du CBR n'est pas correct!", // 670
-        "Computation is impossible !", // 671
+        "Le calcul est impossible !", // 671
         "Le mode de rupture affiché correspond au risque fourni par l'utilisateur [", // 672
         "%].", // 673
         "Le mode de rupture le plus probable reste néanmoins celui calculé avec un risque de 50 % :", // 674

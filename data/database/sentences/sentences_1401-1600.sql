@@ -148,7 +148,7 @@ INSERT INTO Sentences VALUES (1530, 'Erreur dans base de données: Valeur du CBR
 INSERT INTO Sentences VALUES (1531, 'Erreur dans base de données: Valeur du CBR par défaut n''est pas correcte!', 'Database error: the default value of the CBR is not correct!');
 INSERT INTO Sentences VALUES (1532, 'Erreur dans base de données: Incrément du CBR n''est pas spécifié!', 'Database error: the increment of the CBR is not given!');
 INSERT INTO Sentences VALUES (1533, 'Erreur dans base de données: Incrément du CBR n''est pas correct!', 'Database error: the increment of the CBR is not correct!');
-INSERT INTO Sentences VALUES (1534, 'Computation is impossible !', 'Computation is impossible!');
+INSERT INTO Sentences VALUES (1534, 'Le calcul est impossible !', 'Computation is impossible!');
 INSERT INTO Sentences VALUES (1535, 'Le mode de rupture affiché correspond au risque fourni par l''utilisateur [', 'The failure mode shown corresponds to the risk given by the user [');
 INSERT INTO Sentences VALUES (1536, '%].', '%].');
 INSERT INTO Sentences VALUES (1537, 'Le mode de rupture le plus probable reste néanmoins celui calculé avec un risque de 50 % :', 'The most probable failure mode is nevertheless the one computed with a risk of 50 %:');
