@@ -26,6 +26,12 @@
 
 using namespace rutting;
 
+// The entries by name stay below the count, and the count is the built-in table's size: the two are raised
+// together with a new text, or the program does not build.
+static_assert(kTextCount == windowtexts::kRuttingFormTexts.size(),
+              "raise rutting::kTextCount (ui/rutting/RuttingChart.h) and the count of JoinTexts in "
+              "windowtexts/RuttingFormTexts.h together, with the new text");
+
 namespace
 {
 

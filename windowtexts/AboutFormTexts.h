@@ -28,5 +28,6 @@ inline constexpr auto kAboutFormTexts = JoinTexts<16>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kAboutFormTexts>);
 
 } // namespace windowtexts

@@ -18,5 +18,6 @@ inline constexpr auto kAcquisitionDialogTexts = JoinTexts<6>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kAcquisitionDialogTexts>);
 
 } // namespace windowtexts

@@ -55,5 +55,6 @@ inline constexpr auto kAdherenceTexts = JoinTexts<48>({
     kNumberWordsTexts, // 40-47
 });
 // clang-format on
+static_assert(kTextCountChecked<kAdherenceTexts>);
 
 } // namespace windowtexts

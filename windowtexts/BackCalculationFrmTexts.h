@@ -136,5 +136,6 @@ inline constexpr auto kBackCalculationFrmTexts = JoinTexts<105>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kBackCalculationFrmTexts>);
 
 } // namespace windowtexts

@@ -82,5 +82,6 @@ inline constexpr auto kChangeMaterialsTexts = JoinTexts<76>({
     kNumberWordsTexts, // 68-75
 });
 // clang-format on
+static_assert(kTextCountChecked<kChangeMaterialsTexts>);
 
 } // namespace windowtexts

@@ -26,5 +26,6 @@ inline constexpr auto kChoiceSurfaceFrmTexts = JoinTexts<14>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kChoiceSurfaceFrmTexts>);
 
 } // namespace windowtexts

@@ -19,5 +19,6 @@ inline constexpr auto kClimatDataTexts = JoinTexts<38>({
     Entries(kShowClimatTexts, 68, 69), // 36-37
 });
 // clang-format on
+static_assert(kTextCountChecked<kClimatDataTexts>);
 
 } // namespace windowtexts

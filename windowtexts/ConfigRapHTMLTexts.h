@@ -22,5 +22,6 @@ inline constexpr auto kConfigRapHTMLTexts = JoinTexts<10>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kConfigRapHTMLTexts>);
 
 } // namespace windowtexts

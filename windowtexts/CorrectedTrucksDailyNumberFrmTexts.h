@@ -43,5 +43,6 @@ inline constexpr auto kCorrectedTrucksDailyNumberFrmTexts = JoinTexts<31>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kCorrectedTrucksDailyNumberFrmTexts>);
 
 } // namespace windowtexts

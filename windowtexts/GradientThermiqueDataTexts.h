@@ -72,5 +72,6 @@ inline constexpr auto kGradientThermiqueDataTexts = JoinTexts<66>({
     kNumberWordsTexts, // 58-65
 });
 // clang-format on
+static_assert(kTextCountChecked<kGradientThermiqueDataTexts>);
 
 } // namespace windowtexts

@@ -44,5 +44,6 @@ inline constexpr auto kGradientThermiqueFormTexts = JoinTexts<38>({
     kNumberWordsTexts, // 30-37
 });
 // clang-format on
+static_assert(kTextCountChecked<kGradientThermiqueFormTexts>);
 
 } // namespace windowtexts

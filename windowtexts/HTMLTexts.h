@@ -367,5 +367,6 @@ inline constexpr auto kHTMLTexts = JoinTexts<355>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kHTMLTexts>);
 
 } // namespace windowtexts

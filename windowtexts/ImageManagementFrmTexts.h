@@ -29,5 +29,6 @@ inline constexpr auto kImageManagementFrmTexts = JoinTexts<17>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kImageManagementFrmTexts>);
 
 } // namespace windowtexts

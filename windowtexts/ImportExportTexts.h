@@ -32,5 +32,6 @@ inline constexpr auto kImportExportTexts = JoinTexts<20>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kImportExportTexts>);
 
 } // namespace windowtexts

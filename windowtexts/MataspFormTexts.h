@@ -348,5 +348,6 @@ inline constexpr auto kMataspFormTexts = JoinTexts<782>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kMataspFormTexts>);
 
 } // namespace windowtexts

@@ -232,5 +232,6 @@ inline constexpr auto kMatbetFormTexts = JoinTexts<638>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kMatbetFormTexts>);
 
 } // namespace windowtexts

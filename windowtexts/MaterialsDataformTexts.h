@@ -58,5 +58,6 @@ inline constexpr auto kMaterialsDataformTexts = JoinTexts<112>({
     Entries(kChangeMaterialsTexts, 68, 75), // 104-111: the words of the dialog's number refusals
 });
 // clang-format on
+static_assert(kTextCountChecked<kMaterialsDataformTexts>);
 
 } // namespace windowtexts

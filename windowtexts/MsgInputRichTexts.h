@@ -16,5 +16,6 @@ inline constexpr auto kMsgInputRichTexts = JoinTexts<3>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kMsgInputRichTexts>);
 
 } // namespace windowtexts

@@ -23,5 +23,6 @@ inline constexpr auto kNumberWordsTexts = JoinTexts<8>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kNumberWordsTexts>);
 
 } // namespace windowtexts

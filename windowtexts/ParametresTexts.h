@@ -30,5 +30,6 @@ inline constexpr auto kParametresTexts = JoinTexts<22>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kParametresTexts>);
 
 } // namespace windowtexts

@@ -36,5 +36,6 @@ inline constexpr auto kRegionalMapFormTexts = JoinTexts<56>({
     Entries(kGradientThermiqueFormTexts, 30, 37), // 48-55
 });
 // clang-format on
+static_assert(kTextCountChecked<kRegionalMapFormTexts>);
 
 } // namespace windowtexts

@@ -30,5 +30,6 @@ inline constexpr auto kRichEditMgrTexts = JoinTexts<17>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kRichEditMgrTexts>);
 
 } // namespace windowtexts

@@ -40,5 +40,6 @@ inline constexpr auto kRuttingFormTexts = JoinTexts<391>({
     Entries(kWebBrowserTexts, 16, 16), // 390
 });
 // clang-format on
+static_assert(kTextCountChecked<kRuttingFormTexts>);
 
 } // namespace windowtexts

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace windowtexts
@@ -253,6 +254,124 @@ consteval bool NoEntryTakesTwoSentences()
     return true;
 }
 
+// The entries of the windows above that have no sentence: the captions and prompts that the opener sets
+// from its own sentences, and the marks and empty texts that read alike in both languages. Every other entry
+// of a window with slices has a sentence; a new entry without one stops the build (below).
+struct TEntryWithoutSentence
+{
+    std::string_view window;
+    int entry;
+};
+inline constexpr std::array kEntriesWithoutSentence = {
+    TEntryWithoutSentence{"TfrmTrafic", 1},                   // the caption, which the design window sets
+    TEntryWithoutSentence{"TMatbetForm", 1},                  // the caption, which the design window sets
+    TEntryWithoutSentence{"TfrmAcquisitionDialog", 1},        // the caption, which each caller sets
+    TEntryWithoutSentence{"TfrmAcquisitionDialog", 2},        // the prompt, which each caller sets
+    TEntryWithoutSentence{"TSimplifiedComputationDBCls", 19}, // the quote that closes a name
+    TEntryWithoutSentence{"TSimplifiedComputationDBCls", 29}, // empty
+    TEntryWithoutSentence{"TSimplifiedComputationDBCls", 46}, // empty
+    TEntryWithoutSentence{"TSimplifiedComputationDBCls", 49}, // empty
+    TEntryWithoutSentence{"TSimplifiedComputationDBCls", 60}, // "(*)"
+    TEntryWithoutSentence{"TSimplifiedComputationDBCls", 61}, // "(**)"
+    TEntryWithoutSentence{"TSimplifiedComputationDBsFrm", 2}, // the panels' captions, empty
+};
+
+using TSliceList = std::span<const TSentenceSlice>;
+using TEntryList = std::span<const TEntryWithoutSentence>;
+
+constexpr bool EntryHasASentence(TSliceList slices, std::string_view window, int entry)
+{
+    for (const TSentenceSlice& slice : slices)
+        if (slice.window == window && entry >= slice.firstEntry && entry <= slice.lastEntry)
+            return true;
+    return false;
+}
+
+constexpr bool IsListed(TEntryList listed, std::string_view window, int entry)
+{
+    for (const TEntryWithoutSentence& l : listed)
+        if (l.window == window && l.entry == entry)
+            return true;
+    return false;
+}
+
+// A listed entry lies in the table of a window with slices, and no slice gives it a sentence.
+consteval bool EveryListedEntryLacksASentence(TSliceList slices, TEntryList listed)
+{
+    for (const TEntryWithoutSentence& l : listed)
+    {
+        bool inTable = false;
+        for (const TSentenceSlice& slice : slices)
+            if (slice.window == l.window && l.entry >= 0 &&
+                static_cast<std::size_t>(l.entry) < slice.texts.size())
+                inTable = true;
+        if (!inTable || EntryHasASentence(slices, l.window, l.entry))
+            return false;
+    }
+    return true;
+}
+
+// The first entry of a window with slices that has no sentence and is not listed, named in the stop below;
+// entry -1 when there is none. A window's entries are counted first (no two slices give one entry), so that
+// only a window that misses one is walked entry by entry.
+struct TEntryMissingItsSentence
+{
+    char window[64];
+    int entry;
+};
+
+consteval TEntryMissingItsSentence FirstEntryMissingItsSentence(TSliceList slices, TEntryList listed)
+{
+    for (std::size_t first = 0; first < slices.size(); ++first)
+    {
+        const TSentenceSlice& window = slices[first];
+        if (first > 0 && slices[first - 1].window == window.window)
+            continue; // the window was looked at from its slice before
+        std::size_t given = 0;
+        for (const TSentenceSlice& slice : slices)
+            if (slice.window == window.window)
+                given += static_cast<std::size_t>(slice.lastEntry - slice.firstEntry + 1);
+        for (const TEntryWithoutSentence& l : listed)
+            if (l.window == window.window)
+                ++given;
+        if (given == window.texts.size())
+            continue;
+        for (int entry = 0; static_cast<std::size_t>(entry) < window.texts.size(); ++entry)
+            if (!IsListed(listed, window.window, entry) && !EntryHasASentence(slices, window.window, entry))
+            {
+                TEntryMissingItsSentence missing{{}, entry};
+                for (std::size_t i = 0; i < window.window.size() && i + 1 < sizeof missing.window; ++i)
+                    missing.window[i] = window.window[i];
+                return missing;
+            }
+    }
+    return {{}, -1};
+}
+
+namespace build_stop
+{
+
+// "In instantiation of 'EntryWithoutSentence_GiveItItsSlice<{"TMataspForm", 782}>'": that entry of the
+// window has no sentence, so the English window would show its French text.
+template <TEntryMissingItsSentence Missing>
+struct EntryWithoutSentence_GiveItItsSlice
+{
+    static_assert(
+        Missing.entry < 0,
+        "an entry of a window that reads its texts from sentence slices has no sentence: give it its "
+        "slice (step 4 of windowtexts/README.md), or list it in kEntriesWithoutSentence "
+        "(windowtexts/SentenceSlices.h) when it reads alike in both languages or its opener sets it");
+    static constexpr bool kNone = true;
+};
+
+} // namespace build_stop
+
+static_assert(build_stop::EntryWithoutSentence_GiveItItsSlice<
+              FirstEntryMissingItsSentence(kSentenceSlices, kEntriesWithoutSentence)>::kNone);
+static_assert(
+    EveryListedEntryLacksASentence(kSentenceSlices, kEntriesWithoutSentence),
+    "an entry of kEntriesWithoutSentence has a slice, or lies past its window's table: take it off the "
+    "list");
 static_assert(EverySliceLiesInItsWindowsTable(),
               "a sentence slice names an entry past the end of its window's table: add the window's new text "
               "to its built-in table (windowtexts/<Window>Texts.h) and raise the count of its JoinTexts");

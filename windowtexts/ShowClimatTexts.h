@@ -71,5 +71,6 @@ inline constexpr auto kShowClimatTexts = JoinTexts<75>({
     Entries(kImportExportTexts, 15, 19), // 70-74
 });
 // clang-format on
+static_assert(kTextCountChecked<kShowClimatTexts>);
 
 } // namespace windowtexts

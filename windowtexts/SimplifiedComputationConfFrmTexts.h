@@ -52,5 +52,6 @@ inline constexpr auto kSimplifiedComputationConfFrmTexts = JoinTexts<39>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kSimplifiedComputationConfFrmTexts>);
 
 } // namespace windowtexts

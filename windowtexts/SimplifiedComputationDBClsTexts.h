@@ -127,5 +127,6 @@ inline constexpr auto kSimplifiedComputationDBClsTexts = JoinTexts<112>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kSimplifiedComputationDBClsTexts>);
 
 } // namespace windowtexts

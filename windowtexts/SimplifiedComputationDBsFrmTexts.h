@@ -51,5 +51,6 @@ inline constexpr auto kSimplifiedComputationDBsFrmTexts = JoinTexts<38>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kSimplifiedComputationDBsFrmTexts>);
 
 } // namespace windowtexts

@@ -230,5 +230,6 @@ inline constexpr auto kSimplifiedComputationFrmTexts = JoinTexts<484>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kSimplifiedComputationFrmTexts>);
 
 } // namespace windowtexts

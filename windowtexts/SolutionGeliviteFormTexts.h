@@ -20,5 +20,6 @@ inline constexpr auto kSolutionGeliviteFormTexts = JoinTexts<8>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kSolutionGeliviteFormTexts>);
 
 } // namespace windowtexts

@@ -19,5 +19,6 @@ inline constexpr auto kTechnicalNoteEditorTexts = JoinTexts<6>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kTechnicalNoteEditorTexts>);
 
 } // namespace windowtexts

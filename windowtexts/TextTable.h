@@ -15,32 +15,50 @@ namespace windowtexts
 
 using TTextSpan = std::span<const std::string_view>;
 
-// What stops the build when a table is assembled wrong. None of these is constexpr: a table that reaches
-// one does not compile, the compiler's "call to non-'constexpr' function" names it, and its name says what
-// to change. The table's file and line come first, "in 'constexpr' expansion of JoinTexts<N>(...)".
+// A window's built-in table: its texts, and how many texts the pieces it was joined from hold, so that the
+// check after the table can stop the build when the two differ.
+template <std::size_t N>
+struct TTextTable : std::array<std::string_view, N>
+{
+    std::size_t TextsInPieces = 0;
+};
+
+// What stops the build when a table is assembled wrong, each among the compiler's first lines with what to
+// change in its name.
 namespace build_stop
 {
 
-// JoinTexts<N> was given more than N texts: raise N to the count of texts the pieces hold, and give the
-// window's text entries (and its sentence slices) the new entries.
-[[noreturn]] inline void MoreTextsThanTheCountOfJoinTexts_RaiseTheCount()
+// The count N of a table's JoinTexts<N> against the texts its pieces hold: "In instantiation of
+// 'TheTextsOfJoinTextsAgainstItsCount<texts, N>'" names both. Raise N with a new text (step 2 of
+// windowtexts/README.md), and give the window's text entries (and its sentence slices) the new entries.
+template <std::size_t TextsInPieces, std::size_t CountOfJoinTexts>
+struct TheTextsOfJoinTextsAgainstItsCount
 {
-    throw std::length_error("more texts than the table holds");
-}
+    static_assert(
+        TextsInPieces <= CountOfJoinTexts,
+        "MoreTextsThanTheCountOfJoinTexts_RaiseTheCount: the pieces of JoinTexts<N> hold more texts "
+        "than N (step 2 of windowtexts/README.md)");
+    static_assert(
+        TextsInPieces >= CountOfJoinTexts,
+        "FewerTextsThanTheCountOfJoinTexts_AddTheTextOrLowerTheCount: a text is missing from the pieces "
+        "of JoinTexts<N>, or N is too high (step 2 of windowtexts/README.md)");
+    static constexpr bool kAlike = true;
+};
 
-// JoinTexts<N> was given fewer than N texts: a text is missing from the pieces, or N is too high.
-[[noreturn]] inline void FewerTextsThanTheCountOfJoinTexts_AddTheTextOrLowerTheCount()
-{
-    throw std::length_error("fewer texts than the table holds");
-}
-
-// Entries(table, first, last) names an entry past the end of that table, or first after last.
+// Entries(table, first, last) names an entry past the end of that table, or first after last. Not
+// constexpr: a call stops the build, the compiler's "call to non-'constexpr' function" naming it.
 [[noreturn]] inline void EntriesOutsideTheTable_CheckFirstAndLast()
 {
     throw std::out_of_range("entry range outside the table");
 }
 
 } // namespace build_stop
+
+// True once the table's pieces hold as many texts as its JoinTexts<N> counts; the build stops otherwise.
+// Every table is followed by `static_assert(kTextCountChecked<kTheTable>);`.
+template <const auto& Table>
+inline constexpr bool kTextCountChecked =
+    build_stop::TheTextsOfJoinTextsAgainstItsCount<Table.TextsInPieces, Table.size()>::kAlike;
 
 // The texts a window writes itself, in entry order.
 constexpr TTextSpan Own(std::initializer_list<std::string_view> texts)
@@ -56,23 +74,20 @@ constexpr TTextSpan Entries(TTextSpan table, std::size_t first, std::size_t last
     return table.subspan(first, last - first + 1);
 }
 
-// The pieces joined into a table of exactly N texts. N is the window's text count: a new text raises it
-// here, where the compiler checks it against the pieces; a piece too many or too few stops the build with
-// one of the names above.
+// The pieces joined into a table of N texts, the window's text count: a new text raises it here. Texts
+// past N are left out and missing ones left empty, so that the table's check (kTextCountChecked, right
+// after it) is the one stop a count that differs from the pieces meets.
 template <std::size_t N>
-consteval std::array<std::string_view, N> JoinTexts(std::initializer_list<TTextSpan> pieces)
+consteval TTextTable<N> JoinTexts(std::initializer_list<TTextSpan> pieces)
 {
-    std::array<std::string_view, N> table{};
-    std::size_t count = 0;
+    TTextTable<N> table{};
     for (const TTextSpan piece : pieces)
         for (const std::string_view text : piece)
         {
-            if (count == N)
-                build_stop::MoreTextsThanTheCountOfJoinTexts_RaiseTheCount();
-            table[count++] = text;
+            if (table.TextsInPieces < N)
+                table[table.TextsInPieces] = text;
+            ++table.TextsInPieces;
         }
-    if (count != N)
-        build_stop::FewerTextsThanTheCountOfJoinTexts_AddTheTextOrLowerTheCount();
     return table;
 }
 

@@ -105,5 +105,6 @@ inline constexpr auto kTraficDataTexts = JoinTexts<121>({
     kTrafficRefusalTexts, // 117-120
 });
 // clang-format on
+static_assert(kTextCountChecked<kTraficDataTexts>);
 
 } // namespace windowtexts

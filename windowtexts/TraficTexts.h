@@ -108,5 +108,6 @@ inline constexpr auto kTraficTexts = JoinTexts<124>({
     kTrafficRefusalTexts, // 120-123
 });
 // clang-format on
+static_assert(kTextCountChecked<kTraficTexts>);
 
 } // namespace windowtexts

@@ -29,5 +29,6 @@ inline constexpr auto kWebBrowserTexts = JoinTexts<17>({
     }),
 });
 // clang-format on
+static_assert(kTextCountChecked<kWebBrowserTexts>);
 
 } // namespace windowtexts

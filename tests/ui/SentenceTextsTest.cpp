@@ -3,25 +3,11 @@
 #include "tests/ui/UiTestSupport.h"
 #include "ui/asphalt/MataspText.h"
 #include "ui/concrete/MatbetText.h"
-#include "ui/rutting/RuttingChart.h"
-#include "windowtexts/RuttingFormTexts.h"
 #include "windowtexts/SentenceSlices.h"
 
 #include <gtest/gtest.h>
 
 using namespace uitest;
-
-// Each form's count of texts, below which its entries by name stay, is its built-in table's size: the two
-// are raised together with a new text.
-static_assert(kMataspTextCount == windowtexts::kMataspFormTexts.size(),
-              "raise kMataspTextCount (ui/asphalt/MataspText.h) and the count of JoinTexts in "
-              "windowtexts/MataspFormTexts.h together, with the new text");
-static_assert(matbet::kTextCount == windowtexts::kMatbetFormTexts.size(),
-              "raise matbet::kTextCount (ui/concrete/MatbetText.h) and the count of JoinTexts in "
-              "windowtexts/MatbetFormTexts.h together, with the new text");
-static_assert(rutting::kTextCount == windowtexts::kRuttingFormTexts.size(),
-              "raise rutting::kTextCount (ui/rutting/RuttingChart.h) and the count of JoinTexts in "
-              "windowtexts/RuttingFormTexts.h together, with the new text");
 
 namespace
 {

@@ -3,6 +3,12 @@
 #include "foundation/MessageSlices.h"
 #include "windowtexts/SentenceSlices.h"
 
+// The entries by name stay below the count, and the count is the built-in table's size: the two are raised
+// together with a new text, or the program does not build.
+static_assert(kMataspTextCount == windowtexts::kMataspFormTexts.size(),
+              "raise kMataspTextCount (ui/asphalt/MataspText.h) and the count of JoinTexts in "
+              "windowtexts/MataspFormTexts.h together, with the new text");
+
 TLanguageMessages ReportWriterTexts(const TLanguageMessages& form)
 {
     return MessageSlices(

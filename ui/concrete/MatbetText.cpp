@@ -3,6 +3,12 @@
 #include "foundation/MessageSlices.h"
 #include "windowtexts/SentenceSlices.h"
 
+// The entries by name stay below the count, and the count is the built-in table's size: the two are raised
+// together with a new text, or the program does not build.
+static_assert(matbet::kTextCount == windowtexts::kMatbetFormTexts.size(),
+              "raise matbet::kTextCount (ui/concrete/MatbetText.h) and the count of JoinTexts in "
+              "windowtexts/MatbetFormTexts.h together, with the new text");
+
 namespace matbet
 {
 
