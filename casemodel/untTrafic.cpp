@@ -16,6 +16,7 @@ namespace
 
 constexpr std::string_view kTable = "traffic_table";
 constexpr std::string_view kRecord = "traffic_record";
+constexpr std::string_view kParamsTable = "ctdn_params_table";
 constexpr int kClassIndent = 8;
 
 void CheckRange(std::string_view name, std::int32_t value, std::int32_t lowest, std::int32_t highest)
@@ -319,6 +320,24 @@ void TTraficCls::ReadClasses(TCaseFileReader& reader)
     }
 }
 
+namespace
+{
+
+// The parameters' readers find their tables by scanning the whole file and leave the reader wherever the last
+// one stopped. The record goes on after the parameters' table that follows the classes (after the classes
+// when there is none there): the reader is brought back to stand there.
+void StandAfterParameters(TCaseFileReader& reader, std::size_t afterClasses)
+{
+    reader.ReturnTo(afterClasses);
+    if (!reader.NextLineIs(OpeningTag(kParamsTable)))
+        return;
+    for (std::string line; reader.NextLine(line);)
+        if (TrimControl(line) == ClosingTag(kParamsTable))
+            return;
+}
+
+} // namespace
+
 bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_view fileVersion)
 {
     m_limitFault.reset();
@@ -345,8 +364,11 @@ bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_view file
         CTDNCrValue = reader.Int("ctdn_cr_value");
         CheckFileBounds(*this);
         ReadClasses(reader);
+        const std::size_t afterClasses = reader.Position();
         if (!ReadParameters(reader, fileVersion))
             return false;
+        StandAfterParameters(reader, afterClasses);
+        // What the record holds after the parameters is read here, in the order it is written.
         m_limitFault = OutsideLimits();
         return !m_limitFault;
     }
@@ -366,7 +388,7 @@ bool TTraficCls::ReadParameters(TCaseFileReader& reader, std::string_view fileVe
     if (CTDNParamsId > 0)
         return CTDNParams.ReadFromCaseFile(reader);
     // A file last saved by an older program keeps a newer version without the section.
-    if (!reader.NextLineIs("<ctdn_params_table>"))
+    if (!reader.NextLineIs(OpeningTag(kParamsTable)))
         return true;
     bool carried = true;
     try

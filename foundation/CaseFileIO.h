@@ -98,6 +98,11 @@ public:
 
     const std::vector<std::string>& Lines() const { return m_lines; }
     std::size_t Position() const { return m_position; }
+    // Stands the reader where Position() said it stood, or at the end.
+    void ReturnTo(std::size_t position)
+    {
+        m_position = position < m_lines.size() ? position : m_lines.size();
+    }
 
 private:
     explicit TCaseFileReader(std::vector<std::string> lines)

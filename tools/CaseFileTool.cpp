@@ -10,14 +10,21 @@
 //   casefile_tool check FILE KIND
 //       prints the quick check's code (0, -1 ... -7) for the expected structure kind 0..3
 //
+// What save-new and roundtrip write is read back first, as the program would open it, and saved again: a
+// file that does not read back, or reads back otherwise, is not written, and the tool names the part that
+// failed or the first line that came back otherwise. A case that cannot be written is told with the
+// writer's reason.
+//
 // Exit status: 0 done, 1 the case could not be read or written, 64 wrong arguments; check exits with its
 // code without the sign.
 #include "casemodel/untCas.h"
 #include "foundation/NumberFormat.h"
 #include "platform/NumberSyntax.h"
+#include "tools/CaseFileCheck.h"
 #include "tools/FileMixSource.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -32,23 +39,34 @@ constexpr std::string_view kUsage =
     "       casefile_tool check FILE KIND\n";
 constexpr int kFailed = 1;
 constexpr int kWrongArguments = 64;
-TCasCls NewCase()
+
+// Saves the case as the program would, once what it writes reads back as it is.
+int SaveChecked(TCasCls& cas, const std::filesystem::path& target, std::string_view programVersion,
+                IKnownModuliSource& mixes)
 {
-    return TCasCls("", "", "", 0, false, 0.0);
+    const TCaseFileContent content = cas.FileContent(programVersion, mixes);
+    if (!content.Bytes.empty())
+        if (const std::string fault = CaseReadBackFault(content, programVersion); !fault.empty())
+        {
+            std::cerr << "casefile_tool: " << target.string() << " not written: " << fault << "\n";
+            return kFailed;
+        }
+    if (cas.SaveToFile(target, content) != 0)
+    {
+        std::cerr << "casefile_tool: cannot write " << target.string() << ": "
+                  << CaseWriteFaultText(cas.LastWriteFault()) << "\n";
+        return kFailed;
+    }
+    return 0;
 }
 
 int SaveNew(const std::vector<std::string_view>& args)
 {
     if (args.size() != 2)
         return kWrongArguments;
-    TCasCls cas = NewCase();
+    TCasCls cas = BlankCase();
     TFileMixSource noMixes;
-    if (cas.SaveToFile(args[0], args[1], noMixes) != 0)
-    {
-        std::cerr << "casefile_tool: cannot write " << args[0] << "\n";
-        return kFailed;
-    }
-    return 0;
+    return SaveChecked(cas, args[0], args[1], noMixes);
 }
 
 int Roundtrip(const std::vector<std::string_view>& args)
@@ -58,20 +76,17 @@ int Roundtrip(const std::vector<std::string_view>& args)
     if (args.size() == 4 && args[3] != "," && args[3] != ".")
         return kWrongArguments;
     SetUserDecimalSeparator(args.size() == 4 ? args[3][0] : '.');
-    TCasCls cas = NewCase();
+    TCasCls cas = BlankCase();
     if (cas.LoadFromFile(args[0]) != 0)
     {
-        std::cerr << "casefile_tool: cannot read " << args[0] << " (part "
-                  << static_cast<int>(cas.LastFailedPart()) << ")\n";
+        std::cerr << "casefile_tool: cannot read " << args[0] << " at " << CasePartText(cas.LastFailedPart());
+        if (cas.LastValueFault())
+            std::cerr << ": " << CaseValueFaultText(*cas.LastValueFault());
+        std::cerr << "\n";
         return kFailed;
     }
     TFileMixSource mixes{std::filesystem::path(args[0])};
-    if (cas.SaveToFile(args[1], args[2], mixes) != 0)
-    {
-        std::cerr << "casefile_tool: cannot write " << args[1] << "\n";
-        return kFailed;
-    }
-    return 0;
+    return SaveChecked(cas, args[1], args[2], mixes);
 }
 
 int Check(const std::vector<std::string_view>& args)

@@ -372,6 +372,33 @@ TEST(TrafficSection, IsWrittenAsTheGoldenFilesAndReadsBackEqual)
     }
 }
 
+// An element added at the end of the record is read after the parameters, whose readers scan the whole file
+// for their tables: whatever they found, the reader then stands at the end of the record, past the
+// parameters' table when the file holds one after the classes.
+TEST(TrafficSection, ReadingEndsAtTheEndOfTheRecordPastTheParameters)
+{
+    struct Case
+    {
+        const char* fixture;
+        std::string_view version;
+    };
+    const Case cases[] = {
+        {"traffic_manual", kCaseFileVersion}, // no parameters
+        {"traffic_ctdn", kCaseFileVersion},   // the parameters of a model's row
+        {"traffic_wim", kCaseFileVersion},    // typed parameters
+        {"traffic_wim", "1.4.4.0"},           // typed parameters that a file of this version does not carry
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.fixture) + " of " + std::string(c.version));
+        TCaseFileReader reader = TCaseFileReader::FromBytes(SectionFile(c.fixture));
+        TTraficCls read;
+        ASSERT_TRUE(read.ReadFromCaseFile(reader, c.version));
+        EXPECT_TRUE(reader.NextLineIs("</traffic_record>"))
+            << "at line " << reader.Position() + 1 << " of " << reader.Lines().size();
+    }
+}
+
 // The inputs of a corrected number typed in the traffic input (lanes, lane width, design speed) are kept
 // from the file version that carries them on; older files read them cleared, as does a file of a newer
 // version that an older program saved without them.
