@@ -160,6 +160,27 @@ protected:
                 Control<QLineEdit>(form, "edtSurlargeur")->text(),
                 Control<QLabel>(form, "lblFrostComment")->text()};
     }
+
+    // The thermal-gradient model the case holds and its form shows: its name, the concrete's winter gradient
+    // (°C/mm) and whether the engineer adjusted it (the form's mark).
+    struct TChosenGradient
+    {
+        std::string name;
+        double winterConcreteGradient;
+        bool modified;
+    };
+    static void ExpectChosenGradient(const TCasCls& cas, TMatbetForm& form, const TChosenGradient& chosen)
+    {
+        const TGradientThermiqueCls& gradient = cas.GradientThermique;
+        EXPECT_TRUE(gradient.IsUsed);
+        EXPECT_EQ(gradient.Name, chosen.name);
+        ASSERT_GE(gradient.GradientValues.Rows(), 2u);
+        ASSERT_GE(gradient.GradientValues.Columns(), 2u);
+        EXPECT_DOUBLE_EQ(gradient.GradientValues.At(1, 1), chosen.winterConcreteGradient);
+        EXPECT_EQ(gradient.IsModified, chosen.modified);
+        EXPECT_EQ(Control<QComboBox>(form, "cbxGTModels")->currentText().toStdString(), chosen.name);
+        EXPECT_EQ(!Control<QLabel>(form, "lblGTHModified")->isHidden(), chosen.modified);
+    }
 };
 
 TEST_F(ConcreteForm, TheEngineersDesignComputesReportsAndComesBackTheSameFromItsFile)
@@ -691,15 +712,8 @@ TEST_F(ConcreteForm, TheChosenGradientAndAdherenceModelsStayThroughComputeAndReo
         const auto expectChosen = [&](TMatbetForm& form, const char* when, bool adherenceLoaded)
         {
             SCOPED_TRACE(when);
-            const TGradientThermiqueCls& gradient = m_window->CurrentCase().GradientThermique;
-            EXPECT_TRUE(gradient.IsUsed);
-            EXPECT_EQ(gradient.Name, c.gradientModel);
-            ASSERT_GE(gradient.GradientValues.Rows(), 2u);
-            ASSERT_GE(gradient.GradientValues.Columns(), 2u);
-            EXPECT_DOUBLE_EQ(gradient.GradientValues.At(1, 1), c.winterConcreteGradient);
-            EXPECT_EQ(gradient.IsModified, c.modified);
-            EXPECT_EQ(Control<QComboBox>(form, "cbxGTModels")->currentText().toStdString(), c.gradientModel);
-            EXPECT_EQ(!Control<QLabel>(form, "lblGTHModified")->isHidden(), c.modified);
+            ExpectChosenGradient(m_window->CurrentCase(), form,
+                                 {c.gradientModel, c.winterConcreteGradient, c.modified});
             EXPECT_EQ(Control<QComboBox>(form, "cbxAdhModel")->currentText().toStdString(), c.adherenceModel);
             if (adherenceLoaded)
             {
@@ -836,21 +850,11 @@ TEST_F(ConcreteForm, AcceptingAGradientModelKeepsTheJointTypeItServes)
                                    Control<QLineEdit>(form, "edtFacteurDyn")->text().toStdString()}));
                 EXPECT_EQ(m_ui.Texts(ui::TScriptedUiServices::Kind::Info), told);
                 EXPECT_EQ(Control<QLineEdit>(form, "edtFailureProbability")->text(), "5");
-                const auto expectAccepted = [&](const char* when)
+                const TChosenGradient accepted{c.acceptedModel, c.winter, c.modified};
                 {
-                    SCOPED_TRACE(when);
-                    const TGradientThermiqueCls& gradient = cas.GradientThermique;
-                    EXPECT_TRUE(gradient.IsUsed);
-                    EXPECT_EQ(gradient.Name, c.acceptedModel);
-                    ASSERT_GE(gradient.GradientValues.Rows(), 2u);
-                    ASSERT_GE(gradient.GradientValues.Columns(), 2u);
-                    EXPECT_DOUBLE_EQ(gradient.GradientValues.At(1, 1), c.winter);
-                    EXPECT_EQ(gradient.IsModified, c.modified);
-                    EXPECT_EQ(Control<QComboBox>(form, "cbxGTModels")->currentText().toStdString(),
-                              c.acceptedModel);
-                    EXPECT_EQ(!Control<QLabel>(form, "lblGTHModified")->isHidden(), c.modified);
-                };
-                expectAccepted("accepted");
+                    SCOPED_TRACE("accepted");
+                    ExpectChosenGradient(cas, form, accepted);
+                }
 
                 // The next computation designs the slab shown, with the accepted gradients.
                 m_ui.Clear();
@@ -860,7 +864,10 @@ TEST_F(ConcreteForm, AcceptingAGradientModelKeepsTheJointTypeItServes)
                 EXPECT_EQ(s.IsComputed, 1);
                 EXPECT_EQ(QString::fromStdString(s.JointName), c.jointType);
                 EXPECT_DOUBLE_EQ(s.DynamicFactor, c.dynamicFactor);
-                expectAccepted("computed");
+                {
+                    SCOPED_TRACE("computed");
+                    ExpectChosenGradient(cas, form, accepted);
+                }
                 if (c.samePavement)
                 {
                     EXPECT_EQ(Control<QLineEdit>(form, "edtProbRupt")->text(), before);
