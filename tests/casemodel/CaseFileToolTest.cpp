@@ -27,12 +27,14 @@ std::string Quoted(const std::string& argument)
     return "'" + argument + "'";
 }
 
-// Runs the tool; its messages go to the test log.
-TToolRun RunTool(const std::vector<std::string>& arguments)
+// Runs the tool; its messages go to the test log, or into the output after what it prints.
+TToolRun RunTool(const std::vector<std::string>& arguments, bool withMessages = false)
 {
     std::string command = Quoted(STRATOVA_CASEFILE_TOOL);
     for (const std::string& argument : arguments)
         command += " " + Quoted(argument);
+    if (withMessages)
+        command += " 2>&1";
     TToolRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -132,6 +134,28 @@ TEST(CaseFileTool, RefusesFilesItCannotReadAndWrongArguments)
         EXPECT_FALSE(std::filesystem::exists(target));
     }
     EXPECT_EQ(RunTool({"save-new", (folder / "missing" / "new.dca").string(), "1.4.4.0"}).status, 1);
+
+    // A file that reads but cannot be written, and one that does not read, are told with their reason.
+    struct Refusal
+    {
+        const char* fixture;
+        std::string message;
+    };
+    const Refusal refusals[] = {
+        {"v1000",
+         "casefile_tool: cannot write " + target +
+             ": part 6 (flexible structure) cannot be written: surface layer 1 \"BBSG 0/10 à modules "
+             "connus\" is of the known-moduli mix 0, which the source does not carry\n"},
+        {"struct_type_7", "casefile_tool: cannot read " + Fixture("struct_type_7") + " at part 1 (header)\n"},
+    };
+    for (const Refusal& r : refusals)
+    {
+        SCOPED_TRACE(r.fixture);
+        const TToolRun run = RunTool({"roundtrip", Fixture(r.fixture), target, "1.4.4.0"}, true);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, r.message);
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
 
     const std::vector<std::vector<std::string>> wrong = {
         {},
