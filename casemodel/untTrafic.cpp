@@ -323,6 +323,20 @@ void TTraficCls::ReadClasses(TCaseFileReader& reader)
 namespace
 {
 
+// The traffic's version gate. A version that is no version says nothing of the record: it is read as this
+// program writes it, so that such a file does not fail at the traffic.
+bool TrafficCarries(std::string_view fileVersion, TCaseFileAddition addition)
+{
+    try
+    {
+        return FileVersionCarries(fileVersion, addition);
+    }
+    catch (const TCaseFileError&)
+    {
+        return true;
+    }
+}
+
 // The parameters' readers find their tables by scanning the whole file and leave the reader wherever the last
 // one stopped. The record goes on after the parameters' table that follows the classes (after the classes
 // when there is none there): the reader is brought back to stand there.
@@ -368,7 +382,8 @@ bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_view file
         if (!ReadParameters(reader, fileVersion))
             return false;
         StandAfterParameters(reader, afterClasses);
-        // What the record holds after the parameters is read here, in the order it is written.
+        // What the record holds after the parameters is read here, in the order it is written, each element
+        // behind TrafficCarries.
         m_limitFault = OutsideLimits();
         return !m_limitFault;
     }
@@ -390,16 +405,8 @@ bool TTraficCls::ReadParameters(TCaseFileReader& reader, std::string_view fileVe
     // A file last saved by an older program keeps a newer version without the section.
     if (!reader.NextLineIs(OpeningTag(kParamsTable)))
         return true;
-    bool carried = true;
-    try
-    {
-        carried = FileVersionCarries(fileVersion, TCaseFileAddition::TypedTrafficCorrection);
-    }
-    catch (const TCaseFileError&)
-    {
-        // A version that is no version says nothing: the section that follows the classes is read.
-    }
-    return !carried || CTDNParams.ReadFromCaseFile(reader);
+    return !TrafficCarries(fileVersion, TCaseFileAddition::TypedTrafficCorrection) ||
+           CTDNParams.ReadFromCaseFile(reader);
 }
 
 std::optional<TCaseValueFault> TTraficCls::OutsideLimits() const

@@ -1,9 +1,11 @@
 #include "casemodel/untTrafic.h"
 
 #include "SectionFiles.h"
+#include "foundation/TextTools.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -373,20 +375,23 @@ TEST(TrafficSection, IsWrittenAsTheGoldenFilesAndReadsBackEqual)
 }
 
 // An element added at the end of the record is read after the parameters, whose readers scan the whole file
-// for their tables: whatever they found, the reader then stands at the end of the record, past the
-// parameters' table when the file holds one after the classes.
+// for their tables: whatever they found, the reader then stands past the parameters' table when the file
+// holds one after the classes, and a file of this version is read to the end of the record. Read as an
+// older version, the reader stops before what that version does not carry.
 TEST(TrafficSection, ReadingEndsAtTheEndOfTheRecordPastTheParameters)
 {
     struct Case
     {
         const char* fixture;
         std::string_view version;
+        std::string_view passed; // the last table the reader stands past
     };
     const Case cases[] = {
-        {"traffic_manual", kCaseFileVersion}, // no parameters
-        {"traffic_ctdn", kCaseFileVersion},   // the parameters of a model's row
-        {"traffic_wim", kCaseFileVersion},    // typed parameters
-        {"traffic_wim", "1.4.4.0"},           // typed parameters that a file of this version does not carry
+        {"traffic_manual", kCaseFileVersion, "</class_table>"},     // no parameters
+        {"traffic_ctdn", kCaseFileVersion, "</ctdn_params_table>"}, // the parameters of a model's row
+        {"traffic_wim", kCaseFileVersion, "</ctdn_params_table>"},  // typed parameters
+        // typed parameters that a file of this version does not carry
+        {"traffic_wim", "1.4.4.0", "</ctdn_params_table>"},
     };
     for (const Case& c : cases)
     {
@@ -394,8 +399,18 @@ TEST(TrafficSection, ReadingEndsAtTheEndOfTheRecordPastTheParameters)
         TCaseFileReader reader = TCaseFileReader::FromBytes(SectionFile(c.fixture));
         TTraficCls read;
         ASSERT_TRUE(read.ReadFromCaseFile(reader, c.version));
-        EXPECT_TRUE(reader.NextLineIs("</traffic_record>"))
-            << "at line " << reader.Position() + 1 << " of " << reader.Lines().size();
+        const std::vector<std::string>& lines = reader.Lines();
+        const auto passed =
+            std::find_if(lines.begin(), lines.end(),
+                         [&](const std::string& line) { return TrimControl(line) == c.passed; });
+        ASSERT_NE(passed, lines.end());
+        EXPECT_GT(reader.Position(), static_cast<std::size_t>(passed - lines.begin()))
+            << "at line " << reader.Position() + 1 << " of " << lines.size();
+        if (c.version == kCaseFileVersion)
+        {
+            EXPECT_TRUE(reader.NextLineIs("</traffic_record>"))
+                << "at line " << reader.Position() + 1 << " of " << lines.size();
+        }
     }
 }
 
