@@ -90,6 +90,25 @@ protected:
         Child<QPushButton>(w, "btnOk")->click();
     }
 
+    // The Compute of a flexible structure on the first surfacing, then back to the design window, whatever
+    // language the session reads (the choice is not checked against the shipped words).
+    void ScriptFlexibleComputeAndBack()
+    {
+        m_script.Then<TChoiceSurfaceFrm>(
+            [](TChoiceSurfaceFrm& w)
+            {
+                w.findChild<TImageSurface*>(QStringLiteral("N_4_3"))->Click();
+                Child<QPushButton>(w, "btnOk")->click();
+            });
+        m_script.Then<TMataspForm>(
+            [](TMataspForm& w)
+            {
+                FillFlexible(w);
+                Child<QPushButton>(w, "bbtnCalcul")->click();
+                Child<QPushButton>(w, "bbtnSortie")->click();
+            });
+    }
+
     // A flexible structure: no bound foundation (a new asphalt design starts semi-rigid).
     static void FillFlexible(TMataspForm& w)
     {
@@ -409,19 +428,7 @@ TEST_F(AsphaltForm, AnEnglishSessionReadsWhyTheComputationRefusesTheTrafficInEng
     NewCase(false);
     // A traffic whose cumulative number of trucks was never computed.
     m_window->CurrentCase().Trafic.TruckTotal = 0;
-    m_script.Then<TChoiceSurfaceFrm>(
-        [](TChoiceSurfaceFrm& w)
-        {
-            w.findChild<TImageSurface*>(QStringLiteral("N_4_3"))->Click();
-            Child<QPushButton>(w, "btnOk")->click();
-        });
-    m_script.Then<TMataspForm>(
-        [](TMataspForm& w)
-        {
-            FillFlexible(w);
-            Child<QPushButton>(w, "bbtnCalcul")->click();
-            Child<QPushButton>(w, "bbtnSortie")->click();
-        });
+    ScriptFlexibleComputeAndBack();
     ASSERT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
     const QString refusal = QString("Sentence %1\nSentence %2")
                                 .arg(MataspSentence(kComputationImpossible))
@@ -1247,19 +1254,7 @@ protected:
     {
         m_window->Action(language)->trigger();
         NewCase(false);
-        m_script.Then<TChoiceSurfaceFrm>(
-            [](TChoiceSurfaceFrm& w)
-            {
-                w.findChild<TImageSurface*>(QStringLiteral("N_4_3"))->Click();
-                Child<QPushButton>(w, "btnOk")->click();
-            });
-        m_script.Then<TMataspForm>(
-            [](TMataspForm& w)
-            {
-                FillFlexible(w);
-                Child<QPushButton>(w, "bbtnCalcul")->click();
-                Child<QPushButton>(w, "bbtnSortie")->click();
-            });
+        ScriptFlexibleComputeAndBack();
         EXPECT_TRUE(m_script.Run([this] { m_window->Action("mnuComputation")->trigger(); })) << Boxes();
         EXPECT_FALSE(m_window->CurrentCase().Souple()->IsComputed);
         EXPECT_EQ(m_ui.Errors().size(), 1) << Boxes();
