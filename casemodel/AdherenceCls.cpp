@@ -89,16 +89,7 @@ bool TAdherenceCls::ReadFromCaseFile(TCaseFileReader& reader)
         if (!reader.RewindAndScan(kTable) || reader.Value(kRecord).IsNull())
             return true;
         const std::string name = reader.TextOrEmpty("name");
-        const TTagValue timesPeriod = reader.Value("times_period");
-        std::int32_t ageClass = 0;
-        if (!timesPeriod.IsNull())
-        {
-            const auto value = platform::ParseInteger(TrimControl(timesPeriod.Text()));
-            if (!value)
-                throw TCaseFileError("\"times_period\" is not an integer: " + timesPeriod.Text());
-            ageClass = *value;
-        }
-        CheckAgeClass(ageClass);
+        const std::int32_t ageClass = reader.IntWithin("times_period", 0, kPeriodCount - 1, 0);
         reader.Expect("</friction_record>");
         reader.Expect("</friction_table>");
         SetName(name);

@@ -7,6 +7,7 @@
 #include "foundation/KnownModuliAsphaltCls.h"
 #include "foundation/TextTools.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace
@@ -16,6 +17,7 @@ constexpr std::string_view kSurfaceLayerTable = "surface_layer_table";
 constexpr std::string_view kReinforceRecord = "surface_layer_reinforce";
 constexpr std::string_view kSurfaceLayerRecord = "surface_layer_record";
 constexpr std::string_view kMixRecord = "material_record";
+constexpr std::string_view kGroundTable = "ground_table";
 constexpr std::string_view kExtraParamTable = "extra_param_table";
 constexpr std::string_view kUserFailureProbability = "user_failure_probability";
 
@@ -42,10 +44,9 @@ bool ReadTrueWord(TCaseFileReader& reader, std::string_view name)
 
 TSurfaceLayerMaterial ReadMaterial(TCaseFileReader& reader)
 {
-    const std::int32_t code = reader.Int("material");
-    if (!IsEnteredMaterial(static_cast<TSurfaceLayerMaterial>(code)))
-        throw TCaseFileError("\"material\" is not a surface-layer material: " + std::to_string(code));
-    return static_cast<TSurfaceLayerMaterial>(code);
+    return static_cast<TSurfaceLayerMaterial>(
+        reader.IntWithin("material", static_cast<std::int32_t>(TSurfaceLayerMaterial::ExistingConcrete),
+                         static_cast<std::int32_t>(TSurfaceLayerMaterial::ExistingAsphaltSecondOverlay)));
 }
 
 // ---- the mix block of a known-moduli layer ---------------------------------------------------------
@@ -214,6 +215,9 @@ TAsphaltStructureCls::InFileOrder(TSection surfaceLayers, std::initializer_list<
 int TAsphaltStructureCls::WriteStructureSections(TCaseFileWriter& writer, IKnownModuliSource& mixes,
                                                  std::initializer_list<TSection> ownSections) const
 {
+    // A value the reader would refuse is not written: the file would not read back.
+    if (const std::optional<TCaseValueFault> fault = OutsideLimits())
+        return SectionCode(*fault);
     return RunSections(InFileOrder([&] { return WriteSurfaceLayerTable(writer, mixes); }, ownSections,
                                    {
                                        [&] { return WriteFoundationTable(writer); },
@@ -227,6 +231,7 @@ int TAsphaltStructureCls::ReadStructureSections(TCaseFileReader& reader, std::st
                                                 std::initializer_list<TSection> ownSections)
 {
     IsComplete = false;
+    m_limitFault.reset();
     int layerRecords = 0;
     const int result = RunSections(
         InFileOrder([&] { return ReadSurfaceLayers(reader, fileVersion, layerRecords); }, ownSections,
@@ -237,7 +242,67 @@ int TAsphaltStructureCls::ReadStructureSections(TCaseFileReader& reader, std::st
                         [&] { return ReadExtraParamsOfVersion(reader, fileVersion, layerRecords > 0); },
                     }));
     IsComplete = result == 0 && layerRecords > 0;
+    if (result == 0 && (m_limitFault = OutsideLimits()))
+    {
+        IsComplete = false;
+        return SectionCode(*m_limitFault);
+    }
     return result;
+}
+
+int TAsphaltStructureCls::SectionCode(const TCaseValueFault& fault) const
+{
+    std::vector<std::string_view> tables{kSurfaceLayerTable};
+    const std::vector<std::string_view> own = OwnSectionTables();
+    tables.insert(tables.end(), own.begin(), own.end());
+    tables.insert(tables.end(),
+                  {kFoundationSection.table, kSubfoundationSection.table, kGroundTable, kExtraParamTable});
+    const std::string_view table = fault.Place == TCaseValueFault::TPlace::SurfaceLayer
+                                       ? kSurfaceLayerTable
+                                       : std::string_view(fault.Section);
+    const auto found = std::find(tables.begin(), tables.end(), table);
+    return found == tables.end() ? -1 : -static_cast<int>(found - tables.begin() + 1);
+}
+
+std::optional<TCaseValueFault> TAsphaltStructureCls::OutsideLimits() const
+{
+    if (!IsComplete)
+        return std::nullopt;
+    using V = TStructureValue;
+    using P = TCaseValueFault::TPlace;
+    TCaseLimitCheck check;
+    check.At(P::StructureSection, 0, kSurfaceLayerTable);
+    check.Check("modulus", ReinforceModulus, V::Modulus);
+    check.Check("measure_temp", ReinforceMeasureTemp, V::Temperature);
+    for (int i = 1; i <= SurfaceLayerCount && i <= kMaxSurfaceLayers; ++i)
+    {
+        const TSurfaceLayer& layer = Layer(i);
+        check.At(P::SurfaceLayer, i);
+        check.Check("thickness", layer.Thickness, V::LayerThickness);
+        check.Check("binder_in_mass", layer.BinderContent, V::MixShare);
+        check.Check("voids_in_vol", layer.Voids, V::MixShare);
+        check.Check("penetration", layer.Penetration, V::Penetration);
+        check.Check("randb_temp", layer.RingBallTemp, V::Temperature);
+        check.Check("cyl_compr_sigma", layer.CompressiveStrength, V::Strength);
+        check.Check("transfer_joint_coef", layer.JointTransferCoef, V::JointTransfer);
+        check.Check("epsi6", layer.Epsi6, V::Epsi6);
+        if (IsKnownModuliMaterial(layer.Material))
+            for (const double modulus : layer.KnownModulus)
+                check.Check("modulus", modulus, V::Modulus);
+    }
+    CheckOwnLimits(check);
+    CheckUnboundLayerLimits(check, kFoundationSection.table, FoundationThickness, FoundationModulus,
+                            FoundationPoisson);
+    CheckUnboundLayerLimits(check, kSubfoundationSection.table, SubfoundationThickness, SubfoundationModulus,
+                            SubfoundationPoisson);
+    check.At(P::StructureSection, 0, kGroundTable);
+    check.Check("modulus", GroundModulus, V::Modulus);
+    check.Check("poisson_coef", GroundPoisson, V::SoilPoisson);
+    check.Check("cbr", GroundCbr, V::Cbr);
+    check.Check("anisotropie", GroundAnisotropy, V::Anisotropy);
+    check.At(P::StructureSection, 0, kExtraParamTable);
+    check.Check(kUserFailureProbability, UserFailureProbability, V::FailureProbability);
+    return check.Fault();
 }
 
 int TAsphaltStructureCls::RunSections(const std::vector<TSection>& sections)
@@ -322,7 +387,7 @@ bool TAsphaltStructureCls::WriteSubfoundationTable(TCaseFileWriter& writer) cons
 
 bool TAsphaltStructureCls::WriteGroundTable(TCaseFileWriter& writer) const
 {
-    return WriteRecordSection(writer, "ground_table", "ground_record", IsComplete,
+    return WriteRecordSection(writer, kGroundTable, "ground_record", IsComplete,
                               [&]
                               {
                                   writer.Text(kSectionFieldIndent, "name", GroundName);
@@ -439,7 +504,7 @@ bool TAsphaltStructureCls::ReadGroundTable(TCaseFileReader& reader)
 {
     // An empty record leaves the soil as it is; a soil entered by its modulus has no name.
     return ReadRecordTable(
-        reader, "ground_table", "ground_record",
+        reader, kGroundTable, "ground_record",
         [&]
         {
             GroundName = reader.TextOrEmpty("name");

@@ -3,6 +3,7 @@
 // top, the unbound foundation, subfoundation and soil, the ten interface bonds, the mix volumes of a
 // layer, the per-class results, and the case-file sections that both write and read the same way. The
 // two structures derive from this class side by side; neither derives from the other.
+#include "casemodel/CaseValueLimits.h"
 #include "casemodel/KnownModuliSource.h"
 #include "casemodel/StructureCls.h"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -228,6 +230,13 @@ public:
     // writes no layer).
     int LayerWithoutMix(IKnownModuliSource& mixes) const;
 
+    // The first value, in file order, outside what the structure forms take (StructureBounds), the values a
+    // structure holds for ones never entered aside; none for a structure that is not complete, which
+    // writes no value. Neither the writer nor the reader takes a structure that holds one.
+    std::optional<TCaseValueFault> OutsideLimits() const;
+    // The value that made the last read refuse the structure; none when it refused none.
+    const std::optional<TCaseValueFault>& LimitFault() const { return m_limitFault; }
+
     // Whether the file holds a filled-in structure: a surface-layer table with its reinforce record.
     bool HasSurfaceLayerTable(TCaseFileReader& reader) const;
     bool CaseFileHasStructure(TCaseFileReader& reader) const { return HasSurfaceLayerTable(reader); }
@@ -280,6 +289,11 @@ protected:
     // compared fails.
     bool ReadExtraParamsOfVersion(TCaseFileReader& reader, std::string_view fileVersion, bool layersHeld);
 
+    // The structure's own values after the surface layers (the semi-rigid structure's bound base), and the
+    // tables of its own sections in file order.
+    virtual void CheckOwnLimits(TCaseLimitCheck& /*check*/) const {}
+    virtual std::vector<std::string_view> OwnSectionTables() const { return {}; }
+
 private:
     // Sizes the per-period tables of the structure with counts already checked; every cell 0.
     virtual void SizePeriodResults(std::size_t classes, std::size_t periods, std::size_t strainColumns,
@@ -292,10 +306,13 @@ private:
                                              std::initializer_list<TSection> closingSections);
     static int RunSections(const std::vector<TSection>& sections);
     void WriteLayerRecord(TCaseFileWriter& writer, int i, IKnownModuliSource& mixes) const;
+    // The code of the section a value outside its limits stands in, as the writer and reader give it.
+    int SectionCode(const TCaseValueFault& fault) const;
     void ReadLayerRecord(TCaseFileReader& reader, std::string_view fileVersion, TSurfaceLayer& layer);
 
     std::array<TSurfaceLayer, kMaxSurfaceLayers> m_layers;
     std::array<double, kInterfaceCount> m_interfaceBonds{};
     TMultiArray2 m_classResults;
     TIncompleteSurfaceForm m_incompleteForm;
+    std::optional<TCaseValueFault> m_limitFault;
 };

@@ -79,6 +79,17 @@ bool ReadUnboundLayerSection(TCaseFileReader& reader, std::string_view table, st
                }) != TRecordRead::Failed;
 }
 
+void CheckUnboundLayerLimits(TCaseLimitCheck& check, std::string_view table, double thickness, double modulus,
+                             double poisson)
+{
+    check.At(TCaseValueFault::TPlace::StructureSection, 0, table);
+    check.Check("thickness", thickness, TStructureValue::OptionalThickness);
+    if (!(thickness > 0.0))
+        return;
+    check.Check("modulus", modulus, TStructureValue::Modulus);
+    check.Check("poisson_coef", poisson, TStructureValue::Poisson);
+}
+
 bool WriteUserFailureProbabilitySection(TCaseFileWriter& writer, bool full, double probability)
 {
     constexpr std::string_view kTable = "extra_param_table";

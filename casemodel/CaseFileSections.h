@@ -3,6 +3,7 @@
 // file: table lines at indent 2, record lines at 4, field lines at 6; most records end with the "locked"
 // and "state" pair; a section is a table holding one record, or that record's empty element when there is
 // nothing to keep. Also the records that more than one structure keeps alike.
+#include "casemodel/CaseValueLimits.h"
 #include "foundation/CaseFileIO.h"
 
 #include <exception>
@@ -111,6 +112,11 @@ bool ReadUnboundLayerSection(TCaseFileReader& reader, std::string_view table, st
                              TTableClose tableClose, std::string& name, double& thickness, double& modulus,
                              double& poisson);
 
+// The values of a foundation or subfoundation section held to their limits: the thickness always (a layer
+// below 0 would be written as none), the rest when the layer is there.
+void CheckUnboundLayerLimits(TCaseLimitCheck& check, std::string_view table, double thickness, double modulus,
+                             double poisson);
+
 // The fields of the cement-bound base record, its "locked" and "state" included. The rigid and the
 // semi-rigid structure keep the base in members of the same names.
 template <class TStructure>
@@ -135,6 +141,22 @@ void ReadLeafConcreteFields(TCaseFileReader& reader, TStructure& s)
     s.LeafConcretePoisson = reader.Real("poisson_coef");
     s.LeafConcreteCrackedModulus = reader.Real("modulus_cracked");
     SkipLockedAndState(reader);
+}
+
+// The values of the cement-bound base record held to their limits: the thickness always (a base below 0
+// would be written as none, and a semi-rigid structure stored without one holds 0), the rest when the base
+// is there.
+template <class TStructure>
+void CheckLeafConcreteLimits(TCaseLimitCheck& check, const TStructure& s)
+{
+    check.At(TCaseValueFault::TPlace::StructureSection, 0, "leafconcrete_table");
+    check.Check("thickness", s.LeafConcreteThickness, TStructureValue::OptionalThickness);
+    if (!(s.LeafConcreteThickness > 0.0))
+        return;
+    check.Check("modulus", s.LeafConcreteModulus, TStructureValue::Modulus);
+    check.Check("traction_sigma", s.LeafConcreteTensileStrength, TStructureValue::Strength);
+    check.Check("poisson_coef", s.LeafConcretePoisson, TStructureValue::Poisson);
+    check.Check("modulus_cracked", s.LeafConcreteCrackedModulus, TStructureValue::Modulus);
 }
 
 // The section of the user's failure probability: the value, or its empty element when there is none to

@@ -64,6 +64,19 @@ bool ReadSectionOk(TCaseFileReader& reader, std::string_view table, std::string_
 
 constexpr auto kKeepFields = [] {};
 
+// The structure's sections in file order: a value outside its limits fails the section it stands in.
+constexpr std::array<std::string_view, 9> kSectionTables = {
+    "concrete_table",     "transfer_joint_table", "asphalt_layer_table",
+    "leafconcrete_table", "foundation_table",     "subfoundation_table",
+    "ground_table",       "other_coef_table",     "extra_param_table",
+};
+
+int SectionCode(const TCaseValueFault& fault)
+{
+    const auto found = std::find(kSectionTables.begin(), kSectionTables.end(), fault.Section);
+    return found == kSectionTables.end() ? -1 : -static_cast<int>(found - kSectionTables.begin() + 1);
+}
+
 // The slab section also tells whether the file held a slab record: only then was the structure complete.
 TRecordRead ReadSlab(TStructureRigideCls& structure, TCaseFileReader& reader)
 {
@@ -206,6 +219,9 @@ void TStructureRigideCls::ComputeWestergaardK()
 
 int TStructureRigideCls::WriteToCaseFile(TCaseFileWriter& writer) const
 {
+    // A value the reader would refuse is not written: the file would not read back.
+    if (const std::optional<TCaseValueFault> fault = OutsideLimits())
+        return SectionCode(*fault);
     using Writer = bool (TStructureRigideCls::*)(TCaseFileWriter&) const;
     static constexpr std::array<Writer, 9> kSections = {
         &TStructureRigideCls::WriteConcreteTable,     &TStructureRigideCls::WriteTransferJointTable,
@@ -315,6 +331,7 @@ bool TStructureRigideCls::WriteExtraParamTable(TCaseFileWriter& writer) const
 int TStructureRigideCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_view fileVersion)
 {
     ResetState();
+    m_limitFault.reset();
     const TRecordRead slab = ReadSlab(*this, reader);
     if (slab == TRecordRead::Failed)
         return -1;
@@ -344,7 +361,52 @@ int TStructureRigideCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_v
     if (holdsExtraParam && !ReadUserFailureProbability(reader, !hasSlab))
         return -9;
     IsComplete = hasSlab ? 1 : 0;
+    if ((m_limitFault = OutsideLimits()))
+    {
+        IsComplete = 0;
+        return SectionCode(*m_limitFault);
+    }
     return 0;
+}
+
+std::optional<TCaseValueFault> TStructureRigideCls::OutsideLimits() const
+{
+    if (IsComplete == 0)
+        return std::nullopt;
+    using V = TStructureValue;
+    using P = TCaseValueFault::TPlace;
+    TCaseLimitCheck check;
+    const auto section = [&](std::size_t k) { check.At(P::StructureSection, 0, kSectionTables[k]); };
+    section(0);
+    check.Check("thickness", ConcreteThickness, V::OptionalThickness);
+    check.Check("cyl_compr_sigma", ConcreteCompressiveStrength, V::Strength);
+    check.Check("traction_sigma", ConcreteTensileStrength, V::Strength);
+    check.Check("modulus", ConcreteModulus, V::Modulus);
+    section(1);
+    check.Check("coef", JointCoefficient, V::JointTransfer);
+    section(2);
+    check.Check("thickness", AsphaltThickness, V::OptionalThickness);
+    if (AsphaltThickness > 0.0)
+    {
+        check.Check("modulus", AsphaltModulus, V::Modulus);
+        check.Check("poisson_coef", AsphaltPoisson, V::Poisson);
+    }
+    CheckLeafConcreteLimits(check, *this);
+    CheckUnboundLayerLimits(check, kSectionTables[4], FoundationThickness, FoundationModulus,
+                            FoundationPoisson);
+    CheckUnboundLayerLimits(check, kSectionTables[5], SubfoundationThickness, SubfoundationModulus,
+                            SubfoundationPoisson);
+    section(6);
+    check.Check("modulus", GroundModulus, V::Modulus);
+    check.Check("poisson_coef", GroundPoisson, V::SoilPoisson);
+    check.Check("k", GroundK, V::ReactionModulus);
+    section(7);
+    check.Check("g_pasternak", PasternakG, V::PasternakG);
+    check.Check("dyn_factor", DynamicFactor, V::Factor);
+    check.Check("pseudo_coef", PseudoCoefficient, V::Factor);
+    section(8);
+    check.Check("user_failure_probability", UserFailureProbability, V::FailureProbability);
+    return check.Fault();
 }
 
 bool TStructureRigideCls::HasConcreteTable(TCaseFileReader& reader) const

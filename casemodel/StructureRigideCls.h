@@ -3,10 +3,12 @@
 // and bound base, the unbound foundation and subfoundation, the soil with its reaction modulus, the
 // coefficients of the slab model (its inputs), the results of the concrete design (TRigidResults) with its
 // result tables and vectors, and the structure's sections of the case file.
+#include "casemodel/CaseValueLimits.h"
 #include "casemodel/StructureCls.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -189,6 +191,15 @@ public:
     // files of version "1.4.1.0" on. The structure counts as complete only when the file held a slab
     // record; a structure saved before it was complete reads back as it was saved.
     int ReadFromCaseFile(TCaseFileReader& reader, std::string_view fileVersion);
+    // The first value, in file order, outside what the concrete form takes (StructureBounds), the values a
+    // structure holds for ones never entered aside; none for a structure that is not complete, which
+    // writes no value. Neither the writer nor the reader takes a structure that holds one.
+    std::optional<TCaseValueFault> OutsideLimits() const;
+    // The value that made the last read refuse the structure; none when it refused none.
+    const std::optional<TCaseValueFault>& LimitFault() const
+    {
+        return m_limitFault;
+    }
     // Whether the file holds a slab record (an incomplete structure counts as absent).
     bool CaseFileHasStructure(TCaseFileReader& reader) const
     {
@@ -236,4 +247,5 @@ private:
     std::array<TMultiArrays, kResultTableCount> m_resultTables;
     std::array<std::vector<double>, kResultVectorCount> m_resultVectors;
     std::array<TBoundLayer, kMaxBoundLayerCount> m_boundLayers;
+    std::optional<TCaseValueFault> m_limitFault;
 };

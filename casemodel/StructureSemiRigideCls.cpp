@@ -6,7 +6,6 @@
 namespace
 {
 
-constexpr std::string_view kLeafConcreteTable = "leafconcrete_table";
 constexpr std::string_view kLeafConcreteRecord = "leafconcrete_record";
 
 } // namespace
@@ -31,6 +30,11 @@ bool TStructureSemiRigideCls::WriteLeafConcreteTable(TCaseFileWriter& writer) co
     return WriteRecordSection(writer, kLeafConcreteTable, kLeafConcreteRecord,
                               IsComplete && LeafConcreteThickness > 0.0,
                               [&] { WriteLeafConcreteFields(writer, *this); });
+}
+
+void TStructureSemiRigideCls::CheckOwnLimits(TCaseLimitCheck& check) const
+{
+    CheckLeafConcreteLimits(check, *this);
 }
 
 bool TStructureSemiRigideCls::ReadLeafConcreteTable(TCaseFileReader& reader)

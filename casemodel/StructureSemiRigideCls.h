@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TStructureSemiRigideCls : public TAsphaltStructureCls, public TSemiRigidResults
 {
@@ -152,6 +153,10 @@ private:
         LeafConcreteStress = 9,
     };
     static std::size_t PhaseIndex(int phase) { return static_cast<std::size_t>(phase); }
+
+    void CheckOwnLimits(TCaseLimitCheck& check) const override;
+    std::vector<std::string_view> OwnSectionTables() const override { return {kLeafConcreteTable}; }
+    static constexpr std::string_view kLeafConcreteTable = "leafconcrete_table";
 
     // The five repetition tables take the other columns, the four strain tables and the base stress
     // table the strain columns.

@@ -176,12 +176,14 @@ int TCasCls::SaveToFile(const std::filesystem::path& path, const TCaseFileConten
         // The file on disk is still the previous one, so the case keeps the version it had.
         m_lastWriteFault.FileSystemCause = error.what();
         m_lastWriteFault.ErrorNumber = error.ErrorNumber();
+        m_lastWriteFault.FileRefusal =
+            error.ErrorNumber() > 0 ? TFileRefusal::SystemError : TFileRefusal::NotARegularFile;
         return -1;
     }
     catch (const std::exception& error)
     {
         m_lastWriteFault.FileSystemCause = error.what();
-        m_lastWriteFault.ErrorNumber = -1;
+        m_lastWriteFault.FileRefusal = TFileRefusal::Unnumbered;
         return -1;
     }
     FileVersion = content.FileVersion;
@@ -202,6 +204,12 @@ TCaseWriteFault TCasCls::WriteFaultBeforeWriting(IKnownModuliSource& mixes) cons
             fault.MixLayerName = asphalt->Layer(layer).Name;
             return fault;
         }
+    if ((fault.Value = asphalt != nullptr ? asphalt->OutsideLimits()
+                                          : (m_rigide ? m_rigide->OutsideLimits() : std::nullopt)))
+    {
+        fault.Part = StructurePart();
+        return fault;
+    }
     if (Climat.IsSet)
         if ((fault.Value = Climat.OutsideLimits()))
         {
@@ -320,19 +328,19 @@ int TCasCls::LoadFromFile(const std::filesystem::path& path)
 {
     m_lastFailedPart = TCaseFilePart::None;
     m_lastValueFault.reset();
+    std::optional<TCaseFileReader> reader;
     try
     {
-        TCaseFileReader reader = TCaseFileReader::FromFile(path);
-        ReadCase(reader);
+        reader.emplace(TCaseFileReader::FromFile(path));
+        ReadCase(*reader);
         return 0;
     }
     catch (const TCasePartFailure& failure)
     {
         m_lastFailedPart = failure.Part;
-        if (failure.Part == TCaseFilePart::Climate)
-            m_lastValueFault = Climat.LimitFault();
-        else if (failure.Part == TCaseFilePart::Traffic)
-            m_lastValueFault = Trafic.LimitFault();
+        m_lastValueFault = LimitFaultOf(failure.Part);
+        if (!m_lastValueFault)
+            m_lastValueFault = RefusedValueFault(*reader);
     }
     catch (const std::exception&)
     {
@@ -340,6 +348,25 @@ int TCasCls::LoadFromFile(const std::filesystem::path& path)
         m_lastFailedPart = TCaseFilePart::Header;
     }
     return -1;
+}
+
+std::optional<TCaseValueFault> TCasCls::LimitFaultOf(TCaseFilePart part) const
+{
+    switch (part)
+    {
+        case TCaseFilePart::Climate:
+            return Climat.LimitFault();
+        case TCaseFilePart::Traffic:
+            return Trafic.LimitFault();
+        case TCaseFilePart::RigidStructure:
+            return m_rigide ? m_rigide->LimitFault() : std::nullopt;
+        case TCaseFilePart::SemiRigidStructure:
+            return m_semiRigide ? m_semiRigide->LimitFault() : std::nullopt;
+        case TCaseFilePart::FlexibleStructure:
+            return m_souple ? m_souple->LimitFault() : std::nullopt;
+        default:
+            return std::nullopt;
+    }
 }
 
 void TCasCls::ReadCase(TCaseFileReader& reader)
@@ -373,13 +400,12 @@ bool TCasCls::ReadHeader(TCaseFileReader& reader)
         // the case can be saved and read again.
         const std::string name = reader.Text("name_case");
         m_caseName = IsBlank(name) ? std::string(kDefaultCaseName) : name;
-        const std::int32_t kind = reader.Int(kStructType);
-        if (!IsStructureKindCode(kind))
-            return false;
+        const std::int32_t kind = reader.IntWithin(kStructType, static_cast<int>(TStructureKind::None),
+                                                   static_cast<int>(TStructureKind::Flexible));
         SetStructureType(static_cast<TStructureKind>(kind));
-        const std::int32_t reinforce = reader.Int("reinforce_type");
-        if (!IsReinforceKindCode(reinforce))
-            return false;
+        const std::int32_t reinforce =
+            reader.IntWithin("reinforce_type", static_cast<int>(TReinforceKind::NewPavement),
+                             static_cast<int>(TReinforceKind::InlayOnKnownModuliAsphalt));
         ReinforceType = static_cast<TReinforceKind>(reinforce);
         CopyReinforceTypeToStructure();
         reader.Value("locked");

@@ -40,6 +40,15 @@ enum class TCaseFilePart : int
     Adherence = 8,
 };
 
+// How the file system refused to write a case file.
+enum class TFileRefusal : int
+{
+    None = 0,            // it did not
+    NotARegularFile = 1, // the path names a pipe or a device
+    SystemError = 2,     // the system refused: ErrorNumber says why
+    Unnumbered = 3,      // a refusal with no error number, worded by FileSystemCause alone
+};
+
 // Why a case could not be written: the part that failed and, where it is known, what in it. A save that
 // the file system refused names no part.
 struct TCaseWriteFault
@@ -50,11 +59,10 @@ struct TCaseWriteFault
     int MixLayer = 0;
     std::int32_t MixId = 0;
     std::string MixLayerName;
-    std::optional<TCaseValueFault> Value; // a traffic or climate value outside its limits
-    // The file system's refusal, and its error number (0 when the target is no regular file, -1 when the
-    // refusal has no number).
-    std::string FileSystemCause;
-    int ErrorNumber = 0;
+    std::optional<TCaseValueFault> Value; // a traffic, climate or structure value outside its limits
+    TFileRefusal FileRefusal = TFileRefusal::None;
+    int ErrorNumber = 0;         // the system's, when FileRefusal is SystemError
+    std::string FileSystemCause; // the refusal as the file layer words it, in English
 };
 
 // A case as a save writes it: the file's bytes and the file version they declare.
@@ -123,8 +131,9 @@ public:
     // the failure, the file version included, and is to be discarded then.
     int LoadFromFile(const std::filesystem::path& path);
     TCaseFilePart LastFailedPart() const { return m_lastFailedPart; }
-    // The traffic or climate value outside its limits that made the last LoadFromFile refuse the file;
-    // none when it failed for another reason.
+    // The value that made the last LoadFromFile refuse the file, where it stands: one outside its limits,
+    // or a text that reads as no value of its element; none when it failed for another reason (a line out
+    // of place).
     const std::optional<TCaseValueFault>& LastValueFault() const { return m_lastValueFault; }
 
     // Before a file is opened: 0 when it holds a case of the expected kind (0..3) with a climate, a traffic
@@ -165,6 +174,8 @@ private:
     // What a part would refuse to write, found before anything is written; Part None when nothing.
     TCaseWriteFault WriteFaultBeforeWriting(IKnownModuliSource& mixes) const;
     void ReadCase(TCaseFileReader& reader);
+    // The value outside its limits that made the part refuse what it read; none for the others.
+    std::optional<TCaseValueFault> LimitFaultOf(TCaseFilePart part) const;
     bool ReadStructure(TCaseFileReader& reader);
     TCaseFilePart StructurePart() const;
     void CopyReinforceTypeToStructure();

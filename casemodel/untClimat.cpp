@@ -155,8 +155,7 @@ bool TClimatCls::ReadFromCaseFile(TCaseFileReader& reader)
             return true;
         Name = reader.TextOrEmpty("name");
         FrostIndex = reader.Real("frost_index");
-        GroundFreezing = reader.Int("ground_freezing");
-        CheckFrostClass(GroundFreezing);
+        GroundFreezing = reader.IntWithin("ground_freezing", 0, 2);
         KnownDepth = IsTrueWord(reader.Text("known_depth"));
         WaterslickDepth = reader.Real("waterslick_depth");
         SkipLockedAndState(reader);
@@ -177,18 +176,11 @@ bool TClimatCls::ReadFromCaseFile(TCaseFileReader& reader)
 std::optional<TCaseValueFault> TClimatCls::OutsideLimits() const
 {
     using P = TCaseValueFault::TPlace;
-    const auto outside = [](P place, std::string_view element, int index, double value,
-                            const TNumberBounds& bounds) -> std::optional<TCaseValueFault>
-    {
-        if (IsWithin(value, bounds))
-            return std::nullopt;
-        return TCaseValueFault{place, std::string(element), index, value, bounds};
-    };
     const auto bounds = [](TClimateField field) { return PhysicalBounds(ClimateValueRule(field).Kind); };
-    if (auto fault = outside(P::Climate, "frost_index", 0, FrostIndex, bounds(TClimateField::FrostIndex)))
-        return fault;
-    if (auto fault = outside(P::Climate, "waterslick_depth", 0, WaterslickDepth, GroundWaterDepthBounds()))
-        return fault;
+    TCaseLimitCheck check;
+    check.At(P::Climate);
+    check.Check("frost_index", FrostIndex, bounds(TClimateField::FrostIndex));
+    check.Check("waterslick_depth", WaterslickDepth, GroundWaterDepthBounds());
     const struct
     {
         std::string_view table;
@@ -198,10 +190,11 @@ std::optional<TCaseValueFault> TClimatCls::OutsideLimits() const
                   {kTemperatureTable, m_monthlyTemperatures, TClimateField::Temperature}};
     for (const auto& table : tables)
         for (std::size_t month = 0; month < table.values.size(); ++month)
-            if (auto fault = outside(P::ClimateMonth, table.table, static_cast<int>(month) + 1,
-                                     table.values[month], bounds(table.field)))
-                return fault;
-    return std::nullopt;
+        {
+            check.At(P::ClimateMonth, static_cast<int>(month) + 1);
+            check.Check(table.table, table.values[month], bounds(table.field));
+        }
+    return check.Fault();
 }
 
 bool TClimatCls::CaseFileHasClimate(TCaseFileReader& reader)

@@ -72,13 +72,6 @@ void CheckModelSize(const TGradientThermiqueCls& model)
         throw TCaseFileError("A thermal-gradient model has 3 layer kinds and 3 seasons.");
 }
 
-void CheckCount(std::string_view name, std::int32_t count, std::size_t expected)
-{
-    if (count < 0 || static_cast<std::size_t>(count) != expected)
-        throw TCaseFileError("\"" + std::string(name) + "\" " + std::to_string(count) + " is not " +
-                             std::to_string(expected) + ".");
-}
-
 // The value as the chooser's field shows it and reads it back.
 double AsShown(double value, int decimals)
 {
@@ -186,8 +179,10 @@ bool TGradientThermiqueCls::ReadTable(TCaseFileReader& reader)
         const std::int32_t roadWidth = reader.Int("road_width");
         const double coordY = reader.Real("coordy");
         // Checked before anything is sized: the counts come from outside.
-        CheckCount("layers_nr", reader.Int("layers_nr"), kLayers);
-        CheckCount("periodes_nr", reader.Int("periodes_nr"), kPeriods);
+        constexpr auto kLayerCount = static_cast<std::int32_t>(kLayers);
+        constexpr auto kPeriodCount = static_cast<std::int32_t>(kPeriods);
+        reader.IntWithin("layers_nr", kLayerCount, kLayerCount);
+        reader.IntWithin("periodes_nr", kPeriodCount, kPeriodCount);
         reader.Value("locked");
         reader.Value("state");
         TGrThVector dilatations = ReadIndexedTable(reader, kLayerTable, kLayers);

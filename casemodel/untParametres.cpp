@@ -247,7 +247,7 @@ std::optional<TParameterBreach> ParameterBreach(std::int32_t id, double value)
         return std::nullopt;
     if (kind.Kind)
     {
-        const int digits = PhysicalLimitDigits(*kind.Kind);
+        const int digits = LimitDigits(PhysicalBounds(*kind.Kind));
         if (auto breach = Beyond(PhysicalBounds(*kind.Kind), value, digits))
             return breach;
         if (auto breach = Beyond(kind.Use, value, kind.UseLimitDigits >= 0 ? kind.UseLimitDigits : digits))

@@ -43,23 +43,6 @@ void CheckFileBounds(const TTraficCls& traffic)
 constexpr double kNotCounted = 0.0;
 constexpr double kNotComputed = -1.0;
 
-// The first of the values outside its limits.
-class TLimitCheck
-{
-public:
-    void Check(TCaseValueFault::TPlace place, std::string_view element, int index, double value,
-               TTrafficValue kind, std::optional<double> notSet = std::nullopt)
-    {
-        const TNumberBounds bounds = TrafficBounds(kind);
-        if (!m_fault && value != notSet && !IsWithin(value, bounds))
-            m_fault = TCaseValueFault{place, std::string(element), index, value, bounds};
-    }
-    std::optional<TCaseValueFault> Fault() const { return m_fault; }
-
-private:
-    std::optional<TCaseValueFault> m_fault;
-};
-
 std::string AxleWeightText(double kiloNewtons, char separator)
 {
     if (!std::isfinite(kiloNewtons))
@@ -361,8 +344,10 @@ bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_view file
         if (!FindFullRecord(reader, kTable, kRecord))
             return true;
         Name = reader.TextOrEmpty("name");
-        TrafficType = reader.Int("type");
-        HistoType = reader.Int("histo_type");
+        TrafficType = reader.IntWithin("type", static_cast<std::int32_t>(TTrafficType::None),
+                                       static_cast<std::int32_t>(TTrafficType::WeighInMotion));
+        HistoType = reader.IntWithin("histo_type", static_cast<std::int32_t>(THistogramKind::Simple),
+                                     static_cast<std::int32_t>(THistogramKind::WeighInMotion));
         TrucksByDay = reader.Int("trucksbyday_nr");
         WorkDays = reader.Int("workdays_nr");
         IncreaseRate = reader.Real("increase_rate");
@@ -376,7 +361,6 @@ bool TTraficCls::ReadFromCaseFile(TCaseFileReader& reader, std::string_view file
         CTDNValue = reader.Int("ctdn_value");
         CTDNCsrCsValue = reader.Int("ctdn_csr_cs_value");
         CTDNCrValue = reader.Int("ctdn_cr_value");
-        CheckFileBounds(*this);
         ReadClasses(reader);
         const std::size_t afterClasses = reader.Position();
         if (!ReadParameters(reader, fileVersion))
@@ -413,38 +397,45 @@ std::optional<TCaseValueFault> TTraficCls::OutsideLimits() const
 {
     using P = TCaseValueFault::TPlace;
     using V = TTrafficValue;
-    TLimitCheck check;
-    check.Check(P::Traffic, "trucksbyday_nr", 0, TrucksByDay, V::TrucksByDay);
-    check.Check(P::Traffic, "workdays_nr", 0, WorkDays, V::WorkDays);
-    check.Check(P::Traffic, "increase_rate", 0, IncreaseRate, V::IncreaseRate);
-    check.Check(P::Traffic, "life_expectancy", 0, LifeExpectancy, V::LifeExpectancy);
-    check.Check(P::Traffic, "trucks_count_nr", 0, TrucksCount, V::TrucksObserved);
-    check.Check(P::Traffic, "axlestruck_average_nr", 0, AxlesTruckAverage, V::MeanAxles, kNotCounted);
-    check.Check(P::Traffic, "truck_total_nr", 0, TruckTotal, V::TruckTotal);
-    check.Check(P::Traffic, "ctdn_value", 0, CTDNValue, V::CorrectedNumber);
-    check.Check(P::Traffic, "ctdn_csr_cs_value", 0, CTDNCsrCsValue, V::CorrectedNumber, kNotComputed);
-    check.Check(P::Traffic, "ctdn_cr_value", 0, CTDNCrValue, V::CorrectedNumber, kNotComputed);
+    TCaseLimitCheck check;
+    check.At(P::Traffic);
+    check.Check("trucksbyday_nr", TrucksByDay, TrafficBounds(V::TrucksByDay));
+    check.Check("workdays_nr", WorkDays, TrafficBounds(V::WorkDays));
+    check.Check("increase_rate", IncreaseRate, TrafficBounds(V::IncreaseRate));
+    check.Check("life_expectancy", LifeExpectancy, TrafficBounds(V::LifeExpectancy));
+    check.Check("trucks_count_nr", TrucksCount, TrafficBounds(V::TrucksObserved));
+    check.Check("axlestruck_average_nr", AxlesTruckAverage, TrafficBounds(V::MeanAxles), kNotCounted);
+    check.Check("truck_total_nr", TruckTotal, TrafficBounds(V::TruckTotal));
+    check.Check("ctdn_value", CTDNValue, TrafficBounds(V::CorrectedNumber));
+    check.Check("ctdn_csr_cs_value", CTDNCsrCsValue, TrafficBounds(V::CorrectedNumber), kNotComputed);
+    check.Check("ctdn_cr_value", CTDNCrValue, TrafficBounds(V::CorrectedNumber), kNotComputed);
     const bool simple = HistoType == static_cast<std::int32_t>(THistogramKind::Simple);
     int position = 0;
     for (const THistoTrafic& c : Classes)
     {
-        ++position;
-        check.Check(P::TrafficClass, "axle_weight", position, c.AxleWeight, V::AxleLoad);
+        check.At(P::TrafficClass, ++position);
+        check.Check("axle_weight", c.AxleWeight, TrafficBounds(V::AxleLoad));
         if (simple)
-            check.Check(P::TrafficClass, "frequency", position, c.Frequency, V::Frequency);
+            check.Check("frequency", c.Frequency, TrafficBounds(V::Frequency));
         else
         {
-            check.Check(P::TrafficClass, "simple_axles_nr", position, c.SimpleAxles, V::AxleCount);
-            check.Check(P::TrafficClass, "tandem_axles_nr", position, c.TandemAxles, V::AxleCount);
-            check.Check(P::TrafficClass, "tridem_axles_nr", position, c.TridemAxles, V::AxleCount);
+            check.Check("simple_axles_nr", c.SimpleAxles, TrafficBounds(V::AxleCount));
+            check.Check("tandem_axles_nr", c.TandemAxles, TrafficBounds(V::AxleCount));
+            check.Check("tridem_axles_nr", c.TridemAxles, TrafficBounds(V::AxleCount));
         }
     }
     if (ParametersInFile())
     {
-        check.Check(P::TrafficCorrection, "daily_standard_bus_count", 0, CTDNParams.DailyStandardBusCount,
-                    V::BusCount);
-        check.Check(P::TrafficCorrection, "daily_articulated_bus_count", 0,
-                    CTDNParams.DailyArticulatedBusCount, V::BusCount);
+        check.At(P::TrafficCorrection);
+        check.Check("daily_standard_bus_count", CTDNParams.DailyStandardBusCount, TrafficBounds(V::BusCount));
+        check.Check("daily_articulated_bus_count", CTDNParams.DailyArticulatedBusCount,
+                    TrafficBounds(V::BusCount));
+        // The factors the number was computed with: any finite number, as their rows hold them.
+        check.Check("coefficient", CTDNParams.LaneNumber.Coefficient, TNumberBounds::None());
+        check.Check("width_lower_5m_coef", CTDNParams.LaneWidth.WidthLower5mCoef, TNumberBounds::None());
+        check.Check("width_greather_5m_coef", CTDNParams.LaneWidth.WidthGreather5mCoef,
+                    TNumberBounds::None());
+        check.Check("coefficient", CTDNParams.DimSpeed.Coefficient, TNumberBounds::None());
     }
     return check.Fault();
 }

@@ -6,6 +6,8 @@
 #include "platform/FileIO.h"
 #include "platform/NumberSyntax.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -275,11 +277,27 @@ TTagValue TCaseFileReader::Value(std::string_view name)
     return value;
 }
 
+void TCaseFileReader::Refuse(std::string_view name, std::string text, TValueRefusal refusal, double value,
+                             TNumberBounds bounds)
+{
+    const std::string message = "\"" + std::string(name) + "\" cannot be read from \"" + text + "\".";
+    m_refused =
+        TRefusedValue{std::string(name), std::move(text), refusal, value, std::move(bounds), m_position - 1};
+    throw TCaseFileError(message);
+}
+
+std::optional<TRefusedValue> TCaseFileReader::RefusedOnLastLine() const
+{
+    if (m_refused && m_refused->Line + 1 == m_position)
+        return m_refused;
+    return std::nullopt;
+}
+
 std::string TCaseFileReader::Text(std::string_view name)
 {
     const TTagValue value = Value(name);
     if (value.IsNull())
-        throw TCaseFileError("\"" + std::string(name) + "\" has no value.");
+        Refuse(name, {}, TValueRefusal::NoValue);
     return value.Text();
 }
 
@@ -291,11 +309,40 @@ std::string TCaseFileReader::TextOrEmpty(std::string_view name)
 
 std::int32_t TCaseFileReader::Int(std::string_view name)
 {
-    const std::string text = Text(name);
-    const auto value = platform::ParseInteger(TrimControl(text));
-    if (!value)
-        throw TCaseFileError("\"" + std::string(name) + "\" is not an integer: " + text);
-    return *value;
+    return IntOf(name, Text(name));
+}
+
+std::int32_t TCaseFileReader::IntOf(std::string_view name, const std::string& text)
+{
+    if (const auto value = platform::ParseInteger(TrimControl(text)))
+        return *value;
+    // Why it is no integer: a whole number the program cannot count to, a number with decimals, or no
+    // number at all.
+    const auto real = ParsePortableReal(TrimControl(text));
+    if (!real)
+        Refuse(name, text, TValueRefusal::NotANumber);
+    const double lowest = std::numeric_limits<std::int32_t>::min();
+    const double highest = std::numeric_limits<std::int32_t>::max();
+    if (*real == std::trunc(*real) && (*real < lowest || *real > highest))
+        Refuse(name, text, TValueRefusal::OutsideLimits, *real, TNumberBounds::Between(lowest, highest));
+    Refuse(name, text, TValueRefusal::NotWhole, *real);
+}
+
+std::int32_t TCaseFileReader::IntWithin(std::string_view name, std::int32_t lowest, std::int32_t highest,
+                                        std::optional<std::int32_t> nullValue)
+{
+    const TTagValue read = Value(name);
+    if (read.IsNull())
+    {
+        if (nullValue)
+            return *nullValue;
+        Refuse(name, {}, TValueRefusal::NoValue);
+    }
+    const std::int32_t value = IntOf(name, read.Text());
+    if (value < lowest || value > highest)
+        Refuse(name, read.Text(), TValueRefusal::OutsideLimits, value,
+               TNumberBounds::Between(lowest, highest));
+    return value;
 }
 
 double TCaseFileReader::Real(std::string_view name)
@@ -303,7 +350,7 @@ double TCaseFileReader::Real(std::string_view name)
     const std::string text = Text(name);
     const auto value = ParsePortableReal(TrimControl(text));
     if (!value)
-        throw TCaseFileError("\"" + std::string(name) + "\" is not a number: " + text);
+        Refuse(name, text, TValueRefusal::NotANumber);
     return *value;
 }
 

@@ -2,10 +2,12 @@
 // The line-per-element text of case files: a writer that builds the lines (each element on one line,
 // indented by steps of two blanks) and a reader that finds a section by scanning and then takes the
 // following lines by position. Files are Windows-1252 with CR LF line ends; text in memory is UTF-8.
+#include "foundation/NumberRules.h"
 #include "foundation/untWebTools.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +19,27 @@ class TCaseFileError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Why the reader refused the value of an element.
+enum class TValueRefusal : int
+{
+    OutsideLimits = 0, // a number outside the limits of what the element holds
+    NoValue = 1,       // the empty element where a value is needed
+    NotANumber = 2,    // a text that is no finite number: letters, "NaN", "inf", "1e309"
+    NotWhole = 3,      // a number with decimals, or in a real's form, where a whole number is needed
+};
+
+// A value the reader refused: its element, the text it read and why; for a whole number beyond the 32-bit
+// range the program counts in, that number and the range.
+struct TRefusedValue
+{
+    std::string Element;
+    std::string Text;
+    TValueRefusal Refusal = TValueRefusal::NotANumber;
+    double Value = 0.0;
+    TNumberBounds Bounds;
+    std::size_t Line = 0; // of the file, from 0
 };
 
 // Element values are escaped so that every text reads back as it was: "<" as "&lt;", an "&" that would
@@ -84,10 +107,15 @@ public:
     // its escapes read back (an opening tag alone gives an empty text). Throws TCaseFileError when the file
     // ends or the line does not hold that element.
     TTagValue Value(std::string_view name);
-    // Typed reads of the next line; a Null value or a text that is not of the type throws TCaseFileError.
+    // Typed reads of the next line; a Null value or a text that is not of the type throws TCaseFileError,
+    // and the value is kept as refused (RefusedOnLastLine).
     std::string Text(std::string_view name);
     std::string TextOrEmpty(std::string_view name); // a Null value reads as the empty text
     std::int32_t Int(std::string_view name);
+    // An integer within the limits, both taken; one outside them is refused (OutsideLimits). A Null value
+    // gives nullValue when there is one.
+    std::int32_t IntWithin(std::string_view name, std::int32_t lowest, std::int32_t highest,
+                           std::optional<std::int32_t> nullValue = std::nullopt);
     double Real(std::string_view name); // "," or "." and exponents
     // "True" in any letter case, or a non-zero integer, is true.
     bool Bool(std::string_view name);
@@ -103,6 +131,9 @@ public:
     {
         m_position = position < m_lines.size() ? position : m_lines.size();
     }
+    // The value a typed read refused on the line last taken: the one that stopped the reading, whoever
+    // caught its exception. None when the last line taken held no refused value.
+    std::optional<TRefusedValue> RefusedOnLastLine() const;
 
 private:
     explicit TCaseFileReader(std::vector<std::string> lines)
@@ -110,10 +141,16 @@ private:
     {
     }
     const std::string& TakeLine(std::string_view expected);
+    // The integer the text reads as; a text that is none is refused.
+    std::int32_t IntOf(std::string_view name, const std::string& text);
+    // Keeps the value as refused and throws TCaseFileError naming the element and the text.
+    [[noreturn]] void Refuse(std::string_view name, std::string text, TValueRefusal refusal,
+                             double value = 0.0, TNumberBounds bounds = {});
 
     TWebToolsCls m_tags;
     std::vector<std::string> m_lines;
     std::size_t m_position = 0;
+    std::optional<TRefusedValue> m_refused;
 };
 
 // Reads past the "locked" and "state" lines that end a record, whatever they hold: a record taken from a case

@@ -155,6 +155,10 @@ void TTrafficCTDNParamsCls::Clear()
 bool TTrafficCTDNParamsCls::WriteToCaseFile(int indent, TCaseFileWriter& file) const
 {
     const int at = indent + 2;
+    TCaseFileWriter factors(file.DecimalSeparator());
+    if (!LaneNumber.WriteToCaseFile(at, factors) || !LaneWidth.WriteToCaseFile(at, factors) ||
+        !DimSpeed.WriteToCaseFile(at, factors))
+        return false;
     file.Open(indent, kParamsTable);
     file.Int(at, "id", Id);
     file.Int(at, "daily_standard_bus_count", DailyStandardBusCount);
@@ -164,9 +168,8 @@ bool TTrafficCTDNParamsCls::WriteToCaseFile(int indent, TCaseFileWriter& file) c
     file.Int(at, "id_dim_speed_fk", DimSpeedId);
     Flag(file, at, "is_2direct_roadway_width_lower5m", Is2DirectRoadwayWidthLower5m);
     Flag(file, at, "is_special_item_present", IsSpecialItemPresent);
-    LaneNumber.WriteToCaseFile(at, file);
-    LaneWidth.WriteToCaseFile(at, file);
-    DimSpeed.WriteToCaseFile(at, file);
+    for (const std::string& line : factors.Lines())
+        file.Line(0, line);
     file.Close(indent, kParamsTable);
     return true;
 }
@@ -193,10 +196,13 @@ bool TTrafficCTDNParamsCls::ReadFromCaseFile(TCaseFileReader& file)
         return false;
     }
     // Each factor reader scans the whole file for its own table; a missing one stays cleared.
-    LaneNumber.ReadFromCaseFile(file);
-    LaneWidth.ReadFromCaseFile(file);
-    DimSpeed.ReadFromCaseFile(file);
-    return true;
+    const auto read = [&file](auto& factor, std::string_view table)
+    {
+        const bool there = file.RewindAndScan(table);
+        return factor.ReadFromCaseFile(file) || !there;
+    };
+    return read(LaneNumber, LaneNumber.TableName()) && read(LaneWidth, kLaneWidthTable) &&
+           read(DimSpeed, DimSpeed.TableName());
 }
 
 // ---- TCorrectedTrucksDailyNumberCls -------------------------------------------------------------------

@@ -25,6 +25,7 @@ public:
     // locked false and state 0 whatever the file says. False when the table is missing or a value is
     // Null or does not convert; a Null wording reads as the empty text.
     bool ReadFromCaseFile(TCaseFileReader& file);
+    std::string_view TableName() const { return m_tableName; }
 
     std::int32_t Id = 0;
     std::int32_t State = 0;
@@ -113,13 +114,14 @@ public:
     void Clear();
 
     // The section at the indentation, its elements and the three factor tables two blanks deeper; the
-    // flags are written as "-1" or "0". A factor that cannot be written is left out (it then reads back
-    // cleared); the result is true.
+    // flags are written as "-1" or "0". False when a value cannot be written (a coefficient that is not
+    // a finite number), which would not read back as it is.
     bool WriteToCaseFile(int indent, TCaseFileWriter& file) const;
     // Rewinds, finds the first "ctdn_params_table" and reads its eight values (false when it is missing
     // or a value is Null or does not convert; the values read so far stay). Then each factor record is
     // read by its own reader, which scans the whole file; a missing factor table leaves that record
-    // cleared and does not fail the section.
+    // cleared, one that is there but does not read fails the section: its values are never taken for
+    // others.
     bool ReadFromCaseFile(TCaseFileReader& file);
 
     TCTDNLaneNumberCls LaneNumber;

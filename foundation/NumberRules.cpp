@@ -125,6 +125,18 @@ std::string ShowNumber(double value, const TNumberRule& rule, char separator)
     return FormatFixed(value, ShownDigits(rule), separator);
 }
 
+int LimitDigits(const TNumberBounds& bounds)
+{
+    constexpr int kMostDigits = 6;
+    int digits = 0;
+    for (const std::optional<TNumberLimit>& limit : {bounds.Minimum, bounds.Maximum})
+        if (limit)
+            while (digits < kMostDigits &&
+                   ParsePortableReal(FormatFixed(limit->Value, digits, '.')) != limit->Value)
+                ++digits;
+    return digits;
+}
+
 TNumberCheck CheckNumberValue(double value, const TNumberRule& rule, const TNumberWords& words,
                               char separator)
 {

@@ -122,6 +122,10 @@ TNumberCheck CheckNumberText(std::string_view text, const TNumberRule& rule, con
 TNumberCheck CheckNumberValue(double value, const TNumberRule& rule, const TNumberWords& words,
                               char separator);
 
+// The fewest decimals, up to six, that show each limit of the bounds exactly, so that a refusal names
+// -89.2, 0.5 and 4000 as they are (a rule's LimitDigits).
+int LimitDigits(const TNumberBounds& bounds);
+
 // One field between load and store: what it was loaded with and the text it showed for it.
 class TNumberEntry
 {

@@ -101,19 +101,3 @@ TNumberBounds PhysicalBounds(TPhysicalKind kind)
     }
     return TNumberBounds::None();
 }
-
-int PhysicalLimitDigits(TPhysicalKind kind)
-{
-    switch (kind)
-    {
-        case TPhysicalKind::IsotropicPoisson:
-        case TPhysicalKind::CrossAnisotropicPoisson:
-        case TPhysicalKind::AirTemperature:
-        case TPhysicalKind::FrostIndex:
-            return 1;
-        case TPhysicalKind::MaterialTemperature:
-            return 2;
-        default:
-            return 0;
-    }
-}

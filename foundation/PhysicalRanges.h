@@ -35,5 +35,3 @@ enum class TPhysicalKind : int
 
 // The range of values the kind can physically take.
 TNumberBounds PhysicalBounds(TPhysicalKind kind);
-// The decimals that show the kind's limits exactly in a refusal (0.5 for a Poisson ratio, -89.2 °C).
-int PhysicalLimitDigits(TPhysicalKind kind);

@@ -131,6 +131,12 @@ std::string SystemErrorText(int errorNumber)
     return std::strerror(errorNumber);
 }
 
+std::string SystemErrorName(int errorNumber)
+{
+    const char* name = ::strerrorname_np(errorNumber);
+    return name != nullptr ? name : std::to_string(errorNumber);
+}
+
 std::string ReadFileBytes(const std::filesystem::path& path)
 {
     // Without O_NONBLOCK, opening a pipe would wait for a writer; a regular file reads as usual with it.

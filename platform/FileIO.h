@@ -43,5 +43,8 @@ inline constexpr std::string_view kTemporaryMark = ".stratova-save-";
 
 // The text of the system's error number, for messages.
 std::string SystemErrorText(int errorNumber);
+// The system's name of an error number ("ENAMETOOLONG"), the same in every language; the number itself
+// when the system has no name for it.
+std::string SystemErrorName(int errorNumber);
 
 } // namespace platform

@@ -116,7 +116,31 @@ std::string CaseValueFaultText(const TCaseValueFault& fault)
         text << " of class " << fault.Index;
     else if (fault.Place == P::ClimateMonth)
         text << " of month " << fault.Index;
-    text << " is " << fault.Value << ", outside its limits";
+    else if (fault.Place == P::SurfaceLayer)
+        text << " of surface layer " << fault.Index;
+    else if (!fault.Section.empty())
+        text << " of \"" << fault.Section << "\""
+             << (fault.Index > 0 ? " record " + std::to_string(fault.Index) : "");
+    if (fault.Refusal == TValueRefusal::NoValue)
+        return text.str() + " has no value";
+    text << " is ";
+    if (fault.Text.empty())
+        text << fault.Value;
+    else
+        text << fault.Text;
+    switch (fault.Refusal)
+    {
+        case TValueRefusal::NotANumber:
+            text << ", no finite number";
+            break;
+        case TValueRefusal::NotWhole:
+            text << ", not a whole number";
+            break;
+        case TValueRefusal::OutsideLimits:
+        case TValueRefusal::NoValue:
+            text << ", outside its limits";
+            break;
+    }
     return text.str();
 }
 

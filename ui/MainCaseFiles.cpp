@@ -1,4 +1,5 @@
 // The File commands of the design window: New, Open, Modify, Save and Save as.
+#include "casemodel/CaseFaultTexts.h"
 #include "casemodel/KnownModuliSource.h"
 #include "casemodel/untCas.h"
 #include "foundation/NumberFormat.h"
@@ -166,99 +167,10 @@ void MarkEditedGradients(TGradientThermiqueCls& gradient, TDimensionDB& db)
 
 using TSentences = std::function<std::string(TMainformSentence)>;
 
-// The fewest decimals (up to six) that show each limit of the bounds exactly, so that a refusal names
-// -89.2 and 4000 as they are.
-int LimitDigits(const TNumberBounds& bounds)
+// The session's sentences, in the interface's language.
+TSentenceOf SentencesOf(TStartupSession& session)
 {
-    int digits = 0;
-    for (const std::optional<TNumberLimit>& limit : {bounds.Minimum, bounds.Maximum})
-        if (limit)
-            while (digits < 6 && ParsePortableReal(FormatFixed(limit->Value, digits, '.')) != limit->Value)
-                ++digits;
-    return digits;
-}
-
-// Where a value outside its limits stands and why it is refused, on two lines ("Dans la classe 1 du
-// trafic :", "La valeur 1E308 de « axle_weight » est supérieure au maximum de 4000 !").
-std::string ValueFaultText(const TCaseValueFault& fault, const TSentences& s, const TNumberWords& words)
-{
-    using P = TCaseValueFault::TPlace;
-    const std::string index = std::to_string(fault.Index);
-    std::string place;
-    switch (fault.Place)
-    {
-        case P::Traffic:
-            place = s(M::InTrafficSection);
-            break;
-        case P::TrafficClass:
-            place = FillMarks(s(M::InTrafficClass), {index});
-            break;
-        case P::TrafficCorrection:
-            place = s(M::InTrafficCorrection);
-            break;
-        case P::Climate:
-            place = s(M::InClimateSection);
-            break;
-        case P::ClimateMonth:
-            place = FillMarks(s(M::InClimateMonth), {index});
-            break;
-    }
-    const char separator = UserDecimalSeparator();
-    const std::string value = std::isfinite(fault.Value) ? FormatGeneral15(fault.Value, separator)
-                                                         : FormatFixed(fault.Value, 0, separator);
-    TNumberRule rule;
-    rule.Bounds = {fault.Bounds};
-    rule.LimitDigits = LimitDigits(fault.Bounds);
-    rule.Name = FillMarks(s(M::ValueOfElement), {value, fault.Element});
-    std::string refusal = CheckNumberValue(fault.Value, rule, words, separator).Refusal;
-    if (refusal.empty()) // a value that is no number lies within no limits either
-        refusal = rule.Name + words.NotAReal;
-    return place + "\n" + refusal;
-}
-
-// The name of a part of the case, as the overview and the menus name it.
-std::string PartName(TCaseFilePart part, const TSentences& s)
-{
-    switch (part)
-    {
-        case TCaseFilePart::Climate:
-            return s(M::RowClimate);
-        case TCaseFilePart::Traffic:
-            return s(M::RowTraffic);
-        case TCaseFilePart::RigidStructure:
-        case TCaseFilePart::SemiRigidStructure:
-        case TCaseFilePart::FlexibleStructure:
-            return s(M::RowStructure);
-        case TCaseFilePart::ThermalGradient:
-            return s(M::MenuDatabaseGradients);
-        case TCaseFilePart::Adherence:
-            return s(M::MenuDatabaseAdherence);
-        default:
-            return s(M::RowStructureType);
-    }
-}
-
-// Why a case was not written, in the window's language: the layer without its mix (the database lacking
-// it, or not read), the value outside its limits, the part that cannot be written, or the file system's
-// refusal.
-std::string WriteFaultText(const TCaseWriteFault& fault, const TSentences& s, const TNumberWords& words,
-                           bool mixesUnreadable)
-{
-    if (!fault.FileSystemCause.empty())
-    {
-        std::string cause = fault.FileSystemCause;
-        if (fault.ErrorNumber > 0)
-            cause = platform::SystemErrorText(fault.ErrorNumber);
-        else if (fault.ErrorNumber == 0)
-            cause = s(M::SaveNotRegularFile);
-        return FillMarks(s(M::SaveFileSystemRefused), {cause});
-    }
-    if (fault.MixLayer > 0)
-        return FillMarks(s(mixesUnreadable ? M::SaveMixUnreadable : M::SaveMixMissing),
-                         {std::to_string(fault.MixLayer), fault.MixLayerName, std::to_string(fault.MixId)});
-    if (fault.Value)
-        return ValueFaultText(*fault.Value, s, words);
-    return FillMarks(s(M::SavePartFailed), {PartName(fault.Part, s)});
+    return [&session](int n) { return session.Sentences()->GetSentence(n); };
 }
 
 // Tells the user what a save did: the failure sentence with the path and the reason when the case file was
@@ -333,7 +245,8 @@ void TMainform::mnuOuvrirClick(bool fromStructureForm)
             ui::UiServices().Error(this, ToQString(s(M::FileOfOlderFormat) + path.string()));
         std::string message = s(M::CaseReadingError) + path.string();
         if (const std::optional<TCaseValueFault>& fault = opened->LastValueFault())
-            message += "\n" + ValueFaultText(*fault, s, NumberWords());
+            message +=
+                "\n" + ValueFaultText(*fault, SentencesOf(m_session), NumberWords(), UserDecimalSeparator());
         return ui::UiServices().Error(this, ToQString(message));
     }
     if (!m_configuration->DisplayConcrete() && NeedsConcreteModule(*opened))
@@ -394,9 +307,10 @@ bool TMainform::SaveCase(const std::filesystem::path& path, TMainformSentence fa
     const int result = SaveCaseWithCompanion(*m_currentCase, path, content);
     wait.reset();
     const TSentences s = [this](M sentence) { return Sentence(sentence); };
-    const std::string reason =
-        result == -1 ? WriteFaultText(m_currentCase->LastWriteFault(), s, NumberWords(), m_mixesUnreadable)
-                     : "";
+    const std::string reason = result == -1
+                                   ? WriteFaultText(m_currentCase->LastWriteFault(), SentencesOf(m_session),
+                                                    NumberWords(), UserDecimalSeparator(), m_mixesUnreadable)
+                                   : "";
     if (!ReportSave(this, result, failure, path, s, reason))
         return false;
     m_savedCaseContent = content.Bytes;

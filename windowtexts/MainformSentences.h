@@ -198,6 +198,20 @@ enum class TMainformSentence : int
     BackCalculationLostWithCase = 2178,
     BackCalculationLostWithWindow = 2179,
     BackCalculationNotSaved = 2180,
+
+    // Where a refused value of a case file stands, besides the traffic and climate places above: the
+    // header, a section (%1 its table) or surface layer (%1) of the structure, the thermal gradient or one
+    // of its records (%1 the record, %2 its table), the adherence model. Why a value read is refused,
+    // after ValueOfElement, or for an element without a value (%1 the element).
+    InCaseHeader = 2189,
+    InStructureSection = 2190,
+    InSurfaceLayer = 2191,
+    InGradientSection = 2192,
+    InGradientRecord = 2193,
+    InAdherenceSection = 2194,
+    ValueNotFinite = 2195,
+    ValueNotWhole = 2196,
+    ElementWithoutValue = 2197,
 };
 
 // The sentence number, as the sentence table takes it.

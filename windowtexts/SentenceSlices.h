@@ -41,7 +41,7 @@ struct TSentenceSlice
 };
 
 // The highest sentence number the program uses; the sentence table has a row for every number up to it.
-inline constexpr int kHighestSentence = 2188;
+inline constexpr int kHighestSentence = 2198;
 
 // clang-format off
 inline constexpr std::array kSentenceSlices = {

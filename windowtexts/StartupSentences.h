@@ -52,6 +52,7 @@ enum class TStartupSentence : int
     CauseNotAFolderInPath = 2115,
     CauseInputOutput = 2116,
     CauseMissing = 2117,
+    CauseSystemError = 2198, // any other error number, by its system name (%1)
 
     // A database that does not open: the box's first line, and the reason of an empty or damaged file.
     DatabaseNotOpened = 2118,

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -404,6 +405,35 @@ TEST(DesignCaseFile, AFileWrittenWithOneDecimalSeparatorReadsUnderTheOther)
     EXPECT_EQ(SavedBytes(cas, folder, kProgramVersion, mixes), CaseBytes("semirigid_comma"));
 }
 
+// Every case file of the fixtures that the format allows opens under either decimal separator: each older
+// layout, each structure kind, cases without a climate, a traffic or a complete structure. A new check on a
+// stored value that refused one of them would refuse the engineers' files of that kind.
+TEST(DesignCaseFile, EveryCaseFileTheFormatAllowsOpensUnderEitherSeparator)
+{
+    namespace fs = std::filesystem;
+    // Written to fail: a header out of place, structure kinds of no code.
+    const std::set<std::string> broken{"case_header_swapped.dca", "case_struct_type_7.dca",
+                                       "case_struct_type_text.dca"};
+    int opened = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(STRATOVA_FIXTURES_DIR) / "casefiles"))
+    {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("case_") || broken.contains(name))
+            continue;
+        for (const char separator : {'.', ','})
+        {
+            SCOPED_TRACE(name + " under '" + separator + "'");
+            const TSeparatorScope scope(separator);
+            TCasCls cas = NewCase();
+            ASSERT_EQ(cas.LoadFromFile(entry.path()), 0)
+                << "failed part " << static_cast<int>(cas.LastFailedPart());
+            EXPECT_FALSE(cas.LastValueFault());
+        }
+        ++opened;
+    }
+    EXPECT_GE(opened, 16) << "the fixtures were not found";
+}
+
 TEST(DesignCaseFile, OlderFilesReadWithTheirVersionGatesAndAreSavedInTheCurrentVersion)
 {
     struct Case
@@ -563,6 +593,15 @@ TEST(DesignCaseFile, AFailedSaveLeavesThePreviousFileAndTheCaseVersionAsTheyWere
         {"an axle load of 1e308 kN",
          [](TCasCls& cas, TFixedMixSource&) { cas.Trafic.GetClass(1).AxleWeight = 1e308; },
          TCaseFilePart::Traffic, 0, P::TrafficClass, "axle_weight"},
+        {"a surface layer of -60 mm",
+         [](TCasCls& cas, TFixedMixSource&) { cas.Souple()->Layer(1).Thickness = -60; },
+         TCaseFilePart::FlexibleStructure, 0, P::SurfaceLayer, "thickness"},
+        {"a foundation of -250 mm, which would be written as none",
+         [](TCasCls& cas, TFixedMixSource&) { cas.Souple()->FoundationThickness = -250; },
+         TCaseFilePart::FlexibleStructure, 0, P::StructureSection, "thickness"},
+        {"a failure probability of 150 %",
+         [](TCasCls& cas, TFixedMixSource&) { cas.Souple()->UserFailureProbability = 150; },
+         TCaseFilePart::FlexibleStructure, 0, P::StructureSection, "user_failure_probability"},
         {"reinforce kind outside the codes",
          [](TCasCls& cas, TFixedMixSource&) { cas.ReinforceType = static_cast<TReinforceKind>(12); },
          TCaseFilePart::Header, 0, std::nullopt, ""},
@@ -624,8 +663,14 @@ TEST(DesignCaseFile, ASaveIntoAFolderThatCannotBeWrittenFailsAndKeepsThePrevious
     EXPECT_EQ(testsupport::ReadBytes(target), previous);
 }
 
-TEST(DesignCaseFile, ALoadStopsAtTheFirstPartThatFails)
+// A value that no reader can take stops the load at its part and is named: where it stands (the header, the
+// climate or a month, the traffic or a class, the inputs of the corrected number, a section or surface
+// layer of the structure, the thermal gradient or one of its records, the adherence), its element, the
+// text read and why it is refused.
+TEST(DesignCaseFile, ALoadStopsAtTheFirstPartThatFailsNamingTheValueItCannotTake)
 {
+    using P = TCaseValueFault::TPlace;
+    using R = TValueRefusal;
     struct Case
     {
         const char* what;
@@ -633,29 +678,90 @@ TEST(DesignCaseFile, ALoadStopsAtTheFirstPartThatFails)
         std::string from;
         const char* to;
         TCaseFilePart part;
+        P place;
+        int index;
+        const char* section;
+        const char* element;
+        R refusal;
+        const char* text;
     };
+    const TCaseFilePart H = TCaseFilePart::Header;
+    const TCaseFilePart C = TCaseFilePart::Climate;
+    const TCaseFilePart T = TCaseFilePart::Traffic;
+    const TCaseFilePart F = TCaseFilePart::FlexibleStructure;
     const Case cases[] = {
-        {"version missing", "flexible", VersionElement(kCaseFileVersion), "<version_file />",
-         TCaseFilePart::Header},
+        {"version missing", "flexible", VersionElement(kCaseFileVersion), "<version_file />", H, P::Header, 0,
+         "", "version_file", R::NoValue, ""},
         {"name missing", "flexible", "<name_case>Chaussée souple voie 12 & bretelle</name_case>",
-         "<name_case />", TCaseFilePart::Header},
-        {"reinforce kind 9", "flexible", "<reinforce_type>0<", "<reinforce_type>9<", TCaseFilePart::Header},
-        {"reinforce kind -1", "rigid", "<reinforce_type>1<", "<reinforce_type>-1<", TCaseFilePart::Header},
-        {"structure kind missing", "flexible", "<struct_type>3</struct_type>", "<struct_type />",
-         TCaseFilePart::Header},
-        {"frost index missing", "flexible", "<frost_index>120.5</frost_index>", "<frost_index />",
-         TCaseFilePart::Climate},
-        {"growth rate not a number", "flexible", "<increase_rate>2.5<", "<increase_rate>deux<",
-         TCaseFilePart::Traffic},
+         "<name_case />", H, P::Header, 0, "", "name_case", R::NoValue, ""},
+        {"reinforce kind 9", "flexible", "<reinforce_type>0<", "<reinforce_type>9<", H, P::Header, 0, "",
+         "reinforce_type", R::OutsideLimits, "9"},
+        {"reinforce kind -1", "rigid", "<reinforce_type>1<", "<reinforce_type>-1<", H, P::Header, 0, "",
+         "reinforce_type", R::OutsideLimits, "-1"},
+        {"reinforce kind 0.5", "flexible", "<reinforce_type>0<", "<reinforce_type>0.5<", H, P::Header, 0, "",
+         "reinforce_type", R::NotWhole, "0.5"},
+        {"structure kind missing", "flexible", "<struct_type>3</struct_type>", "<struct_type />", H,
+         P::Header, 0, "", "struct_type", R::NoValue, ""},
+        {"structure kind beyond what the program counts", "flexible", "<struct_type>3<",
+         "<struct_type>2147483648<", H, P::Header, 0, "", "struct_type", R::OutsideLimits, "2147483648"},
+        {"frost index missing", "flexible", "<frost_index>120.5</frost_index>", "<frost_index />", C,
+         P::Climate, 0, "", "frost_index", R::NoValue, ""},
+        {"frost index inf", "flexible", "<frost_index>120.5<", "<frost_index>inf<", C, P::Climate, 0, "",
+         "frost_index", R::NotANumber, "inf"},
+        {"frost class 2.5", "flexible", "<ground_freezing>2<", "<ground_freezing>2.5<", C, P::Climate, 0, "",
+         "ground_freezing", R::NotWhole, "2.5"},
+        {"a March radiation NaN", "flexible", "<value>33.9<", "<value>NaN<", C, P::ClimateMonth, 3, "",
+         "monthly_radiance", R::NotANumber, "NaN"},
+        {"a January at 1e309", "flexible", "<value>-0.5<", "<value>1e309<", C, P::ClimateMonth, 1, "",
+         "monthly_temperature", R::NotANumber, "1e309"},
+        {"growth rate not a number", "flexible", "<increase_rate>2.5<", "<increase_rate>deux<", T, P::Traffic,
+         0, "", "increase_rate", R::NotANumber, "deux"},
+        {"20.5 working days", "flexible", "<workdays_nr>250<", "<workdays_nr>20.5<", T, P::Traffic, 0, "",
+         "workdays_nr", R::NotWhole, "20.5"},
+        {"trucks beyond what the program counts", "flexible", "<trucksbyday_nr>350<",
+         "<trucksbyday_nr>2147483648<", T, P::Traffic, 0, "", "trucksbyday_nr", R::OutsideLimits,
+         "2147483648"},
+        {"traffic kind 7", "flexible", "<type>2<", "<type>7<", T, P::Traffic, 0, "", "type", R::OutsideLimits,
+         "7"},
+        {"a class frequency in hexadecimal", "flexible", "<frequency>50<", "<frequency>0x32<", T,
+         P::TrafficClass, 2, "", "frequency", R::NotANumber, "0x32"},
+        {"800.5 tandem axles", "semirigid_comma", "<tandem_axles_nr>800<", "<tandem_axles_nr>800,5<", T,
+         P::TrafficClass, 2, "", "tandem_axles_nr", R::NotWhole, "800,5"},
+        {"a lane coefficient NaN", "rigid", "<coefficient>0.9<", "<coefficient>NaN<", T, P::TrafficCorrection,
+         0, "", "coefficient", R::NotANumber, "NaN"},
+        {"12.5 buses", "rigid", "<daily_standard_bus_count>12<", "<daily_standard_bus_count>12.5<", T,
+         P::TrafficCorrection, 0, "", "daily_standard_bus_count", R::NotWhole, "12.5"},
         {"slab thickness not a number", "rigid", "<thickness>220<", "<thickness>NaN<",
-         TCaseFilePart::RigidStructure},
+         TCaseFilePart::RigidStructure, P::StructureSection, 0, "concrete_table", "thickness", R::NotANumber,
+         "NaN"},
         {"base modulus not a number", "semirigid_comma", "<modulus>23000<", "<modulus>23 000<",
-         TCaseFilePart::SemiRigidStructure},
-        {"material outside the codes", "flexible", "<material>6<", "<material>9<",
-         TCaseFilePart::FlexibleStructure},
+         TCaseFilePart::SemiRigidStructure, P::StructureSection, 0, "leafconcrete_table", "modulus",
+         R::NotANumber, "23 000"},
+        {"material outside the codes", "flexible", "<material>6<", "<material>9<", F, P::SurfaceLayer, 1, "",
+         "material", R::OutsideLimits, "9"},
+        {"a second layer of 1e309 mm", "flexible", "<thickness>120<", "<thickness>1e309<", F, P::SurfaceLayer,
+         2, "", "thickness", R::NotANumber, "1e309"},
+        {"a mix modulus NaN", "flexible", "<modulus>14000<", "<modulus>NaN<", F, P::SurfaceLayer, 1, "",
+         "modulus", R::NotANumber, "NaN"},
+        {"a CBR of 5.5", "flexible", "<cbr>5<", "<cbr>5.5<", F, P::StructureSection, 0, "ground_table", "cbr",
+         R::NotWhole, "5.5"},
+        {"a failure probability inf", "flexible", "<user_failure_probability>2.5<",
+         "<user_failure_probability>inf<", F, P::StructureSection, 0, "extra_param_table",
+         "user_failure_probability", R::NotANumber, "inf"},
         {"gradient with a million layers", "flexible", "<layers_nr>3<", "<layers_nr>1000000<",
-         TCaseFilePart::ThermalGradient},
-        {"age class 9", "flexible", "<times_period>2<", "<times_period>9<", TCaseFilePart::Adherence},
+         TCaseFilePart::ThermalGradient, P::ThermalGradient, 0, "", "layers_nr", R::OutsideLimits, "1000000"},
+        {"a road 7000.5 mm wide", "flexible", "<road_width>7000<", "<road_width>7000.5<",
+         TCaseFilePart::ThermalGradient, P::ThermalGradient, 0, "", "road_width", R::NotWhole, "7000.5"},
+        {"a second dilatation coefficient NaN", "flexible", "<dilatation_coef>1.2E-5<",
+         "<dilatation_coef>NaN<", TCaseFilePart::ThermalGradient, P::ThermalGradient, 2,
+         "th_grad_layer_table", "dilatation_coef", R::NotANumber, "NaN"},
+        {"a first gradient value in hexadecimal", "flexible", "<value>-0.05<", "<value>-0x1p3<",
+         TCaseFilePart::ThermalGradient, P::ThermalGradient, 1, "th_grad_value_table", "value", R::NotANumber,
+         "-0x1p3"},
+        {"age class 9", "flexible", "<times_period>2<", "<times_period>9<", TCaseFilePart::Adherence,
+         P::Adherence, 0, "", "times_period", R::OutsideLimits, "9"},
+        {"age class 1.5", "flexible", "<times_period>2<", "<times_period>1.5<", TCaseFilePart::Adherence,
+         P::Adherence, 0, "", "times_period", R::NotWhole, "1.5"},
     };
     for (const Case& c : cases)
     {
@@ -665,8 +771,14 @@ TEST(DesignCaseFile, ALoadStopsAtTheFirstPartThatFails)
         const TCasCls cas = LoadedCase(folder, Replaced(CaseBytes(c.fixture), c.from, c.to), result);
         EXPECT_EQ(result, -1);
         EXPECT_EQ(cas.LastFailedPart(), c.part);
-        EXPECT_FALSE(cas.LastValueFault())
-            << "no value outside its limits is named for a file that does not read";
+        ASSERT_TRUE(cas.LastValueFault());
+        const TCaseValueFault& fault = *cas.LastValueFault();
+        EXPECT_EQ(fault.Place, c.place);
+        EXPECT_EQ(fault.Index, c.index);
+        EXPECT_EQ(fault.Section, c.section);
+        EXPECT_EQ(fault.Element, c.element);
+        EXPECT_EQ(fault.Refusal, c.refusal);
+        EXPECT_EQ(fault.Text, c.text);
     }
 }
 
@@ -753,6 +865,74 @@ TEST(DesignCaseFile, AValueOutsideTheEditorsLimitsRefusesTheFileNamingIt)
     }
 }
 
+// A structure value that no structure form takes refuses the file, naming the section or surface layer it
+// stands in, its element and its value.
+TEST(DesignCaseFile, AStructureValueNoFormTakesRefusesTheFileNamingIt)
+{
+    using P = TCaseValueFault::TPlace;
+    struct Case
+    {
+        const char* what;
+        const char* fixture;
+        const char* from;
+        const char* to;
+        TCaseFilePart part;
+        P place;
+        int index;
+        const char* section;
+        const char* element;
+        double value;
+    };
+    const TCaseFilePart F = TCaseFilePart::FlexibleStructure;
+    const TCaseFilePart S = TCaseFilePart::SemiRigidStructure;
+    const TCaseFilePart R = TCaseFilePart::RigidStructure;
+    const Case cases[] = {
+        {"a wearing course of -60 mm", "flexible", "<thickness>60<", "<thickness>-60<", F, P::SurfaceLayer, 1,
+         "", "thickness", -60},
+        {"a binder content of 105 %", "flexible", "<binder_in_mass>5.4<", "<binder_in_mass>105<", F,
+         P::SurfaceLayer, 1, "", "binder_in_mass", 105},
+        {"an epsi6 of -100", "flexible", "<epsi6>100<", "<epsi6>-100<", F, P::SurfaceLayer, 1, "", "epsi6",
+         -100},
+        {"a mix modulus of -7000", "flexible", "<modulus>7000<", "<modulus>-7000<", F, P::SurfaceLayer, 1, "",
+         "modulus", -7000},
+        {"a subfoundation of -250 mm", "flexible", "<thickness>250<", "<thickness>-250<", F,
+         P::StructureSection, 0, "subfoundation_table", "thickness", -250},
+        {"a soil modulus of -50", "flexible", "<modulus>50<", "<modulus>-50<", F, P::StructureSection, 0,
+         "ground_table", "modulus", -50},
+        {"a failure probability of 150 %", "flexible", "<user_failure_probability>2.5<",
+         "<user_failure_probability>150<", F, P::StructureSection, 0, "extra_param_table",
+         "user_failure_probability", 150},
+        {"a bound base Poisson ratio of 0.6", "semirigid_comma", "<poisson_coef>0,25<", "<poisson_coef>0,6<",
+         S, P::StructureSection, 0, "leafconcrete_table", "poisson_coef", 0.6},
+        {"a slab of -220 mm", "rigid", "<thickness>220<", "<thickness>-220<", R, P::StructureSection, 0,
+         "concrete_table", "thickness", -220},
+        {"a joint transferring 150 %", "rigid", "<coef>0.8<", "<coef>1.5<", R, P::StructureSection, 0,
+         "transfer_joint_table", "coef", 1.5},
+        {"a soil k of -0.05", "rigid", "<k>0.05<", "<k>-0.05<", R, P::StructureSection, 0, "ground_table",
+         "k", -0.05},
+        {"a negative dynamic factor", "rigid", "<dyn_factor>1.25<", "<dyn_factor>-1.25<", R,
+         P::StructureSection, 0, "other_coef_table", "dyn_factor", -1.25},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const TSeparatorScope separator(std::string_view(c.fixture) == "semirigid_comma" ? ',' : '.');
+        const testsupport::TempFolder folder;
+        int result = -9;
+        const TCasCls cas = LoadedCase(folder, Replaced(CaseBytes(c.fixture), c.from, c.to), result);
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(cas.LastFailedPart(), c.part);
+        ASSERT_TRUE(cas.LastValueFault());
+        const TCaseValueFault& fault = *cas.LastValueFault();
+        EXPECT_EQ(fault.Place, c.place);
+        EXPECT_EQ(fault.Index, c.index);
+        EXPECT_EQ(fault.Section, c.section);
+        EXPECT_EQ(fault.Element, c.element);
+        EXPECT_EQ(fault.Value, c.value);
+        EXPECT_FALSE(IsWithin(fault.Value, fault.Bounds));
+    }
+}
+
 // A value at an end of the limits the windows hold it to, and the value a stored case holds for one never
 // entered (trucks never counted, a corrected number never computed), reads and is written back as it was.
 TEST(DesignCaseFile, AValueAtItsLimitOrNotSetReadsAndIsWrittenBackAsItWas)
@@ -799,6 +979,19 @@ TEST(DesignCaseFile, AValueAtItsLimitOrNotSetReadsAndIsWrittenBackAsItWas)
         {"a polar night", "flexible", "<value>13.6<", "<value>0<"},
         {"the coldest air measured", "flexible", "<value>-0.5<", "<value>-89.2<"},
         {"the hottest air measured", "semirigid_comma", "<value>-0,5<", "<value>56,7<"},
+        {"a failure probability of 100 %", "flexible", "<user_failure_probability>2.5<",
+         "<user_failure_probability>100<"},
+        {"a failure probability of 0 %", "rigid", "<user_failure_probability>2.5<",
+         "<user_failure_probability>0<"},
+        {"a joint transferring everything", "rigid", "<coef>0.8<", "<coef>1<"},
+        {"a joint transferring nothing", "rigid", "<coef>0.8<", "<coef>0<"},
+        {"a Winkler foundation", "rigid", "<g_pasternak>20.5<", "<g_pasternak>0<"},
+        {"a soil k never entered", "rigid", "<k>0.05<", "<k>0<"},
+        {"a soil given by its modulus, without a CBR", "flexible", "<cbr>5<", "<cbr>0<"},
+        {"a layer's epsi6 never entered", "flexible", "<epsi6>90<", "<epsi6>0<"},
+        {"a soil modulus never entered", "flexible", "<modulus>50<", "<modulus>0<"},
+        {"the stiffest modulus", "rigid", "<modulus>34000<", "<modulus>1200000<"},
+        {"a binder content of 100 %", "flexible", "<binder_in_mass>5.4<", "<binder_in_mass>100<"},
     };
     for (const Case& c : cases)
     {
@@ -964,6 +1157,8 @@ TEST(DesignCaseFile, AHeaderOutOfPlaceOrOfAnUnknownKindFailsTheLoadWithoutAStruc
         EXPECT_EQ(cas.LastFailedPart(), TCaseFilePart::Header);
         EXPECT_EQ(cas.StructType(), TStructureKind::None);
         EXPECT_EQ(cas.Souple(), nullptr);
+        // A line out of place holds no value to name; a kind of no code is named with its text.
+        EXPECT_EQ(cas.LastValueFault().has_value(), std::string_view(fixture) != "header_swapped");
     }
     TCasCls missing = NewCase();
     EXPECT_EQ(missing.LoadFromFile(CaseFixture("that_does_not_exist")), -1);

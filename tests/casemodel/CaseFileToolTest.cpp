@@ -146,7 +146,8 @@ TEST(CaseFileTool, RefusesFilesItCannotReadAndWrongArguments)
          "casefile_tool: cannot write " + target +
              ": part 6 (flexible structure) cannot be written: surface layer 1 \"BBSG 0/10 à modules "
              "connus\" is of the known-moduli mix 0, which the source does not carry\n"},
-        {"struct_type_7", "casefile_tool: cannot read " + Fixture("struct_type_7") + " at part 1 (header)\n"},
+        {"struct_type_7", "casefile_tool: cannot read " + Fixture("struct_type_7") +
+                              " at part 1 (header): \"struct_type\" is 7, outside its limits\n"},
     };
     for (const Refusal& r : refusals)
     {

@@ -244,43 +244,39 @@ TEST(CorrectedTrucksDailyNumber, MissingOrBrokenSectionsFailOnlyWhereTheyMust)
         EXPECT_EQ(read.LaneNumberId, 0);
     }
     {
-        SCOPED_TRACE("a coefficient that is not a number fails that factor only");
+        SCOPED_TRACE("a coefficient that is not a number fails the section: it is never read as 0");
         std::vector<std::string> lines = full;
         lines[13] = "          <coefficient>0,9x</coefficient>";
         TCaseFileReader reader = ReaderOf(lines);
         TTrafficCTDNParamsCls read;
-        EXPECT_TRUE(read.ReadFromCaseFile(reader));
+        EXPECT_FALSE(read.ReadFromCaseFile(reader));
+        ASSERT_TRUE(reader.RefusedOnLastLine()) << "the value is named for the refusal";
+        EXPECT_EQ(reader.RefusedOnLastLine()->Element, "coefficient");
+        EXPECT_EQ(reader.RefusedOnLastLine()->Text, "0,9x");
         TCTDNLaneNumberCls lanes;
         EXPECT_FALSE(lanes.ReadFromCaseFile(reader));
         EXPECT_EQ(lanes.Id, 2) << "the id was read before the failure";
     }
     {
-        SCOPED_TRACE("a factor without its lock and state lines fails that factor only");
+        SCOPED_TRACE("a factor without its lock and state lines fails the section");
         std::vector<std::string> lines = full;
         ASSERT_EQ(lines[14], "          <locked>0</locked>");
         lines.erase(lines.begin() + 14, lines.begin() + 16);
         TCaseFileReader reader = ReaderOf(lines);
         TTrafficCTDNParamsCls read;
-        EXPECT_TRUE(read.ReadFromCaseFile(reader));
-        EXPECT_EQ(read.LaneWidth.Id, 5) << "the next factor reads whole";
+        EXPECT_FALSE(read.ReadFromCaseFile(reader));
         TCTDNLaneNumberCls lanes;
         EXPECT_FALSE(lanes.ReadFromCaseFile(reader)) << "its closing tag is no lock flag";
     }
 }
 
-TEST(CorrectedTrucksDailyNumber, AFactorThatIsNotANumberIsLeftOutWhole)
+TEST(CorrectedTrucksDailyNumber, AFactorThatIsNotANumberIsNotWritten)
 {
-    // Such a value would make the whole case unreadable; the factor reads back cleared instead.
+    // It would read back as another value, or not at all: the section is refused and nothing of it written.
     TTrafficCTDNParamsCls params = FilledParams();
     params.LaneNumber.Coefficient = std::numeric_limits<double>::infinity();
     TCaseFileWriter writer('.');
     EXPECT_FALSE(params.LaneNumber.WriteToCaseFile(2, writer));
+    EXPECT_FALSE(params.WriteToCaseFile(2, writer));
     EXPECT_TRUE(writer.Lines().empty());
-    EXPECT_TRUE(params.WriteToCaseFile(2, writer));
-    TCaseFileReader reader = ReaderOf(writer.Lines());
-    TTrafficCTDNParamsCls read;
-    EXPECT_TRUE(read.ReadFromCaseFile(reader));
-    EXPECT_EQ(read.LaneNumberId, 2);
-    EXPECT_EQ(read.LaneNumber.Id, 0);
-    EXPECT_EQ(read.LaneWidth.Id, 5);
 }

@@ -229,6 +229,32 @@ TEST(NumberRules, RefusalsNameTheFieldInTheWindowsWords)
               "Le module doit être supérieure à 0 !");
 }
 
+// A refusal shows each limit with the fewest decimals that give it exactly, the most of the two limits.
+TEST(NumberRules, ALimitIsShownWithTheFewestDecimalsThatGiveItExactly)
+{
+    struct Case
+    {
+        const char* what;
+        TNumberBounds bounds;
+        int digits;
+    };
+    const Case cases[] = {
+        {"no limit", TNumberBounds::None(), 0},
+        {"whole limits", TNumberBounds::Between(0, 4000), 0},
+        {"the coldest and the hottest air", TNumberBounds::Between(-89.2, 56.7), 1},
+        {"an isotropic Poisson ratio", TNumberBounds::Between(-1, 0.5), 1},
+        {"above absolute zero", TNumberBounds::Above(-273.15), 2},
+        {"the greatest frost index, a product", TNumberBounds::AtMost(89.2 * 366.0), 1},
+        {"a limit of more decimals than a refusal shows", TNumberBounds::AtLeast(1.0 / 3.0), 6},
+        {"the 32-bit range", TNumberBounds::Between(-2147483648.0, 2147483647.0), 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LimitDigits(c.bounds), c.digits);
+    }
+}
+
 TEST(NumberRules, AValueStoredAsLoadedComesBackToTheBit)
 {
     const TNumberWords words;

@@ -33,7 +33,7 @@ std::string Replaced(std::string bytes, const std::string& from, const std::stri
 } // namespace
 
 // A content the writer made wrong is caught before it becomes a file: one that fails to read names the part
-// (and the value outside its limits), one that carries an element no reader takes names the line that a
+// (and the value it refused), one that carries an element no reader takes names the line that a
 // save of what was read writes otherwise.
 TEST(CaseFileCheck, AContentIsWrittenOnlyWhenItComesBackAsItIs)
 {
@@ -49,14 +49,16 @@ TEST(CaseFileCheck, AContentIsWrittenOnlyWhenItComesBackAsItIs)
         {"a fixture as saved", "flexible", nullptr, nullptr, ""},
         {"a rigid fixture as saved", "rigid", nullptr, nullptr, ""},
         {"a structure kind outside the codes", "flexible", "<struct_type>3<", "<struct_type>9<",
-         "it does not read back: it fails at part 1 (header)"},
+         "it does not read back: it fails at part 1 (header), \"struct_type\" is 9, outside its limits"},
         {"a growth rate that is no number", "flexible", "<increase_rate>2.5<", "<increase_rate>deux<",
-         "it does not read back: it fails at part 3 (traffic)"},
+         "it does not read back: it fails at part 3 (traffic), \"increase_rate\" is deux, no finite number"},
         {"an axle load outside its limits", "flexible", "<axle_weight>130<", "<axle_weight>1e308<",
          "it does not read back: it fails at part 3 (traffic), \"axle_weight\" of class 1 is 1e+308, outside "
          "its limits"},
         {"a slab thickness that is no number", "rigid", "<thickness>220<", "<thickness>NaN<",
-         "it does not read back: it fails at part 4 (rigid structure)"},
+         "it does not read back: it fails at part 4 (rigid structure), \"thickness\" of \"concrete_table\" "
+         "is "
+         "NaN, no finite number"},
         {"an element that no reader takes", "flexible", "    </climate_record>",
          "      <snow_days>12</snow_days>\r\n    </climate_record>",
          "it reads back otherwise: line 125 written \"      <snow_days>12</snow_days>\" comes back as \"    "
@@ -82,8 +84,11 @@ TEST(CaseFileCheck, AFaultOfTheWriterIsToldWithItsReason)
     mix.MixLayerName = "BBSG 0/10";
     TCaseWriteFault value;
     value.Part = TCaseFilePart::Climate;
-    value.Value =
-        TCaseValueFault{TCaseValueFault::TPlace::ClimateMonth, "monthly_temperature", 7, -300.0, {}};
+    value.Value = TCaseValueFault{};
+    value.Value->Place = TCaseValueFault::TPlace::ClimateMonth;
+    value.Value->Element = "monthly_temperature";
+    value.Value->Index = 7;
+    value.Value->Value = -300.0;
     TCaseWriteFault part;
     part.Part = TCaseFilePart::ThermalGradient;
     struct Case

@@ -380,6 +380,8 @@ TEST_F(CaseFiles, AFileThatCannotBeReadNamesItsOlderFormatFirst)
         {"<version_file>un.deux</version_file>", false},
         {"<version_file />", false},
     };
+    // A version element without a value is named where it stands: the header.
+    const QString noVersion = "\n" + Phrase(2189) + "\n" + Phrase(2197) + " (version_file)";
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.version);
@@ -392,7 +394,8 @@ TEST_F(CaseFiles, AFileThatCannotBeReadNamesItsOlderFormatFirst)
         m_ui.Clear();
         m_ui.QueueAnswer(platform::Answer::No); // the changed case discarded
         Open(path);
-        QStringList expected{Phrase(79) + Q(path)};
+        QStringList expected{Phrase(79) + Q(path) +
+                             (std::string_view(c.version) == "<version_file />" ? noVersion : QString())};
         if (c.older)
             expected.prepend(Phrase(1341) + Q(path));
         EXPECT_EQ(m_ui.Errors(), expected);
@@ -836,11 +839,9 @@ TEST_F(CaseFilesInShippedWords, ACaseThatCannotBeWrittenSaysWhyAndKeepsItsNameAn
          "56" +
              separator + "7 !"},
         {"a read-only file", readOnly, false,
-         "Le système de fichiers refuse l'écriture : " +
-             QString::fromStdString(platform::SystemErrorText(EACCES))},
+         "Le système de fichiers refuse l'écriture : permission refusée"},
         {"a folder in the file's place", [&] { return inPlaceOf("folder.dca", false); }, true,
-         "Le système de fichiers refuse l'écriture : " +
-             QString::fromStdString(platform::SystemErrorText(EISDIR))},
+         "Le système de fichiers refuse l'écriture : c'est un dossier"},
         {"a pipe in the file's place", [&] { return inPlaceOf("pipe.dca", true); }, true,
          "Le système de fichiers refuse l'écriture : ce chemin ne désigne pas un fichier ordinaire."},
         // Last: the mixes stay unreadable.
@@ -893,6 +894,24 @@ TEST_F(CaseFilesInShippedWords, ACaseThatCannotBeWrittenSaysWhyAndKeepsItsNameAn
     }
 }
 
+// Why the file system refused a save follows the interface's language, whatever the desktop's.
+TEST_F(CaseFilesInShippedWords, AFailedSaveSaysItsCauseInTheInterfacesLanguage)
+{
+    namespace fs = std::filesystem;
+    m_window = OpenWindow();
+    m_window->Action("mnuEnglish")->trigger();
+    StartKeptCase(TStructureKind::Flexible);
+    const fs::path path = SaveAs("Kept.dca");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    m_window->mnuRigidPavementClick(); // changed since
+    m_ui.Clear();
+    m_ui.QueueAnswer(platform::Answer::Yes); // replace the file
+    m_window->mnuEnregistrerClick();
+    EXPECT_EQ(m_ui.Errors(),
+              QStringList{Said(87) + Q(path) + "\nThe file system refuses the write: permission denied"});
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 // A case naming rows the design database does not hold (deleted since, or a case from another
 // installation) opens, and the window names at once, in one box, every row the structure form's Compute
 // would refuse: the layers' materials, the subfoundation and the soil given by their names, the adherence
@@ -935,8 +954,8 @@ TEST_F(CaseFilesInShippedWords, OpeningACaseWhoseRowsTheDatabaseLacksNamesEachIn
         << warnings[0].toStdString();
 }
 
-// A case file holding a traffic or climate value that the traffic windows or the climate editors would
-// refuse is refused, naming where the value stands, its element and why; the current case stays.
+// A case file holding a value that the windows would refuse, or a text no reader can take for its element,
+// is refused, naming where the value stands, its element and why; the current case stays.
 TEST_F(CaseFilesInShippedWords, ACaseFileWithAValueOutsideTheEditorsLimitsIsRefusedNamingIt)
 {
     struct Case
@@ -956,6 +975,16 @@ TEST_F(CaseFilesInShippedWords, ACaseFileWithAValueOutsideTheEditorsLimitsIsRefu
          // Its limits shown with the decimal the greatest frost index needs.
          "Dans la section du climat :\nLa valeur -5 de « frost_index » est inférieure au minimum de 0" +
              QString(QChar::fromLatin1(UserDecimalSeparator())) + "0 !"},
+        {"a growth rate that is no number", "<increase_rate>2.5<", "<increase_rate>NaN<",
+         "Dans la section du trafic :\nLa valeur NaN de « increase_rate » n'est pas un nombre fini !"},
+        {"20.5 working days", "<workdays_nr>250<", "<workdays_nr>20.5<",
+         "Dans la section du trafic :\nLa valeur 20.5 de « workdays_nr » n'est pas un nombre entier !"},
+        {"a soil modulus of -50", "<modulus>50<", "<modulus>-50<",
+         "Dans la section « ground_table » de la structure :\nLa valeur -50 de « modulus » doit être "
+         "supérieure à 0 !"},
+        {"a structure kind beyond what the program counts", "<struct_type>3<", "<struct_type>2147483648<",
+         "Dans l'en-tête du cas :\nLa valeur 2147483648 de « struct_type » est supérieure au maximum de "
+         "2147483647 !"},
     };
     const std::string fixture = testsupport::ReadBytes(std::filesystem::path(STRATOVA_FIXTURES_DIR) /
                                                        "casefiles" / "case_flexible.dca");

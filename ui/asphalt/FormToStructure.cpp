@@ -1,5 +1,6 @@
 #include "ui/asphalt/FormToStructure.h"
 
+#include "casemodel/CaseValueLimits.h"
 #include "casemodel/untParametres.h"
 #include "compute/AsphaltCaseAssembly.h"
 #include "compute/UnboundBasePoisson.h"
@@ -103,7 +104,8 @@ private:
         field = value.value_or(0);
         if (!value)
             Stop(-1, Text(unreadable), Box::Error, control);
-        if (zeroAllowed ? field < 0 : field <= 0)
+        using V = TStructureValue;
+        if (!IsWithin(field, StructureBounds(zeroAllowed ? V::OptionalThickness : V::LayerThickness)))
             Stop(-2, Text(signText), Box::Error, control);
         return field;
     }

@@ -1,5 +1,6 @@
 #include "ui/concrete/ConcreteFormRules.h"
 
+#include "casemodel/CaseValueLimits.h"
 #include "compute/UnboundBasePoisson.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/RegionalSettings.h"
@@ -179,7 +180,8 @@ TConcreteReadOutcome ReadSlabGeometry(const TConcreteFormEntries& e, TStructureR
     for (const TStep& step : thicknesses)
     {
         const std::optional<double> value = r.Parse(step.text);
-        if (!value || (step.thickness && *value < 0))
+        if (!value ||
+            (step.thickness && !IsWithin(*value, StructureBounds(TStructureValue::OptionalThickness))))
             return TReading::Refused(r.T(step.unreadable), step.control, step.reset);
         step.target = *value;
     }
@@ -374,12 +376,13 @@ TConcreteReadOutcome ReadFoundationThicknesses(const TConcreteFormEntries& e, TS
 {
     TReading r(context);
     using C = TConcreteControl;
+    const TNumberBounds thicknesses = StructureBounds(TStructureValue::OptionalThickness);
     const std::optional<double> foundation = r.Parse(e.foundation.thickness);
-    if (!foundation || *foundation < 0)
+    if (!foundation || !IsWithin(*foundation, thicknesses))
         return TReading::Refused(r.T(kFoundationThicknessUnreadable), C::FoundationThickness, "0");
     s.FoundationThickness = *foundation;
     const std::optional<double> subfoundation = r.Parse(e.subfoundation.thickness);
-    if (!subfoundation || *subfoundation < 0)
+    if (!subfoundation || !IsWithin(*subfoundation, thicknesses))
         return TReading::Refused(r.T(kSubfoundationThicknessUnreadable), C::SubfoundationThickness, "0");
     s.SubfoundationThickness = *subfoundation;
 

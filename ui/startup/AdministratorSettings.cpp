@@ -1,5 +1,6 @@
 #include "ui/startup/AdministratorSettings.h"
 
+#include "casemodel/CaseFaultTexts.h"
 #include "foundation/ApplicationCls.h"
 #include "foundation/TextTools.h"
 #include "kestrun/KestrunCore.h"
@@ -164,31 +165,7 @@ std::string DeleteFileSaying(const std::filesystem::path& file, const TLanguages
 
 std::string FileErrorCause(int errorNumber, const TLanguagesMgrCls& sentences)
 {
-    const auto s = [&sentences](TStartupSentence sentence) { return Sentence(sentences, sentence); };
-    switch (errorNumber)
-    {
-        case 0:
-            return s(S::CauseNotARegularFile);
-        case EACCES:
-        case EPERM:
-            return s(S::CausePermissionDenied);
-        case EROFS:
-            return s(S::CauseReadOnlyFileSystem);
-        case EISDIR:
-        case ENOTEMPTY:
-            return s(S::CauseIsAFolder);
-        case ENOSPC:
-        case EDQUOT:
-            return s(S::CauseDiskFull);
-        case ENOTDIR:
-            return s(S::CauseNotAFolderInPath);
-        case EIO:
-            return s(S::CauseInputOutput);
-        case ENOENT:
-            return s(S::CauseMissing);
-        default:
-            return platform::SystemErrorText(errorNumber);
-    }
+    return FileErrorCause(errorNumber, [&sentences](int n) { return sentences.GetSentence(n); });
 }
 
 void WriteAdministratorSettings(const std::filesystem::path& configFolder, const std::string& password,

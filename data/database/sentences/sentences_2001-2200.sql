@@ -225,3 +225,17 @@ INSERT INTO Sentences VALUES (2185, 'n''est pas un nombre fini', 'is not a finit
 INSERT INTO Sentences VALUES (2186, 'n''est pas un nombre entier', 'is not a whole number');
 INSERT INTO Sentences VALUES (2187, 'Le module mesuré de l''enrobé ne peut être ramené de %1 °C à %2 °C : le polynôme de température (paramètres %3 à %4) s''annule ou change de signe entre ces températures. Corrigez ses coefficients dans la fenêtre « Base de données - Paramètres ».', 'The measured asphalt modulus cannot be shifted from %1 °C to %2 °C: the temperature polynomial (parameters %3 to %4) is 0 at or changes sign between these temperatures. Correct its coefficients in the “Database - Parameters” window.');
 INSERT INTO Sentences VALUES (2188, 'Le module mesuré de l''enrobé ne peut être ramené de %1 °C à %2 °C : le polynôme de température (paramètres %3 à %4) donne entre elles un rapport trop grand. Vérifiez ses coefficients dans la fenêtre « Base de données - Paramètres » et le module mesuré.', 'The measured asphalt modulus cannot be shifted from %1 °C to %2 °C: the temperature polynomial (parameters %3 to %4) gives too large a ratio between them. Check its coefficients in the “Database - Parameters” window and the measured modulus.');
+-- TMainform: where a refused value of a case file stands (its header, a section or surface layer of the
+-- structure, the thermal gradient and its records, the adherence model), and why a value read is refused
+-- (after "La valeur %1 de « %2 » ", or for an element without a value)
+INSERT INTO Sentences VALUES (2189, 'Dans l''en-tête du cas :', 'In the header of the case:');
+INSERT INTO Sentences VALUES (2190, 'Dans la section « %1 » de la structure :', 'In the “%1” section of the structure:');
+INSERT INTO Sentences VALUES (2191, 'Dans la couche de surface %1 de la structure :', 'In surface layer %1 of the structure:');
+INSERT INTO Sentences VALUES (2192, 'Dans la section du gradient thermique :', 'In the thermal gradient section:');
+INSERT INTO Sentences VALUES (2193, 'Dans l''enregistrement %1 de « %2 » du gradient thermique :', 'In record %1 of “%2” of the thermal gradient:');
+INSERT INTO Sentences VALUES (2194, 'Dans la section de l''adhérence :', 'In the adherence section:');
+INSERT INTO Sentences VALUES (2195, 'n''est pas un nombre fini !', 'is not a finite number!');
+INSERT INTO Sentences VALUES (2196, 'n''est pas un nombre entier !', 'is not a whole number!');
+INSERT INTO Sentences VALUES (2197, '« %1 » n''a pas de valeur !', '“%1” has no value!');
+-- Why the system refused a file operation, for an error number no other sentence words (%1: the system's name of it)
+INSERT INTO Sentences VALUES (2198, 'erreur %1 du système', 'system error %1');
