@@ -13,20 +13,7 @@
 
 #include <vector>
 
-namespace
-{
-
 namespace fs = std::filesystem;
-
-// The program's own boxes; only the choice of a file is given.
-class TShotServices : public ui::TQtUiServices
-{
-public:
-    QString file;
-    QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override { return file; }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -74,9 +61,7 @@ int main(int argc, char** argv)
                     steps.push_front(refusal(name));
                     return no->click();
                 }
-                QApplication::processEvents();
-                QApplication::primaryScreen()->grabWindow(0).save(
-                    QString::fromStdString((output / ("refusal-" + name)).string()));
+                SaveScreenPicture(output / ("refusal-" + name));
                 b.grab().save(QString::fromStdString((output / ("refusal-box-" + name)).string()));
                 b.buttons().front()->click();
             });

@@ -17,26 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace
-{
-
 namespace fs = std::filesystem;
-
-// The program's own boxes; only the choice of a file is given.
-class TShotServices : public ui::TQtUiServices
-{
-public:
-    QString file;
-    QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override { return file; }
-};
-
-void SaveScreen(const fs::path& file)
-{
-    QApplication::processEvents();
-    QApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(file.string()));
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -131,7 +112,7 @@ int main(int argc, char** argv)
                 {
                     w.findChild<QListWidget*>("lbxGTModels")->setCurrentRow(0);
                     w.findChild<QPushButton*>("btnModifier")->click();
-                    SaveScreen(output / ("gradient-editor-modify-screen-" + l + ".png"));
+                    SaveScreenPicture(output / ("gradient-editor-modify-screen-" + l + ".png"));
                     save(w, "gradient-editor-modify-" + l + ".png");
                     w.findChild<QPushButton*>("btnQuitter")->click();
                     w.findChild<QPushButton*>("btnSortir")->click();

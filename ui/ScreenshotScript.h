@@ -89,14 +89,28 @@ inline void SaveViewerPicture(TfrmWebBrowser& viewer, const std::filesystem::pat
     viewer.close();
 }
 
+// The program's own boxes; only the choice of a file is given, the one the tool set.
+class TShotServices : public ui::TQtUiServices
+{
+public:
+    QString file;
+    QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override { return file; }
+};
+
+// The whole screen, boxes over their windows included, once its events are handled.
+inline void SaveScreenPicture(const std::filesystem::path& file)
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    QApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(file.string()));
+}
+
 // The whole screen with the control's hint shown under it, as a user resting the pointer there sees it.
 inline void SaveHintPicture(QWidget& control, const std::filesystem::path& file)
 {
     QApplication::processEvents();
     QToolTip::showText(control.mapToGlobal(QPoint(10, control.height())), control.toolTip(), &control);
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    QApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(file.string()));
+    SaveScreenPicture(file);
     QToolTip::hideText();
 }
 

@@ -14,27 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace
-{
-
 namespace fs = std::filesystem;
-
-// The program's own boxes; only the choice of a file is given.
-class TShotServices : public ui::TQtUiServices
-{
-public:
-    QString file;
-    QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override { return file; }
-};
-
-void SaveScreen(const fs::path& file)
-{
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    QApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(file.string()));
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -108,13 +88,13 @@ int main(int argc, char** argv)
             When<TfrmTrafic>(
                 [&, l](TfrmTrafic& w)
                 {
-                    SaveScreen(name(l, "1-opened"));
+                    SaveScreenPicture(name(l, "1-opened"));
                     auto* days = w.findChild<QLineEdit*>("edtNombreJoursOuvrables");
                     w.activateWindow();
                     days->setFocus();
                     days->selectAll();
                     days->insert("nan"); // typed over what the field held
-                    SaveScreen(name(l, "2-typed"));
+                    SaveScreenPicture(name(l, "2-typed"));
                     // Tab, as the engineer leaves the field: the refusal opens over the window.
                     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
                     QApplication::sendEvent(days, &tab);
@@ -122,19 +102,19 @@ int main(int argc, char** argv)
             When<QMessageBox>(
                 [&, l](QMessageBox& b)
                 {
-                    SaveScreen(name(l, "3-refused"));
+                    SaveScreenPicture(name(l, "3-refused"));
                     b.buttons().front()->click();
                 }),
             When<TfrmTrafic>(
                 [&, l](TfrmTrafic& w)
                 {
-                    SaveScreen(name(l, "4-after-the-box"));
+                    SaveScreenPicture(name(l, "4-after-the-box"));
                     w.findChild<QPushButton*>("btnAccepter")->click();
                 }),
             When<QMessageBox>(
                 [&, l](QMessageBox& b)
                 {
-                    SaveScreen(name(l, "5-accept-refused"));
+                    SaveScreenPicture(name(l, "5-accept-refused"));
                     b.buttons().front()->click();
                 }),
             When<TfrmTrafic>([](TfrmTrafic& w) { w.reject(); }),
