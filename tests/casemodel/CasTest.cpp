@@ -782,6 +782,26 @@ TEST(DesignCaseFile, ALoadStopsAtTheFirstPartThatFailsNamingTheValueItCannotTake
     }
 }
 
+// The fixture with one text replaced, loaded: it must be refused at that part, keeping the value it refused,
+// outside that value's limits.
+std::optional<TCaseValueFault> RefusedValue(const char* fixture, const char* from, const char* to,
+                                            TCaseFilePart part)
+{
+    const testsupport::TempFolder folder;
+    int result = -9;
+    const std::string bytes = Replaced(CaseBytes(fixture), from, to);
+    EXPECT_NE(bytes, CaseBytes(fixture));
+    const TCasCls cas = LoadedCase(folder, bytes, result);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(cas.LastFailedPart(), part);
+    const std::optional<TCaseValueFault> fault = cas.LastValueFault();
+    if (fault)
+    {
+        EXPECT_FALSE(IsWithin(fault->Value, fault->Bounds));
+    }
+    return fault;
+}
+
 // A traffic or climate value that the traffic windows or the climate editors would refuse refuses the file,
 // naming where it stands, its element and its value, so that it never reaches a design.
 TEST(DesignCaseFile, AValueOutsideTheEditorsLimitsRefusesTheFileNamingIt)
@@ -848,20 +868,12 @@ TEST(DesignCaseFile, AValueOutsideTheEditorsLimitsRefusesTheFileNamingIt)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const testsupport::TempFolder folder;
-        int result = -9;
-        const std::string bytes = Replaced(CaseBytes(c.fixture), c.from, c.to);
-        ASSERT_NE(bytes, CaseBytes(c.fixture));
-        const TCasCls cas = LoadedCase(folder, bytes, result);
-        EXPECT_EQ(result, -1);
-        EXPECT_EQ(cas.LastFailedPart(), c.part);
-        ASSERT_TRUE(cas.LastValueFault());
-        const TCaseValueFault& fault = *cas.LastValueFault();
-        EXPECT_EQ(fault.Place, c.place);
-        EXPECT_EQ(fault.Element, c.element);
-        EXPECT_EQ(fault.Index, c.index);
-        EXPECT_EQ(fault.Value, c.value);
-        EXPECT_FALSE(IsWithin(fault.Value, fault.Bounds));
+        const std::optional<TCaseValueFault> fault = RefusedValue(c.fixture, c.from, c.to, c.part);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->Place, c.place);
+        EXPECT_EQ(fault->Element, c.element);
+        EXPECT_EQ(fault->Index, c.index);
+        EXPECT_EQ(fault->Value, c.value);
     }
 }
 
@@ -917,19 +929,13 @@ TEST(DesignCaseFile, AStructureValueNoFormTakesRefusesTheFileNamingIt)
     {
         SCOPED_TRACE(c.what);
         const TSeparatorScope separator(std::string_view(c.fixture) == "semirigid_comma" ? ',' : '.');
-        const testsupport::TempFolder folder;
-        int result = -9;
-        const TCasCls cas = LoadedCase(folder, Replaced(CaseBytes(c.fixture), c.from, c.to), result);
-        EXPECT_EQ(result, -1);
-        EXPECT_EQ(cas.LastFailedPart(), c.part);
-        ASSERT_TRUE(cas.LastValueFault());
-        const TCaseValueFault& fault = *cas.LastValueFault();
-        EXPECT_EQ(fault.Place, c.place);
-        EXPECT_EQ(fault.Index, c.index);
-        EXPECT_EQ(fault.Section, c.section);
-        EXPECT_EQ(fault.Element, c.element);
-        EXPECT_EQ(fault.Value, c.value);
-        EXPECT_FALSE(IsWithin(fault.Value, fault.Bounds));
+        const std::optional<TCaseValueFault> fault = RefusedValue(c.fixture, c.from, c.to, c.part);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->Place, c.place);
+        EXPECT_EQ(fault->Index, c.index);
+        EXPECT_EQ(fault->Section, c.section);
+        EXPECT_EQ(fault->Element, c.element);
+        EXPECT_EQ(fault->Value, c.value);
     }
 }
 
